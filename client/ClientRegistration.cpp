@@ -8,6 +8,7 @@
 #include "CallCenterToolBarView.h"
 #include "ChartEditorRegistration.h"
 #include "CustomTemplateView.h"
+#include "DataSpecDesignRegistration.h"
 #include "FileFormView.h"
 #include "FileListView.h"
 #include "FormListView.h"
@@ -105,6 +106,7 @@ void RegisterClientLibrary()
     RegisterListSelectViews();
     RegisterQueryStatView();
     RegisterSortTreeView();
+    RegisterDataSpecDesignViews();
     ClientRegistrationModule::Registered = true;
 }
 

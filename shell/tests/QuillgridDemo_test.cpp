@@ -420,4 +420,17 @@ TEST_F(QuillgridDemo, the_home_page_links_the_customer_designer_which_opens_on_i
     EXPECT_TRUE(Shows(client, "模板设计-客户档案")) << Captions(client).join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_contract_number_which_opens_in_the_auto_number_designer)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/dataspec/func_code1") + "\">数据接口 合同编号</a>"))
+        << page.toStdString();
+    ASSERT_EQ(HandOver(Address("/app/dataspec/func_code1")), 0);
+    EXPECT_TRUE(Shows(client, "设计数据接口-自动编号")) << Captions(client).join(", ").toStdString();
+}
+
 } // namespace QuillgridDemoTest

@@ -41,6 +41,17 @@ in for that tree).
                                   "ownerId", and "isCreateOnSave" (kind 1) or
                                   "isAllowInput" (kinds 2 to 4)}
   GET/POST /app/sysvars           the system variables' captions as a drop list
+  GET  /app/dataspec/<name>       the designer page of global interface <name>:
+                                  its definition with the page keys ("formId",
+                                  "classTemplateName", "url", "resourceRule",
+                                  "currentNumber" for kind 1), under the
+                                  kind's content type
+                                  ("application/x-orvi-dataspec-autoNumber+json"...)
+  POST /app/dataspec/<name>       multipart "formJson": the definition is kept
+                                  (the catalogue and runs see it) until the
+                                  next reset; an "actionList" entry {"name":
+                                  "reset", "startNumber": n} makes n the
+                                  next number instead
 An unknown template or interface answers 404 as an error of the server.
 
   /_test/datainterfaces?answer=A&listAnswer=L&delayMs=N&listRows=R&addTemplate=T
@@ -68,6 +79,8 @@ import os
 import threading
 import time
 
+import admin_services
+import biz_app
 import biz_forms
 import multipart_body
 
@@ -75,6 +88,7 @@ FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtur
                        "global_functions.json")
 CATALOGUE = "数据规范"
 TYPE_NAMES = ["系统变量", "自动编号", "下拉列表", "列表选择", "树型选择"]
+DESIGN_TYPES = {1: "autoNumber", 2: "dropList", 3: "listSelect", 4: "treeSelect"}
 
 
 class State:
@@ -95,11 +109,16 @@ class State:
             self.list_columns = 0
             self.tree_nodes = None
             self.list_interface = None
+            self.designed = {}
 
     def next_number(self, key):
         with self.lock:
             self.numbers[key] = self.numbers.get(key, 0) + 1
             return self.numbers[key]
+
+    def restart_number(self, key, start):
+        with self.lock:
+            self.numbers[key] = start - 1
 
 
 STATE = State()
@@ -107,7 +126,10 @@ STATE = State()
 
 def global_interfaces():
     with open(FIXTURE, encoding="utf-8") as file:
-        return json.load(file)["itemList"]
+        items = json.load(file)["itemList"]
+    with STATE.lock:
+        designed = dict(STATE.designed)
+    return [designed.get(item.get("name"), item) for item in items]
 
 
 def template_interfaces(template):
@@ -145,6 +167,8 @@ def handles(handler):
         return False
     if parts == ["sysvars"] or parts == [CATALOGUE, "list"]:
         return True
+    if len(parts) == 2 and parts[0] == "dataspec":
+        return True
     if parts[0] == "query":
         return len(parts) == 3 or (len(parts) == 4 and parts[1] == "t")
     return len(parts) == 4 and parts[0] == "t" and parts[3] == "template"
@@ -156,6 +180,8 @@ def route(handler, query, body):
         return send_json(handler, system_variables())
     if parts == [CATALOGUE, "list"]:
         return catalogue(handler)
+    if parts[0] == "dataspec":
+        return design_page(handler, parts[1], body)
     with STATE.lock:
         delay = STATE.delay_ms
         if parts[0] == "query" and STATE.delays:
@@ -183,6 +209,43 @@ def definition(handler, template_id, interface_name):
     answer = dict(interface)
     answer["ownerId"], answer["ownerName"] = owner[0], owner[1]
     send_json(handler, answer)
+
+
+def design_keys(name, interface):
+    keys = {"formId": name, "classTemplateName": TYPE_NAMES[interface.get("type", 0)],
+            "url": "/app/dataspec/" + name}
+    if interface.get("type") == 1:
+        with STATE.lock:
+            keys["currentNumber"] = STATE.numbers.get(("0", name), 0)
+    return keys
+
+
+def design_page(handler, name, body):
+    interface = next((item for item in global_interfaces() if item.get("name") == name), None)
+    if interface is None or interface.get("type") not in DESIGN_TYPES:
+        return not_found(handler, name)
+    if handler.command == "POST":
+        return store_design(handler, name, interface, body)
+    answer = dict(interface, ownerId="0", ownerName="", resourceRule=biz_app.RESOURCE_RULE)
+    answer.update(design_keys(name, interface))
+    biz_forms.send_json(handler, answer,
+                        "application/x-orvi-dataspec-%s+json" % DESIGN_TYPES[interface["type"]])
+
+
+def store_design(handler, name, interface, body):
+    posted = admin_services.form_json(handler, body)
+    if not isinstance(posted, dict) or posted.get("type", interface["type"]) != interface["type"]:
+        return handler.send_error_body(400, "formJson不正确")
+    actions = posted.pop("actionList", None) or []
+    for action in actions:
+        if isinstance(action, dict) and action.get("name") == "reset":
+            STATE.restart_number(("0", name), int(action.get("startNumber", 1)))
+    if not actions:
+        kept = {key: value for key, value in posted.items() if key not in ("url", "resourceRule", "currentNumber")}
+        with STATE.lock:
+            STATE.designed[name] = dict(kept, name=name, type=interface["type"])
+    stored = next(item for item in global_interfaces() if item.get("name") == name)
+    biz_forms.send_json(handler, dict(stored, **design_keys(name, stored)))
 
 
 def query_params(handler, body):

@@ -1,0 +1,9 @@
+#include "DataSpecDesignRegistration.h"
+
+#include "AutoCodeDesignView.h"
+#include "OrviBizContentProcess.h"
+
+void RegisterDataSpecDesignViews()
+{
+    RegisterContentTypeView<TAutoCodeDesignView>();
+}

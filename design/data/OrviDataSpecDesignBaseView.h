@@ -1,0 +1,59 @@
+#pragma once
+// The base of the data interface ("数据接口") designers: one definition,
+// edited either as a page of its own (a stand-alone interface, posted to
+// the page's address on save) or for a template that owns it (the
+// designer edits a copy, and a save writes the copy back into the caller's
+// definition without posting anything). Kinds create their definition and
+// hand it over in their constructor. Main thread.
+
+#include "OrviBaseFormDlg.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TOrviDataSpecDefine;
+class TOrviUserTemplate;
+
+class TOrviDataSpecDesignBaseView : public TOrviBaseFormDlg
+{
+    Q_OBJECT
+public:
+    TOrviForm *GetForm() override;
+    TOrviDataSpecDefine &DataSpecForm() const { return *FDataSpecForm; }
+
+    // "t/<owner id>/<kind caption>"; without an owner id "self" for an owned
+    // interface, "0" for a stand-alone one.
+    QString TemplateName() override;
+
+    // Borrowed; an interface is owned exactly when it has an owner template.
+    virtual void SetOwnerTemplate(TOrviUserTemplate *ATemplate) { FOwnerTemplate = ATemplate; }
+    bool IsOwnedByTemplate() const { return FOwnerTemplate; }
+    bool IsNewSpec() const;
+    bool SavedDataSpec() const { return FSavedDataSpec; }
+
+    // Not empty, and for an owned interface no other interface of the
+    // template with the same caption ignoring case; else the edit takes the
+    // focus and the hint is shown.
+    bool CheckCaption(QLineEdit *AEdit);
+    // "公开" (0) and "私有" (1), enabled only for an owned interface.
+    void InitAccessPrivilege(QComboBox *ACombo);
+    void ReadAccessPrivilege(QComboBox *ACombo);
+    // Only a stand-alone interface is test-run.
+    void InitTestButton(QPushButton *AButton);
+
+protected:
+    explicit TOrviDataSpecDesignBaseView(TOrviDataSpecDefine &ADataSpecForm, QWidget *AOwner = nullptr);
+
+    // The caption without spaces and the kind caption as class template
+    // name; posted only when stand-alone.
+    void SaveForm() override;
+    // A stand-alone interface tells its managing view (name, caption).
+    void NotifyManagerView() override;
+    // Marks the view changed unless its controls are being filled.
+    void MarkChanged();
+
+private:
+    TOrviUserTemplate *FOwnerTemplate = nullptr;
+    bool FSavedDataSpec = false;
+    TOrviDataSpecDefine *FDataSpecForm;
+};

@@ -1,0 +1,21 @@
+#include "DataSpecDesignRegistration.h"
+
+#include "OrviBizContentProcess.h"
+
+#include <gtest/gtest.h>
+
+TEST(RegisterDataSpecDesignViews, each_designer_answers_its_content_type)
+{
+    TOrviBizContentProcessRegister::Create();
+    TOrviContentTypeMapViewRegister::Create();
+
+    RegisterDataSpecDesignViews();
+
+    const TOrviViewClass *viewClass =
+        TOrviContentTypeMapViewRegister::FindViewClass(QStringLiteral("application/x-orvi-dataspec-autoNumber+json"));
+    ASSERT_NE(viewClass, nullptr);
+    EXPECT_EQ(viewClass->Name, QStringLiteral("AutoCodeDesignView"));
+    EXPECT_TRUE(TOrviBizContentProcessRegister::HasContentType(QStringLiteral("application/x-orvi-dataspec-autoNumber+json")));
+    TOrviContentTypeMapViewRegister::Free();
+    TOrviBizContentProcessRegister::Free();
+}
