@@ -11,6 +11,7 @@
 #include "SMSConfigView.h"
 #include "SideBarServiceConfigView.h"
 #include "UserRegisterConfigView.h"
+#include "UserPasswordView.h"
 #include "UserResetPwdServiceView.h"
 #include "VerifiCodeServiceConfigView.h"
 
@@ -29,4 +30,5 @@ void RegisterAdministration()
     RegisterContentTypeView<TSideBarServiceConfigView>();
     RegisterContentTypeView<TPhoneMonitorServiceConfigView>();
     RegisterContentTypeView<TCMCServiceConfigView>();
+    RegisterContentTypeView<TUserPasswordView>();
 }
