@@ -8,6 +8,7 @@
 #include "MsgServiceConfigView.h"
 #include "OrviBizContentProcess.h"
 #include "PhoneMonitorServiceConfigView.h"
+#include "RoleDefineView.h"
 #include "SMSConfigView.h"
 #include "SideBarServiceConfigView.h"
 #include "UserRegisterConfigView.h"
@@ -31,4 +32,5 @@ void RegisterAdministration()
     RegisterContentTypeView<TPhoneMonitorServiceConfigView>();
     RegisterContentTypeView<TCMCServiceConfigView>();
     RegisterContentTypeView<TUserPasswordView>();
+    RegisterContentTypeView<TRoleDefineView>();
 }

@@ -253,7 +253,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if demo_pages.handles(path):
             return demo_pages.route(self, path)
         if admin_users.handles(path):
-            return admin_users.route(self, body)
+            return admin_users.route(self, path, body)
         if admin_services.handles(self):
             return admin_services.route(self, body)
         if push_pages.handles(path):
