@@ -73,13 +73,6 @@ plat::JsonPtr TOrviPostRef::SaveToJson() const
     return result;
 }
 
-void TOrviPostRef::Assign(const TOrviPostRef &ASrc)
-{
-    FID = ASrc.FID;
-    FName = ASrc.FName;
-    FCode = ASrc.FCode;
-}
-
 void TOrviPostManager::ReadFromJson(const plat::JsonPtr &APostListJo)
 {
     ReadPostList<TOrviPostRef>(*this, APostListJo);

@@ -21,7 +21,6 @@ public:
     QString GetDisplay() const;
     virtual void ReadFromJson(const plat::JsonPtr &APostJo);
     virtual plat::JsonPtr SaveToJson() const;
-    void Assign(const TOrviPostRef &ASrc);
 
     QString FID;
     QString FName;
