@@ -8,9 +8,11 @@
 #include "MsgServiceConfigView.h"
 #include "OrviBizContentProcess.h"
 #include "PhoneMonitorServiceConfigView.h"
+#include "RoleDefineView.h"
 #include "SMSConfigView.h"
 #include "SideBarServiceConfigView.h"
 #include "UserRegisterConfigView.h"
+#include "UserPasswordView.h"
 #include "UserResetPwdServiceView.h"
 #include "VerifiCodeServiceConfigView.h"
 
@@ -29,4 +31,6 @@ void RegisterAdministration()
     RegisterContentTypeView<TSideBarServiceConfigView>();
     RegisterContentTypeView<TPhoneMonitorServiceConfigView>();
     RegisterContentTypeView<TCMCServiceConfigView>();
+    RegisterContentTypeView<TUserPasswordView>();
+    RegisterContentTypeView<TRoleDefineView>();
 }

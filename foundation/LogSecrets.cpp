@@ -30,7 +30,7 @@ const QRegularExpression &SecretParameter()
 const QRegularExpression &SecretMember()
 {
     static const QRegularExpression re(
-        QStringLiteral(R"re(("(?:t|pwd|pass|passwd|sign|signature|session|cookie|\w*(?:token|password|secret|api_?key|app_?key)\w*)"\s*:\s*))re"
+        QStringLiteral(R"re(("(?:t|pwd|pass|passwd|sign|signature|session|cookie|\w*(?:token|password|pwdkey|secret|api_?key|app_?key)\w*)"\s*:\s*))re"
                        R"re("(?:[^"\\]|\\.)*")re"),
         Options);
     return re;

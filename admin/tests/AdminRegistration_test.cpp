@@ -25,6 +25,8 @@ TEST(RegisterAdministration, each_view_is_registered_under_the_content_type_of_i
         {"application/x-orvi-sharedglobalpanelconfig+json", "SideBarServiceConfigView"},
         {"application/x-orvi-phonemoniterserviceconfig+json", "PhoneMonitorServiceConfigView"},
         {"application/x-orvi-ivrserviceconfig+json", "CMCServiceConfigView"},
+        {"application/x-orvi-userpassword+json", "UserPasswordView"},
+        {"application/x-orvi-role+json", "RoleDefineView"},
     };
     for (const auto &[contentType, name] : views) {
         SCOPED_TRACE(contentType);

@@ -38,6 +38,7 @@ TEST(LogSecrets, secrets_are_masked_and_everything_else_is_kept)
         {R"({"value":"kept","username":"u"})", R"({"value":"kept","username":"u"})"},
         {R"({"dataTableList":[{"insertRecList":[["邮件",true,{"host":"h","password":"S3cr3t!","appKey":"k\"1"},"t"]]}]})",
          R"({"dataTableList":[{"insertRecList":[["邮件",true,{"host":"h","password":"***","appKey":"***"},"t"]]}]})"},
+        {R"({"name":"u","timePwdKey":"K123","allowIP":""})", R"({"name":"u","timePwdKey":"***","allowIP":""})"},
     };
     for (const auto &[text, expected] : cases) {
         SCOPED_TRACE(text.toStdString());

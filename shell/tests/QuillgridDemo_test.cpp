@@ -20,6 +20,7 @@
 #include <QtCore/QUrl>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace QuillgridDemoTest {
@@ -235,6 +236,24 @@ TEST_F(QuillgridDemo, the_home_page_links_the_verification_time_out_and_call_cen
         SCOPED_TRACE(caption.toStdString());
         const QString address = Address("/admin/service/" + service);
         EXPECT_TRUE(page.contains("<a href=\"" + address + "\">" + caption + "</a>")) << page.toStdString();
+
+        ASSERT_EQ(HandOver(address), 0);
+
+        EXPECT_TRUE(Shows(client, caption)) << Captions(client).join(", ").toStdString();
+    }
+}
+
+TEST_F(QuillgridDemo, the_home_page_links_the_password_change_and_a_role_which_open_as_their_views)
+{
+    const pid_t client = pid_t(Start({}).processId());
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    for (const auto &[path, link, caption] : {std::tuple<QString, QString, QString>{"/admin/userpassword", "修改密码", "修改密码"},
+                                              {"/admin/role/1", "角色 销售员", "角色设置"}}) {
+        SCOPED_TRACE(caption.toStdString());
+        const QString address = Address(path);
+        EXPECT_TRUE(page.contains("<a href=\"" + address + "\">" + link + "</a>")) << page.toStdString();
 
         ASSERT_EQ(HandOver(address), 0);
 

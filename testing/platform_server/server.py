@@ -89,6 +89,7 @@ import zlib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "servers"))
 import admin_services  # noqa: E402
+import admin_users  # noqa: E402
 import app_login  # noqa: E402
 import biz_app  # noqa: E402
 import biz_forms  # noqa: E402
@@ -251,6 +252,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return app_login.route(self, path, body)
         if demo_pages.handles(path):
             return demo_pages.route(self, path)
+        if admin_users.handles(path):
+            return admin_users.route(self, path, body)
         if admin_services.handles(self):
             return admin_services.route(self, body)
         if push_pages.handles(path):
@@ -286,6 +289,7 @@ def route_reset(handler, query):
     workflow_pages.STATE.reset()
     query_stats.STATE.reset()
     list_actions.STATE.reset()
+    admin_users.STATE.reset()
     handler.send_body(200, b"")
 
 

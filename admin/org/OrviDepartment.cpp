@@ -1,0 +1,119 @@
+#include "OrviDepartment.h"
+
+void TOrviDepartment::ReadFromJson(const plat::JsonPtr &AFormJson)
+{
+    ReadFormKeys(AFormJson);
+    if (!AFormJson)
+        return;
+    FName = AFormJson->GetString(QStringLiteral("name"));
+    FCode = AFormJson->GetString(QStringLiteral("code"));
+    FIsBranch = AFormJson->GetBoolean(QStringLiteral("isBranch"));
+    FIsDisabled = AFormJson->GetBoolean(QStringLiteral("disabled"));
+    FSuperiorFormID = AFormJson->GetString(QStringLiteral("parentId"));
+    FSuperiorName = AFormJson->GetString(QStringLiteral("parentName"));
+    FSuperiorCode = AFormJson->GetString(QStringLiteral("parentCode"));
+    FPostManager.ReadFromJson(AFormJson->Get(QStringLiteral("postList")));
+}
+
+plat::JsonPtr TOrviDepartment::SaveToJson() const
+{
+    plat::JsonPtr result = plat::TJsonNode::Object();
+    WriteFormKeys(result);
+    result->SetString(QStringLiteral("name"), FName);
+    result->SetString(QStringLiteral("code"), FCode);
+    result->SetBoolean(QStringLiteral("isBranch"), FIsBranch);
+    result->SetBoolean(QStringLiteral("disabled"), FIsDisabled);
+    result->SetString(QStringLiteral("parentId"), FSuperiorFormID);
+    result->Set(QStringLiteral("postList"), FPostManager.SaveToJson());
+    return result;
+}
+
+std::unique_ptr<TOrviDepartmentRef> TOrviDepartmentRef::CreateByAssign(const TOrviDepartmentCommInfo &ASrc)
+{
+    auto result = std::make_unique<TOrviDepartmentRef>();
+    result->FID = ASrc.FID;
+    result->FName = ASrc.FName;
+    result->FCode = ASrc.FCode;
+    return result;
+}
+
+void TOrviDepartmentRef::ReadFromJson(const plat::JsonPtr &ADepartmentJo)
+{
+    if (!ADepartmentJo) {
+        FPostList.Clear();
+        return;
+    }
+    FName = ADepartmentJo->GetString(QStringLiteral("name"));
+    FID = ADepartmentJo->GetString(QStringLiteral("orviId"));
+    FCode = ADepartmentJo->GetString(QStringLiteral("code"));
+    FPostList.ReadFromJson(ADepartmentJo->Get(QStringLiteral("postList")));
+}
+
+plat::JsonPtr TOrviDepartmentRef::SaveToJson() const
+{
+    plat::JsonPtr result = plat::TJsonNode::Object();
+    result->SetString(QStringLiteral("orviId"), FID);
+    result->SetString(QStringLiteral("name"), FName);
+    result->SetString(QStringLiteral("code"), FCode);
+    result->Set(QStringLiteral("postList"), FPostList.SaveToJson());
+    return result;
+}
+
+TOrviPostRef *TOrviDepartmentRef::FindMainPost() const
+{
+    for (TOrviPostRef *post : FPostList)
+        if (post->FIsMain)
+            return post;
+    return nullptr;
+}
+
+void TOrviDepartmentRef::SetMainPost(const TOrviPostRef *APost)
+{
+    for (TOrviPostRef *post : FPostList)
+        post->FIsMain = post == APost;
+}
+
+void TOrviDepartmentRefManager::ReadFromJson(const plat::JsonPtr &ADepartmentListJo)
+{
+    Clear();
+    if (!ADepartmentListJo || !ADepartmentListJo->IsKind(plat::TJsonKind::Array))
+        return;
+    for (const plat::JsonPtr &element : ADepartmentListJo->Elements())
+        Add(std::make_unique<TOrviDepartmentRef>())->ReadFromJson(element);
+}
+
+plat::JsonPtr TOrviDepartmentRefManager::SaveToJson() const
+{
+    plat::JsonPtr result = plat::TJsonNode::Array();
+    for (const TOrviDepartmentRef *department : *this)
+        result->Append(department->SaveToJson());
+    return result;
+}
+
+TOrviDepartmentRef *TOrviDepartmentRefManager::FindByID(const QString &AID) const
+{
+    for (TOrviDepartmentRef *department : *this)
+        if (department->FID == AID)
+            return department;
+    return nullptr;
+}
+
+TOrviDepartmentRef *TOrviDepartmentRefManager::FindMainDepartment() const
+{
+    for (TOrviDepartmentRef *department : *this)
+        if (department->FIsMain)
+            return department;
+    return nullptr;
+}
+
+void TOrviDepartmentRefManager::SetMainDepartment(TOrviDepartmentRef *ADepartment)
+{
+    if (!ADepartment)
+        return;
+    for (TOrviDepartmentRef *department : *this)
+        if (department != ADepartment && department->FIsMain) {
+            department->FIsMain = false;
+            department->SetMainPost(nullptr);
+        }
+    ADepartment->FIsMain = true;
+}
