@@ -91,7 +91,7 @@ void TProcessProgressView::CreatePictureMenu()
         item->setCheckable(true);
         item->setChecked(mode == FPictureMode);
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, mode] { SetPictureMode(mode); });
+        connect(item, &QAction::triggered, this, [this, picked = mode] { SetPictureMode(picked); });
     }
     btnShowSetting->setMenu(pm1);
 }
