@@ -6,7 +6,6 @@
 #include "FileLog.h"
 #include "OrviAppInfoFiler.h"
 #include "OrviCopyData.h"
-#include "OrviDevHabit.h"
 #include "OrviDlgStyle.h"
 #include "OrviErrorForm.h"
 #include "OrviHttpException.h"
@@ -18,6 +17,7 @@
 #include "OrviRoute.h"
 #include "PageTestBed.h"
 #include "PlatformServer.h"
+#include "ProcessLog.h"
 #include "ProxyDlg.h"
 #include "ProxyWindow.h"
 #include "QuillTest.h"
@@ -95,10 +95,6 @@ class OrviPageFormTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // A log another test left open may write to another data folder.
-        DoneFileLog();
-        TOrviDevHabit::SetLogLevel(2);
-        InitFileLog();
         FLogMark = QStringLiteral("---- %1").arg(QString::fromLatin1(
             ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         WriteLog(FLogMark, TLogLevel::Info);
@@ -171,6 +167,7 @@ protected:
     }
     int ViewCount() const { return int(FPage->findChildren<TApiView *>(Qt::FindDirectChildrenOnly).size()); }
 
+    const quilltest::TProcessLog FLog{2};
     TProxyWindow FBrowser;
     TProxyWindow FMain;
     std::unique_ptr<TOrviPageForm> FPage;
