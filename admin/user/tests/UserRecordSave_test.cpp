@@ -79,6 +79,22 @@ TEST_F(TUserRecordSaveTest, a_new_local_user_is_stored_with_the_typed_account_an
     EXPECT_EQ(main->FindMainPost()->FID, QStringLiteral("P1"));
 }
 
+TEST_F(TUserRecordSaveTest, a_new_cloud_only_user_is_stored_without_account_or_digest)
+{
+    std::unique_ptr<TOrviUserInfo> user = LoadUser(QStringLiteral("/admin/account/new"));
+    user->FName = QStringLiteral("孙七");
+    user->FAccount = QStringLiteral("sunqi");
+    user->FOnlyCloudAuthLogin = true;
+
+    SaveUser(*user);
+
+    const plat::JsonPtr stored = Stored(user->FormID());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetString("account"), QString());
+    EXPECT_EQ(stored->GetString("digest"), QString());
+    EXPECT_TRUE(stored->Get("record")->GetBoolean("onlyCloudAuthLogin"));
+}
+
 TEST_F(TUserRecordSaveTest, an_existing_user_keeps_the_digest_until_a_new_password_is_set)
 {
     std::unique_ptr<TOrviUserInfo> user = LoadUser(QStringLiteral("/admin/account/101"));
