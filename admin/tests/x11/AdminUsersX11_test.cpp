@@ -3,41 +3,19 @@
 // page, types into them as a user does and confirms with the keyboard, then
 // reads what the server stored.
 
-#include "DemoClientX11.h"
+#include "AdminX11Kit.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QCryptographicHash>
-#include <QtGui/QImage>
 
 namespace AdminUsersX11_test {
 
 using quilltest::WaitFor;
-using testpeer::TXWindow;
 
-class AdminUsersX11 : public quilltest::TDemoClientX11Test
+class AdminUsersX11 : public adminx11::TAdminX11Test
 {
 protected:
-    // The middles of the page's one-line edit fields down its middle
-    // column, the lowest first.
-    QList<QPoint> LineEditsUp() const
-    {
-        const TXWindow page = SettledPage();
-        const QImage picture = quilltest::XwdImage(Picture(page.Id));
-        QList<QPoint> fields;
-        if (picture.isNull())
-            return fields;
-        const int x = picture.width() / 2;
-        for (const QRect &white : quilltest::WhiteFieldsUp(picture, picture.rect(), x))
-            if (white.height() <= 24 && white.bottom() + 1 < picture.height()
-                && qGray(picture.pixel(x, white.bottom() + 1)) < 200)
-                fields.append(page.Screen.topLeft() + white.center());
-        return fields;
-    }
-    bool TypeInto(const QPoint &AField, const QString &AText) const
-    {
-        return ClickAt(AField) && XDoTool({"key", "ctrl+a"}) && XDoTool({"type", "--delay", "40", AText});
-    }
     // Whether a message box shows on the page (waited for).
     bool ShowsBox() const
     {
@@ -60,12 +38,12 @@ TEST_F(AdminUsersX11, a_user_types_the_old_and_new_password_and_presses_enter)
     Start("quillgrid://" + FServer.HostPort() + "/admin/userpassword");
     ASSERT_TRUE(Shows("修改密码")) << CaptionsText();
     // 确认密码, 新密码 and 旧密码 from the bottom.
-    const QList<QPoint> fields = LineEditsUp();
+    const QList<QPoint> fields = EditFieldsUp();
     ASSERT_EQ(fields.size(), 3) << "the page shows other edit fields";
 
-    ASSERT_TRUE(TypeInto(fields[2], "Old123")) << "xdotool failed";
-    ASSERT_TRUE(TypeInto(fields[1], "New 123")) << "xdotool failed";
-    ASSERT_TRUE(TypeInto(fields[0], "New123")) << "xdotool failed";
+    ASSERT_TRUE(Retype(fields[2], "Old123")) << "xdotool failed";
+    ASSERT_TRUE(Retype(fields[1], "New 123")) << "xdotool failed";
+    ASSERT_TRUE(Retype(fields[0], "New123")) << "xdotool failed";
     ASSERT_TRUE(XDoTool({"key", "Return"})) << "xdotool failed";
 
     EXPECT_TRUE(WaitFor([&] { return Stored()->GetString("passwordDigest") == Md5("New123"); },
@@ -79,10 +57,10 @@ TEST_F(AdminUsersX11, a_user_renames_a_role_and_confirms_it)
     Start("quillgrid://" + FServer.HostPort() + "/admin/role/1");
     ASSERT_TRUE(Shows("角色设置")) << CaptionsText();
     // 角色名称 alone: the description is a box of several lines.
-    const QList<QPoint> fields = LineEditsUp();
+    const QList<QPoint> fields = EditFieldsUp();
     ASSERT_EQ(fields.size(), 1) << "the page shows other edit fields";
 
-    ASSERT_TRUE(TypeInto(fields[0], "Senior")) << "xdotool failed";
+    ASSERT_TRUE(Retype(fields[0], "Senior")) << "xdotool failed";
     // Back from the name past "取消" to "确定", which the space bar presses.
     ASSERT_TRUE(XDoTool({"key", "--delay", "100", "shift+Tab", "shift+Tab", "space"})) << "xdotool failed";
 
