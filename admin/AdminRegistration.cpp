@@ -8,6 +8,7 @@
 #include "MsgServiceConfigView.h"
 #include "OrviBizContentProcess.h"
 #include "PhoneMonitorServiceConfigView.h"
+#include "OrviRoleSelector.h"
 #include "RoleDefineView.h"
 #include "SMSConfigView.h"
 #include "SideBarServiceConfigView.h"
@@ -15,6 +16,19 @@
 #include "UserPasswordView.h"
 #include "UserResetPwdServiceView.h"
 #include "VerifiCodeServiceConfigView.h"
+
+namespace {
+
+std::unique_ptr<IOrviRoleSelector> CreateFieldRoleSelector(const TOrviBizPageService &ABizPageService,
+                                                           TOrviRunSpecManager &ARunSpecManager, TOrviFieldMap *AField)
+{
+    auto selector = std::make_unique<TOrviRoleSelector>();
+    selector->InitRunSpecManager(ABizPageService, &ARunSpecManager, false);
+    selector->InitField(AField);
+    return selector;
+}
+
+} // namespace
 
 void RegisterAdministration()
 {
@@ -33,4 +47,5 @@ void RegisterAdministration()
     RegisterContentTypeView<TCMCServiceConfigView>();
     RegisterContentTypeView<TUserPasswordView>();
     RegisterContentTypeView<TRoleDefineView>();
+    SetRoleSelectorFactory(&CreateFieldRoleSelector);
 }

@@ -1,5 +1,9 @@
 #include "OrviDepartment.h"
 
+#include "OrviDataRow.h"
+#include "OrviDataTable.h"
+#include "OrviFieldType.h"
+
 void TOrviDepartment::ReadFromJson(const plat::JsonPtr &AFormJson)
 {
     ReadFormKeys(AFormJson);
@@ -26,6 +30,27 @@ plat::JsonPtr TOrviDepartment::SaveToJson() const
     result->SetString(QStringLiteral("parentId"), FSuperiorFormID);
     result->Set(QStringLiteral("postList"), FPostManager.SaveToJson());
     return result;
+}
+
+std::unique_ptr<TOrviFormDataTable> TOrviDepartment::BuildDataTable(const QString &ATreeKeyFieldName,
+                                                                    const QString &AParentIdFieldName) const
+{
+    auto table = std::make_unique<TOrviFormDataTable>();
+    for (const auto &[name, type] : {std::pair{QStringLiteral("m_name"), lftString},
+                                     std::pair{QStringLiteral("m_code"), lftString},
+                                     std::pair{QStringLiteral("m_is_branch"), lftBoolean},
+                                     std::pair{QStringLiteral("m_disabled"), lftBoolean},
+                                     std::pair{ATreeKeyFieldName, lftString},
+                                     std::pair{AParentIdFieldName, lftString}})
+        table->AddColumn(name, type);
+    TOrviDataRow *row = table->AddDataRow();
+    row->SetAsString(0, FName);
+    row->SetAsString(1, FCode);
+    row->SetAsBoolean(2, FIsBranch);
+    row->SetAsBoolean(3, FIsDisabled);
+    row->SetAsString(4, FormID());
+    row->SetAsString(5, FSuperiorFormID);
+    return table;
 }
 
 std::unique_ptr<TOrviDepartmentRef> TOrviDepartmentRef::CreateByAssign(const TOrviDepartmentCommInfo &ASrc)

@@ -8,6 +8,10 @@
 #include "OrviForm.h"
 #include "OrviPost.h"
 
+#include <memory>
+
+class TOrviFormDataTable;
+
 class TOrviDepartment : public TOrviForm
 {
 public:
@@ -16,6 +20,11 @@ public:
     void ReadFromJson(const plat::JsonPtr &AFormJson) override;
     // The parent's name and code are read only: never written.
     plat::JsonPtr SaveToJson() const override;
+    // One row of name, code, branch and disabled flags ("m_name", "m_code",
+    // "m_is_branch", "m_disabled"), the form id and the parent's form id
+    // under the two column names given: the department as a tree row.
+    std::unique_ptr<TOrviFormDataTable> BuildDataTable(const QString &ATreeKeyFieldName,
+                                                       const QString &AParentIdFieldName) const;
 
     QString FSuperiorFormID;
     QString FName;

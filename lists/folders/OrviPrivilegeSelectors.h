@@ -3,6 +3,8 @@
 // installs their factories; a factory that is missing, or fails, leaves the
 // grid's caller a warning and nothing picked.
 
+#include "OrviRole.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -13,13 +15,6 @@
 class TOrviBizPageService;
 class TOrviFieldMap;
 class TOrviRunSpecManager;
-
-struct TOrviRole
-{
-    QString Name;
-    QString Id;
-    QString Description;
-};
 
 class IOrviAccountSelector
 {

@@ -80,6 +80,7 @@ import threading
 import time
 
 import admin_services
+import admin_users
 import biz_app
 import biz_forms
 import multipart_body
@@ -147,6 +148,8 @@ def owner_specs(handler, template_id=None, template_name=None):
     """(owner id, owner name, interfaces) of a template by id ("0": global) or name; None when unknown."""
     if template_id == "0":
         return "0", "", global_interfaces()
+    if template_id == admin_users.SOURCE_ID or template_name == admin_users.SOURCE_NAME:
+        return admin_users.SOURCE_ID, admin_users.SOURCE_NAME, admin_users.source_interfaces()
     for stored_id, name, template in stored_templates(handler):
         if stored_id == template_id or name == template_name:
             return stored_id, name, template_interfaces(template)

@@ -377,6 +377,7 @@ TEST_ROUTES = {
     "/_test/demo": demo_pages.demo_hook,
     "/_test/adminservices": admin_services.test_hook,
     "/_test/listactions": list_actions.test_hook,
+    "/_test/adminusers": admin_users.test_hook,
     "/_test/status": route_status,
     "/_test/redirect": route_redirect,
     "/_test/cached": route_cached,

@@ -1,5 +1,9 @@
 #include "OrviDepartment.h"
 
+#include "OrviDataRow.h"
+#include "OrviDataTable.h"
+#include "OrviFieldType.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +68,31 @@ TEST(TOrviDepartment, parent_name_and_code_are_read_but_never_written)
     EXPECT_FALSE(written.contains(QStringLiteral("parentCode")));
     EXPECT_TRUE(written.endsWith(QString::fromUtf8(R"("name":"销售部","code":"S","isBranch":true,)"
                                                    R"("disabled":false,"parentId":"1","postList":[]})")));
+}
+
+TEST(TOrviDepartment, builds_one_tree_row_under_the_named_key_columns)
+{
+    TOrviDepartment department(QStringLiteral("组织机构"));
+    department.ReadFromJson(ParseOrgJson(R"({"formId":"9","name":"销售部","code":"S","isBranch":true,)"
+                                         R"("disabled":false,"parentId":"1","postList":[]})"));
+
+    const std::unique_ptr<TOrviFormDataTable> table =
+        department.BuildDataTable(QStringLiteral("m_key"), QStringLiteral("m_parent"));
+
+    QStringList columns;
+    QList<TOrviFieldType> types;
+    for (int index = 0; index < table->GetDataColumnCount(); ++index) {
+        columns << table->DataColumns(index)->FieldName();
+        types << table->DataColumns(index)->FieldType();
+    }
+    EXPECT_EQ(columns, (QStringList{"m_name", "m_code", "m_is_branch", "m_disabled", "m_key", "m_parent"}));
+    EXPECT_EQ(types, (QList<TOrviFieldType>{lftString, lftString, lftBoolean, lftBoolean, lftString, lftString}));
+    ASSERT_EQ(table->GetDataRowCount(), 1);
+    const TOrviDataRow &row = *table->DataRows(0);
+    EXPECT_EQ(QStringList({row.GetAsString(0), row.GetAsString(1), row.GetAsString(4), row.GetAsString(5)}),
+              (QStringList{"销售部", "S", "9", "1"}));
+    EXPECT_TRUE(row.GetAsBoolean(2));
+    EXPECT_FALSE(row.GetAsBoolean(3));
 }
 
 TEST(TOrviDepartmentRefManager, a_second_main_department_clears_the_former_main_post)

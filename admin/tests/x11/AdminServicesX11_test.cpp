@@ -3,7 +3,7 @@
 // picture of the page, retypes one as a user does, goes on with Tab to "确定"
 // and presses it, then reads the record back from the server.
 
-#include "DemoClientX11.h"
+#include "AdminX11Kit.h"
 
 #include <gtest/gtest.h>
 
@@ -12,32 +12,10 @@
 namespace AdminServicesX11_test {
 
 using quilltest::WaitFor;
-using testpeer::TXWindow;
 
-class AdminServicesX11 : public quilltest::TDemoClientX11Test
+class AdminServicesX11 : public adminx11::TAdminX11Test
 {
 protected:
-    // The middles of the page's edit fields down its middle column, the
-    // lowest first: white runs as high as a line edit with its frame below.
-    QList<QPoint> EditFieldsUp() const
-    {
-        const TXWindow page = SettledPage();
-        const QImage picture = quilltest::XwdImage(Picture(page.Id));
-        QList<QPoint> fields;
-        if (picture.isNull())
-            return fields;
-        const int x = picture.width() / 2;
-        for (const QRect &white : quilltest::WhiteFieldsUp(picture, picture.rect(), x))
-            if (white.height() <= 24 && white.bottom() + 1 < picture.height()
-                && qGray(picture.pixel(x, white.bottom() + 1)) < 200)
-                fields.append(page.Screen.topLeft() + white.center());
-        return fields;
-    }
-    // A click into the field, its text replaced by AText.
-    bool Retype(const QPoint &AField, const QString &AText) const
-    {
-        return ClickAt(AField) && XDoTool({"key", "ctrl+a"}) && XDoTool({"type", "--delay", "40", AText});
-    }
     // From the password field Tab passes the enabled box to "确定", which
     // the space bar presses.
     bool ConfirmFrom(const QPoint &APassword) const
