@@ -153,7 +153,10 @@ TAutoCodeDesignView::~TAutoCodeDesignView() = default;
 
 void TAutoCodeDesignView::CreateCodeGrid(QWidget &AParent)
 {
+    // Edge to edge, as the parameter page, so the grid keeps its rows.
     auto *layout = new QVBoxLayout(&AParent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     auto *bar = new QToolBar(&AParent);
     using DataDesignControls::AddToolButton;
     connect(AddToolButton(*bar, "btnAdd", QStringLiteral("添加")), &QToolButton::clicked, this,

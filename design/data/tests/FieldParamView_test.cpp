@@ -137,6 +137,21 @@ TEST_F(TFieldParamViewTest, a_name_is_stored_cleaned_and_renaming_reports_new_an
     EXPECT_EQ(Renames, QStringList{QStringLiteral("q1|p")});
 }
 
+TEST_F(TFieldParamViewTest, keys_that_a_name_may_not_hold_are_refused_in_the_name_column_only)
+{
+    Show({QString()});
+    const auto typed = [this](int ACol, QChar AKey) {
+        Grid().ChangeCurrent(QPoint(ACol, 1), true, true);
+        Grid().OnEditKeyPress(&Grid(), AKey);
+        return AKey;
+    };
+
+    EXPECT_EQ(typed(1, u'-'), QChar());
+    EXPECT_EQ(typed(1, u'7'), QChar()) << "no digit first";
+    EXPECT_EQ(typed(1, u'a'), QChar(u'a'));
+    EXPECT_EQ(typed(5, u'-'), QChar(u'-'));
+}
+
 TEST_F(TFieldParamViewTest, naming_a_new_parameter_reports_no_rename)
 {
     Show({});
