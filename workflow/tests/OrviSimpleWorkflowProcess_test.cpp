@@ -2,6 +2,7 @@
 // commands it offers and what the chosen command posts, with the dialog
 // answered through the modal hook.
 
+#include "OrviAction.h"
 #include "OrviFormPermission.h"
 #include "OrviSignerStrip.h"
 #include "OrviSimpleWorkflowDefine.h"
@@ -217,6 +218,20 @@ TEST_F(TOrviSimpleWorkflowProcessTest, at_the_last_task_no_signer_is_added)
     Spy.OnView = [](TApiView &AView) { dynamic_cast<TWorkflowActionView &>(AView).btnOk->click(); };
 
     EXPECT_EQ(Run(QStringLiteral("simpleSign")),
+              QStringLiteral(R"([{"name":"simpleSign","type":"simpleSign","comment":"","result":"yes"}])"));
+
+    // Even with default signers handed to the dialog.
+    const QStringList signers{QStringLiteral("甲")};
+    TOrviWorkflowActionParam param;
+    param.WorkflowDefine = &Definition;
+    param.Workflow = &Workflow;
+    param.WorkActionViewStyle = svsDoSign;
+    param.DefTaskSingerList = &signers;
+    param.IsEndTask = true;
+    param.IsTaskWorkFlow = true;
+    TWorkflowActionView view;
+    view.ApplyActionParam(param);
+    EXPECT_EQ(view.BuildActionList()->SaveToJson()->AsJson(),
               QStringLiteral(R"([{"name":"simpleSign","type":"simpleSign","comment":"","result":"yes"}])"));
 }
 
