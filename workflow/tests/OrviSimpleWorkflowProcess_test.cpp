@@ -324,3 +324,23 @@ TEST_F(TOrviSimpleWorkflowProcessTest, a_dragged_signer_moves_to_the_other_strip
     EXPECT_EQ(copies.Names(), QStringList({"乙", "丙"}));
     EXPECT_EQ(copies.currentColumn(), 2);
 }
+
+TEST_F(TOrviSimpleWorkflowProcessTest, a_notify_step_records_a_comment_only)
+{
+    Define(R"({"enable": true})");
+    At(1, 1, QStringLiteral(R"(["simpleSign"])"), QStringLiteral("Notify"));
+    QStringList seen;
+    Spy.OnView = [&](TApiView &AView) {
+        auto &view = dynamic_cast<TWorkflowActionView &>(AView);
+        view.show();
+        seen << QString::number(view.cbbSignResult->isVisible()) << QString::number(view.lblSignResult->isVisible())
+             << QString::number(view.mmoSignComment->isVisible()) << view.cbbSignType->currentText()
+             << QString::number(view.cbbSignType->isEnabled());
+        view.mmoSignComment->setPlainText(QStringLiteral("已读"));
+        view.btnOk->click();
+    };
+
+    EXPECT_EQ(Run(QStringLiteral("simpleSign")),
+              QStringLiteral(R"([{"name":"simpleSign","type":"simpleSign","comment":"已读","result":"yes"}])"));
+    EXPECT_EQ(seen, QStringList({"0", "0", "1", "通知", "0"}));
+}
