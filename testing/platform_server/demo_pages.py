@@ -66,8 +66,9 @@ it: 金额合计 becomes the sum of the details' 金额, stored and echoed.
 The order has a task workflow (部门经理审批, 财务审批, 总经理审批, the
 state in 状态; workflow_pages.py applies its actions); SO0002 waits at
 部门经理审批. The order's toolbar button "审批" opens the approval dialog
-审批单 for task T1 as a dialog, which stores the approval record and hands
-it back to the order.
+审批单 for task T1 as a dialog, which stores the approval and hands its
+record back; the order then commits an 审批记录 (订单编号, 审批结果, 审批意见,
+退回任务) from it.
 
 And the scheduled task 1 of 计划任务, "每日销售汇总": daily, every day from
 2024-05-15 08:00:00, repeated every hour for 12 hours, without expiry,
@@ -374,7 +375,8 @@ def show_order_list(db):
 
 
 # The order's task workflow; SO0002 waits at its first task, and its
-# button 审批 records an approval through the dialog 审批单 for that task.
+# button 审批 records an approval through the dialog 审批单 for that task,
+# then commits an 审批记录 of the order from the record the dialog returns.
 ORDER_TASKS = {"enable": True, "summaryExpress": "本表单.订单编号", "version": 2, "type": "simple",
                "taskList": {"itemList": [{"caption": "部门经理审批", "actionType": "review", "userAccount": "a1"},
                                          {"caption": "财务审批", "actionType": "review", "userAccount": "a2"},
@@ -392,12 +394,21 @@ WAITING_WORKFLOW = {"creator": "admin", "stateId": 0, "currentStep": 1,
                                    "creatorName": "管理员", "comment": "", "opreateDateTime": "",
                                    "createDateTime": "2024-05-02 09:00:00"}]}
 APPROVE_BLOCK = "审批"
-APPROVE_STEPS = {"codeTemplateType": "conditionBlock", "caption": APPROVE_BLOCK, "executeList": [
+# A graph block: the commit runs below the dialog, once for the record the
+# dialog hands back, which its values reach as 审批.<caption>.
+APPROVE_STEPS = {"codeTemplateType": "graphcBlock", "caption": APPROVE_BLOCK, "start": "execute1",
+                 "linkList": [{"source": "execute1", "target": "execute2", "seq": 1}], "executeList": [
     {"condition": "", "name": "execute1",
      "procedure": {"name": "newForm", "caption": "审批", "varName": "审批", "commandConfig": {
          "type": "newForm", "fileName": "审批单", "target": "dlg",
          "paramBindList": [{"param": "initValueList", "value": '"{""m_task_id"":""T1""}"'}],
-         "result": {"type": "selfForm", "className": "审批单", "filter": ""}}}}]}
+         "result": {"type": "selfForm", "className": "审批单", "filter": ""}}}},
+    {"condition": "", "name": "execute2",
+     "procedure": {"name": "commitNewForm", "caption": "审批记录", "templateName": "审批记录",
+                   "initValueList": [{"param": "m_order_code", "value": "本表单.订单编号"},
+                                     {"param": "m_result", "value": "审批.审批结果"},
+                                     {"param": "m_comment", "value": "审批.审批意见"},
+                                     {"param": "m_return_task", "value": "审批.退回任务"}]}}]}
 
 
 def add_approval(db):

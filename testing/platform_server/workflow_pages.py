@@ -33,10 +33,10 @@ shape of biz_forms.py and pass unchecked.
                               come grey) and whose table "明细" has one row
                               per state (步骤, 任务, 处理人, 结果, 时间)
 
-  /_test/workflow?picture=missing|text&noSteps=1
+  /_test/workflow?picture=missing|text|id:<I>&noSteps=1
                               hooks until the next reset: the picture names
-                              no stored file, or a text file; the answer has
-                              no "明细" table map
+                              no stored file, a text file, or the file id I
+                              as it is; the answer has no "明细" table map
 """
 import json
 import struct
@@ -253,6 +253,8 @@ def step_row(item, tasks):
 def progress_file(handler, tpl, form_id, states, current, task_count, picture):
     if picture == "missing":
         return "999999"
+    if picture.startswith("id:"):
+        return picture[len("id:"):]
     name = "progress-%s.png" % form_id
     data, kind = (b"not a picture", "text/plain") if picture == "text" else (
         progress_png(states, current, task_count), "image/png")

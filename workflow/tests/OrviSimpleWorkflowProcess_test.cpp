@@ -2,6 +2,7 @@
 // commands it offers and what the chosen command posts, with the dialog
 // answered through the modal hook.
 
+#include "OrviAction.h"
 #include "OrviFormPermission.h"
 #include "OrviSignerStrip.h"
 #include "OrviSimpleWorkflowDefine.h"
@@ -218,6 +219,20 @@ TEST_F(TOrviSimpleWorkflowProcessTest, at_the_last_task_no_signer_is_added)
 
     EXPECT_EQ(Run(QStringLiteral("simpleSign")),
               QStringLiteral(R"([{"name":"simpleSign","type":"simpleSign","comment":"","result":"yes"}])"));
+
+    // Even with default signers handed to the dialog.
+    const QStringList signers{QStringLiteral("甲")};
+    TOrviWorkflowActionParam param;
+    param.WorkflowDefine = &Definition;
+    param.Workflow = &Workflow;
+    param.WorkActionViewStyle = svsDoSign;
+    param.DefTaskSingerList = &signers;
+    param.IsEndTask = true;
+    param.IsTaskWorkFlow = true;
+    TWorkflowActionView view;
+    view.ApplyActionParam(param);
+    EXPECT_EQ(view.BuildActionList()->SaveToJson()->AsJson(),
+              QStringLiteral(R"([{"name":"simpleSign","type":"simpleSign","comment":"","result":"yes"}])"));
 }
 
 TEST_F(TOrviSimpleWorkflowProcessTest, the_start_caption_lists_the_default_signers)
@@ -308,4 +323,24 @@ TEST_F(TOrviSimpleWorkflowProcessTest, a_dragged_signer_moves_to_the_other_strip
     EXPECT_EQ(review.Names(), QStringList({"甲"}));
     EXPECT_EQ(copies.Names(), QStringList({"乙", "丙"}));
     EXPECT_EQ(copies.currentColumn(), 2);
+}
+
+TEST_F(TOrviSimpleWorkflowProcessTest, a_notify_step_records_a_comment_only)
+{
+    Define(R"({"enable": true})");
+    At(1, 1, QStringLiteral(R"(["simpleSign"])"), QStringLiteral("Notify"));
+    QStringList seen;
+    Spy.OnView = [&](TApiView &AView) {
+        auto &view = dynamic_cast<TWorkflowActionView &>(AView);
+        view.show();
+        seen << QString::number(view.cbbSignResult->isVisible()) << QString::number(view.lblSignResult->isVisible())
+             << QString::number(view.mmoSignComment->isVisible()) << view.cbbSignType->currentText()
+             << QString::number(view.cbbSignType->isEnabled());
+        view.mmoSignComment->setPlainText(QStringLiteral("已读"));
+        view.btnOk->click();
+    };
+
+    EXPECT_EQ(Run(QStringLiteral("simpleSign")),
+              QStringLiteral(R"([{"name":"simpleSign","type":"simpleSign","comment":"已读","result":"yes"}])"));
+    EXPECT_EQ(seen, QStringList({"0", "0", "1", "通知", "0"}));
 }

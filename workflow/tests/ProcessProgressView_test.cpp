@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QUrl>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -121,4 +122,45 @@ TEST_F(TProcessProgressViewTest, the_original_size_scrolls_the_picture_from_the_
     EXPECT_FALSE(FView->pm1->actions().at(1)->isChecked());
     EXPECT_FALSE(FView->sbxProgress->widgetResizable());
     EXPECT_EQ(FView->imgProgress->geometry(), QRect(0, 0, 360, 60));
+}
+
+TEST_F(TProcessProgressViewTest, a_right_click_on_the_failure_mark_loads_the_page_again)
+{
+    const auto rightClick = [this] {
+        const QPointF at(5, 5);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, FView->imgProgress->mapToGlobal(at), Qt::RightButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(FView->imgProgress, &release);
+    };
+    Hook(QStringLiteral("picture=missing"));
+    ASSERT_EQ(Open(), QString());
+    FServer.Reset();
+
+    rightClick();
+
+    EXPECT_EQ(FView->imgProgress->property("Tag").toInt(), 0);
+    EXPECT_EQ(Picture().size(), QSize(360, 60));
+    EXPECT_TRUE(FView->imgProgress->toolTip().isEmpty());
+    EXPECT_EQ(FView->gridProgress->RowCount(), 3);
+    FServer.Reset();
+    rightClick();
+    EXPECT_TRUE(FServer.Requests().isEmpty()) << "a shown picture is not loaded again";
+}
+
+TEST_F(TProcessProgressViewTest, the_picture_file_id_stays_one_segment_of_the_file_address)
+{
+    Hook(QStringLiteral("picture=") + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("id:../list?a=1"))));
+
+    ASSERT_EQ(Open(), QString());
+
+    EXPECT_EQ(FView->imgProgress->property("Tag").toInt(), 1);
+    // The paths as the server reads them.
+    QStringList paths;
+    for (const plat::JsonPtr &request : FServer.Requests())
+        paths << QUrl::fromPercentEncoding(request->GetString("path").toUtf8());
+    const QString prefix = QStringLiteral("/app/销售订单/file/");
+    const QStringList files = paths.filter(prefix);
+    ASSERT_EQ(files.size(), 1) << paths.join(u' ').toStdString();
+    EXPECT_FALSE(files[0].mid(prefix.size()).contains(u'/') || files[0].contains(u'?')) << files[0].toStdString();
+    EXPECT_TRUE(paths.filter(QStringLiteral("/app/销售订单/list")).isEmpty()) << paths.join(u' ').toStdString();
 }

@@ -131,3 +131,28 @@ TEST_F(TSimpleWorkflowEndToEndTest, an_action_outside_the_allowed_list_is_refuse
     EXPECT_EQ(FServer.Get(QStringLiteral("/app/销售订单/5001"))->AsJson(), before);
     EXPECT_EQ(Commands(), QStringList()) << "the form's workflow as it was: nothing of it allowed";
 }
+
+TEST_F(TSimpleWorkflowEndToEndTest, a_task_naming_a_user_field_takes_its_signers_from_the_master_record)
+{
+    const plat::JsonPtr first = Template()->Get(QStringLiteral("workflowDefine"))->Get(QStringLiteral("taskList"))
+                                    ->Get(QStringLiteral("itemList"))->At(0);
+    first->Remove(QStringLiteral("userAccount"));
+    first->SetString(QStringLiteral("userField"), QStringLiteral("本表单.联系人"));
+    // Saved (联系人 张三) but not yet sent.
+    FormJo->Remove(QStringLiteral("workflow"));
+    Open();
+    ASSERT_EQ(Commands(), QStringList({"发送给=发送给"}));
+    QString caption;
+    QStringList signers;
+    FSpy->OnView = [&](TApiView &AView) {
+        auto &view = dynamic_cast<TWorkflowActionView &>(AView);
+        caption = view.GetCaption();
+        signers = view.gridReviewSigner->Names();
+        view.CloseDlg(mrCancel);
+    };
+
+    EXPECT_TRUE(Controller->GetExecuteWorkflowJson(QStringLiteral("发送给")).isEmpty());
+
+    EXPECT_EQ(caption, QStringLiteral("发送给 张三\n"));
+    EXPECT_EQ(signers, QStringList({"张三"}));
+}

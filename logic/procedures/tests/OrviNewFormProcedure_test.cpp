@@ -3,6 +3,8 @@
 #include "FormOpeningTestBed.h"
 #include "OrviDataSrcDefineCreator.h"
 #include "OrviDataSrcProcedureCreator.h"
+#include "OrviClientCodeBlock.h"
+#include "OrviClientFormula.h"
 
 namespace OrviNewFormProcedure_test {
 
@@ -310,6 +312,59 @@ TEST_F(TOpenFormProcedure, a_dialog_sends_the_style_header_with_its_request)
     EXPECT_EQ(quilltest::TPlatformServer::HeaderOf(requests[0], QStringLiteral("X-Quillgrid-FormStyle")),
               "%E6%89%93%E5%8D%B0");
     EXPECT_EQ(TDialogFormView::Loaded, QStringList{u"/app/销售订单/5001"_qs});
+}
+
+
+// The dialog step and a commit of each returned row's 数量 in a block of
+// that class word; the commit hangs below the dialog in a graph.
+plat::JsonPtr DialogThenCommit(const char *ABlockType)
+{
+    const QString dialog = NewForm("销售订单", "dlg", R"("result":{"type":"selfForm","className":"订单明细","filter":""})")
+                               .replace(QStringLiteral(R"("varName":"明细")"), QStringLiteral(R"("varName":"appr")"));
+    return plat::TJsonNode::Parse(QStringLiteral(R"({"codeTemplateType":"%1","caption":"审批",
+        "start":"execute1","linkList":[{"source":"execute1","target":"execute2","seq":1}],
+        "executeList":[{"condition":"","name":"execute1","procedure":%2},
+                       {"condition":"","name":"execute2","procedure":{"name":"commitNewForm","caption":"记录",
+                        "templateName":"审批记录","initValueList":[{"param":"f2","value":"appr.数量"}]}}]})")
+                                      .arg(QLatin1String(ABlockType), dialog));
+}
+
+TEST_F(TNewFormProcedure, only_a_step_below_a_dialog_in_a_graph_sees_the_returned_rows_under_the_var_name)
+{
+    TDialogFormView::ReturnTables = [] {
+        return std::make_pair(Quantities(QStringLiteral("销售订单"), {1}),
+                              Quantities(QStringLiteral("订单明细"), {7, 9}));
+    };
+    TOrviUserFormEventAnalyser analyser(View);
+    const std::unique_ptr<TOrviProcedureHandler> handler = analyser.CreateProcedureHandler();
+    const auto run = [&](const char *ABlockType) {
+        std::unique_ptr<TOrviClientCodeBlock> block;
+        EXPECT_TRUE(TOrviClientFormula::BuildCodeBlock(DialogThenCommit(ABlockType), nullptr, block));
+        return block && block->Execute(*handler, *Context);
+    };
+    // The values of the commits posted since the last reset.
+    const auto committed = [&] {
+        QStringList values;
+        for (const plat::JsonPtr &request : FServer.Requests()) {
+            if (request->GetString("method") != u"POST")
+                continue;
+            EXPECT_EQ(QUrl::fromPercentEncoding(request->GetString("path").toUtf8()), u"/app/审批记录/new"_qs);
+            const plat::JsonPtr table =
+                plat::TJsonNode::Parse(request->Get("parts")->At(0)->GetString("text"))->Get("dataTableList")->At(0);
+            values << table->Get("insertRecList")->At(0)->AsJson();
+        }
+        FServer.Reset();
+        return values;
+    };
+
+    EXPECT_TRUE(run("graphcBlock"));
+    EXPECT_EQ(committed(), QStringList({R"(["7"])", R"(["9"])"}));
+
+    // A condition block's steps share only the context: the name is gone.
+    const QString error = logictest::RaisedLines([&] { run("conditionBlock"); });
+    EXPECT_TRUE(error.contains(u"执行[记录]操作时出错"_qs)) << error.toStdString();
+    EXPECT_TRUE(error.contains(u"解析赋值表达式[appr.数量]时出错"_qs)) << error.toStdString();
+    EXPECT_TRUE(committed().isEmpty());
 }
 
 } // namespace OrviNewFormProcedure_test

@@ -1,7 +1,8 @@
 // The demo's workflow pages in the real program on a virtual X display: the
 // progress page of SO0002 from the home page's link, and the approval of
 // SO0002 through its button 审批, driven with the keys and the mouse as a
-// user does, read back from the approval records the server stores.
+// user does, read back from the approval and the approval record the server
+// stores.
 
 #include "DemoClientX11.h"
 
@@ -18,26 +19,37 @@ using testpeer::TXWindow;
 class WorkflowX11 : public quilltest::TDemoClientX11Test
 {
 protected:
-    // The approval records (审批单) the server holds as "result|comment|task".
-    QStringList Approvals() const
+    // The records of ATemplate (percent-encoded) the server holds, each as
+    // the values of AFields joined by "|".
+    QStringList Records(const char *ATemplate, const QStringList &AFields) const
     {
         QStringList rows;
-        const plat::JsonPtr list = FServer.Get(QStringLiteral("/app/%E5%AE%A1%E6%89%B9%E5%8D%95/list"));
+        const plat::JsonPtr list = FServer.Get(QStringLiteral("/app/%1/list").arg(QLatin1String(ATemplate)));
         const plat::JsonPtr tables = list ? list->Get("dataTableList") : plat::JsonPtr();
         if (!tables || tables->Count() == 0)
             return rows;
         const plat::JsonPtr master = tables->At(0);
-        const std::vector<plat::JsonPtr> fields = master->Get("fieldList")->Elements();
-        const auto value = [&](const plat::JsonPtr &ARow, const char *AField) {
-            for (size_t i = 0; i < fields.size(); ++i)
-                if (fields[i]->AsString() == QLatin1String(AField))
-                    return ARow->At(int(i))->AsString();
-            return QString();
-        };
-        for (const plat::JsonPtr &row : master->Get("valueList")->Elements())
-            rows << value(row, "m_approval_results") + u'|' + value(row, "m_approval_comments") + u'|'
-                        + value(row, "m_return_to_taskcode");
+        QStringList fields;
+        for (const plat::JsonPtr &field : master->Get("fieldList")->Elements())
+            fields << field->AsString();
+        for (const plat::JsonPtr &row : master->Get("valueList")->Elements()) {
+            QStringList values;
+            for (const QString &field : AFields)
+                values << (fields.contains(field) ? row->At(int(fields.indexOf(field)))->AsString() : QString());
+            rows << values.join(u'|');
+        }
         return rows;
+    }
+    // The approvals (审批单) as "result|comment|task".
+    QStringList Approvals() const
+    {
+        return Records("%E5%AE%A1%E6%89%B9%E5%8D%95",
+                       {"m_approval_results", "m_approval_comments", "m_return_to_taskcode"});
+    }
+    // The approval records (审批记录) as "order|result|comment|task".
+    QStringList ApprovalRecords() const
+    {
+        return Records("%E5%AE%A1%E6%89%B9%E8%AE%B0%E5%BD%95", {"m_order_code", "m_result", "m_comment", "m_return_task"});
     }
     bool Keys(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "150"} + AKeys); }
 };
@@ -91,6 +103,8 @@ TEST_F(WorkflowX11, an_approval_of_so0002_fails_it_back_to_the_finance_task)
     ASSERT_TRUE(ClickAt(at + dialog.topLeft() + QPoint(178, 174)) && XDoTool({"type", "--delay", "60", "ok  "}));
     ASSERT_TRUE(ClickAt(at + QPoint(dialog.right() - 107, dialog.bottom() - 27)));
 
-    ASSERT_TRUE(WaitFor([&] { return !Approvals().isEmpty(); }, std::chrono::seconds(30))) << "no approval stored";
+    ASSERT_TRUE(WaitFor([&] { return !ApprovalRecords().isEmpty(); }, std::chrono::seconds(30)))
+        << "no approval record committed";
+    EXPECT_EQ(ApprovalRecords(), QStringList({"SO0002|不通过|ok|T2"}));
     EXPECT_EQ(Approvals(), QStringList({"不通过|ok|T2"}));
 }
