@@ -11,6 +11,7 @@
 #include "OrviDataSrcDefineCreator.h"
 #include "OrviChoiceDialogs.h"
 #include "OrviDataSrcProcedureCreator.h"
+#include "OrviSheetInfo.h"
 #include "QuillTest.h"
 #include "TreeDataListSelectView.h"
 
@@ -28,6 +29,8 @@ protected:
     void SetUp() override
     {
         TFormOpeningFixture::SetUp();
+        // The folder tree's dialog shows its tree in a data grid sheet.
+        RegisterSheetInfoKinds();
         SetShowModalForm([this](QDialog &AForm) { return Answer(AForm); });
     }
     QString MakeFile(const QString &AName, const QByteArray &AData)
