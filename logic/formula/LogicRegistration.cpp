@@ -22,6 +22,7 @@
 #include "OrviImportProcedures.h"
 #include "OrviLocateFieldCtrlProcedure.h"
 #include "OrviLoginFormProcedure.h"
+#include "OrviMediaPlayDefine.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviPlaceholderProcedure.h"
@@ -42,7 +43,6 @@
 
 namespace {
 
-constexpr TOrviScopes All = 0;
 constexpr TOrviScopes Form = ScopesOf({lsForm});
 
 // Whether the designer's picker offers the kind to everyone.
@@ -120,7 +120,7 @@ std::vector<TKindRow> KindRows()
         {u"downMoveNode", TOrviClientProcedureClass::Of<TOrviDownMoveNodeProcedure>(), u"editForm", u"下移节点"},
         {u"runFile", TOrviClientProcedureClass::Of<TOrviRunFileProcedure>(), u"other", u"打开外部程序"},
         {u"openUrl", TOrviClientProcedureClass::Of<TOrviOpenUrlProcedure>(), u"other", u"打开网页"},
-        {u"mediaplay", Pending(u"TOrviMediaPlayDefine", All), u"other", u"播放音乐"},
+        {u"mediaplay", TOrviClientProcedureClass::Of<TOrviMediaPlayDefine>(), u"other", u"播放音乐"},
         {u"addAttachment", TOrviClientProcedureClass::Of<TOrviAddAttachmentProcedure>(), u"editForm", u"添加附件"},
         {u"uploadFile", TOrviClientProcedureClass::Of<TOrviUploadFileProcedure>(), u"editForm", u"上传附件"},
         {u"openFile", TOrviClientProcedureClass::Of<TOrviOpenFileProcedure>(), u"editForm", u"查看附件"},
