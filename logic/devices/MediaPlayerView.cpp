@@ -1,5 +1,6 @@
 #include "MediaPlayerView.h"
 
+#include "ErrorView.h"
 #include "MediaPlayer.h"
 #include "OrviBizView.h"
 
@@ -45,8 +46,9 @@ QToolButton *TMediaPlayerView::AddButton(const QString &AHint, int AIcon, int AL
     button->setIconSize(QSize(MediaPlayerViewImpl::ButtonSize - 4, MediaPlayerViewImpl::ButtonSize - 4));
     button->setGeometry(ALeft, MediaPlayerViewImpl::ButtonTop, MediaPlayerViewImpl::ButtonSize,
                         MediaPlayerViewImpl::ButtonSize);
+    // A location that can no longer be played is shown, never passed to the event loop.
     if (AClick)
-        connect(button, &QToolButton::clicked, this, AClick);
+        connect(button, &QToolButton::clicked, this, [this, AClick] { ShowingException([&] { (this->*AClick)(); }); });
     return button;
 }
 

@@ -7,6 +7,7 @@
 
 #include "../../procedures/tests/FormOpeningTestBed.h"
 #include "OrviMediaPlayDefine.h"
+#include "OrviModalForm.h"
 #include "QuillTest.h"
 
 #include <QtCore/QCoreApplication>
@@ -119,6 +120,22 @@ TEST_F(TMediaPlayerViewTest, a_sound_that_ends_returns_the_strip_to_the_stopped_
     EXPECT_EQ(Strip->MediaPlayer().State(), mpsEnded);
     QCoreApplication::processEvents();
     EXPECT_EQ(Ended, 1);
+}
+
+TEST_F(TMediaPlayerViewTest, playing_again_a_file_that_has_gone_shows_the_error_and_keeps_the_stopped_layout)
+{
+    const QString wav = WriteWav(Folder.path() + QStringLiteral("/short.wav"), 300);
+    Strip->Play(wav);
+    ASSERT_TRUE(quilltest::WaitFor([&] { return Ended > 0; }, std::chrono::seconds(30)));
+    QFile::remove(wav);
+    QStringList shown;
+    SetShowModalForm([&shown](QDialog &AForm) { return shown << AForm.windowTitle(), 1; });
+
+    Strip->PlayButton().click();
+
+    SetShowModalForm({});
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(Layout(), "100");
 }
 
 TEST_F(TMediaPlayerViewTest, a_stop_by_the_user_raises_no_end)
