@@ -96,11 +96,17 @@ std::unique_ptr<TOrviDataTable> UploadFieldFile(const TOrviFileInputConfigBase &
     else
         define.SetFolderPath(AConfig.FolderPath());
     const TOrviValueChangedEventArgs args(&set, &AField, &ABizObject);
-    const TspRef<IOrviCodeBlockContext> context = view->CreateExceuteContext(&args);
-    const TspRef<IOrviProcedureExecutor> executor = procedure.CreateExecuter();
-    executor->Init(*context);
     std::unique_ptr<TOrviDataTable> table;
-    dynamic_cast<IOrviDataSrcProcedureExecutor &>(*executor).ExecuteDataSrcTable(view, nullptr, table);
+    // The cell's menu and clicks call this from the event loop: the view shows what fails.
+    try {
+        const TspRef<IOrviCodeBlockContext> context = view->CreateExceuteContext(&args);
+        const TspRef<IOrviProcedureExecutor> executor = procedure.CreateExecuter();
+        executor->Init(*context);
+        dynamic_cast<IOrviDataSrcProcedureExecutor &>(*executor).ExecuteDataSrcTable(view, nullptr, table);
+    } catch (const std::exception &E) {
+        view->HandleException(E);
+        table.reset();
+    }
     return table;
 }
 

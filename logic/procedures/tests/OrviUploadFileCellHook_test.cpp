@@ -25,17 +25,27 @@ protected:
         RegisterModelClasses();
         SetShowModalForm([this](QDialog &AForm) {
             Shown << AForm.windowTitle();
-            AForm.show();
-            quilltest::WaitFor([&] { return !AForm.isVisible(); }, std::chrono::seconds(60));
-            return dynamic_cast<TApiView &>(AForm).GetModalResult();
+            auto *upload = qobject_cast<TBatchFileUploadView *>(&AForm);
+            if (!upload)
+                return 1;
+            upload->show();
+            quilltest::WaitFor([&] { return !upload->isVisible(); }, std::chrono::seconds(60));
+            return upload->GetModalResult();
         });
-        OpenEdited([](const plat::JsonPtr &AForm) {
+    }
+    // The form with 客户 a file field of these input settings.
+    void OpenWithFileField(const QString &AInput)
+    {
+        OpenEdited([AInput](const plat::JsonPtr &AForm) {
             const plat::JsonPtr classInfo = AForm->Get("classInfo");
             classInfo->Get("tableMapList")->At(0)->Get("fieldMapList")->At(1)->SetInteger(QStringLiteral("type"), lftFile);
             const plat::JsonPtr customer = classInfo->Get("clientFormConfig")->Get("fieldControlList")->At(0);
-            customer->Set(QStringLiteral("input"), plat::TJsonNode::Parse(R"({"type":"file","fileSystemName":)"
-                                                                          R"("\"fileBox\"","folderPath":"\"/合同\""})"));
+            customer->Set(QStringLiteral("input"), plat::TJsonNode::Parse(AInput));
         });
+    }
+    TOrviAttachmentCell &Customer() const
+    {
+        return dynamic_cast<TOrviAttachmentCell &>(Cell(QStringLiteral("销售订单"), 0, QStringLiteral("客户")));
     }
     void TearDown() override
     {
@@ -60,7 +70,8 @@ TEST_F(TUploadFileCellHook, a_file_field_takes_the_uploaded_files_id_size_and_na
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("12345");
     file.close();
-    auto &cell = dynamic_cast<TOrviAttachmentCell &>(Cell(QStringLiteral("销售订单"), 0, QStringLiteral("客户")));
+    OpenWithFileField(QStringLiteral(R"({"type":"file","fileSystemName":"\"fileBox\"","folderPath":"\"/合同\""})"));
+    TOrviAttachmentCell &cell = Customer();
 
     cell.UploadFile();
 
@@ -71,6 +82,18 @@ TEST_F(TUploadFileCellHook, a_file_field_takes_the_uploaded_files_id_size_and_na
     EXPECT_EQ(shown.AttachmentFileName(), QStringLiteral("报价.txt"));
     EXPECT_EQ(shown.AttachmentFileType(), QStringLiteral("txt"));
     EXPECT_EQ(shown.AttachmentOwner(), QStringLiteral("fileBox"));
+}
+
+TEST_F(TUploadFileCellHook, a_field_without_file_system_shows_the_error_and_keeps_the_cell_empty)
+{
+    OpenWithFileField(QStringLiteral(R"({"type":"file","fileSystemName":" "})"));
+    TOrviAttachmentCell &cell = Customer();
+
+    cell.UploadFile();
+
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_NE(Shown[0], QStringLiteral("上传文件"));
+    EXPECT_TRUE(cell.IsNull());
 }
 
 } // namespace OrviUploadFileCellHookTest
