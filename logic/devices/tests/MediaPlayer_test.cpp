@@ -93,6 +93,14 @@ protected:
             ASSERT_FALSE(E.Message().isEmpty());
             GTEST_SKIP() << "libvlc: " << E.Message().toStdString();
         }
+        // A libvlc without its plugins loads but plays nothing.
+        TMediaPlayer &player = Strip->MediaPlayer();
+        player.Play(WriteWav(Folder.path() + QStringLiteral("/probe.wav"), 300));
+        quilltest::WaitFor([&] { return player.State() >= mpsPlaying; }, std::chrono::seconds(30));
+        const bool plays = player.State() != mpsError;
+        player.Stop();
+        if (!plays)
+            GTEST_SKIP() << "libvlc plays no WAV here (is vlc-plugin-base installed?)";
         Strip->OnPlayEnded = [this](TMediaPlayerView &) { ++Ended; };
     }
     QString Layout() const
