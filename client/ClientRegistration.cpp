@@ -49,6 +49,7 @@
 #include "OrviListSelectViews.h"
 #include "QueryStatView.h"
 #include "OrviSortTreeViewHelper.h"
+#include "OrviUploadFileProcedure.h"
 
 namespace ClientRegistrationModule {
 
@@ -107,6 +108,7 @@ void RegisterClientLibrary()
     RegisterQueryStatView();
     RegisterSortTreeView();
     RegisterDataSpecDesignViews();
+    RegisterUploadFileCellHook();
     ClientRegistrationModule::Registered = true;
 }
 

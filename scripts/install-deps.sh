@@ -21,7 +21,7 @@ packages=(
   libxlsxwriter-dev libgsf-1-dev libgif-dev
   # compression and media
   zlib1g-dev libbz2-dev liblzma-dev libzip-dev libwavpack-dev libjpeg62-turbo-dev
-  libgdiplus libvlc-dev libzint-dev
+  libgdiplus libvlc-dev vlc-plugin-base libzint-dev
   # scripting
   duktape-dev
   # tests and benchmarks

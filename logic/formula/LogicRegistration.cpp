@@ -22,6 +22,7 @@
 #include "OrviImportProcedures.h"
 #include "OrviLocateFieldCtrlProcedure.h"
 #include "OrviLoginFormProcedure.h"
+#include "OrviMediaPlayDefine.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviPlaceholderProcedure.h"
@@ -33,6 +34,7 @@
 #include "OrviStyleProcedures.h"
 #include "OrviSystemBtnList.h"
 #include "OrviTreeNodeProcedures.h"
+#include "OrviUploadFileProcedure.h"
 #include "OrviVisibleProcedures.h"
 #include "OrviVoipProcedures.h"
 
@@ -41,7 +43,6 @@
 
 namespace {
 
-constexpr TOrviScopes All = 0;
 constexpr TOrviScopes Form = ScopesOf({lsForm});
 
 // Whether the designer's picker offers the kind to everyone.
@@ -119,9 +120,9 @@ std::vector<TKindRow> KindRows()
         {u"downMoveNode", TOrviClientProcedureClass::Of<TOrviDownMoveNodeProcedure>(), u"editForm", u"下移节点"},
         {u"runFile", TOrviClientProcedureClass::Of<TOrviRunFileProcedure>(), u"other", u"打开外部程序"},
         {u"openUrl", TOrviClientProcedureClass::Of<TOrviOpenUrlProcedure>(), u"other", u"打开网页"},
-        {u"mediaplay", Pending(u"TOrviMediaPlayDefine", All), u"other", u"播放音乐"},
+        {u"mediaplay", TOrviClientProcedureClass::Of<TOrviMediaPlayDefine>(), u"other", u"播放音乐"},
         {u"addAttachment", TOrviClientProcedureClass::Of<TOrviAddAttachmentProcedure>(), u"editForm", u"添加附件"},
-        {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"editForm", u"上传附件"},
+        {u"uploadFile", TOrviClientProcedureClass::Of<TOrviUploadFileProcedure>(), u"editForm", u"上传附件"},
         {u"openFile", TOrviClientProcedureClass::Of<TOrviOpenFileProcedure>(), u"editForm", u"查看附件"},
         {u"downloadFile", TOrviClientProcedureClass::Of<TOrviDownloadFileProcedure>(), u"other", u"下载附件"},
         {u"addFormAttachment", TOrviClientProcedureClass::Of<TOrviAddFormToAttachmentProcedure>(), u"editForm", u"添加表单到附件"},
@@ -133,7 +134,7 @@ std::vector<TKindRow> KindRows()
         {u"preview", TOrviClientProcedureClass::Of<TOrviPreviewProcedure>(), u"", u""},
         {u"designTemplate", TOrviClientProcedureClass::Of<TOrviDesignTemplateProcedure>(), u"", u""},
         {u"uploadFileForm", TOrviClientProcedureClass::Of<TOrviUploadFileFormProcedure>(), u"", u""},
-        {u"uploadFile", Pending(u"TOrviUploadFileProcedure", All), u"other", u"上传文件"},
+        {u"uploadFile", TOrviClientProcedureClass::Of<TOrviUploadFileProcedure>(), u"other", u"上传文件"},
         {u"batchImport", TOrviClientProcedureClass::Of<TOrviBatchImportProcedure>(), u"", u""},
         {u"batchUpdateImage", TOrviClientProcedureClass::Of<TOrviBatchUpdateImageProcedure>(), u"other", u"批量上传图片"},
         {u"toggleFormListMultiCheck", TOrviClientProcedureClass::Of<TOrviToggleFormListMultiCheckProcedure>(), u"", u""},
@@ -188,6 +189,8 @@ void RegisterLogic()
                                                 [] { return std::make_unique<TOrviNewFormToolCmd>(); });
         TOrviDataSrcDefineCreator::RegisterKind(TOrviOpenFormToolCmd::SrcTypeWord(),
                                                 [] { return std::make_unique<TOrviOpenFormToolCmd>(); });
+        TOrviDataSrcDefineCreator::RegisterKind(TOrviUploadFileDataSrcDefine::SrcTypeWord(),
+                                                [] { return std::make_unique<TOrviUploadFileDataSrcDefine>(); });
         RegisterFormCtrlDefines();
         SetFormCtrlCenterMaker(&TOrviFormCtrlCenter::Make);
         TOrviSystemBtnList::Fill();

@@ -6,6 +6,7 @@
 #include "OrviException.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviQueryFuncDataSrc.h"
+#include "OrviUploadFileProcedure.h"
 
 TOrviDataSrcProcedureMapList &TOrviDataSrcProcedureMapList::Instance()
 {
@@ -70,4 +71,5 @@ void RegisterDataSrcProcedures(TOrviDataSrcProcedureMapList &AMapList)
     AMapList.AddItem<TOrviNewFormToolCmd, TOrviNewFormProcedure>();
     AMapList.AddItem<TOrviOpenFormToolCmd, TOrviOpenFormProcedure>();
     AMapList.AddItem<TOrviExcelDataSrcDefine, TOrviExcelDataSrcDefineProcedure>();
+    AMapList.AddItem<TOrviUploadFileDataSrcDefine, TOrviUploadFileProcedure>();
 }

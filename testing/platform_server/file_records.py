@@ -86,6 +86,9 @@ file records:
                                the commit's columns, the row as saved
                                (m_size the file's bytes, m_file_version 1,
                                orviId the id) in "insertRecList"]
+  POST /app/fileBox/new        the same for the file system "fileBox" (its
+                               table is fileBox); the new record is kept
+                               among the document store's records
 Seeds: folder 800 "文档" at the top (permissions query, update, create,
 delete, download, createACL) holding folder 801 "项目" (no permissions of
 its own), which holds folder 804 "2024", folder 802 "共享" (query), folder
@@ -114,6 +117,8 @@ import multipart_body
 TEMPLATE = "文件"
 HISTORY = "文件版本信息"
 FOLDER_TEMPLATE = "文件夹"
+# The file systems whose new records the document store keeps.
+FILE_SYSTEMS = (TEMPLATE, "fileBox")
 FORM_TYPE = "application/x-orvi-fileform+json"
 LIST_TYPE = "application/x-orvi-list-file+json"
 DELTA_TYPE = "application/x-orvi-form-delta+json"
@@ -244,10 +249,10 @@ def handles(handler):
     if parts[1] == FOLDER_TEMPLATE:
         return (parts[2].isdigit() and (len(parts) == 3 or parts[3] == "files")
                 and find_folder(store, int(parts[2])) is not None)
+    if parts[2] == "new":
+        return parts[1] in FILE_SYSTEMS and len(parts) == 3 and handler.command == "POST"
     if parts[1] != TEMPLATE:
         return False
-    if parts[2] == "new":
-        return len(parts) == 3 and handler.command == "POST"
     return (len(parts) == 3 or parts[3] == "options") and find_record(store, int(parts[2])) is not None
 
 
@@ -257,7 +262,7 @@ def route(handler, body):
     if parts[1] == FOLDER_TEMPLATE:
         return route_folder(handler, store, parts, body)
     if parts[2] == "new":
-        return new_file(handler, store, body)
+        return new_file(handler, store, parts[1], body)
     record = find_record(store, int(parts[2]))
     if handler.command == "DELETE":
         return delete_record(handler, store, record["id"])
@@ -563,7 +568,7 @@ def failing_upload():
         return STATE.fail_message if STATE.fail_upload_in == 0 else None
 
 
-def new_file(handler, store, body):
+def new_file(handler, store, file_system, body):
     parts = multipart_body.parts(handler.headers.get("Content-Type"), body)
     commit = json_part(parts, "formJson")
     file = next((p for p in parts if p["name"] == "file" and p["filename"] is not None), None)
@@ -572,10 +577,12 @@ def new_file(handler, store, body):
     message = failing_upload()
     if message is not None:
         return handler.send_error_body(2, message)
-    table = next((t for t in commit.get("dataTableList") or [] if t.get("tableCaption") == TEMPLATE), {})
+    table = next((t for t in commit.get("dataTableList") or [] if t.get("tableCaption") == file_system), {})
     inserted = table.get("insertRecList") or [[]]
     row = dict(zip(table.get("fieldList") or [], inserted[0]))
-    folder_id = int(row.get("m_folder_id") or 0)
+    # A folder chosen from a data interface's tree may have any key.
+    folder = str(row.get("m_folder_id") or 0)
+    folder_id = int(folder) if folder.isdigit() else folder
     with store.lock, store.connect() as db:
         record = add_record(db, folder_id, row.get("m_name") or file["filename"], row.get("m_type") or "", file["data"])
     row.update({"orviId": str(record), "m_size": str(len(file["data"])), "m_file_version": "1"})
@@ -584,7 +591,7 @@ def new_file(handler, store, body):
     fields = table.get("fieldList") or NEW_FILE_FIELDS
     saved = [] if empty else [[row.get(name, "") for name in fields]]
     send_json(handler, {"formId": str(record), "orviVersion": 1, "url": record_href(record),
-                        "dataTableList": [{"tableCaption": TEMPLATE, "fieldList": fields, "insertRecList": saved,
+                        "dataTableList": [{"tableCaption": file_system, "fieldList": fields, "insertRecList": saved,
                                            "updatedRecList": [], "deletedRecList": []}]}, DELTA_TYPE)
 
 
