@@ -331,10 +331,9 @@ def add_customer_list(db):
                 field["isSupportFuzzySearch"] = True
     spec = next(field for field in template["tableMapList"][0]["fieldMapList"] if field["caption"] == "客户")["dataSpec"]
     spec["inputMode"] = ["keyboard", "dialogSelect"]
-    fills = spec["fillConfig"]["customFillList"]
-    if not any(fill["destFieldCaption"] == "客户" for fill in fills):
-        fills.insert(0, {"srcExpression": "名称", "destFieldCaption": "客户", "assignType": "value", "editable": False,
-                         "isSilent": False})
+    spec["fillConfig"]["customFillList"] = [
+        {"srcExpression": "数据源." + caption, "destFieldCaption": dest, "assignType": "value", "editable": False,
+         "isSilent": False} for caption, dest in (("名称", "客户"), ("联系人", "联系人"))]
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
 
