@@ -4,6 +4,7 @@
 #include "DataListSelectBaseView.h"
 #include "DataListSelectExView.h"
 #include "GxCell.h"
+#include "GxCustomGrid.h"
 #include "GxTree.h"
 #include "GxTreeNode.h"
 #include "OrviComboItems.h"
@@ -286,6 +287,25 @@ TEST_F(UserFormFillerDataSpecTest, a_row_chosen_in_the_popup_fills_the_fields_of
     popup->OkSelect();
 
     EXPECT_EQ(Value(QStringLiteral("联系人")), QStringLiteral("Ann")) << Shown.join(u'\n').toStdString();
+    EXPECT_EQ(Filler().ListSelectPrompter(), nullptr);
+}
+
+TEST_F(UserFormFillerDataSpecTest, closing_the_popup_without_a_choice_moves_on_from_the_cell)
+{
+    OpenWithSpec(QStringLiteral("客户"), TypedCustomer.arg(QString()), {}, Customers);
+    TGxCell *cell = nullptr;
+    ASSERT_TRUE(dynamic_cast<TOrviGridCell &>(Cell(QStringLiteral("销售订单"), 0, QStringLiteral("客户"))).TryGetCell(cell));
+    TGxCustomGrid &grid = cell->Grid();
+    grid.SetCurCol(cell->GetCol());
+    grid.SetCurRow(cell->GetRow());
+    Type(QStringLiteral("客户"), QStringLiteral("zz"));
+    TDataListSelectExView *popup = ShownPopup();
+    ASSERT_NE(popup, nullptr);
+
+    popup->OkSelect();
+
+    EXPECT_NE(QPoint(grid.CurCol(), grid.CurRow()), QPoint(cell->GetCol(), cell->GetRow()));
+    EXPECT_EQ(Value(QStringLiteral("联系人")), QStringLiteral("张三"));
     EXPECT_EQ(Filler().ListSelectPrompter(), nullptr);
 }
 
