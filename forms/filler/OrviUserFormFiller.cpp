@@ -1,8 +1,8 @@
 #include "OrviUserFormFiller.h"
 
 #include "ApiView.h"
-#include "GxCustomDataGrid.h"
 #include "DataListSelectExView.h"
+#include "GxCustomDataGrid.h"
 #include "OrviBizCell.h"
 #include "OrviBizField.h"
 #include "OrviBizObject.h"

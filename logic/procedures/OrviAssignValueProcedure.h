@@ -71,6 +71,6 @@ private:
 
     mutable std::unique_ptr<TOrviCustomFillManager> FCustomFillManager;
     std::unique_ptr<TOrviDataSrcDefine> FDataSrc;
-    // Both above are borrowed and let go on destruction.
+    // Set when both above are borrowed: they are let go, not freed, on destruction.
     bool FIsBorrowed = false;
 };
