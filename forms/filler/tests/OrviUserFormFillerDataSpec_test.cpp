@@ -324,6 +324,25 @@ TEST_F(UserFormFillerDataSpecTest, another_record_becoming_current_closes_the_po
     EXPECT_EQ(Value(QStringLiteral("联系人")), QStringLiteral("张三"));
 }
 
+TEST_F(UserFormFillerDataSpecTest, a_drop_down_closing_up_closes_the_popup_and_typing_opens_a_new_one)
+{
+    OpenWithSpec(QStringLiteral("客户"), TypedCustomer.arg(QString()), {}, Customers);
+    Type(QStringLiteral("客户"), QStringLiteral("ab"));
+    QPointer<TDataListSelectExView> popup = ShownPopup();
+    ASSERT_TRUE(popup);
+
+    popup->Popuper()->CloseUp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_EQ(Filler().ListSelectPrompter(), nullptr);
+    Type(QStringLiteral("客户"), QStringLiteral("zz"));
+    TDataListSelectExView *next = ShownPopup();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->VisibleRecordCount(), 1);
+    EXPECT_EQ(Runs(QStringLiteral("func_list2")).size(), 2);
+}
+
 TEST_F(UserFormFillerDataSpecTest, restricted_input_takes_a_text_only_that_the_open_popup_holds)
 {
     OpenWithSpec(QStringLiteral("客户"), TypedCustomer.arg(QStringLiteral(R"(,"restricted":true)")), {}, Customers);
