@@ -1,6 +1,7 @@
 #include "OrviUserFormFiller.h"
 
 #include "ApiView.h"
+#include "DataListSelectExView.h"
 #include "GxCustomDataGrid.h"
 #include "OrviBizCell.h"
 #include "OrviBizField.h"
@@ -15,13 +16,17 @@
 #include "OrviCrossTableIO.h"
 #include "OrviCustomScript.h"
 #include "OrviCustomTemplateStruct.h"
+#include "OrviDataSpecQueryHelper.h"
 #include "OrviDataTable.h"
+#include "OrviEditChangeTrigger.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
 #include "OrviFormParamValueBuilder.h"
 #include "OrviGuiTaskList.h"
 #include "OrviMultiBizObjectSet.h"
 #include "OrviParamValueList.h"
+#include "OrviPopupMenuView.h"
+#include "OrviQueryInfo.h"
 #include "OrviScriptEngine.h"
 #include "OrviSession.h"
 #include "OrviSheetFormIO.h"
@@ -80,14 +85,19 @@ void FillerAppendEmptyObject(TOrviBizObjectSet &ASet)
 
 TOrviUserFormFiller::TOrviUserFormFiller(TOrviUserFormLayout *AFormLayout)
     : FAutoSizeBizRowList(std::make_shared<TOrviBizObjectThreadList>()), FFormLayout(AFormLayout),
-      FSelf(this, [](TOrviUserFormFiller *) {})
+      FPrompterQueryInfo(std::make_unique<TOrviListSelectQueryInfo>(true)), FSelf(this, [](TOrviUserFormFiller *) {})
 {
     FAutoSizeBizRowList->OnAddEvent = [this](TOrviBizObjectSet *ASet, TOrviBizObject *ABizRow) {
         QueueRowAutoSize(ASet, ABizRow);
     };
 }
 
-TOrviUserFormFiller::~TOrviUserFormFiller() = default;
+// The popup's callbacks and query run die with the filler.
+TOrviUserFormFiller::~TOrviUserFormFiller()
+{
+    if (FDataListSelectEditPrompter)
+        FDataListSelectEditPrompter->CancelPopup();
+}
 
 void TOrviUserFormFiller::InitBizFormParam(IOrviBizView *ABizForm, TOrviFormCustomTemplateStruct *ATemplate,
                                            TOrviFormImageCellHelper *AImageCellHelper,
@@ -450,7 +460,7 @@ void TOrviUserFormFiller::HandleEventError(const std::exception &E)
         FBizForm->HandleException(E);
 }
 
-// Cell buttons and the hooks of list-select typing.
+// Cell buttons.
 
 void TOrviUserFormFiller::DoCellButtonClick(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
                                             TOrviBizField *ABizField)
@@ -462,35 +472,6 @@ void TOrviUserFormFiller::DoCellButtonClick(TOrviBizObjectSet *ABizObjectSet, TO
         ABizField);
     FBizForm->AddGUITask(spNew<TOrviButtonClickTask>(context, FSelf), TOrviGuiTaskList::gtAppend);
 }
-
-void TOrviUserFormFiller::ExecuteCellButton(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
-                                            TOrviBizField *ABizField)
-{
-    // A field with a data spec opens its selection, which comes with the
-    // data-spec half of the filler.
-    if (ABizField && ABizField->HasDataSpec())
-        return;
-    if (FClientEventAnalyser)
-        FClientEventAnalyser->CellBtnClick(ABizObjectSet, ABizObject, ABizField);
-}
-
-void TOrviUserFormFiller::DoGetCellComboItems(TOrviBizObjectSet *, TOrviBizObject *, TOrviComboItems &,
-                                              TOrviBizField *)
-{
-}
-
-void TOrviUserFormFiller::DoObserverBizCellEditChanged(TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *,
-                                                       const QString &)
-{
-}
-
-void TOrviUserFormFiller::DoObserverBizCellTextChanging(TOrviBizObjectSet *, TOrviBizObject *, TOrviBizField *,
-                                                        const QString &, bool &Accept)
-{
-    Accept = true;
-}
-
-void TOrviUserFormFiller::DoBizObjectSelected(TOrviBizObjectSet *, TOrviBizObject *) {}
 
 // Column habits.
 

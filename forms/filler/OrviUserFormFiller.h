@@ -4,8 +4,15 @@
 // checks, changes for a save and the save's answer, tables for charts and
 // data sources) and reacts to what the user does in the grid cells: value
 // changes (client events, charts, the form's changed mark, row and cell
-// auto-size) and cell buttons. Deferred work goes through the view's GUI
-// task list, so it runs after the current cell event.
+// auto-size), cell buttons, drop-down items and typing into list-select
+// cells. Deferred work goes through the view's GUI task list, so it runs
+// after the current cell event.
+//
+// Typing into a field bound to a list select by keyboard settles for 100 ms,
+// then opens the typing popup under the cell (or filters the open one); the
+// popup deletes itself once closed, so the filler holds it by QPointer. A
+// choice fills the fields the binding names; closing it without one moves on
+// to the next input cell; another record becoming current closes it.
 //
 // The controller creates it with the form layout, then calls
 // InitBizFormParam, InitBizTable, InitChartViewCtrl once and Init after every
@@ -21,13 +28,16 @@
 
 #include "JsonNode.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 
 #include <exception>
 #include <functional>
 #include <memory>
 
+class EOrviParamEmptyException;
 class IOrviBizView;
+class TDataListSelectExView;
 class IOrviUserFormEventAnalyser;
 class TOrviBizColGridMapItem;
 class TOrviBizField;
@@ -38,13 +48,21 @@ class TOrviChartShapeViewController;
 class TOrviComboItems;
 class TOrviCustomScriptBuffer;
 class TOrviDataTable;
+class TOrviDataSrcDefine;
 class TOrviDataTableList;
+class TOrviEditChangeTrigger;
 class TOrviEventArgs;
+class TOrviFieldMap;
 class TOrviFormCustomTemplateStruct;
 class TOrviFormDataTableList;
 class TOrviFormImageCellHelper;
+class TOrviListSelectQueryInfo;
+class TOrviListSelectSpecQueryHelper;
+class TOrviListSelectSpecSrc;
+class TOrviParamBindManager;
 class TOrviParamValueList;
 class TOrviScriptEngine;
+class TOrviTreeQueryDataSrc;
 class TOrviUserFormBizObjectSet;
 class TOrviUserFormBizTableManager;
 class TOrviUserFormLayout;
@@ -107,6 +125,17 @@ public:
     TspRef<IOrviCodeBlockContext> CreateExceuteContext(TOrviBizObject *ATriggerBizObject,
                                                        TOrviBizField *ATriggerBizField);
 
+    // The table of a data source run in the context; no source gives none
+    // and true. A list-select run of ADataSpecField's binding learns the
+    // field. An empty parameter goes to HandleParamEmptyError.
+    bool BuildDataSrcTable(IOrviCodeBlockContext &AContent, TOrviFieldMap *ADataSpecField,
+                           std::unique_ptr<TOrviDataTable> &ADataTable, const TOrviDataSrcDefine *ADataSrc);
+    // A parameter naming a grid cell of the form: the cell is located, shows
+    // "<caption>值为空,请检查!" and the action ends silently (an ignore);
+    // otherwise AException is raised again.
+    [[noreturn]] void HandleParamEmptyError(const EOrviParamEmptyException &AException,
+                                            const TOrviEventArgs *AEventArgs);
+
     // Grid events of the sets.
     void DoObserveBizCellValueChanged(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
                                       TOrviBizField *ABizField);
@@ -118,15 +147,21 @@ public:
     void DoObserverBizCellTextChanging(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
                                        TOrviBizField *ABizField, const QString &ANewText, bool &Accept);
     void DoObserverEditKillFocus(TOrviBizObjectSet *ABizObjectSet) { (void)ABizObjectSet; }
+    // Closes the typing popup.
     void DoBizObjectSelected(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject);
+    // The settled text of the tagged record and field.
+    void DoTriggerEditChanged(TOrviEditChangeTrigger *Sender, const QString &AEditText);
     // Save the set's column layout to the user's habit file, unless the set
     // is updating or maps more than one template table.
     void DoVertBizColWidthChanged(TOrviBizObjectSet *ABizObjectSet, TOrviBizColGridMapItem *ABizCol, int AWidth);
     void DoVertBizColMoved(TOrviBizObjectSet *ABizObjectSet, TOrviBizColGridMapItem *ABizCol);
 
-    // The cell-button step of a queued button task: the analyser's, except
-    // for fields with a data spec.
+    // The cell-button step of a queued button task: a field with a data spec
+    // opens its selection (a tree or a list), any other runs the analyser's.
     void ExecuteCellButton(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject, TOrviBizField *ABizField);
+
+    // The open typing popup, or null.
+    TDataListSelectExView *ListSelectPrompter() const;
 
     // The master record for the master's class; a detail set's selected record.
     TOrviBizObject *GetSelectBizObject(const QString &ABizClassName) override;
@@ -157,6 +192,25 @@ private:
     TspRef<IOrviCodeBlockContext> PrepareContext(const TspRef<IOrviCodeBlockContext> &AContext);
     void LoadScriptFuncs(TOrviScriptEngine &AEngine);
 
+    // The data-spec half (OrviUserFormFillerDataSpec.cpp).
+    class TDataSpecAssignValueProcedureWrapper;
+    // A field bound to a list select that takes typing; its binding, else null.
+    TOrviListSelectSpecSrc *FuzzyInputSrc(const TOrviBizField *ABizField);
+    void ShowListSelectPrompter(TOrviBizObject *ABizObject, TOrviBizField *ABizField, const QString &AFilterText);
+    void OpenListSelectPrompter(TOrviBizObject *ABizObject, TOrviBizField *ABizField, TOrviListSelectSpecSrc &ASrc,
+                                const QString &AFilterText);
+    void DoPrompterSelected(TOrviBizObject *ABizObject, TOrviBizField *ABizField,
+                            std::unique_ptr<TOrviDataTable> ADataTable);
+    // False when a parameter is empty and was shown on its cell.
+    bool BuildParamValues(IOrviCodeBlockContext &AContext, const TOrviParamBindManager &AParamBinds,
+                          TOrviParamValueList &AParamValues);
+    void ExecuteDataSpecButton(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
+                               TOrviBizField *ABizField);
+    void ExecuteListSelect(IOrviCodeBlockContext &AContext, TOrviBizField &ABizField);
+    void ExecuteTreeSelect(IOrviCodeBlockContext &AContext, TOrviBizObject *ABizObject, TOrviBizField &ABizField,
+                           const TOrviTreeQueryDataSrc &ASrc);
+    void AssignDataTable(IOrviCodeBlockContext &AContext, TOrviDataTable *ADataTable, TOrviFieldMap &AFieldMap);
+
     // Shared with the queued row tasks, which may outlive the filler.
     std::shared_ptr<TOrviBizObjectThreadList> FAutoSizeBizRowList;
     bool FIsIgnoreChanged = false;
@@ -170,6 +224,12 @@ private:
     // The template's script functions, compiled once per script document
     // (held, so that a new document is never mistaken for it).
     std::unique_ptr<TOrviCustomScriptBuffer> FScriptFuncs;
+    std::unique_ptr<TOrviEditChangeTrigger> FEditChangeTrigger;
+    // The popup's query body (with page information) and its run, which
+    // outlive the popup they feed.
+    std::unique_ptr<TOrviListSelectQueryInfo> FPrompterQueryInfo;
+    std::unique_ptr<TOrviListSelectSpecQueryHelper> FPrompterQueryHelper;
+    QPointer<TDataListSelectExView> FDataListSelectEditPrompter;
     // Owns nothing: the queued button tasks see through it whether the
     // filler still exists.
     std::shared_ptr<TOrviUserFormFiller> FSelf;

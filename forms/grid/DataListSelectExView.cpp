@@ -20,6 +20,7 @@
 #include "OrviTableMap.h"
 #include "OrviVertExBizTable.h"
 
+#include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -511,6 +512,13 @@ void TDataListSelectExView::CancelPopup()
 {
     FCancelPopup = true;
     ClosePopupView();
+}
+
+void TDataListSelectExView::closeEvent(QCloseEvent *AEvent)
+{
+    TDataListSelectBaseView::closeEvent(AEvent);
+    if (FIsAutoCompleteMode && AEvent->isAccepted())
+        CancelPopup();
 }
 
 void TDataListSelectExView::ClosePopupView()

@@ -106,6 +106,9 @@ public:
 protected:
     void DoRowSelected(TOrviBizObject *ABizObject) override;
     void DoScrollToEnd(TOrviBizObjectSet *ASender) override;
+    // Closed by its drop-down closing up (the focus went elsewhere), the
+    // popup closes as CancelPopup does.
+    void closeEvent(QCloseEvent *AEvent) override;
 
 private:
     void InitView(TOrviListSelectSpecQueryHelper &AQueryHelper);

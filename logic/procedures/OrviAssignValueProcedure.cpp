@@ -10,7 +10,19 @@
 
 TOrviAssignValueProcedure::TOrviAssignValueProcedure() = default;
 
-TOrviAssignValueProcedure::~TOrviAssignValueProcedure() = default;
+TOrviAssignValueProcedure::TOrviAssignValueProcedure(TOrviCustomFillManager &AFillManager,
+                                                     TOrviDataSrcDefine *ADataSrc)
+    : FCustomFillManager(&AFillManager), FDataSrc(ADataSrc), FIsBorrowed(true)
+{
+}
+
+TOrviAssignValueProcedure::~TOrviAssignValueProcedure()
+{
+    if (!FIsBorrowed)
+        return;
+    (void)FCustomFillManager.release();
+    (void)FDataSrc.release();
+}
 
 TOrviCustomFillManager &TOrviAssignValueProcedure::CustomFillManager() const
 {

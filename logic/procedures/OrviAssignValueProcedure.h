@@ -60,10 +60,17 @@ public:
     // Frees the data source and empties the fill items.
     void Clear();
 
+protected:
+    // Fills as a field's binding says: its fill items and data source stay
+    // the caller's, who keeps them while the procedure lives.
+    TOrviAssignValueProcedure(TOrviCustomFillManager &AFillManager, TOrviDataSrcDefine *ADataSrc);
+
 private:
     void ReadOldListQuery(const plat::JsonPtr &AProcedureJson);
     void ReadFillConfig(const plat::JsonPtr &AFillConfigJson);
 
     mutable std::unique_ptr<TOrviCustomFillManager> FCustomFillManager;
     std::unique_ptr<TOrviDataSrcDefine> FDataSrc;
+    // Set when both above are borrowed: they are let go, not freed, on destruction.
+    bool FIsBorrowed = false;
 };

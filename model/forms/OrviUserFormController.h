@@ -442,6 +442,7 @@ public:
     void ShortCutAction(TOrviShortCut &AShortCut);
     // The template's run-time data specs; none before the first open.
     TOrviRunSpecManager *FuncRunManager() const { return FRunSpecManager.get(); }
+    OrviUserFormFiller::TOrviUserFormFiller &FormFiller() const { return *FFormFiller; }
     // May fill a new form's data tables itself (IsHandled).
     std::function<void(TOrviRangeForm &ARangeForm, const TOrviSheetInfoList &AGridList, bool &IsHandled)>
         OnInitNewForm;

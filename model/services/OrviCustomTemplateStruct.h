@@ -43,13 +43,14 @@ public:
     // A newer template's data source that is no auto number raises
     // "在检查自动编号是否在创建时保存出错，请联系开发人员检查！".
     bool IsAutoCodeCreateOnSave(const TOrviQueryFuncDataSrc &ADataSrc);
+    // Raises EOrviNullParamException before one is given.
+    TOrviRunSpecManager &RunSpecManager() const;
 
 protected:
     virtual void AfterInitTemplate() {}
     bool IsOlderTemplate() const;
     // The run manager's catalogue, loaded when it has none.
     TOrviDataSpecCatalogManager &EnsureCatalog();
-    TOrviRunSpecManager &RunSpecManager() const;
 
 private:
     TOrviUserTemplate *FTemplate = nullptr;

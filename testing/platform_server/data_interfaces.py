@@ -22,7 +22,10 @@ in for that tree).
                                   "returnField", "tableMapList",
                                   "dataTableList", "pageInfo", "queryParams"}
                                   (the rows kept by the body's "filter"
-                                  items and, over the fields marked
+                                  items, by its "paramList" entries whose
+                                  "param" names a field (by name or
+                                  caption: the field's text equals the
+                                  "value") and, over the fields marked
                                   "isSupportFuzzySearch", its "fuzzySearch"
                                   text ignoring case; of those the page that
                                   the body's "pageInfo"
@@ -65,7 +68,9 @@ An unknown template or interface answers 404 as an error of the server.
                                   have at least C columns ("col<n>");
                                   failTree=F: the next F tree runs answer 500.
                                   listInterface=J: list selects answer with the
-                                  "fieldList" and "rowList" of the JSON J.
+                                  "fieldList" and "rowList" of the JSON J,
+                                  drop lists with its "fixedValueList" and
+                                  "dropDownCount".
                                   treeNodes=J: tree runs answer the nodes of
                                   the JSON J ([[key, caption, children]...]).
                                   delays=D1,D2,...: the next runs wait D1 ms,
@@ -278,6 +283,9 @@ def run(handler, body, interface_name, template_id=None, template_name=None):
         return send_json(handler, dict(list_select(interface, params), queryParams=params))
     if kind == 4:
         return tree_run(handler, interface, query_params(handler, body))
+    if kind == 2:
+        with STATE.lock:
+            interface = dict(interface, **(STATE.list_interface or {}))
     builders = {0: system_variable, 2: drop_list}
     if kind not in builders:
         return handler.send_error_body(400, "数据接口[%s]的类型不正确" % interface_name)
@@ -379,10 +387,21 @@ def filter_keeps(row, names, item):
     return kept is not False
 
 
+def param_keeps(row, field_list, item):
+    """A "paramList" entry naming a field keeps the rows holding its value."""
+    for index, field in enumerate(field_list):
+        if item.get("param") in (field.get("name"), field.get("caption")) and index < len(row):
+            return str(row[index]) == str(item.get("value", ""))
+    return True
+
+
 def narrowed(rows, field_list, params):
-    """The rows that the body's filter items and fuzzy text keep."""
+    """The rows that the body's filter items, parameters and fuzzy text keep."""
     if not isinstance(params, dict):
         return rows
+    rows = [row for row in rows
+            if all(param_keeps(row, field_list, item) for item in params.get("paramList") or []
+                   if isinstance(item, dict))]
     names = [field.get("name", "") for field in field_list]
     fuzzy = [index for index, field in enumerate(field_list) if field.get("isSupportFuzzySearch")]
     text = str(params.get("fuzzySearch") or "").lower()

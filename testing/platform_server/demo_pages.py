@@ -32,7 +32,9 @@ toolbar button "s_save" ("保存") and the shortcut "Ctrl+S", each running one
 "saveForm" step, the buttons "s_exportExcel" ("导出Excel", one "exportToExcel"
 step), "b_saveFile" ("保存到文件", "saveFormToFile") and "b_loadFile"
 ("加载表单文件", "loadFormFromFile"), the files chosen in their dialogs, and whose 联系人, filled from 客户's list, can be typed too
-(the fill does not lock it); its forms 1 to 3 in place of the fixture's 5001, form 1
+(the fill does not lock it); 客户's list select "客户列表" takes typing and
+the dialog and answers the customers 华为, ACME and 中兴 with their 联系人,
+searched by both, a choice filling 客户 and 联系人; its forms 1 to 3 in place of the fixture's 5001, form 1
 holding the fixture's data (the master record's object id is the form's);
 the catalogue folder 销售 (id "13", a green left-bar skin) holding the
 entries 销售订单 (its list) and 新建销售订单 (a blank form, /app/销售订单/new),
@@ -197,6 +199,7 @@ def prepare(server):
             seed_customers(db)
         add_shipped_state(db)
         add_list_actions(db)
+        add_customer_list(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
     catalog_tree.prepare_demo(store)
@@ -309,6 +312,29 @@ def add_style_print_blocks(db):
     blocks = template.setdefault("clientFormula", {"version": 1}).setdefault("codeBlockList", [])
     for caption, procedure in STYLE_PRINT_BLOCKS:
         blocks.append({"codeTemplateType": "singleProcedureBlock", "caption": caption, "procedure": procedure})
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))
+
+
+# 客户's list select "客户列表": the customers of 客户档案 with their first
+# contacts, searched by both as the user types into 客户 (or picked in the
+# dialog); a choice fills 客户 and 联系人.
+CUSTOMER_ROWS = [["华为", "张伟"], ["ACME", "Alice"], ["中兴", "王强"]]
+
+
+def add_customer_list(db):
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[0])
+    for interface in template.get("functions", {}).get("itemList", []):
+        if interface.get("name") == "func_list2":
+            interface["rowList"] = CUSTOMER_ROWS
+            for field in interface["fieldList"]:
+                field["isSupportFuzzySearch"] = True
+    spec = next(field for field in template["tableMapList"][0]["fieldMapList"] if field["caption"] == "客户")["dataSpec"]
+    spec["inputMode"] = ["keyboard", "dialogSelect"]
+    spec["fillConfig"]["customFillList"] = [
+        {"srcExpression": "数据源." + caption, "destFieldCaption": dest, "assignType": "value", "editable": False,
+         "isSilent": False} for caption, dest in (("名称", "客户"), ("联系人", "联系人"))]
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
 

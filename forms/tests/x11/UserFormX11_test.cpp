@@ -172,6 +172,19 @@ protected:
                        std::chrono::seconds(30));
     }
     plat::JsonPtr StoredOrder() const { return FServer.Get("/app/销售订单/1"); }
+    // A shown window of the page's process other than the page, whose top
+    // is just below AUnder: the typing popup under a cell; none while there
+    // is none.
+    TXWindow PopupBelow(const TXWindow &APage, const QPoint &AUnder) const
+    {
+        const qint64 process = ProcessOf(APage.Id);
+        for (const TXWindow &window : testpeer::ListedWindows(FDisplay.Tool("xwininfo", {"-root", "-tree"})))
+            if (window.Id != APage.Id && window.Screen.top() > AUnder.y() && window.Screen.top() < AUnder.y() + 40
+                && window.Screen.height() > 30 && ProcessOf(window.Id) == process
+                && FDisplay.Info(window.Id).contains("Map State: IsViewable"))
+                return window;
+        return {};
+    }
 };
 
 } // namespace UserFormX11_test
@@ -453,4 +466,33 @@ TEST_F(UserFormX11, a_user_ships_the_demo_order_with_its_state_button)
     ASSERT_EQ(after.size(), buttons.size());
     EXPECT_GT(after.back().width(), buttons.back().width() * 3 / 2) << "the button does not read 取消发货";
     EXPECT_TRUE(Shows(kCaption)) << CaptionsText();
+}
+
+// "a" typed into 客户 opens, after a pause, the customers holding it under
+// the cell; Down and Enter take ACME, whose contact fills 联系人, and Ctrl+S
+// stores both.
+TEST_F(UserFormX11, a_user_picks_the_customer_from_the_typing_popup_and_saves_it)
+{
+    const QPoint customer(2, 2);
+    Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/1");
+    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
+    const TXWindow page = SettledPage();
+    const QPoint cell = CellCentre(page.Screen, customer);
+    ASSERT_TRUE(ClickAt(cell) && XDoTool({"type", "--delay", "40", "a"})) << "xdotool failed";
+
+    TXWindow popup;
+    ASSERT_TRUE(WaitFor([&] {
+        popup = PopupBelow(page, cell);
+        return popup.Id != 0;
+    }, std::chrono::seconds(30))) << "no popup under 客户";
+    EXPECT_LT(std::abs(popup.Screen.left() - (cell.x() - 36)), 40) << "the popup is not under the cell";
+    EXPECT_FALSE(quilltest::PostedQueryBodies(FServer, "/app/query/").isEmpty());
+    ASSERT_TRUE(XDoTool({"key", "--delay", "150", "Down", "Return"})) << "xdotool failed";
+    ASSERT_TRUE(Shows("*" + kCaption)) << "no changed mark after the choice: " << CaptionsText();
+    ASSERT_TRUE(XDoTool({"key", "ctrl+s"})) << "xdotool failed";
+
+    ASSERT_TRUE(Shows(kCaption)) << "the changed mark stays after Ctrl+S: " << CaptionsText();
+    const TFormTable master(StoredOrder(), "销售订单");
+    EXPECT_EQ(master.Value(0, "f2"), "ACME");
+    EXPECT_EQ(master.Value(0, "f3"), "Alice");
 }
