@@ -49,6 +49,7 @@
 #include "OrviListSelectViews.h"
 #include "QueryStatView.h"
 #include "OrviSortTreeViewHelper.h"
+#include "FolderPropView.h"
 
 namespace ClientRegistrationModule {
 
@@ -107,6 +108,7 @@ void RegisterClientLibrary()
     RegisterQueryStatView();
     RegisterSortTreeView();
     RegisterDataSpecDesignViews();
+    RegisterFolderPropView();
     ClientRegistrationModule::Registered = true;
 }
 

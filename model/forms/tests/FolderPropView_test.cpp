@@ -1,0 +1,218 @@
+#include "FolderPropView.h"
+
+#include "../../../design/template/tests/DesignerTestBed.h"
+#include "OrviCatalogSelectView.h"
+#include "OrviCellColorEdit.h"
+#include "OrviFolderIconInfo.h"
+#include "OrviFolderSkin.h"
+#include "OrviRangeForm.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace designtemplatetest;
+
+namespace FolderPropView_test {
+
+// The folder records of the local platform server's catalogue ("folder":
+// 1 根目录 holding 11 A (holding 111 B) and 12 C), opened as the registry
+// opens them, with messages recorded and broadcasts caught by the page.
+class TFolderPropViewTest : public TDesignerTestBed
+{
+protected:
+    void SetUp() override
+    {
+        TDesignerTestBed::SetUp();
+        RegisterFolderPropView();
+    }
+    void TearDown() override
+    {
+        FView.reset();
+        TDesignerTestBed::TearDown();
+    }
+    TFolderPropView &OpenFolder(const QString &AId)
+    {
+        FView = Open<TFolderPropView>(QStringLiteral("/app/folder/") + AId);
+        EXPECT_EQ(OpenErrorText(), QStringLiteral("(opened)"));
+        FView->SetOwnerBizView(&FManager);
+        FServer.Reset();
+        return *FView;
+    }
+    // The committed master table's "fieldList" and its one row.
+    plat::JsonPtr CommittedMaster() const
+    {
+        const QList<plat::JsonPtr> posts = Posts();
+        if (posts.isEmpty())
+            return plat::JsonPtr();
+        for (const plat::JsonPtr &part : posts.last()->Get("parts")->Elements())
+            if (part->GetString("name") == u"formJson")
+                return plat::TJsonNode::Parse(part->GetString("text"))->Get("dataTableList")->At(0);
+        return plat::JsonPtr();
+    }
+    // The committed row's value of that column.
+    static plat::JsonPtr Value(const plat::JsonPtr &AMaster, const char *AColumn)
+    {
+        const std::vector<plat::JsonPtr> &fields = AMaster->Get("fieldList")->Elements();
+        const plat::JsonPtr row = AMaster->Get("updatedRecList")->At(0);
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (row && fields[i]->AsString() == QLatin1String(AColumn))
+                return row->At(int(i));
+        return plat::TJsonNode::String(QStringLiteral("(no column)"));
+    }
+    // The catalogue updates sent, as their catalogue ids.
+    QStringList UpdatedCatalogs(std::size_t AAtLeast) const
+    {
+        QStringList ids;
+        for (const QString &broadcast : Broadcasts(AAtLeast))
+            if (broadcast.startsWith(QStringLiteral("updateCatalog|folder|")))
+                ids << broadcast.section(u'|', 3, 3);
+        return ids;
+    }
+
+    TRecordingManager FManager;
+    std::unique_ptr<TFolderPropView> FView;
+};
+
+TEST_F(TFolderPropViewTest, an_existing_folder_shows_its_record)
+{
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+
+    EXPECT_EQ(view.GetCaption(), QStringLiteral("文件夹设置"));
+    EXPECT_EQ(view.GetFormViewClassID(), QStringLiteral("folderPropView"));
+    EXPECT_EQ(view.TemplateName(), QStringLiteral("folder"));
+    EXPECT_EQ(view.ID(), QStringLiteral("12"));
+    EXPECT_EQ(view.ParentID(), QStringLiteral("1"));
+    EXPECT_EQ(view.edtParent->text(), QStringLiteral("根目录"));
+    EXPECT_EQ(view.edtName->text(), QStringLiteral("C"));
+    EXPECT_EQ(view.lblTileName->text(), QStringLiteral("C"));
+    EXPECT_EQ(view.cbbSeq->currentText(), QStringLiteral("3"));
+    EXPECT_TRUE(view.chkShowInNavi->isChecked());
+    EXPECT_EQ(view.cbbNaviAction->currentText(), QStringLiteral("打开默认导航"));
+    EXPECT_EQ(view.cbbAppLayout->currentText(), QStringLiteral("列表"));
+    EXPECT_EQ(view.cbbColorType->currentText(), QStringLiteral("默认颜色"));
+    EXPECT_TRUE(view.IconInfo().NotActive().UseParentBgColor());
+    EXPECT_EQ(view.IconInfo().NotActive().BgColor(), TOrviFolderDefSkin::GetDefFolderItemColor());
+    EXPECT_FALSE(view.pnlCollaboration->isHidden());
+    EXPECT_FALSE(view.btnOK->isHidden());
+    EXPECT_TRUE(view.btnOK->isEnabled());
+    EXPECT_EQ(view.GetWidth(), 480);
+    EXPECT_FALSE(view.GetIsChanged());
+}
+
+TEST_F(TFolderPropViewTest, a_new_folder_takes_its_parent_from_the_address_and_the_defaults)
+{
+    FView = Open<TFolderPropView>(QStringLiteral("/app/folder/new?m_parentId=12"));
+    TFolderPropView &view = *FView;
+
+    EXPECT_TRUE(view.IsNew());
+    EXPECT_EQ(view.ParentID(), QStringLiteral("12"));
+    EXPECT_EQ(view.edtParent->text(), QStringLiteral("C"));
+    EXPECT_EQ(view.ImageIndex(), 0);
+    EXPECT_TRUE(view.chkShowInNavi->isChecked());
+    EXPECT_EQ(view.cbbAppLayout->currentText(), QStringLiteral("列表"));
+}
+
+TEST_F(TFolderPropViewTest, a_new_folder_without_initial_values_names_an_unknown_parent)
+{
+    FView = Open<TFolderPropView>(QStringLiteral("/app/folder/new"));
+
+    EXPECT_EQ(FView->ParentID(), QString());
+    EXPECT_EQ(FView->edtParent->text(), QStringLiteral("未找到名称(内部ID:)"));
+}
+
+TEST_F(TFolderPropViewTest, an_empty_name_is_refused_with_the_name_focused_and_nothing_posted)
+{
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+    view.show();
+    view.edtName->setText(QStringLiteral("  "));
+
+    EXPECT_FALSE(view.DoSave(false));
+
+    EXPECT_EQ(FShown, QStringList{QStringLiteral("提示|显示名称不能为空, 请检查")});
+    EXPECT_TRUE(view.edtName->hasFocus() || QApplication::focusWidget() == nullptr);
+    EXPECT_TRUE(Posts().isEmpty());
+    view.hide();
+}
+
+TEST_F(TFolderPropViewTest, saving_writes_the_record_columns_in_order_and_a_rename_updates_the_folder_itself)
+{
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+    view.edtName->setText(QStringLiteral(" 客服 "));
+
+    ASSERT_TRUE(view.DoSave(false));
+
+    const plat::JsonPtr master = CommittedMaster();
+    ASSERT_TRUE(master);
+    EXPECT_EQ(master->GetString("tableCaption"), QStringLiteral("folder"));
+    EXPECT_EQ(master->Get("fieldList")->AsJson(),
+              QStringLiteral(R"(["orviId","m_id","m_parentId","m_style_file_data","m_icon_info","m_seq",)"
+                             R"("m_dont_show_in_catalog","m_catalog_href","m_caption","m_shortcutKey",)"
+                             R"("m_image_index","m_only_developer_visible","m_app_config","orviLocked"])"))
+        << "the form table's own id and lock columns around the record's";
+    ASSERT_EQ(master->Get("updatedRecList")->Elements().size(), 1u);
+    EXPECT_EQ(Value(master, "m_id")->AsString(), QStringLiteral("12"));
+    EXPECT_EQ(Value(master, "m_parentId")->AsString(), QStringLiteral("1"));
+    EXPECT_EQ(Value(master, "m_seq")->AsInteger(), 3);
+    EXPECT_EQ(Value(master, "m_caption")->AsString(), QStringLiteral("客服"));
+    EXPECT_EQ(Value(master, "m_dont_show_in_catalog")->AsJson(), QStringLiteral("false"));
+    EXPECT_EQ(Value(master, "m_catalog_href")->AsString(),
+              QStringLiteral(R"({"caption":"","action":"naviForm","target":""})"));
+    EXPECT_EQ(Value(master, "m_app_config")->AsJson(), QStringLiteral(R"({"viewStyle":"list"})"));
+    EXPECT_EQ(UpdatedCatalogs(1), QStringList{QStringLiteral("12")});
+    EXPECT_EQ(FManager.Saved, QStringList{QStringLiteral("folder|12|1")});
+    EXPECT_EQ(FServer.Get(QStringLiteral("/app/folder/12"))->Get("dataTableList")->At(0)->Get("valueList")
+                  ->At(0)->At(2)->AsString(),
+              QStringLiteral("客服"));
+}
+
+TEST_F(TFolderPropViewTest, a_new_order_number_updates_the_parent)
+{
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+    view.cbbSeq->setEditText(QStringLiteral("5"));
+
+    ASSERT_TRUE(view.DoSave(false));
+
+    EXPECT_EQ(UpdatedCatalogs(1), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(TFolderPropViewTest, the_parent_picker_leaves_out_the_folder_and_its_subtree_and_a_new_parent_updates_both)
+{
+    TFolderPropView &view = OpenFolder(QStringLiteral("11"));
+
+    view.ChooseParent();
+
+    TOrviCatalogSelectView *picker = view.FolderTreeView();
+    ASSERT_NE(picker, nullptr);
+    QString caption;
+    EXPECT_FALSE(picker->GetCatalogCaption(QStringLiteral("11"), caption));
+    EXPECT_FALSE(picker->GetCatalogCaption(QStringLiteral("111"), caption));
+    EXPECT_TRUE(picker->GetCatalogCaption(QStringLiteral("12"), caption));
+    picker->OnSelectNode(QStringLiteral("C"), QStringLiteral("12"));
+    picker->hide();
+    EXPECT_EQ(view.edtParent->text(), QStringLiteral("C"));
+    EXPECT_TRUE(view.GetIsChanged());
+    FServer.Reset();
+
+    ASSERT_TRUE(view.DoSave(false));
+
+    EXPECT_EQ(UpdatedCatalogs(2), (QStringList{QStringLiteral("1"), QStringLiteral("12")}));
+}
+
+TEST_F(TFolderPropViewTest, a_colour_from_the_colour_list_is_written_opaque)
+{
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+    view.cbbColorType->setCurrentIndex(1);
+    view.edtColor->SetColor(0x0000FF);
+    view.edtColor->OnChange();
+
+    ASSERT_TRUE(view.DoSave(false));
+
+    EXPECT_EQ(Value(CommittedMaster(), "m_icon_info")->AsString(),
+              QStringLiteral(R"({"notActive":{"background-color":"#FFFF0000","useParentColor":false}})"));
+}
+
+} // namespace FolderPropView_test
