@@ -30,16 +30,16 @@ whole) and "templateList" (its entries).
                             under P itself, so P changes nothing here
   GET  /app/folder/<id>     a known folder's record (application/x-orvi-
                             folderform+json): "classInfo" the class template
-                            "folder", its master table "folder" ("m_caption",
-                            "m_parentId", "m_style_file_data": the folder's
-                            "styleFileData", "orviId") and its access list
+                            "folder", its master table "folder" (the
+                            columns of RECORD_COLUMNS from the folder's keys,
+                            "m_parent_caption" the parent's caption,
+                            "orviId") and its access list
                             访问控制列表 ("m_user", "m_description",
                             "m_user_field_type", "m_privilege", "orviId")
   POST /app/folder/<id>     a known folder's record saved (the rename of a
                             folder, its style, its access list): multipart
                             text "formJson", the commit; an updated record's
-                            "m_caption" becomes the folder's caption, its
-                            "m_style_file_data" the folder's "styleFileData";
+                            columns become the folder's keys (below);
                             the access list's inserted, updated and deleted
                             rows are stored. Answers the delta
                             (application/x-orvi-form-delta+json): "formId",
@@ -64,6 +64,29 @@ whole) and "templateList" (its entries).
                             padding [4, 6, 8, 10]), "picture" (the same with
                             a background picture, a small PNG) or
                             "missingPicture" (its picture answers 404)
+  /_test/folders?recordRights=W&recordClass=T&recordVariant=V
+                            hook until the next reset: folder records carry
+                            the permission words W (comma-separated, none
+                            for ""; else "query", "update", "delete",
+                            "createACL"), are records of the class template
+                            T (the folder template renamed, "fileBoxTree"
+                            for the file box's), and V "noCaption" drops
+                            the template's "m_caption", "noRow" the
+                            record's row
+  GET  /app/folder/new[?m_parentId=P]
+                            a new folder record whose "initValueList" holds
+                            the address's parameters and, for a known P,
+                            "m_parent_caption"; POST /app/folder/new stores
+                            it as a new folder (an id of its own) under its
+                            "m_parentId"; a saved record's columns become
+                            the folder's keys (caption, seq, imageIndex,
+                            iconInfo, shortcutKey, styleFileData,
+                            dontShowInCatalog, catalogHref,
+                            onlyDeveloperVisible, appConfig), a new
+                            "m_parentId" moves it to the end of that folder
+  /_test/folders?setKeys=ID&keys=J
+                            the JSON object J's members become keys of the
+                            node ID (stored, so also after a reset)
   /_test/folders?catalogClass=C
                             hook until the next reset: the page's class is
                             the catalogue class template 目录树 (stored with
@@ -89,6 +112,8 @@ CATALOG_TYPE = "application/x-orvi-catalog+json"
 CLASS_INFO = {"name": "folder", "version": "1", "uuid": "5b0c7d1e-3f0a-4c1e-9a57-2c6f3c0e8d11"}
 CATALOG_CLASS = "目录树"
 TOP_ID = "1"
+# The words a folder record grants.
+RECORD_PERMISSIONS = ["query", "update", "delete", "createACL"]
 DEFAULT_CLASS = [""]
 
 # The catalogue class's search interfaces: (field list, rows).
@@ -123,6 +148,9 @@ class State:
             self.customers = False
             self.styles = {}
             self.catalog_class = DEFAULT_CLASS[0]
+            self.record_rights = RECORD_PERMISSIONS
+            self.record_class = "folder"
+            self.record_variant = ""
 
 
 STATE = State()
@@ -148,9 +176,22 @@ def test_hook(handler, query):
         catalog_class = query.get("catalogClass", [""])[0]
         if catalog_class:
             STATE.catalog_class = catalog_class
+        if "recordRights" in query:
+            STATE.record_rights = [word for word in query["recordRights"][0].split(",") if word]
+        STATE.record_class = query.get("recordClass", [STATE.record_class])[0]
+        STATE.record_variant = query.get("recordVariant", [STATE.record_variant])[0]
     if catalog_class and catalog_class != "none":
         store_catalog_class(handler.server.store, catalog_class)
+    if "setKeys" in query:
+        merge_node_keys(handler.server.store, query["setKeys"][0], json.loads(query.get("keys", ["{}"])[0]))
     handler.send_body(200, b"")
+
+
+def merge_node_keys(store, node_id, keys):
+    with store.lock, store.connect() as db:
+        row = db.execute("SELECT json FROM catalog_nodes WHERE id = ?", (node_id,)).fetchone()
+        merged = dict(json.loads(row[0]), **keys)
+        db.execute("UPDATE catalog_nodes SET json = ? WHERE id = ?", (json.dumps(merged, ensure_ascii=False), node_id))
 
 
 def prepare_demo(store):
@@ -323,7 +364,6 @@ MASTER_TABLE = "folder"
 ACL_TABLE = "访问控制列表"
 ACL_FIELDS = ["m_user", "m_description", "m_user_field_type", "m_privilege", "orviId"]
 NEW_FOLDER = "new"
-RECORD_PERMISSIONS = ["query", "update", "delete", "createACL"]
 # The folder record's columns and the catalogue node key each one stands for
 # (None: made from the node itself), with the value of a node without it.
 RECORD_COLUMNS = [
@@ -357,11 +397,29 @@ def record_row(handler, folder_id, parent_id, keys):
     return [own[column] if key is None else keys.get(key, default) for column, key, default in RECORD_COLUMNS]
 
 
+def record_template(handler, record_class, variant):
+    """The folder class template, renamed to the record's class; "noCaption" drops "m_caption"."""
+    template = biz_forms.load_template(handler, "folder")
+    template["templateName"] = template["classTemplateName"] = record_class
+    master = template["tableMapList"][0]
+    master["tableCaption"] = record_class
+    if variant == "noCaption":
+        master["fieldMapList"] = [field for field in master["fieldMapList"] if field["name"] != "m_caption"]
+    return template
+
+
 def send_record(handler, form_id, tables, extra=None):
-    record = {"formId": form_id, "orviVersion": 0, "classTemplateName": "folder",
+    with STATE.lock:
+        rights, record_class, variant = STATE.record_rights, STATE.record_class, STATE.record_variant
+    for table in tables:
+        if table["tableCaption"] == MASTER_TABLE:
+            table["tableCaption"] = record_class
+            if variant == "noRow":
+                table["valueList"] = []
+    record = {"formId": form_id, "orviVersion": 0, "classTemplateName": record_class,
               "url": "/app/folder/%s" % form_id if form_id != "0" else "", "templateUrl": "template",
-              "classInfo": biz_forms.load_template(handler, "folder"), "dataTableList": tables,
-              "permissionList": RECORD_PERMISSIONS, "resourceRule": biz_app.RESOURCE_RULE}
+              "classInfo": record_template(handler, record_class, variant), "dataTableList": tables,
+              "permissionList": rights, "resourceRule": biz_app.RESOURCE_RULE}
     record.update(extra or {})
     send_json(handler, record, FOLDER_RECORD_TYPE)
 

@@ -2,6 +2,8 @@
 
 #include "../../../design/template/tests/DesignerTestBed.h"
 #include "OrviCatalogSelectView.h"
+#include "ColorSelectView.h"
+#include "ImageSelectView.h"
 #include "OrviCellColorEdit.h"
 #include "OrviFolderIconInfo.h"
 #include "OrviFolderSkin.h"
@@ -71,6 +73,13 @@ protected:
             if (broadcast.startsWith(QStringLiteral("updateCatalog|folder|")))
                 ids << broadcast.section(u'|', 3, 3);
         return ids;
+    }
+
+    // Folder 12 opened after its node got the keys of AKeysJson.
+    TFolderPropView &OpenFolderWith(const QString &AKeysJson)
+    {
+        FServer.Get(QStringLiteral("/_test/folders?setKeys=12&keys=") + TOrviProtocol::ParamEncode(AKeysJson));
+        return OpenFolder(QStringLiteral("12"));
     }
 
     TRecordingManager FManager;
@@ -213,6 +222,185 @@ TEST_F(TFolderPropViewTest, a_colour_from_the_colour_list_is_written_opaque)
 
     EXPECT_EQ(Value(CommittedMaster(), "m_icon_info")->AsString(),
               QStringLiteral(R"({"notActive":{"background-color":"#FFFF0000","useParentColor":false}})"));
+}
+
+TEST_F(TFolderPropViewTest, without_any_right_the_dialog_is_read_only_and_ok_disabled)
+{
+    FServer.Get(QStringLiteral("/_test/folders?recordRights=query"));
+
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+
+    EXPECT_FALSE(view.pnlProperties->isEnabled());
+    EXPECT_FALSE(view.btnOK->isEnabled());
+    EXPECT_TRUE(view.pnlCollaboration->isHidden());
+    EXPECT_TRUE(view.chkDeveloperOnly->isHidden());
+}
+
+TEST_F(TFolderPropViewTest, access_rights_without_update_or_create_remove_the_properties_panel)
+{
+    FServer.Get(QStringLiteral("/_test/folders?recordRights=query,createACL"));
+
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+
+    EXPECT_TRUE(view.pnlProperties->isHidden());
+    EXPECT_FALSE(view.pnlCollaboration->isHidden());
+    EXPECT_TRUE(view.btnOK->isEnabled());
+}
+
+TEST_F(TFolderPropViewTest, rights_without_access_control_remove_the_collaboration_panel)
+{
+    FServer.Get(QStringLiteral("/_test/folders?recordRights=update"));
+
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+
+    EXPECT_TRUE(view.pnlCollaboration->isHidden());
+    EXPECT_TRUE(view.chkDeveloperOnly->isHidden());
+    EXPECT_TRUE(view.pnlProperties->isEnabled());
+    EXPECT_TRUE(view.btnOK->isEnabled());
+}
+
+TEST_F(TFolderPropViewTest, a_file_box_folder_hides_colour_picture_and_developer_box_and_has_no_page_layout)
+{
+    FServer.Get(QStringLiteral("/_test/folders?recordClass=fileBoxTree&recordRights=update"));
+
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+
+    EXPECT_EQ(view.TemplateName(), QStringLiteral("fileBoxTree"));
+    EXPECT_TRUE(view.cbbColorType->isHidden());
+    EXPECT_TRUE(view.edtColor->isHidden());
+    EXPECT_FALSE(view.imgPicture->isEnabled());
+    EXPECT_TRUE(view.chkDeveloperOnly->isHidden());
+    EXPECT_TRUE(view.pnlPageLayout->isHidden());
+    EXPECT_FALSE(view.lblCreator->isHidden());
+    EXPECT_EQ(view.lblCreator->text(), QStringLiteral("创建者:admin  拥有者:admin"));
+    EXPECT_EQ(view.GetWidth(), 723);
+
+    view.ChooseParent();
+
+    EXPECT_EQ(FShown, QStringList{QStringLiteral("警告|当前版本文件系统暂不支持移动文件夹功能!")});
+    EXPECT_EQ(view.FolderTreeView(), nullptr);
+}
+
+TEST_F(TFolderPropViewTest, a_record_that_cannot_be_shown_fails_to_open_with_its_reason)
+{
+    const std::pair<const char *, QString> cases[] = {
+        {"noCaption", QStringLiteral("字段[m_caption]未找到，请联系开发人员!")},
+        {"noRow", QStringLiteral("数据表[tableDefine0]没有数据")},
+    };
+    for (const auto &[variant, reason] : cases) {
+        SCOPED_TRACE(variant);
+        FServer.Get(QStringLiteral("/_test/folders?recordVariant=") + QString::fromLatin1(variant));
+
+        FView = Open<TFolderPropView>(QStringLiteral("/app/folder/12"));
+
+        EXPECT_TRUE(OpenErrorText().contains(reason)) << OpenErrorText().toStdString();
+    }
+}
+
+TEST_F(TFolderPropViewTest, a_saved_new_folder_updates_its_parent_and_tells_its_opener)
+{
+    FView = Open<TFolderPropView>(QStringLiteral("/app/folder/new?m_parentId=12"));
+    FView->SetOwnerBizView(&FManager);
+    FServer.Reset();
+    FView->edtName->setText(QStringLiteral("新建"));
+
+    ASSERT_TRUE(FView->DoSave(false));
+
+    EXPECT_EQ(UpdatedCatalogs(1), QStringList{QStringLiteral("12")});
+    const QString formId = FView->Form().FormID();
+    EXPECT_FALSE(TOrviForm::IsNewForm(formId));
+    EXPECT_EQ(FManager.Saved, QStringList{QStringLiteral("folder|%1|12").arg(formId)});
+    const plat::JsonPtr record = FServer.Get(QStringLiteral("/app/folder/") + formId);
+    EXPECT_EQ(record->Get("dataTableList")->At(0)->Get("valueList")->At(0)->At(2)->AsString(), QStringLiteral("新建"));
+    EXPECT_EQ(record->Get("dataTableList")->At(0)->Get("valueList")->At(0)->At(1)->AsString(), QStringLiteral("12"));
+}
+
+TEST_F(TFolderPropViewTest, the_navigation_link_shows_its_action_word)
+{
+    const std::pair<const char *, QString> cases[] = {
+        {R"({"caption":"销","action":"naviForm","target":"t"})", QStringLiteral("打开默认导航")},
+        {R"({"caption":"销","action":"other","target":"t"})", QStringLiteral("打开默认导航")},
+        {R"({"caption":"销","action":"formList","target":"t"})", QStringLiteral("打开文件夹")},
+        {R"({"caption":"销","action":"auto","target":"t"})", QStringLiteral("自动")},
+    };
+    for (const auto &[href, shown] : cases) {
+        SCOPED_TRACE(href);
+        const plat::JsonPtr keys = plat::TJsonNode::Object();
+        keys->SetString(QStringLiteral("catalogHref"), QString::fromUtf8(href));
+
+        TFolderPropView &view = OpenFolderWith(keys->AsJson());
+
+        EXPECT_EQ(view.cbbNaviAction->currentText(), shown);
+        EXPECT_EQ(view.edtNaviCaption->text(), QStringLiteral("销"));
+        EXPECT_EQ(view.edtNaviTarget->text(), QStringLiteral("t"));
+        EXPECT_EQ(view.edtNaviTarget->isEnabled(), shown == u"打开文件夹");
+    }
+}
+
+TEST_F(TFolderPropViewTest, an_empty_link_gives_empty_texts_and_a_hidden_node_unticks_the_box)
+{
+    TFolderPropView &view = OpenFolderWith(QStringLiteral(R"({"catalogHref": ""})"));
+    EXPECT_EQ(view.edtNaviCaption->text(), QString());
+    EXPECT_EQ(view.cbbNaviAction->currentText(), QStringLiteral("打开默认导航"));
+
+    TFolderPropView &hidden = OpenFolderWith(QStringLiteral(R"({"dontShowInCatalog": true})"));
+    EXPECT_FALSE(hidden.chkShowInNavi->isChecked());
+    EXPECT_FALSE(hidden.edtNaviCaption->isEnabled());
+    EXPECT_FALSE(hidden.cbbNaviAction->isEnabled());
+}
+
+TEST_F(TFolderPropViewTest, the_page_layout_reads_icons_and_anything_else_as_a_list)
+{
+    EXPECT_EQ(OpenFolderWith(QStringLiteral(R"({"appConfig": {"viewStyle": "icons"}})")).cbbAppLayout->currentText(),
+              QStringLiteral("图标"));
+    EXPECT_EQ(OpenFolderWith(QStringLiteral(R"({"appConfig": null})")).cbbAppLayout->currentText(),
+              QStringLiteral("列表"));
+}
+
+TEST_F(TFolderPropViewTest, icon_settings_read_their_colour_without_alpha_and_bad_text_as_the_skins_colour)
+{
+    TFolderPropView &view = OpenFolderWith(
+        QStringLiteral(R"({"iconInfo": "{\"notActive\": {\"background-color\": \"#80FF0000\", \"useParentColor\": false}}"})"));
+    EXPECT_EQ(view.cbbColorType->currentText(), QStringLiteral("指定颜色"));
+    EXPECT_FALSE(view.edtColor->isHidden());
+    EXPECT_EQ(view.IconInfo().NotActive().BgColor(), plat::TColor(0x0000FF));
+
+    TFolderPropView &bad = OpenFolderWith(QStringLiteral(R"({"iconInfo": "x"})"));
+    EXPECT_EQ(bad.cbbColorType->currentText(), QStringLiteral("默认颜色"));
+    EXPECT_TRUE(bad.IconInfo().NotActive().UseParentBgColor());
+    EXPECT_EQ(bad.IconInfo().NotActive().BgColor(), TOrviFolderDefSkin::GetDefFolderItemColor());
+}
+
+TEST_F(TFolderPropViewTest, an_empty_order_number_is_saved_as_zero)
+{
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+    view.cbbSeq->setEditText(QString());
+
+    ASSERT_TRUE(view.DoSave(false));
+
+    EXPECT_EQ(view.cbbSeq->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(Value(CommittedMaster(), "m_seq")->AsInteger(), 0);
+}
+
+TEST_F(TFolderPropViewTest, the_tile_opens_the_colour_dialog_and_the_picture_the_picture_picker)
+{
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+    view.cbbColorType->setCurrentIndex(1);
+    SetShowModalForm([](QDialog &AForm) {
+        dynamic_cast<TOrviColorDlg &>(AForm).SetSelectedColor(0x0000FF);
+        return int(mrOk);
+    });
+
+    view.TileClick();
+    view.PictureClick();
+
+    EXPECT_EQ(view.edtColor->Color(), plat::TColor(0x0000FF));
+    EXPECT_EQ(view.IconInfo().NotActive().BgColor(), plat::TColor(0x0000FF));
+
+    ASSERT_NE(view.ImageView(), nullptr);
+    EXPECT_TRUE(view.ImageView()->isVisible());
+    view.ImageView()->hide();
+    EXPECT_TRUE(view.GetIsChanged());
 }
 
 } // namespace FolderPropView_test
