@@ -114,7 +114,6 @@ TFolderPropView::TFolderPropView(QWidget *AOwner)
       FACLDataTableControllor(std::make_unique<TOrviACLDataTableGridControllor>())
 {
     setObjectName(QStringLiteral("FolderPropView"));
-    SetCaption(QStringLiteral("文件夹设置"));
     CreateControls();
     ConnectChanges();
     resize(DesignWidth, DesignHeight);
@@ -394,6 +393,7 @@ void TFolderPropView::InitBizView(TOrviStringResponse &AData, const plat::JsonPt
 {
     FInitValues = TUserFormView::InitValueListOf(AData.Url(), AContent, IsUseLocalBuffer());
     TOrviBaseFormDlg::InitBizView(AData, AContent, ABookmark);
+    UpdateCaption(QStringLiteral("文件夹设置"));
 }
 
 void TFolderPropView::LoadForm(const plat::JsonPtr &AFormJson)
@@ -420,6 +420,8 @@ void TFolderPropView::UpdateFormView()
     LayoutByRights();
     LayoutByTemplate();
     LoadParentCaption();
+    // The dialog opens on the name.
+    edtName->setFocus();
 }
 
 bool TFolderPropView::HasACLRight() const

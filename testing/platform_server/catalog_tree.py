@@ -71,8 +71,11 @@ whole) and "templateList" (its entries).
                             "createACL"), are records of the class template
                             T (the folder template renamed, "fileBoxTree"
                             for the file box's), and V "noCaption" drops
-                            the template's "m_caption", "noRow" the
-                            record's row
+                            the template's "m_caption", "treeSpec" binds
+                            its "m_parentId" to the tree select
+                            "folder_tree", "noTreeKey" and
+                            "noTreeParentKey" its tree key or tree parent
+                            key, "noRow" the record's row
   GET  /app/folder/new[?m_parentId=P]
                             a new folder record whose "initValueList" holds
                             the address's parameters and, for a known P,
@@ -405,6 +408,13 @@ def record_template(handler, record_class, variant):
     master["tableCaption"] = record_class
     if variant == "noCaption":
         master["fieldMapList"] = [field for field in master["fieldMapList"] if field["name"] != "m_caption"]
+    elif variant == "treeSpec":
+        parent = next(field for field in master["fieldMapList"] if field["name"] == "m_parentId")
+        parent["dataSpec"] = {"type": "templateFunction", "templateId": "self", "templateName": "folder",
+                              "functionName": "folder_tree", "functionCaption": "目录树", "functionType": 4,
+                              "version": 2}
+    elif variant in ("noTreeKey", "noTreeParentKey"):
+        del master["treeKeyField" if variant == "noTreeKey" else "treeParentKeyField"]
     return template
 
 

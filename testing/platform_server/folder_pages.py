@@ -35,7 +35,7 @@ and the deletion of folders and entries.
   definitions "privilege_defs" ("m_name", "m_caption": read 查看, write
   编辑, delete 删除), "m_role" the roles "role_list" and "m_account" the
   accounts "account_list"; "privilege_none" has the privilege columns and
-  no rows.
+  no rows; the tree select "folder_tree" lists the catalogue's folders.
   /_test/folderpage?tiles=N  hook until the next reset: the top folder holds
                              the folder 批量 (id "9000") and N - 1 entries,
                              批量 N entries
@@ -47,7 +47,8 @@ and the deletion of folders and entries.
                              error code 2 "删除目录节点失败"
 
 With --demo (prepare_demo) the folder 销售 has the default template 销售订单,
-the picture DEMO_PICTURE and a green tile, and the top folder also holds the
+the picture DEMO_PICTURE and a tile a little darker than the skin's green (so
+that pictures of the page still find it as a tile), and the top folder holds the
 empty folder 草稿 (id "14").
 """
 import json
@@ -113,6 +114,8 @@ FOLDER_TEMPLATE = {
          "fieldList": [{"name": "name", "caption": "名称"}, {"name": "orviId", "caption": "编号"},
                        {"name": "desc", "caption": "描述"}],
          "rowList": [["经理", "r1", "部门经理"], ["职员", "r2", "普通职员"]]},
+        {"type": 4, "name": "folder_tree", "caption": "目录树", "ownerId": "self", "ownerName": FOLDER_CLASS,
+         "treeNodes": [["1", "根目录", [["11", "A", [["111", "B", []]]], ["12", "C", []]]]]},
         {"type": 3, "name": "account_list", "caption": "账号列表", "ownerId": "self", "ownerName": FOLDER_CLASS,
          "fieldList": [{"name": "account", "caption": "账号"}, {"name": "name", "caption": "姓名"}],
          "rowList": [["admin", "管理员"], ["li", "李明"]]}]}}
@@ -148,7 +151,7 @@ def prepare_demo(store):
         keys = json.loads(row[0])
         keys["defaultTemplateName"] = "销售订单"
         keys["imageIndex"] = DEMO_PICTURE
-        keys["iconInfo"] = json.dumps({"notActive": {"background-color": "#FF3CB371", "useParentColor": False}})
+        keys["iconInfo"] = json.dumps({"notActive": {"background-color": "#FF2E9E66", "useParentColor": False}})
         db.execute("UPDATE catalog_nodes SET json = ? WHERE id = '13'", (json.dumps(keys, ensure_ascii=False),))
         if not db.execute("SELECT COUNT(*) FROM catalog_nodes WHERE id = ?", (DRAFTS_ID,)).fetchone()[0]:
             position = db.execute("SELECT MAX(position) FROM catalog_nodes").fetchone()[0] + 1

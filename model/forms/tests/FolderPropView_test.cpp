@@ -8,6 +8,8 @@
 #include "OrviFolderIconInfo.h"
 #include "OrviFolderSkin.h"
 #include "OrviRangeForm.h"
+#include "OrviSheetInfo.h"
+#include "TreeDataListSelectView.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -30,6 +32,8 @@ protected:
     {
         TDesignerTestBed::SetUp();
         RegisterFolderPropView();
+        // The tree picker shows its nodes in a data grid.
+        RegisterSheetInfoKinds();
     }
     void TearDown() override
     {
@@ -401,6 +405,115 @@ TEST_F(TFolderPropViewTest, the_tile_opens_the_colour_dialog_and_the_picture_the
     EXPECT_TRUE(view.ImageView()->isVisible());
     view.ImageView()->hide();
     EXPECT_TRUE(view.GetIsChanged());
+}
+
+// The demo application's folder 销售 (id "13"), as `make run` has it.
+class TFolderPropViewDemoTest : public TDesignerTestBed
+{
+protected:
+    TFolderPropViewDemoTest() : TDesignerTestBed(quilltest::TServerData::Demo) {}
+    void SetUp() override
+    {
+        TDesignerTestBed::SetUp();
+        RegisterFolderPropView();
+    }
+    QStringList NavigationFolders() const
+    {
+        QStringList captions;
+        const plat::JsonPtr page = FServer.Get(QStringLiteral("/app/catalog"));
+        for (const plat::JsonPtr &folder : page->Get("treeDataList")->Get("subCatalogList")->Elements())
+            captions << folder->GetString("caption");
+        return captions;
+    }
+};
+
+TEST_F(TFolderPropViewDemoTest, the_sales_folder_shows_its_picture_and_tile_and_a_new_name_reaches_the_navigation)
+{
+    const std::unique_ptr<TFolderPropView> view = Open<TFolderPropView>(QStringLiteral("/app/folder/13"));
+    ASSERT_EQ(OpenErrorText(), QStringLiteral("(opened)"));
+    EXPECT_EQ(view->edtName->text(), QStringLiteral("销售"));
+    EXPECT_EQ(view->ImageIndex(), 12);
+    EXPECT_EQ(view->cbbColorType->currentText(), QStringLiteral("指定颜色"));
+    EXPECT_EQ(view->IconInfo().NotActive().BgColor(), plat::TColor(0x669E2E));
+
+    view->edtName->setText(QStringLiteral("销售部"));
+    ASSERT_TRUE(view->DoSave(false));
+
+    EXPECT_TRUE(NavigationFolders().contains(QStringLiteral("销售部"))) << NavigationFolders().join(u',').toStdString();
+}
+
+TEST_F(TFolderPropViewTest, a_template_without_tree_keys_refuses_the_save)
+{
+    const std::pair<const char *, QString> cases[] = {
+        {"noTreeKey", QStringLiteral("提示|文件夹的ID指标数据项为空, 请联系开发人员检查")},
+        {"noTreeParentKey", QStringLiteral("提示|文件夹的树父ID指标数据项为空, 请联系开发人员检查")},
+    };
+    for (const auto &[variant, shown] : cases) {
+        SCOPED_TRACE(variant);
+        FServer.Get(QStringLiteral("/_test/folders?recordVariant=") + QString::fromLatin1(variant));
+        TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+        FShown.clear();
+
+        EXPECT_FALSE(view.DoSave(false));
+
+        EXPECT_EQ(FShown, QStringList{shown});
+        EXPECT_TRUE(Posts().isEmpty());
+    }
+}
+
+TEST_F(TFolderPropViewTest, a_catalogue_that_fails_to_load_disables_the_parent_edit_and_says_why)
+{
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+    FServer.Get(QStringLiteral("/_test/folders?answer=text"));
+
+    view.ChooseParent();
+
+    ASSERT_EQ(FShown.size(), 1);
+    EXPECT_TRUE(FShown[0].startsWith(QStringLiteral("提示|加载文件目录列表出错:"))) << FShown[0].toStdString();
+    EXPECT_FALSE(view.edtParent->isEnabled());
+    EXPECT_EQ(view.FolderTreeView(), nullptr);
+}
+
+TEST_F(TFolderPropViewTest, with_access_rights_the_access_lists_changes_go_as_a_second_table)
+{
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+
+    ASSERT_TRUE(view.DoSave(false));
+
+    const QList<plat::JsonPtr> posts = Posts();
+    ASSERT_EQ(posts.size(), 1);
+    QString commit;
+    for (const plat::JsonPtr &part : posts[0]->Get("parts")->Elements())
+        if (part->GetString("name") == u"formJson")
+            commit = part->GetString("text");
+    const plat::JsonPtr tables = plat::TJsonNode::Parse(commit)->Get("dataTableList");
+    ASSERT_EQ(tables->Count(), 2);
+    EXPECT_EQ(tables->At(1)->GetString("tableCaption"), QStringLiteral("访问控制列表"));
+}
+
+TEST_F(TFolderPropViewTest, a_parent_key_bound_to_a_tree_picks_the_parent_there_but_never_the_folder_itself)
+{
+    FServer.Get(QStringLiteral("/_test/folders?recordVariant=treeSpec"));
+    TFolderPropView &view = OpenFolder(QStringLiteral("12"));
+    QString ticked;
+    SetShowModalForm([&](QDialog &AForm) {
+        auto *tree = dynamic_cast<TTreeDataListSelectView *>(&AForm);
+        if (!tree)
+            return Answer(AForm);
+        tree->SetDefValue(ticked);
+        return int(mrOk);
+    });
+
+    ticked = QStringLiteral("C");
+    view.ChooseParent();
+    EXPECT_EQ(FShown, QStringList{QStringLiteral("警告|父节点不能为当前节点，请检查！!")});
+    EXPECT_EQ(view.ParentID(), QStringLiteral("1"));
+
+    ticked = QStringLiteral("A");
+    view.ChooseParent();
+    EXPECT_EQ(view.ParentID(), QStringLiteral("11"));
+    EXPECT_EQ(view.edtParent->text(), QStringLiteral("A"));
+    EXPECT_EQ(view.FolderTreeView(), nullptr) << "the catalogue picker is not used";
 }
 
 } // namespace FolderPropView_test
