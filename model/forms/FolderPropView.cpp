@@ -142,6 +142,9 @@ void TFolderPropView::CreateControls()
         layout->addWidget(panel);
     layout->addWidget(pnlCollaboration, 1);
     layout->addWidget(pnlBottom);
+    // The view paints only what no child covers: the panels paint themselves.
+    for (QWidget *panel : {pnlProperties, pnlPageLayout, pnlNavigation, pnlCollaboration, pnlBottom})
+        panel->setAutoFillBackground(true);
 }
 
 QWidget *TFolderPropView::CreatePropertiesPanel()
