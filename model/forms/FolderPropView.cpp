@@ -96,6 +96,15 @@ QLabel *AddLabel(QGridLayout &AGrid, const QString &ACaption, int ARow, int ACol
     return label;
 }
 
+// A panel of the dialog that keeps its height.
+QWidget *FixedPanel(QWidget &AOwner, const QString &AName, int AHeight)
+{
+    auto *panel = new QWidget(&AOwner);
+    panel->setObjectName(AName);
+    panel->setFixedHeight(AHeight);
+    return panel;
+}
+
 TOrviFieldMap *RequiredField(const TOrviTableMap &ATable, const QString &AName)
 {
     TOrviFieldMap *field = ATable.FindFieldMap(AName);
@@ -149,9 +158,7 @@ void TFolderPropView::CreateControls()
 
 QWidget *TFolderPropView::CreatePropertiesPanel()
 {
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("pnlProperties"));
-    panel->setFixedHeight(120);
+    auto *panel = FixedPanel(*this, QStringLiteral("pnlProperties"), 120);
     auto *grid = new QGridLayout(panel);
     AddLabel(*grid, QStringLiteral("父文件夹"), 0, 0);
     edtParent = new QLineEdit;
@@ -208,9 +215,7 @@ QWidget *TFolderPropView::CreatePropertiesPanel()
 
 QWidget *TFolderPropView::CreatePageLayoutPanel()
 {
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("pnlPageLayout"));
-    panel->setFixedHeight(69);
+    auto *panel = FixedPanel(*this, QStringLiteral("pnlPageLayout"), 69);
     auto *grid = new QGridLayout(panel);
     AddLabel(*grid, QStringLiteral("页面布局"), 0, 0);
     AddLabel(*grid, QStringLiteral("手机端布局"), 1, 0);
@@ -223,9 +228,7 @@ QWidget *TFolderPropView::CreatePageLayoutPanel()
 
 QWidget *TFolderPropView::CreateNavigationPanel()
 {
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("pnlNavigation"));
-    panel->setFixedHeight(85);
+    auto *panel = FixedPanel(*this, QStringLiteral("pnlNavigation"), 85);
     auto *grid = new QGridLayout(panel);
     grid->addWidget(chkShowInNavi = new QCheckBox(QStringLiteral("导航目录树中显示节点")), 0, 0, 1, 2);
     AddLabel(*grid, QStringLiteral("节点名称"), 1, 0);
