@@ -18,9 +18,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
-using namespace designtemplatetest;
-
 namespace FolderPropView_test {
+
+using namespace designtemplatetest;
 
 // The folder records of the local platform server's catalogue ("folder":
 // 1 根目录 holding 11 A (holding 111 B) and 12 C), opened as the registry
