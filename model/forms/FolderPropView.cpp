@@ -549,7 +549,10 @@ void TFolderPropView::RemovePanel(QWidget *APanel)
 {
     if (APanel->isHidden())
         return;
-    const int height = APanel->height() > 0 ? APanel->height() : APanel->sizeHint().height();
+    // The panels have their heights once the layout placed them, also
+    // before the dialog shows.
+    layout()->setGeometry(rect());
+    const int height = APanel->height();
     APanel->hide();
     SetHeight(GetHeight() - height);
 }

@@ -249,6 +249,7 @@ TEST_F(TFolderPropViewTest, access_rights_without_update_or_create_remove_the_pr
     EXPECT_TRUE(view.pnlProperties->isHidden());
     EXPECT_FALSE(view.pnlCollaboration->isHidden());
     EXPECT_TRUE(view.btnOK->isEnabled());
+    EXPECT_EQ(view.GetHeight(), 479 - 120);
 }
 
 TEST_F(TFolderPropViewTest, rights_without_access_control_remove_the_collaboration_panel)
@@ -275,6 +276,8 @@ TEST_F(TFolderPropViewTest, a_file_box_folder_hides_colour_picture_and_developer
     EXPECT_FALSE(view.imgPicture->isEnabled());
     EXPECT_TRUE(view.chkDeveloperOnly->isHidden());
     EXPECT_TRUE(view.pnlPageLayout->isHidden());
+    EXPECT_GT(view.GetHeight(), 120 + 85) << "the properties and navigation panels stay";
+    EXPECT_LT(view.GetHeight(), 479 - 69) << "the page layout and collaboration panels go";
     EXPECT_FALSE(view.lblCreator->isHidden());
     EXPECT_EQ(view.lblCreator->text(), QStringLiteral("创建者:admin  拥有者:admin"));
     EXPECT_EQ(view.GetWidth(), 723);
