@@ -187,6 +187,15 @@ QWidget *TFolderPropView::CreatePropertiesPanel()
     colorRow->addWidget(cbbColorType);
     colorRow->addWidget(edtColor);
     grid->addLayout(colorRow, 3, 1);
+    grid->addWidget(CreateTile(), 0, 2, 4, 1);
+    chkDeveloperOnly = new QCheckBox(QStringLiteral("仅限拥有设计者权限能看到此文件夹"));
+    CreateHiddenLists(*panel);
+    return panel;
+}
+
+// The 102 × 100 preview: the picture above the display name.
+QWidget *TFolderPropView::CreateTile()
+{
     pnlTile = new QWidget;
     pnlTile->setFixedSize(102, 100);
     pnlTile->setAutoFillBackground(true);
@@ -199,18 +208,23 @@ QWidget *TFolderPropView::CreatePropertiesPanel()
     lblTileName = new QLabel(pnlTile);
     lblTileName->setAlignment(Qt::AlignCenter);
     lblTileName->setGeometry(2, 68, 98, 22);
-    grid->addWidget(pnlTile, 0, 2, 4, 1);
-    chkDeveloperOnly = new QCheckBox(QStringLiteral("仅限拥有设计者权限能看到此文件夹"));
-    cbbDisplay = new QComboBox(panel);
+    return pnlTile;
+}
+
+// Part of the form but never shown: the display kind and the shortcut
+// letter, which keeps the record's letter.
+void TFolderPropView::CreateHiddenLists(QWidget &APanel)
+{
+    cbbDisplay = new QComboBox(&APanel);
     cbbDisplay->addItems({QStringLiteral("文件夹显示"), QStringLiteral("文档信息显示")});
     cbbDisplay->setEnabled(false);
     cbbDisplay->hide();
-    cbbShortcut = new QComboBox(panel);
+    (new QLabel(QStringLiteral("快捷键"), &APanel))->hide();
+    cbbShortcut = new QComboBox(&APanel);
     cbbShortcut->addItem(QString());
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
         cbbShortcut->addItem(QString(QChar(letter)));
     cbbShortcut->hide();
-    return panel;
 }
 
 QWidget *TFolderPropView::CreatePageLayoutPanel()
@@ -500,12 +514,7 @@ void TFolderPropView::ShowFolder()
     ShowParentCaption(text(ParentCaptionColumn));
     FID = text(FFolderTableMap->TreeKeyFieldName());
     FStyleData = text(StyleDataColumn);
-    FIconInfo->ReadFromJson(text(IconInfoColumn));
-    const TOrviFolderIconInfoItem &tile = FIconInfo->NotActive();
-    cbbColorType->setCurrentIndex(tile.UseParentBgColor() ? UseParentColorItem : 1);
-    if (!tile.UseParentBgColor())
-        edtColor->SetColor(tile.BgColor());
-    ColorTypeChanged();
+    ShowIconInfo(text(IconInfoColumn));
     cbbSeq->setEditText(text(SeqColumn));
     edtName->setText(text(FNameField->Name()));
     ShowAppConfig(ObjectValue(ColumnValue(*table, row, AppConfigColumn)));
@@ -522,11 +531,26 @@ void TFolderPropView::ShowFolder()
             chkDeveloperOnly->setChecked(only->AsBoolean());
     lblCreator->setText(QStringLiteral("创建者:%1  拥有者:%2")
                             .arg(text(QStringLiteral("m_creator_account")), text(QStringLiteral("m_owner"))));
-    if (FACLTableMap) {
-        FACLDataTableControllor->UpdateViewByDataTable(FForm->DataTableList().Find(FACLTableMap->Caption()));
-        actAddUser->setVisible(FForm->Permissions().HasPermission(QStringLiteral("createACL"))
-                               || FForm->Permissions().HasPermission(QStringLiteral("updateACL")));
-    }
+    ShowACL();
+}
+
+void TFolderPropView::ShowACL()
+{
+    if (!FACLTableMap)
+        return;
+    FACLDataTableControllor->UpdateViewByDataTable(FForm->DataTableList().Find(FACLTableMap->Caption()));
+    actAddUser->setVisible(FForm->Permissions().HasPermission(QStringLiteral("createACL"))
+                           || FForm->Permissions().HasPermission(QStringLiteral("updateACL")));
+}
+
+void TFolderPropView::ShowIconInfo(const QString &AIconInfo)
+{
+    FIconInfo->ReadFromJson(AIconInfo);
+    const TOrviFolderIconInfoItem &tile = FIconInfo->NotActive();
+    cbbColorType->setCurrentIndex(tile.UseParentBgColor() ? UseParentColorItem : 1);
+    if (!tile.UseParentBgColor())
+        edtColor->SetColor(tile.BgColor());
+    ColorTypeChanged();
 }
 
 void TFolderPropView::ShowAppConfig(const plat::JsonPtr &AConfig)

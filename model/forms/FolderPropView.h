@@ -123,6 +123,8 @@ protected:
 private:
     void CreateControls();
     QWidget *CreatePropertiesPanel();
+    QWidget *CreateTile();
+    void CreateHiddenLists(QWidget &APanel);
     QWidget *CreatePageLayoutPanel();
     QWidget *CreateNavigationPanel();
     QWidget *CreateCollaborationPanel();
@@ -142,6 +144,8 @@ private:
     void BindFields();
     void ShowNewFolder();
     void ShowFolder();
+    void ShowIconInfo(const QString &AIconInfo);
+    void ShowACL();
     void ShowNavigation(const QString &AHref);
     void ShowAppConfig(const plat::JsonPtr &AConfig);
     void ShowParentCaption(const QString &ACaption);
