@@ -50,6 +50,7 @@
 #include "QueryStatView.h"
 #include "OrviSortTreeViewHelper.h"
 #include "OrviUploadFileProcedure.h"
+#include "FolderPropView.h"
 
 namespace ClientRegistrationModule {
 
@@ -109,6 +110,7 @@ void RegisterClientLibrary()
     RegisterSortTreeView();
     RegisterDataSpecDesignViews();
     RegisterUploadFileCellHook();
+    RegisterFolderPropView();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -155,6 +155,8 @@ QStringList CheckedProgramStart()
           "the administration's views");
     check(TOrviContentTypeMapViewRegister::FindViewClass(QStringLiteral("application/x-orvi-ivrserviceconfig+json")) != nullptr,
           "the call centre's service view");
+    check(TOrviContentTypeMapViewRegister::FindViewClass(QStringLiteral("application/x-orvi-folderform+json")) != nullptr,
+          "the folder property dialog");
     check(FindCellClass(QStringLiteral("TGxAttachmentCell")) == &TGxAttachmentCell::Class(), "attachment cells");
     check(FindCellClass(QStringLiteral("TGxPivotTreeLabelCell")) == &TGxPivotTreeLabelCell::Class(),
           "pivot tree label cells");

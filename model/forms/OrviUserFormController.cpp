@@ -16,6 +16,7 @@
 #include "OrviClientFormulaHelper.h"
 #include "OrviCodeBlockContext.h"
 #include "OrviCustomTemplateStruct.h"
+#include "OrviDevHabit.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviException.h"
@@ -43,6 +44,7 @@
 #include "OrviUserTemplate.h"
 #include "OrviVertExBizTable.h"
 #include "OrviWorkflowDefine.h"
+#include "TextShowView.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -663,7 +665,11 @@ plat::JsonPtr TOrviUserFormController::GetFormData(TOrviFormContentType AContent
 QString TOrviUserFormController::GetDeltaFormJsonStr()
 {
     const plat::JsonPtr delta = GetFormData(lctOrviDeltaForm);
-    return delta ? delta->AsJson() : QString();
+    QString text = delta ? delta->AsJson() : QString();
+    // Developers may look at and patch what is about to be sent.
+    if (TOrviDevHabit::GetIsDeveloper())
+        TTextShowView::Execute(text);
+    return text;
 }
 
 std::unique_ptr<TOrviFormSaveBracket> TOrviUserFormController::BeginSave()

@@ -316,6 +316,21 @@ TEST_F(QuillgridDemo, the_home_page_links_the_application_folders_which_open_as_
     EXPECT_TRUE(folders.contains("销售") && folders.contains("草稿")) << folders.join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_sales_folders_record_which_opens_as_the_folder_property_dialog)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/folder/13") + "\">文件夹设置 销售</a>")) << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/app/folder/13")), 0);
+
+    EXPECT_TRUE(Shows(client, "文件夹设置")) << Captions(client).join(", ").toStdString();
+    EXPECT_TRUE(FServer.Paths().contains("GET /app/folder/13")) << FServer.Paths().join(", ").toStdString();
+}
+
 TEST_F(QuillgridDemo, the_home_page_lists_every_demo_order_and_a_new_one_each_opening_its_form)
 {
     const pid_t client = pid_t(Start({}).processId());

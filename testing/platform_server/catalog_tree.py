@@ -30,16 +30,16 @@ whole) and "templateList" (its entries).
                             under P itself, so P changes nothing here
   GET  /app/folder/<id>     a known folder's record (application/x-orvi-
                             folderform+json): "classInfo" the class template
-                            "folder", its master table "folder" ("m_caption",
-                            "m_parentId", "m_style_file_data": the folder's
-                            "styleFileData", "orviId") and its access list
+                            "folder", its master table "folder" (the
+                            columns of RECORD_COLUMNS from the folder's keys,
+                            "m_parent_caption" the parent's caption,
+                            "orviId") and its access list
                             访问控制列表 ("m_user", "m_description",
                             "m_user_field_type", "m_privilege", "orviId")
   POST /app/folder/<id>     a known folder's record saved (the rename of a
                             folder, its style, its access list): multipart
                             text "formJson", the commit; an updated record's
-                            "m_caption" becomes the folder's caption, its
-                            "m_style_file_data" the folder's "styleFileData";
+                            columns become the folder's keys (below);
                             the access list's inserted, updated and deleted
                             rows are stored. Answers the delta
                             (application/x-orvi-form-delta+json): "formId",
@@ -64,6 +64,32 @@ whole) and "templateList" (its entries).
                             padding [4, 6, 8, 10]), "picture" (the same with
                             a background picture, a small PNG) or
                             "missingPicture" (its picture answers 404)
+  /_test/folders?recordRights=W&recordClass=T&recordVariant=V
+                            hook until the next reset: folder records carry
+                            the permission words W (comma-separated, none
+                            for ""; else "query", "update", "delete",
+                            "createACL"), are records of the class template
+                            T (the folder template renamed, "fileBoxTree"
+                            for the file box's), and V "noCaption" drops
+                            the template's "m_caption", "treeSpec" binds
+                            its "m_parentId" to the tree select
+                            "folder_tree", "noTreeKey" and
+                            "noTreeParentKey" its tree key or tree parent
+                            key, "noRow" the record's row
+  GET  /app/folder/new[?m_parentId=P]
+                            a new folder record whose "initValueList" holds
+                            the address's parameters and, for a known P,
+                            "m_parent_caption"; POST /app/folder/new stores
+                            it as a new folder (an id of its own) under its
+                            "m_parentId"; a saved record's columns become
+                            the folder's keys (caption, seq, imageIndex,
+                            iconInfo, shortcutKey, styleFileData,
+                            dontShowInCatalog, catalogHref,
+                            onlyDeveloperVisible, appConfig), a new
+                            "m_parentId" moves it to the end of that folder
+  /_test/folders?setKeys=ID&keys=J
+                            the JSON object J's members become keys of the
+                            node ID (stored, so also after a reset)
   /_test/folders?catalogClass=C
                             hook until the next reset: the page's class is
                             the catalogue class template 目录树 (stored with
@@ -79,6 +105,7 @@ The demo (prepare_demo) makes "plain" the class that a reset returns to.
 """
 import json
 import threading
+import urllib.parse
 
 import biz_app
 import biz_forms
@@ -88,6 +115,8 @@ CATALOG_TYPE = "application/x-orvi-catalog+json"
 CLASS_INFO = {"name": "folder", "version": "1", "uuid": "5b0c7d1e-3f0a-4c1e-9a57-2c6f3c0e8d11"}
 CATALOG_CLASS = "目录树"
 TOP_ID = "1"
+# The words a folder record grants.
+RECORD_PERMISSIONS = ["query", "update", "delete", "createACL"]
 DEFAULT_CLASS = [""]
 
 # The catalogue class's search interfaces: (field list, rows).
@@ -122,6 +151,9 @@ class State:
             self.customers = False
             self.styles = {}
             self.catalog_class = DEFAULT_CLASS[0]
+            self.record_rights = RECORD_PERMISSIONS
+            self.record_class = "folder"
+            self.record_variant = ""
 
 
 STATE = State()
@@ -147,9 +179,22 @@ def test_hook(handler, query):
         catalog_class = query.get("catalogClass", [""])[0]
         if catalog_class:
             STATE.catalog_class = catalog_class
+        if "recordRights" in query:
+            STATE.record_rights = [word for word in query["recordRights"][0].split(",") if word]
+        STATE.record_class = query.get("recordClass", [STATE.record_class])[0]
+        STATE.record_variant = query.get("recordVariant", [STATE.record_variant])[0]
     if catalog_class and catalog_class != "none":
         store_catalog_class(handler.server.store, catalog_class)
+    if "setKeys" in query:
+        merge_node_keys(handler.server.store, query["setKeys"][0], json.loads(query.get("keys", ["{}"])[0]))
     handler.send_body(200, b"")
+
+
+def merge_node_keys(store, node_id, keys):
+    with store.lock, store.connect() as db:
+        row = db.execute("SELECT json FROM catalog_nodes WHERE id = ?", (node_id,)).fetchone()
+        merged = dict(json.loads(row[0]), **keys)
+        db.execute("UPDATE catalog_nodes SET json = ? WHERE id = ?", (json.dumps(merged, ensure_ascii=False), node_id))
 
 
 def prepare_demo(store):
@@ -215,7 +260,7 @@ def store_catalog_class(store, catalog_class):
 def handles(handler):
     parts = biz_forms.segments(handler)
     return (parts in (["query", "folder"], ["query", CATALOG_CLASS]) or is_catalog_page(parts)
-            or is_folder_record(handler, parts))
+            or is_folder_record(handler, parts) or is_new_folder(handler, parts))
 
 
 def is_catalog_page(parts):
@@ -233,6 +278,8 @@ def is_folder_record(handler, parts):
 
 def route(handler, body):
     parts = biz_forms.segments(handler)
+    if is_new_folder(handler, parts):
+        return save_folder(handler, NEW_FOLDER, body) if handler.command == "POST" else send_new_folder(handler)
     if is_folder_save(handler, parts):
         return save_folder(handler, parts[1], body)
     if is_folder_record(handler, parts):
@@ -316,9 +363,75 @@ def build_folder(row, rows):
 
 
 FOLDER_RECORD_TYPE = "application/x-orvi-folderform+json"
-MASTER_FIELDS = ["m_caption", "m_parentId", "m_style_file_data", "orviId"]
+MASTER_TABLE = "folder"
 ACL_TABLE = "访问控制列表"
 ACL_FIELDS = ["m_user", "m_description", "m_user_field_type", "m_privilege", "orviId"]
+NEW_FOLDER = "new"
+# The folder record's columns and the catalogue node key each one stands for
+# (None: made from the node itself), with the value of a node without it.
+RECORD_COLUMNS = [
+    ("m_id", None, None), ("m_parentId", None, None), ("m_caption", "caption", ""),
+    ("m_shortcutKey", "shortcutKey", None), ("m_image_index", "imageIndex", 0),
+    ("m_only_developer_visible", "onlyDeveloperVisible", False), ("m_seq", "seq", None),
+    ("m_style_file_data", "styleFileData", ""), ("m_icon_info", "iconInfo", ""),
+    ("m_dont_show_in_catalog", "dontShowInCatalog", False), ("m_catalog_href", "catalogHref", ""),
+    ("m_app_config", "appConfig", None), ("m_parent_caption", None, None),
+    ("m_creator_account", None, None), ("m_owner", None, None), ("orviId", None, None)]
+MASTER_FIELDS = [column for column, _key, _default in RECORD_COLUMNS]
+NODE_KEYS = {column: key for column, key, _default in RECORD_COLUMNS if key}
+
+
+def is_new_folder(handler, parts):
+    return (handler.command in ("GET", "POST") and parts is not None and parts[:2] == ["folder", NEW_FOLDER]
+            and len(parts) == 2)
+
+
+def node_caption(db, node_id):
+    row = db.execute("SELECT json FROM catalog_nodes WHERE id = ?", (node_id,)).fetchone()
+    return json.loads(row[0]).get("caption", "") if row else ""
+
+
+def record_row(handler, folder_id, parent_id, keys):
+    """The folder record's one row, in MASTER_FIELDS order."""
+    with handler.server.store.lock, handler.server.store.connect() as db:
+        parent_caption = node_caption(db, parent_id)
+    own = {"m_id": folder_id, "m_parentId": parent_id, "m_parent_caption": parent_caption,
+           "m_creator_account": "admin", "m_owner": "admin", "orviId": folder_id}
+    return [own[column] if key is None else keys.get(key, default) for column, key, default in RECORD_COLUMNS]
+
+
+def record_template(handler, record_class, variant):
+    """The folder class template, renamed to the record's class; "noCaption" drops "m_caption"."""
+    template = biz_forms.load_template(handler, "folder")
+    template["templateName"] = template["classTemplateName"] = record_class
+    master = template["tableMapList"][0]
+    master["tableCaption"] = record_class
+    if variant == "noCaption":
+        master["fieldMapList"] = [field for field in master["fieldMapList"] if field["name"] != "m_caption"]
+    elif variant == "treeSpec":
+        parent = next(field for field in master["fieldMapList"] if field["name"] == "m_parentId")
+        parent["dataSpec"] = {"type": "templateFunction", "templateId": "self", "templateName": "folder",
+                              "functionName": "folder_tree", "functionCaption": "目录树", "functionType": 4,
+                              "version": 2}
+    elif variant in ("noTreeKey", "noTreeParentKey"):
+        del master["treeKeyField" if variant == "noTreeKey" else "treeParentKeyField"]
+    return template
+
+
+def send_record(handler, form_id, tables, extra=None):
+    with STATE.lock:
+        rights, record_class, variant = STATE.record_rights, STATE.record_class, STATE.record_variant
+    for table in tables:
+        if table["tableCaption"] == MASTER_TABLE:
+            table["tableCaption"] = record_class
+            if variant == "noRow":
+                table["valueList"] = []
+    record = {"formId": form_id, "orviVersion": 0, "classTemplateName": record_class,
+              "url": "/app/folder/%s" % form_id if form_id != "0" else "", "templateUrl": "template",
+              "classInfo": record_template(handler, record_class, variant), "dataTableList": tables,
+              "permissionList": rights, "resourceRule": biz_app.RESOURCE_RULE}
+    record.update(extra or {})
+    send_json(handler, record, FOLDER_RECORD_TYPE)
 
 
 def send_folder_record(handler, folder_id):
@@ -326,29 +439,42 @@ def send_folder_record(handler, folder_id):
     with store.lock, store.connect() as db:
         row = db.execute("SELECT parent_id, json FROM catalog_nodes WHERE id = ?", (folder_id,)).fetchone()
     keys = node_keys((folder_id, row[0], True, row[1]))
-    master = {"tableCaption": "folder", "fieldList": MASTER_FIELDS,
-              "valueList": [[keys.get("caption"), row[0], keys.get("styleFileData") or "", folder_id]]}
+    master = {"tableCaption": MASTER_TABLE, "fieldList": MASTER_FIELDS,
+              "valueList": [record_row(handler, folder_id, row[0], keys)]}
     acl = {"tableCaption": ACL_TABLE, "fieldList": ACL_FIELDS,
            "valueList": [[entry.get(name) for name in ACL_FIELDS] for entry in keys.get("acl") or []]}
-    record = {"formId": folder_id, "orviVersion": int(keys.get("orviVersion") or 0), "classTemplateName": "folder",
-              "url": "/app/folder/%s" % folder_id, "templateUrl": "template",
-              "classInfo": biz_forms.load_template(handler, "folder"), "dataTableList": [master, acl],
-              "permissionList": ["query", "update", "delete"], "resourceRule": biz_app.RESOURCE_RULE}
-    send_json(handler, record, FOLDER_RECORD_TYPE)
+    send_record(handler, folder_id, [master, acl], {"orviVersion": int(keys.get("orviVersion") or 0)})
+
+
+def send_new_folder(handler):
+    """A new record: its "initValueList" the address's parameters and the parent's caption."""
+    query = urllib.parse.parse_qs(urllib.parse.urlsplit(handler.path).query)
+    values = {name: items[0] for name, items in query.items()}
+    if "m_parentId" in values:
+        with handler.server.store.lock, handler.server.store.connect() as db:
+            caption = node_caption(db, values["m_parentId"])
+        if caption:
+            values["m_parent_caption"] = caption
+    send_record(handler, "0", [], {"initValueList": values})
 
 
 def apply_folder_table(db, keys, table):
-    """Merges one commit table into the folder's keys."""
+    """Merges one commit table into the folder's keys; answers the rows inserted (echoed)."""
     fields = table.get("fieldList") or []
-    records = [dict(zip(fields, values)) for values in table.get("updatedRecList") or [] if isinstance(values, list)]
     if table.get("tableCaption") == ACL_TABLE:
+        records = [dict(zip(fields, values)) for values in table.get("updatedRecList") or []
+                   if isinstance(values, list)]
         return apply_acl(db, keys, table, fields, records)
+    records = [dict(zip(fields, values)) for values in (table.get("updatedRecList") or []) +
+               (table.get("insertRecList") or []) if isinstance(values, list)]
     for record in records:
-        if isinstance(record.get("m_caption"), str):
-            keys["caption"] = record["m_caption"]
-        if isinstance(record.get("m_style_file_data"), str):
-            keys["styleFileData"] = record["m_style_file_data"]
-    return table.get("insertRecList") or []
+        for column, key in NODE_KEYS.items():
+            if column in record and record[column] is not None:
+                keys[key] = record[column]
+        if "m_parentId" in record and record["m_parentId"]:
+            keys["parentId"] = str(record["m_parentId"])
+    return [[keys.get("orviId") if name in ("m_id", "orviId") else record.get(name) for name in fields]
+            for record in records[len(table.get("updatedRecList") or []):]]
 
 
 def apply_acl(db, keys, table, fields, updated):
@@ -380,12 +506,34 @@ def save_folder(handler, folder_id, body):
         return handler.send_error_body(400, "formJson不正确")
     store = handler.server.store
     with store.lock, store.connect() as db:
-        keys = json.loads(db.execute("SELECT json FROM catalog_nodes WHERE id = ?", (folder_id,)).fetchone()[0])
+        if folder_id == NEW_FOLDER:
+            folder_id = new_folder_node(db)
+        row = db.execute("SELECT parent_id, json FROM catalog_nodes WHERE id = ?", (folder_id,)).fetchone()
+        keys = json.loads(row[1])
+        keys["orviId"], keys["parentId"] = folder_id, row[0]
         inserted = [apply_folder_table(db, keys, table) for table in tables]
         keys["orviVersion"] = int(keys.get("orviVersion") or 0) + 1
+        move_folder(db, folder_id, row[0], keys.pop("parentId"))
+        del keys["orviId"]
         db.execute("UPDATE catalog_nodes SET json = ? WHERE id = ?", (json.dumps(keys, ensure_ascii=False), folder_id))
     answer = {"formId": folder_id, "orviVersion": keys["orviVersion"], "url": "/app/folder/%s" % folder_id,
               "dataTableList": [dict({key: table.get(key) for key in ("tableCaption", "fieldList",
                                                                        "updatedRecList", "deletedRecList")},
                                      insertRecList=rows) for table, rows in zip(tables, inserted)]}
     send_json(handler, answer, biz_forms.DELTA_TYPE)
+
+
+def new_folder_node(db):
+    """An empty folder at the end of the top folder, until its record says where it goes."""
+    folder_id = biz_forms.new_row_id(db)
+    position = db.execute("SELECT MAX(position) FROM catalog_nodes").fetchone()[0] + 1
+    db.execute("INSERT INTO catalog_nodes VALUES (?, ?, ?, 1, ?)", (folder_id, TOP_ID, position, "{}"))
+    return folder_id
+
+
+def move_folder(db, folder_id, old_parent, new_parent):
+    """A folder given another parent goes to the end of its new parent's nodes."""
+    if new_parent == old_parent or new_parent == folder_id:
+        return
+    position = db.execute("SELECT MAX(position) FROM catalog_nodes").fetchone()[0] + 1
+    db.execute("UPDATE catalog_nodes SET parent_id = ?, position = ? WHERE id = ?", (new_parent, position, folder_id))

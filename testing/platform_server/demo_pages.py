@@ -84,6 +84,8 @@ And the document centre of file_records.py: the folder 合同 holding 报价单.
 And the home page's link "栖格应用" to the folder page .../app/folders of
 folder_pages.py, where 销售 opens with its default template 销售订单 and the
 top folder also holds the empty folder 草稿.
+And the link "文件夹设置 销售" to the record of the folder 销售 (.../app/folder/13),
+which opens as the folder property dialog.
 
   /_test/demo?detailRows=N  form 1's 订单明细 becomes N made rows (商品 "商品<i>",
                             数量 i % 9 + 1, 单价 i % 50 + 0.5, 金额 their
@@ -119,6 +121,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/图形订单/{shape_order}">图形订单 SO0100</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/catalog">应用导航</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/folders">栖格应用</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/folder/13">文件夹设置 销售</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/design">设计 销售订单</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/design">设计 客户档案</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/dataspec/func_code1">数据接口 合同编号</a></p>

@@ -28,11 +28,14 @@ and the deletion of folders and entries.
   "commandConfig" of one "newForm" command "新建文件夹" (file name "folder",
   its "m_parentId" bound to "orviId"); its forms are application/x-orvi-
   folderform+json (a folder's record: catalog_tree.py). Its tables: the
-  master "folder" ("m_caption", "m_parentId", "m_style_file_data") and the
-  access list 访问控制列表 ("m_user", "m_description", "m_user_field_type",
-  "m_privilege"), whose "m_privilege" binds the list select of privilege
+  master "folder" (tree key "m_id", tree parent key "m_parentId", and the
+  fields of FOLDER_FIELDS) and the access list 访问控制列表 ("m_user",
+  "m_description", "m_user_field_type", "m_privilege", "m_role",
+  "m_account"), whose "m_privilege" binds the list select of privilege
   definitions "privilege_defs" ("m_name", "m_caption": read 查看, write
-  编辑, delete 删除); "privilege_none" has the same columns and no rows.
+  编辑, delete 删除), "m_role" the roles "role_list" and "m_account" the
+  accounts "account_list"; "privilege_none" has the privilege columns and
+  no rows; the tree select "folder_tree" lists the catalogue's folders.
   /_test/folderpage?tiles=N  hook until the next reset: the top folder holds
                              the folder 批量 (id "9000") and N - 1 entries,
                              批量 N entries
@@ -43,8 +46,10 @@ and the deletion of folders and entries.
                              hook until the next reset: deletions answer
                              error code 2 "删除目录节点失败"
 
-With --demo (prepare_demo) the folder 销售 has the default template 销售订单
-and the top folder also holds the empty folder 草稿 (id "14").
+With --demo (prepare_demo) the folder 销售 has the default template 销售订单,
+the picture DEMO_PICTURE and a tile a little darker than the skin's green (so
+that pictures of the page still find it as a tile), and the top folder holds the
+empty folder 草稿 (id "14").
 """
 import json
 import threading
@@ -62,6 +67,15 @@ FOLDER_FORM_TYPE = "application/x-orvi-folderform+json"
 NODE_PERMISSIONS = ["query", "update", "delete"]
 BATCH_ID = "9000"
 DRAFTS_ID = "14"
+DEMO_PICTURE = 12
+# The folder record's fields (name, caption, field type: 0 text, 1 integer, 3 boolean).
+FOLDER_FIELDS = [("m_id", "编号", 0), ("m_parentId", "上级目录", 0), ("m_caption", "名称", 0),
+                 ("m_shortcutKey", "快捷键", 0), ("m_image_index", "图片", 1),
+                 ("m_only_developer_visible", "仅设计者可见", 3), ("m_seq", "序号", 1),
+                 ("m_style_file_data", "样式", 0), ("m_icon_info", "图标", 0),
+                 ("m_dont_show_in_catalog", "不在导航中显示", 3), ("m_catalog_href", "导航链接", 0),
+                 ("m_app_config", "手机端配置", 0), ("m_parent_caption", "上级目录名称", 0),
+                 ("m_creator_account", "创建者", 0), ("m_owner", "拥有者", 0)]
 FOLDER_TEMPLATE = {
     "templateName": FOLDER_CLASS, "classTemplateName": FOLDER_CLASS, "caption": "文件夹",
     "permissionList": ["query", "create", "update", "delete"],
@@ -70,9 +84,9 @@ FOLDER_TEMPLATE = {
                                        "paramBindList": [{"param": "m_parentId", "value": "orviId"}]}]},
     "tableMapList": [
         {"name": "tableDefine0", "tableCaption": FOLDER_CLASS, "fillDirection": 0, "version": 1,
-         "fieldMapList": [{"caption": caption, "name": name, "type": 0, "fieldKind": "dataField"}
-                          for name, caption in (("m_caption", "名称"), ("m_parentId", "上级目录"),
-                                                ("m_style_file_data", "样式"))]},
+         "treeKeyField": "m_id", "treeParentKeyField": "m_parentId",
+         "fieldMapList": [{"caption": caption, "name": name, "type": kind, "fieldKind": "dataField"}
+                          for name, caption, kind in FOLDER_FIELDS]},
         {"name": "tableDefine1", "tableCaption": "访问控制列表", "fillDirection": 1, "version": 1,
          "fieldMapList": [{"caption": "用户", "name": "m_user", "type": 0, "fieldKind": "dataField"},
                           {"caption": "描述", "name": "m_description", "type": 0, "fieldKind": "dataField"},
@@ -80,14 +94,31 @@ FOLDER_TEMPLATE = {
                           {"caption": "权限", "name": "m_privilege", "type": 0, "fieldKind": "dataField",
                            "dataSpec": {"type": "templateFunction", "templateId": "self",
                                         "templateName": FOLDER_CLASS, "functionName": "privilege_defs",
-                                        "functionCaption": "权限定义", "functionType": 3, "version": 2}}]}],
+                                        "functionCaption": "权限定义", "functionType": 3, "version": 2}},
+                          {"caption": "角色", "name": "m_role", "type": 0, "fieldKind": "dataField",
+                           "dataSpec": {"type": "templateFunction", "templateId": "self",
+                                        "templateName": FOLDER_CLASS, "functionName": "role_list",
+                                        "functionCaption": "角色列表", "functionType": 3, "version": 2}},
+                          {"caption": "账号", "name": "m_account", "type": 0, "fieldKind": "dataField",
+                           "dataSpec": {"type": "templateFunction", "templateId": "self",
+                                        "templateName": FOLDER_CLASS, "functionName": "account_list",
+                                        "functionCaption": "账号列表", "functionType": 3, "version": 2}}]}],
     "functions": {"nameSeed": 1, "itemList": [
         {"type": 3, "name": "privilege_defs", "caption": "权限定义", "ownerId": "self", "ownerName": FOLDER_CLASS,
          "fieldList": [{"name": "m_name", "caption": "名称"}, {"name": "m_caption", "caption": "标题"}],
          "rowList": [["read", "查看"], ["write", "编辑"], ["delete", "删除"]]},
         {"type": 3, "name": "privilege_none", "caption": "无权限定义", "ownerId": "self", "ownerName": FOLDER_CLASS,
          "fieldList": [{"name": "m_name", "caption": "名称"}, {"name": "m_caption", "caption": "标题"}],
-         "rowList": []}]}}
+         "rowList": []},
+        {"type": 3, "name": "role_list", "caption": "角色列表", "ownerId": "self", "ownerName": FOLDER_CLASS,
+         "fieldList": [{"name": "name", "caption": "名称"}, {"name": "orviId", "caption": "编号"},
+                       {"name": "desc", "caption": "描述"}],
+         "rowList": [["经理", "r1", "部门经理"], ["职员", "r2", "普通职员"]]},
+        {"type": 4, "name": "folder_tree", "caption": "目录树", "ownerId": "self", "ownerName": FOLDER_CLASS,
+         "treeNodes": [["1", "根目录", [["11", "A", [["111", "B", []]]], ["12", "C", []]]]]},
+        {"type": 3, "name": "account_list", "caption": "账号列表", "ownerId": "self", "ownerName": FOLDER_CLASS,
+         "fieldList": [{"name": "account", "caption": "账号"}, {"name": "name", "caption": "姓名"}],
+         "rowList": [["admin", "管理员"], ["li", "李明"]]}]}}
 
 
 class State:
@@ -119,6 +150,8 @@ def prepare_demo(store):
         row = db.execute("SELECT json FROM catalog_nodes WHERE id = '13'").fetchone()
         keys = json.loads(row[0])
         keys["defaultTemplateName"] = "销售订单"
+        keys["imageIndex"] = DEMO_PICTURE
+        keys["iconInfo"] = json.dumps({"notActive": {"background-color": "#FF2E9E66", "useParentColor": False}})
         db.execute("UPDATE catalog_nodes SET json = ? WHERE id = '13'", (json.dumps(keys, ensure_ascii=False),))
         if not db.execute("SELECT COUNT(*) FROM catalog_nodes WHERE id = ?", (DRAFTS_ID,)).fetchone()[0]:
             position = db.execute("SELECT MAX(position) FROM catalog_nodes").fetchone()[0] + 1

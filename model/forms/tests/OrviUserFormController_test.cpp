@@ -7,6 +7,7 @@
 #include "OrviBizClass.h"
 #include "OrviCodeBlockContext.h"
 #include "OrviDataGrid.h"
+#include "OrviDevHabit.h"
 #include "OrviFixedClientFormulaHook.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormTimer.h"
@@ -31,6 +32,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
@@ -712,6 +714,22 @@ TEST_F(TOrviUserFormControllerWorkflowTest, a_posted_sign_brings_the_servers_new
     ASSERT_TRUE(workflow.CurState());
     EXPECT_EQ(workflow.CurState()->Status, QStringLiteral("已签核"));
     EXPECT_EQ(workflow.CurState()->OperatorName, QStringLiteral("管理员"));
+}
+
+TEST_F(TOrviUserFormControllerTest, with_the_developer_switch_the_delta_passes_through_the_text_viewer)
+{
+    LoadForm();
+    Open();
+    const QString delta = Controller->GetDeltaFormJsonStr();
+    ASSERT_TRUE(FShown.isEmpty()) << "nothing shown without the switch";
+    TOrviDevHabit::SetIsDeveloper(true);
+    const auto removeSwitch = qScopeGuard([] { QFile::remove(TOrviDevHabit::DevIniFileName()); });
+    AnswerModal = 1;
+
+    const QString shownDelta = Controller->GetDeltaFormJsonStr();
+
+    EXPECT_EQ(shownDelta, delta);
+    EXPECT_EQ(FShown, QStringList{QStringLiteral("文本显示器|") + delta});
 }
 
 } // namespace OrviUserFormController_test

@@ -1,0 +1,103 @@
+// The demo's folders in the real program on a virtual X display
+// (DemoClientX11.h): the user follows the link to the settings of 销售, or
+// opens the settings of the folder page's folder from the page's context
+// menu (its last entry, "文件夹属性"); the settings open on the name, the
+// user types a new name and presses Enter, which is OK; the server's
+// catalogue then holds the new name.
+
+#include "DemoClientX11.h"
+
+namespace FolderPropViewX11_test {
+
+using quilltest::WaitFor;
+using testpeer::TXWindow;
+
+class FolderPropViewX11 : public quilltest::TDemoClientX11Test
+{
+protected:
+    QString SalesCaption() const
+    {
+        const plat::JsonPtr top = FServer.Get("/app/catalog")->Get("treeDataList");
+        for (const plat::JsonPtr &folder : top->Get("subCatalogList")->Elements())
+            if (folder->GetString("orviId") == u"13")
+                return folder->GetString("caption");
+        return {};
+    }
+    QString TopCaption() const { return FServer.Get("/app/catalog")->Get("treeDataList")->GetString("caption"); }
+    // The middle of the widest run of selected text along a row of the
+    // page's picture: the name, selected as the settings open; none
+    // before it shows.
+    QPoint SelectedText(const TXWindow &APage) const
+    {
+        const QImage picture = quilltest::XwdImage(Picture(APage.Id));
+        QPoint best;
+        int widest = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x <= picture.width(); ++x) {
+                if (x < picture.width() && picture.pixel(x, y) == qRgb(48, 140, 198)) {
+                    ++run;
+                    continue;
+                }
+                if (run > widest) {
+                    widest = run;
+                    best = QPoint(x - run / 2, y);
+                }
+                run = 0;
+            }
+        }
+        return widest >= 10 ? best : QPoint();
+    }
+    // Selects all of the focused edit and types the text, then Enter.
+    bool TypeName(const QString &AName) const
+    {
+        return XDoTool({"key", "ctrl+a"}) && XDoTool({"type", "--delay", "40", AName}) && XDoTool({"key", "Return"});
+    }
+};
+
+} // namespace FolderPropViewX11_test
+
+using namespace FolderPropViewX11_test;
+
+TEST_F(FolderPropViewX11, a_user_renames_a_folder_in_its_settings)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/app/folder/13");
+    ASSERT_TRUE(Shows(QStringLiteral("文件夹设置"))) << CaptionsText();
+    const TXWindow page = SettledPage();
+    ASSERT_NE(page.Id, 0u);
+    ASSERT_EQ(SalesCaption(), QStringLiteral("销售"));
+
+    ASSERT_TRUE(TypeName(QStringLiteral("Sales2")));
+
+    EXPECT_TRUE(WaitFor([&] { return SalesCaption() == QStringLiteral("Sales2"); }, std::chrono::seconds(30)))
+        << SalesCaption().toStdString() << " " << FServer.Paths().join(", ").toStdString();
+    EXPECT_TRUE(FServer.Paths().contains(QStringLiteral("POST /app/folder/13")))
+        << FServer.Paths().join(", ").toStdString();
+}
+
+TEST_F(FolderPropViewX11, a_user_opens_the_settings_of_the_shown_folder_from_the_pages_menu_and_renames_it)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/app/folders");
+    ASSERT_TRUE(Shows(QStringLiteral("根目录"))) << CaptionsText();
+    const TXWindow page = SettledPage();
+    const QPoint empty = page.Screen.bottomRight() - QPoint(60, 60);
+
+    ASSERT_TRUE(XDoTool({"mousemove", QString::number(empty.x()), QString::number(empty.y()), "click", "3"}));
+    ASSERT_TRUE(WaitFor([&] { return SettledPage().Id != 0; }));
+    ASSERT_TRUE(XDoTool({"key", "--delay", "100", "Up", "Return"}));
+    ASSERT_TRUE(WaitFor([&] { return FServer.Paths().contains(QStringLiteral("GET /app/folder/1")); },
+                        std::chrono::seconds(30)))
+        << FServer.Paths().join(", ").toStdString();
+    TXWindow dialog;
+    QPoint name;
+    ASSERT_TRUE(WaitFor([&] {
+        dialog = SettledPage();
+        name = SelectedText(dialog);
+        return !name.isNull();
+    })) << "the settings show no selected name";
+    ASSERT_TRUE(ClickAt(dialog.Screen.topLeft() + name));
+    ASSERT_TRUE(TypeName(QStringLiteral("Top2")));
+
+    EXPECT_TRUE(WaitFor([&] { return TopCaption() == QStringLiteral("Top2"); }, std::chrono::seconds(30)))
+        << TopCaption().toStdString() << " " << FServer.Paths().join(", ").toStdString();
+}
