@@ -22,7 +22,9 @@ object drives the peer:
   {"answer": "text"}     answers with that text
 With --commands, "getCommands" is answered with that text, and with
 --events, "getEvents". With --log,
-the kind of every message received is appended to that file, one a line.
+the kind of every message received is appended to that file, one a line;
+with --requests, the kind and the payload of every "request" and
+"command:..." message, one a line, separated by a blank.
 Any other message is answered with itself, exactly as it arrived.
 Stops when its standard input closes.
 """
@@ -49,8 +51,9 @@ class Peer(socketserver.ThreadingTCPServer):
     daemon_threads = True
     allow_reuse_address = True
 
-    def __init__(self, address, app, commands, log, events=None):
+    def __init__(self, address, app, commands, log, events=None, requests=None):
         super().__init__(address, Handler)
+        self.requests_file = requests
         self.app = app
         self.commands = commands
         self.events = events
@@ -78,6 +81,11 @@ class Peer(socketserver.ThreadingTCPServer):
             with self.lock, open(self.log_file, "a") as out:
                 out.write(kind + "\n")
 
+    def log_request(self, kind, payload):
+        if self.requests_file:
+            with self.lock, open(self.requests_file, "a") as out:
+                out.write(kind + " " + payload.decode(errors="replace") + "\n")
+
 
 def message(kind, payload=b""):
     return kind.encode() + b"\n" + str(len(payload)).encode() + b"\n" + payload
@@ -102,6 +110,8 @@ class Handler(socketserver.StreamRequestHandler):
             return
         version, number, kind, payload, raw = received
         self.server.log(kind)
+        if kind == "request" or kind.startswith("command:"):
+            self.server.log_request(kind, payload)
         if kind == "connecte":
             self.connecte(payload, raw)
             return
@@ -166,8 +176,9 @@ def main():
     parser.add_argument("--commands")
     parser.add_argument("--log")
     parser.add_argument("--events")
+    parser.add_argument("--requests")
     args = parser.parse_args()
-    server = Peer(("127.0.0.1", args.port), args.app, args.commands, args.log, args.events)
+    server = Peer(("127.0.0.1", args.port), args.app, args.commands, args.log, args.events, args.requests)
     peer.serve(server)
 
 
