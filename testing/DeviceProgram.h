@@ -20,10 +20,12 @@ namespace quilltest {
 class TDeviceProgram
 {
 public:
-    TDeviceProgram(const QString &AName, const QString &ACommands, const QString &AEvents = QString())
+    // AExtraArgs go to the peer as they are ("--silent-protocol").
+    TDeviceProgram(const QString &AName, const QString &ACommands, const QString &AEvents = QString(),
+                   const QStringList &AExtraArgs = {})
         : FLog(MakeEmptyTempDir(QStringLiteral("device-log")) + QStringLiteral("peer.log")),
           FRequests(QFileInfo(FLog).absolutePath() + QStringLiteral("/requests.log")),
-          FServer(QStringLiteral("app_server.py"), Args(AName, ACommands, AEvents, FLog, FRequests)),
+          FServer(QStringLiteral("app_server.py"), Args(AName, ACommands, AEvents, FLog, FRequests) + AExtraArgs),
           FRunning(QStringLiteral("Global\\_8CA03539_0726_417B_824F_FB0232723468_") + AName)
     {
         const QString program = MakeTempDir(QStringLiteral("device")) + QStringLiteral("driver");

@@ -1,0 +1,557 @@
+#include "OrviAppComm.h"
+
+#include "OrviSvcAPPClient.h"
+
+#include <FormatSettings.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QThread>
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <optional>
+
+// A blocking TCP connection with a read buffer. Shutdown may be called from
+// another thread to end a blocked read.
+class TOrviAppSocket
+{
+public:
+    ~TOrviAppSocket()
+    {
+        if (FHandle >= 0)
+            ::close(FHandle);
+    }
+
+    bool Connect(const QString &AHost, std::uint16_t APort)
+    {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo *found = nullptr;
+        if (getaddrinfo(AHost.toUtf8().constData(), QByteArray::number(APort).constData(), &hints, &found) != 0)
+            return false;
+        for (addrinfo *address = found; address && FHandle < 0; address = address->ai_next) {
+            FHandle = ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, address->ai_protocol);
+            if (FHandle >= 0 && ::connect(FHandle, address->ai_addr, address->ai_addrlen) != 0) {
+                ::close(FHandle);
+                FHandle = -1;
+            }
+        }
+        freeaddrinfo(found);
+        return FHandle >= 0;
+    }
+    // Whether data (or the end) arrived within AMilliseconds; below 1 waits without limit.
+    bool WaitReadable(int AMilliseconds)
+    {
+        if (!FBuffer.isEmpty())
+            return true;
+        pollfd wanted{FHandle, POLLIN, 0};
+        return ::poll(&wanted, 1, AMilliseconds < 1 ? -1 : AMilliseconds) > 0;
+    }
+    // A line without its "\n"; none when the connection ended first.
+    std::optional<QString> ReadLine()
+    {
+        qsizetype end;
+        while ((end = FBuffer.indexOf('\n')) < 0)
+            if (!Fill())
+                return std::nullopt;
+        const QByteArray line = FBuffer.left(end);
+        FBuffer.remove(0, end + 1);
+        return QString::fromUtf8(line);
+    }
+    std::optional<QByteArray> Read(qsizetype ASize)
+    {
+        while (FBuffer.size() < ASize)
+            if (!Fill())
+                return std::nullopt;
+        const QByteArray bytes = FBuffer.left(ASize);
+        FBuffer.remove(0, ASize);
+        return bytes;
+    }
+    // A length line and that many bytes; none for no number or a short payload.
+    std::optional<QString> ReadPayload()
+    {
+        const std::optional<QString> line = ReadLine();
+        bool isNumber = false;
+        const qsizetype length = line ? line->toLongLong(&isNumber) : -1;
+        if (!isNumber || length < 0)
+            return std::nullopt;
+        const std::optional<QByteArray> payload = Read(length);
+        return payload ? std::optional<QString>(QString::fromUtf8(*payload)) : std::nullopt;
+    }
+    bool Write(const QByteArray &ABytes)
+    {
+        qsizetype sent = 0;
+        while (sent < ABytes.size()) {
+            const ssize_t count = ::send(FHandle, ABytes.constData() + sent, std::size_t(ABytes.size() - sent), MSG_NOSIGNAL);
+            if (count <= 0)
+                return false;
+            sent += count;
+        }
+        return true;
+    }
+    void Shutdown()
+    {
+        if (FHandle >= 0)
+            ::shutdown(FHandle, SHUT_RDWR);
+    }
+
+private:
+    bool Fill()
+    {
+        char chunk[512];
+        const ssize_t count = ::recv(FHandle, chunk, sizeof chunk, 0);
+        if (count <= 0)
+            return false;
+        FBuffer.append(chunk, count);
+        return true;
+    }
+
+    int FHandle = -1;
+    QByteArray FBuffer;
+};
+
+namespace OrviAppCommModule {
+
+QByteArray MessageBytes(const QString &AHead, const QString &APayload)
+{
+    const QByteArray payload = APayload.toUtf8();
+    return AHead.toUtf8() + '\n' + QByteArray::number(payload.size()) + '\n' + payload;
+}
+
+// Now as a day serial (days since 1899-12-30, the time as fraction).
+double NowSerial()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return double(QDate(1899, 12, 30).daysTo(now.date())) + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// The field data value of a default text.
+plat::JsonPtr FieldValue(TOrviFieldType AType, const QString &AText)
+{
+    switch (AType) {
+    case lftInteger:
+    case lftBigInt: return plat::TJsonNode::Integer(AText.trimmed().toInt());
+    case lftFloat:
+    case lftDouble: {
+        const std::optional<long double> value = plat::TryStrToFloat(AText);
+        return plat::TJsonNode::Double(value && std::isfinite(*value) ? double(*value) : 0.0);
+    }
+    case lftBoolean: return plat::TJsonNode::Boolean(AText.trimmed().compare(u"true", Qt::CaseInsensitive) == 0);
+    case lftDate:
+    case lftTime:
+    case lftTimestamp: {
+        const std::optional<plat::TDateTime> value = plat::TryStrToDateTime(AText);
+        return plat::TJsonNode::Double(value ? *value : NowSerial());
+    }
+    case lftImage:
+    case lftFile: return plat::TJsonNode::Parse(AText);
+    default: return plat::TJsonNode::String(AText);
+    }
+}
+
+// The last item whose name (ANameOf) equals AName, ignoring case.
+template <class TItems, class TNameOf>
+auto *FindLast(const TItems &AItems, const QString &AName, TNameOf ANameOf)
+{
+    for (auto it = AItems.rbegin(); it != AItems.rend(); ++it)
+        if (ANameOf(**it).compare(AName, Qt::CaseInsensitive) == 0)
+            return it->get();
+    return static_cast<decltype(AItems.front().get())>(nullptr);
+}
+
+} // namespace OrviAppCommModule
+
+namespace appcomm = OrviAppCommModule;
+
+// ---- collections ------------------------------------------------------------
+
+TOrviAppField &TOrviAppFields::AddField(TOrviFieldType ADataType, const QString &AName, const QString &ADefaultValue)
+{
+    TOrviAppField *field = FindField(AName);
+    if (!field) {
+        FItems.push_back(std::make_unique<TOrviAppField>());
+        field = FItems.back().get();
+        field->Name = AName;
+    }
+    field->DataType = ADataType;
+    field->DefaultValue = ADefaultValue;
+    return *field;
+}
+
+TOrviAppField *TOrviAppFields::FindField(const QString &AName) const
+{
+    return appcomm::FindLast(FItems, AName, [](const TOrviAppField &F) { return F.Name; });
+}
+
+plat::JsonPtr TOrviAppFields::GetFieldMap() const
+{
+    const plat::JsonPtr map = plat::TJsonNode::Array();
+    for (const auto &field : FItems) {
+        const plat::JsonPtr item = plat::TJsonNode::Object();
+        item->SetString(QStringLiteral("caption"), field->Name);
+        item->Set(QStringLiteral("type"), plat::TJsonNode::Integer(field->DataType));
+        if (!field->DefaultValue.isEmpty())
+            item->SetString(QStringLiteral("defValue"), field->DefaultValue);
+        map->Append(item);
+    }
+    return map;
+}
+
+plat::JsonPtr TOrviAppFields::GetFieldData() const
+{
+    const plat::JsonPtr data = plat::TJsonNode::Object();
+    for (const auto &field : FItems)
+        if (!field->Name.isEmpty() && !field->DefaultValue.isEmpty())
+            data->Set(field->Name, appcomm::FieldValue(field->DataType, field->DefaultValue));
+    return data;
+}
+
+QString TOrviAppCommand::Execute(int ATimeout)
+{
+    return FOwner.ExecuteCommand(*this, ATimeout);
+}
+
+TOrviAppCommand &TOrviAppCommands::AddCommand(const QString &ACommand)
+{
+    if (TOrviAppCommand *found = FindCommand(ACommand))
+        return *found;
+    FItems.push_back(std::make_unique<TOrviAppCommand>(FOwner, ACommand));
+    return *FItems.back();
+}
+
+TOrviAppCommand *TOrviAppCommands::FindCommand(const QString &ACommand) const
+{
+    if (ACommand.isEmpty())
+        return nullptr;
+    return appcomm::FindLast(FItems, ACommand, [](const TOrviAppCommand &C) { return C.Command; });
+}
+
+QString TOrviAppCommands::GetCommandList() const
+{
+    const plat::JsonPtr list = plat::TJsonNode::Array();
+    for (const auto &command : FItems) {
+        const plat::JsonPtr item = plat::TJsonNode::Object();
+        item->SetString(QStringLiteral("command"), command->Command);
+        item->Set(QStringLiteral("params"), command->Params.GetFieldMap());
+        list->Append(item);
+    }
+    return list->AsJson();
+}
+
+TOrviAppDataSet &TOrviAppDataSets::AddDataSet(const QString &AName)
+{
+    if (TOrviAppDataSet *found = FindDataSet(AName))
+        return *found;
+    FItems.push_back(std::make_unique<TOrviAppDataSet>(AName));
+    return *FItems.back();
+}
+
+TOrviAppDataSet *TOrviAppDataSets::FindDataSet(const QString &AName) const
+{
+    return appcomm::FindLast(FItems, AName, [](const TOrviAppDataSet &D) { return D.Name; });
+}
+
+QString TOrviAppDataSets::GetDataSets() const
+{
+    const plat::JsonPtr list = plat::TJsonNode::Array();
+    for (const auto &dataSet : FItems) {
+        const plat::JsonPtr item = plat::TJsonNode::Object();
+        item->SetString(QStringLiteral("name"), dataSet->Name);
+        item->Set(QStringLiteral("fields"), dataSet->Fields.GetFieldMap());
+        list->Append(item);
+    }
+    return list->AsJson();
+}
+
+// ---- client -----------------------------------------------------------------
+
+TOrviAppClient::TOrviAppClient() : FAlive(std::make_shared<TOrviAppClient *>(this)) {}
+
+TOrviAppClient::~TOrviAppClient()
+{
+    *FAlive = nullptr;
+    Stop();
+}
+
+void TOrviAppClient::SetAppName(const QString &AValue)
+{
+    static const QRegularExpression identifier(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(\\.[A-Za-z_][A-Za-z0-9_]*)*$"));
+    const QString name = AValue.trimmed();
+    if (!name.isEmpty() && !identifier.match(name).hasMatch()) {
+        SetError(AppErrInvalidName);
+        return;
+    }
+    if (name.compare(FAppName, Qt::CaseInsensitive) == 0)
+        return;
+    FAppName = name;
+    if (FActive) {
+        Stop();
+        Start();
+    }
+}
+
+void TOrviAppClient::SetActive(bool AValue)
+{
+    if (AValue == FActive)
+        return;
+    if (AValue)
+        Start();
+    else
+        Stop();
+}
+
+QString TOrviAppClient::Session() const
+{
+    std::lock_guard guard(FLock);
+    return FSession;
+}
+
+QString TOrviAppClient::Protocol() const
+{
+    std::lock_guard guard(FLock);
+    return FProtocol;
+}
+
+void TOrviAppClient::Start()
+{
+    FLastErrorCode = 0;
+    if (FAppName.isEmpty())
+        return SetError(AppErrInvalidName);
+    TAPPEndpoint endpoint;
+    if (!TOrviSvcAPPClient::LookupAPPEndpoint(FAppName, endpoint))
+        return SetError(AppErrNoServer);
+    if (endpoint.Host.isEmpty() && !TOrviSvcAPPClient::IsAPPRun(FAppName)) {
+        if (!QFileInfo(endpoint.Path).isFile())
+            return SetError(AppErrNoServer);
+        if (OnExecServerApp)
+            OnExecServerApp(*this, endpoint.Path, endpoint.Parameter);
+        return;
+    }
+    if (!Connect(endpoint.Host.isEmpty() ? QStringLiteral("127.0.0.1") : endpoint.Host, endpoint.Port))
+        return SetError(AppErrNoServer);
+    std::unique_lock lock(FLock);
+    if (Timeout != 0 && !FGreetedChanged.wait_for(lock, std::chrono::milliseconds(Timeout), [this] { return FGreeted; })) {
+        lock.unlock();
+        SetError(AppErrTimeout);
+    }
+}
+
+bool TOrviAppClient::Connect(const QString &AHost, std::uint16_t APort)
+{
+    auto socket = std::make_unique<TOrviAppSocket>();
+    if (!socket->Connect(AHost, APort) ||
+        !socket->Write(appcomm::MessageBytes(QStringLiteral("APP/1.0\n0\nconnecte"), FAppName)))
+        return false;
+    FHost = AHost;
+    FPort = APort;
+    FSocket = std::move(socket);
+    {
+        std::lock_guard guard(FLock);
+        FGreeted = false;
+        FProtocol = QStringLiteral("APP/1.0");
+    }
+    FActive = true;
+    FReader = std::thread([this] { ReadSession(); });
+    return true;
+}
+
+void TOrviAppClient::Stop()
+{
+    FActive = false;
+    if (FSocket)
+        FSocket->Shutdown();
+    if (FReader.joinable())
+        FReader.join();
+    FSocket.reset();
+}
+
+void TOrviAppClient::ReadSession()
+{
+    const bool greeted = Greet();
+    {
+        std::lock_guard guard(FLock);
+        FGreeted = true;
+    }
+    FGreetedChanged.notify_all();
+    while (greeted) {
+        const std::optional<QString> kind = FSocket->ReadLine();
+        if (kind != QStringLiteral("event"))
+            break;
+        const std::optional<QString> payload = FSocket->ReadPayload();
+        if (!payload || payload->isEmpty())
+            break;
+        Dispatch(*payload);
+    }
+    FSocket->Shutdown();
+    Ended();
+}
+
+bool TOrviAppClient::Greet()
+{
+    const std::optional<QString> greeting = FSocket->ReadLine();
+    if (greeting != QStringLiteral("session")) {
+        SetError(AppErrNoServer);
+        return false;
+    }
+    const std::optional<QString> number = FSocket->ReadLine();
+    bool isNumber = false;
+    if (!number || number->toULongLong(&isNumber) == 0 || !isNumber)
+        return false;
+    {
+        std::lock_guard guard(FLock);
+        FSession = *number;
+    }
+    FActive = true;
+    OnMainThread([this] {
+        if (OnConnected)
+            OnConnected(*this);
+    });
+    // The application may speak the newer protocol; a silent one keeps APP/1.0.
+    const QString protocol = Send(QStringLiteral("protocol"), QStringLiteral("APP/1.1"), 10);
+    if (!protocol.isEmpty()) {
+        std::lock_guard guard(FLock);
+        FProtocol = protocol;
+    }
+    return true;
+}
+
+void TOrviAppClient::Dispatch(const QString &APayload)
+{
+    if (DataSets.Count() == 0) {
+        if (OnGetDataEvent)
+            OnGetDataEvent(*this, APayload);
+        return;
+    }
+    const plat::JsonPtr event = plat::TJsonNode::Parse(APayload);
+    const plat::JsonPtr head = event && event->IsKind(plat::TJsonKind::Object) ? event->Get(QStringLiteral("quillgrid")) : nullptr;
+    if (!head || !head->IsKind(plat::TJsonKind::Object))
+        return;
+    TOrviAppDataSet *dataSet = DataSets.FindDataSet(head->GetString(QStringLiteral("dataName")));
+    if (dataSet && dataSet->OnTrigger) {
+        const plat::JsonPtr rows = event->Get(QStringLiteral("dataSet"));
+        dataSet->Trigger(rows ? rows->AsJson() : QStringLiteral("[]"));
+    } else if (OnGetDataEvent) {
+        OnGetDataEvent(*this, APayload);
+    }
+}
+
+void TOrviAppClient::Ended()
+{
+    OnMainThread([this] {
+        {
+            std::lock_guard guard(FLock);
+            if (FSession.isEmpty())
+                return;
+            FSession.clear();
+        }
+        FActive = false;
+        if (OnDisconnected)
+            OnDisconnected(*this);
+    });
+}
+
+QString TOrviAppClient::Request(const QString &AContent, int ATimeout)
+{
+    return Send(QStringLiteral("request"), AContent, ATimeout);
+}
+
+QString TOrviAppClient::ExecuteCommand(const TOrviAppCommand &ACommand, int ATimeout)
+{
+    const plat::JsonPtr data = ACommand.Params.GetFieldData();
+    if (Protocol() == u"APP/1.0")
+        return Send(QStringLiteral("command:") + ACommand.Command, data->AsJson(), ATimeout);
+    const plat::JsonPtr request = plat::TJsonNode::Object();
+    request->SetString(QStringLiteral("command"), ACommand.Command);
+    request->Set(QStringLiteral("param"), data);
+    return Send(QStringLiteral("request"), request->AsJson(), ATimeout);
+}
+
+QString TOrviAppClient::Send(const QString &AKind, const QString &APayload, int ATimeout)
+{
+    if (!FActive)
+        return {};
+    TOrviAppSocket socket;
+    const QString head = Protocol() + u'\n' + Session() + u'\n' + AKind;
+    if (!socket.Connect(FHost, FPort) || !socket.Write(appcomm::MessageBytes(head, APayload)))
+        return {};
+    if (!socket.WaitReadable(ATimeout > 0 ? ATimeout : Timeout)) {
+        SetError(AppErrTimeout);
+        return {};
+    }
+    const std::optional<QString> kind = socket.ReadLine();
+    const std::optional<QString> payload = kind ? socket.ReadPayload() : std::nullopt;
+    if (kind == QStringLiteral("APPErr"))
+        SetError(AppErrRefused);
+    return kind == QStringLiteral("response") && payload ? *payload : QString();
+}
+
+std::vector<plat::JsonPtr> TOrviAppClient::ObjectsFromLast(const QString &AAnswer)
+{
+    std::vector<plat::JsonPtr> objects;
+    const plat::JsonPtr array = plat::TJsonNode::Parse(AAnswer);
+    if (!array || !array->IsKind(plat::TJsonKind::Array))
+        return objects;
+    for (auto it = array->Elements().rbegin(); it != array->Elements().rend(); ++it)
+        if (*it && (*it)->IsKind(plat::TJsonKind::Object))
+            objects.push_back(*it);
+    return objects;
+}
+
+void TOrviAppClient::RefreshCommandList()
+{
+    for (const plat::JsonPtr &item : ObjectsFromLast(Send(QStringLiteral("getCommands"), QString(), 100))) {
+        TOrviAppCommand &command = Commands.AddCommand(item->GetString(QStringLiteral("command")));
+        command.Params.Clear();
+        const plat::JsonPtr params = item->Get(QStringLiteral("params"));
+        for (const plat::JsonPtr &param : ObjectsFromLast(params ? params->AsJson() : QString()))
+            command.AddParam(TOrviFieldType(param->GetInteger(QStringLiteral("type"))),
+                             param->GetString(QStringLiteral("caption")), param->GetString(QStringLiteral("defValue")));
+    }
+}
+
+void TOrviAppClient::RefreshEventList()
+{
+    for (const plat::JsonPtr &item : ObjectsFromLast(Send(QStringLiteral("getEvents"), QString(), 100))) {
+        TOrviAppDataSet &dataSet = DataSets.AddDataSet(item->GetString(QStringLiteral("name")));
+        dataSet.Fields.Clear();
+        const plat::JsonPtr fields = item->Get(QStringLiteral("fields"));
+        for (const plat::JsonPtr &field : ObjectsFromLast(fields ? fields->AsJson() : QString()))
+            dataSet.AddField(TOrviFieldType(field->GetInteger(QStringLiteral("type"))),
+                             field->GetString(QStringLiteral("caption")), field->GetString(QStringLiteral("defValue")));
+    }
+}
+
+void TOrviAppClient::SetError(std::uint32_t ACode)
+{
+    FLastErrorCode = ACode;
+    OnMainThread([this, ACode] {
+        if (OnError)
+            OnError(*this, ACode);
+    });
+}
+
+void TOrviAppClient::OnMainThread(std::function<void()> ACall)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        ACall();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app,
+        [alive = std::weak_ptr<TOrviAppClient *>(FAlive), call = std::move(ACall)] {
+            if (const auto client = alive.lock(); client && *client)
+                call();
+        },
+        Qt::QueuedConnection);
+}
