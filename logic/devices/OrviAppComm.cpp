@@ -1,5 +1,6 @@
 #include "OrviAppComm.h"
 
+#include "OrviAppSocket_p.h"
 #include "OrviSvcAPPClient.h"
 
 #include <FormatSettings.h>
@@ -10,123 +11,11 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <optional>
-
-// A blocking TCP connection with a read buffer. Shutdown may be called from
-// another thread to end a blocked read.
-class TOrviAppSocket
-{
-public:
-    ~TOrviAppSocket()
-    {
-        if (FHandle >= 0)
-            ::close(FHandle);
-    }
-
-    bool Connect(const QString &AHost, std::uint16_t APort)
-    {
-        addrinfo hints{};
-        hints.ai_family = AF_UNSPEC;
-        hints.ai_socktype = SOCK_STREAM;
-        addrinfo *found = nullptr;
-        if (getaddrinfo(AHost.toUtf8().constData(), QByteArray::number(APort).constData(), &hints, &found) != 0)
-            return false;
-        for (addrinfo *address = found; address && FHandle < 0; address = address->ai_next) {
-            FHandle = ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, address->ai_protocol);
-            if (FHandle >= 0 && ::connect(FHandle, address->ai_addr, address->ai_addrlen) != 0) {
-                ::close(FHandle);
-                FHandle = -1;
-            }
-        }
-        freeaddrinfo(found);
-        return FHandle >= 0;
-    }
-    // Whether data (or the end) arrived within AMilliseconds; below 1 waits without limit.
-    bool WaitReadable(int AMilliseconds)
-    {
-        if (!FBuffer.isEmpty())
-            return true;
-        pollfd wanted{FHandle, POLLIN, 0};
-        return ::poll(&wanted, 1, AMilliseconds < 1 ? -1 : AMilliseconds) > 0;
-    }
-    // A line without its "\n"; none when the connection ended first.
-    std::optional<QString> ReadLine()
-    {
-        qsizetype end;
-        while ((end = FBuffer.indexOf('\n')) < 0)
-            if (!Fill())
-                return std::nullopt;
-        const QByteArray line = FBuffer.left(end);
-        FBuffer.remove(0, end + 1);
-        return QString::fromUtf8(line);
-    }
-    std::optional<QByteArray> Read(qsizetype ASize)
-    {
-        while (FBuffer.size() < ASize)
-            if (!Fill())
-                return std::nullopt;
-        const QByteArray bytes = FBuffer.left(ASize);
-        FBuffer.remove(0, ASize);
-        return bytes;
-    }
-    // A length line and that many bytes; none for no number or a short payload.
-    std::optional<QString> ReadPayload()
-    {
-        const std::optional<QString> line = ReadLine();
-        bool isNumber = false;
-        const qsizetype length = line ? line->toLongLong(&isNumber) : -1;
-        if (!isNumber || length < 0)
-            return std::nullopt;
-        const std::optional<QByteArray> payload = Read(length);
-        return payload ? std::optional<QString>(QString::fromUtf8(*payload)) : std::nullopt;
-    }
-    bool Write(const QByteArray &ABytes)
-    {
-        qsizetype sent = 0;
-        while (sent < ABytes.size()) {
-            const ssize_t count = ::send(FHandle, ABytes.constData() + sent, std::size_t(ABytes.size() - sent), MSG_NOSIGNAL);
-            if (count <= 0)
-                return false;
-            sent += count;
-        }
-        return true;
-    }
-    void Shutdown()
-    {
-        if (FHandle >= 0)
-            ::shutdown(FHandle, SHUT_RDWR);
-    }
-
-private:
-    bool Fill()
-    {
-        char chunk[512];
-        const ssize_t count = ::recv(FHandle, chunk, sizeof chunk, 0);
-        if (count <= 0)
-            return false;
-        FBuffer.append(chunk, count);
-        return true;
-    }
-
-    int FHandle = -1;
-    QByteArray FBuffer;
-};
+#include <utility>
 
 namespace OrviAppCommModule {
-
-QByteArray MessageBytes(const QString &AHead, const QString &APayload)
-{
-    const QByteArray payload = APayload.toUtf8();
-    return AHead.toUtf8() + '\n' + QByteArray::number(payload.size()) + '\n' + payload;
-}
 
 // Now as a day serial (days since 1899-12-30, the time as fraction).
 double NowSerial()
@@ -248,11 +137,16 @@ QString TOrviAppCommands::GetCommandList() const
     return list->AsJson();
 }
 
+void TOrviAppDataSet::Trigger(const QString &ADataSet)
+{
+    FOwner.TriggerDataSet(*this, ADataSet);
+}
+
 TOrviAppDataSet &TOrviAppDataSets::AddDataSet(const QString &AName)
 {
     if (TOrviAppDataSet *found = FindDataSet(AName))
         return *found;
-    FItems.push_back(std::make_unique<TOrviAppDataSet>(AName));
+    FItems.push_back(std::make_unique<TOrviAppDataSet>(FOwner, AName));
     return *FItems.back();
 }
 
@@ -273,17 +167,13 @@ QString TOrviAppDataSets::GetDataSets() const
     return list->AsJson();
 }
 
-// ---- client -----------------------------------------------------------------
+// ---- base -------------------------------------------------------------------
 
-TOrviAppClient::TOrviAppClient() : FAlive(std::make_shared<TOrviAppClient *>(this)) {}
+TOrviAppComm::TOrviAppComm() : FAlive(std::make_shared<TOrviAppComm *>(this)) {}
 
-TOrviAppClient::~TOrviAppClient()
-{
-    *FAlive = nullptr;
-    Stop();
-}
+TOrviAppComm::~TOrviAppComm() = default;
 
-void TOrviAppClient::SetAppName(const QString &AValue)
+void TOrviAppComm::SetAppName(const QString &AValue)
 {
     static const QRegularExpression identifier(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(\\.[A-Za-z_][A-Za-z0-9_]*)*$"));
     const QString name = AValue.trimmed();
@@ -293,21 +183,62 @@ void TOrviAppClient::SetAppName(const QString &AValue)
     }
     if (name.compare(FAppName, Qt::CaseInsensitive) == 0)
         return;
-    FAppName = name;
+    const QString old = std::exchange(FAppName, name);
     if (FActive) {
+        AppNameChanged(old, name);
         Stop();
         Start();
     }
 }
 
-void TOrviAppClient::SetActive(bool AValue)
+void TOrviAppComm::SetActive(bool AValue)
 {
     if (AValue == FActive)
         return;
-    if (AValue)
-        Start();
-    else
+    if (!AValue) {
         Stop();
+        return;
+    }
+    FLastErrorCode = 0;
+    if (FAppName.isEmpty())
+        SetError(AppErrInvalidName);
+    else
+        Start();
+}
+
+void TOrviAppComm::SetError(std::uint32_t ACode)
+{
+    FLastErrorCode = ACode;
+    OnMainThread([this, ACode] {
+        if (OnError)
+            OnError(*this, ACode);
+    });
+}
+
+void TOrviAppComm::OnMainThread(std::function<void()> ACall)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        ACall();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app,
+        [alive = std::weak_ptr<TOrviAppComm *>(FAlive), call = std::move(ACall)] {
+            if (const auto component = alive.lock(); component && *component)
+                call();
+        },
+        Qt::QueuedConnection);
+}
+
+// ---- client -----------------------------------------------------------------
+
+TOrviAppClient::TOrviAppClient() = default;
+
+TOrviAppClient::~TOrviAppClient()
+{
+    Detach();
+    Stop();
 }
 
 QString TOrviAppClient::Session() const
@@ -324,9 +255,6 @@ QString TOrviAppClient::Protocol() const
 
 void TOrviAppClient::Start()
 {
-    FLastErrorCode = 0;
-    if (FAppName.isEmpty())
-        return SetError(AppErrInvalidName);
     TAPPEndpoint endpoint;
     if (!TOrviSvcAPPClient::LookupAPPEndpoint(FAppName, endpoint))
         return SetError(AppErrNoServer);
@@ -350,7 +278,7 @@ bool TOrviAppClient::Connect(const QString &AHost, std::uint16_t APort)
 {
     auto socket = std::make_unique<TOrviAppSocket>();
     if (!socket->Connect(AHost, APort) ||
-        !socket->Write(appcomm::MessageBytes(QStringLiteral("APP/1.0\n0\nconnecte"), FAppName)))
+        !socket->Write(AppMessageBytes(QStringLiteral("APP/1.0\n0\nconnecte"), FAppName)))
         return false;
     FHost = AHost;
     FPort = APort;
@@ -482,7 +410,7 @@ QString TOrviAppClient::Send(const QString &AKind, const QString &APayload, int 
         return {};
     TOrviAppSocket socket;
     const QString head = Protocol() + u'\n' + Session() + u'\n' + AKind;
-    if (!socket.Connect(FHost, FPort) || !socket.Write(appcomm::MessageBytes(head, APayload)))
+    if (!socket.Connect(FHost, FPort) || !socket.Write(AppMessageBytes(head, APayload)))
         return {};
     if (!socket.WaitReadable(ATimeout > 0 ? ATimeout : Timeout)) {
         SetError(AppErrTimeout);
@@ -531,27 +459,8 @@ void TOrviAppClient::RefreshEventList()
     }
 }
 
-void TOrviAppClient::SetError(std::uint32_t ACode)
+void TOrviAppClient::TriggerDataSet(TOrviAppDataSet &ADataSet, const QString &ARows)
 {
-    FLastErrorCode = ACode;
-    OnMainThread([this, ACode] {
-        if (OnError)
-            OnError(*this, ACode);
-    });
-}
-
-void TOrviAppClient::OnMainThread(std::function<void()> ACall)
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
-        ACall();
-        return;
-    }
-    QMetaObject::invokeMethod(
-        app,
-        [alive = std::weak_ptr<TOrviAppClient *>(FAlive), call = std::move(ACall)] {
-            if (const auto client = alive.lock(); client && *client)
-                call();
-        },
-        Qt::QueuedConnection);
+    if (ADataSet.OnTrigger)
+        ADataSet.OnTrigger(ADataSet, ARows);
 }

@@ -47,7 +47,7 @@ protected:
     {
         Client.SetAppName(AName);
         Client.Timeout = 5000;
-        Client.OnError = [this](TOrviAppClient &, std::uint32_t ACode) { Heard.Add(QStringLiteral("error %1").arg(ACode)); };
+        Client.OnError = [this](TOrviAppComm &, std::uint32_t ACode) { Heard.Add(QStringLiteral("error %1").arg(ACode)); };
         Client.OnGetDataEvent = [this](TOrviAppClient &, const QString &AData) { Heard.Add(u"data "_qs + AData); };
         Client.OnExecServerApp = [this](TOrviAppClient &, const QString &AFile, const QString &AParameters) {
             Heard.Add(u"exec "_qs + AFile + u' ' + AParameters);

@@ -1,0 +1,138 @@
+#pragma once
+// The blocking connections of the application link, shared by its client and
+// server: a TCP connection with a read buffer whose reads stop at a time
+// limit or at the end, and the framing of one message.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <optional>
+
+// AHead's lines, the payload's UTF-8 byte count and the payload.
+inline QByteArray AppMessageBytes(const QString &AHead, const QString &APayload)
+{
+    const QByteArray payload = APayload.toUtf8();
+    return AHead.toUtf8() + '\n' + QByteArray::number(payload.size()) + '\n' + payload;
+}
+
+// A blocking TCP connection with a read buffer. Shutdown may be called from
+// another thread to end a blocked read.
+class TOrviAppSocket
+{
+public:
+    // A local peer gets no more than this into memory.
+    static constexpr qsizetype MaxPayload = 16 * 1024 * 1024;
+
+    TOrviAppSocket() = default;
+    // An accepted connection.
+    explicit TOrviAppSocket(int AHandle) : FHandle(AHandle) {}
+    TOrviAppSocket(const TOrviAppSocket &) = delete;
+    TOrviAppSocket &operator=(const TOrviAppSocket &) = delete;
+    ~TOrviAppSocket()
+    {
+        if (FHandle >= 0)
+            ::close(FHandle);
+    }
+
+    bool Connect(const QString &AHost, std::uint16_t APort)
+    {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo *found = nullptr;
+        if (getaddrinfo(AHost.toUtf8().constData(), QByteArray::number(APort).constData(), &hints, &found) != 0)
+            return false;
+        for (addrinfo *address = found; address && FHandle < 0; address = address->ai_next) {
+            FHandle = ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, address->ai_protocol);
+            if (FHandle >= 0 && ::connect(FHandle, address->ai_addr, address->ai_addrlen) != 0) {
+                ::close(FHandle);
+                FHandle = -1;
+            }
+        }
+        freeaddrinfo(found);
+        return FHandle >= 0;
+    }
+    // Whether data (or the end) arrived within AMilliseconds; below 1 waits without limit.
+    bool WaitReadable(int AMilliseconds)
+    {
+        FReadLimit = AMilliseconds;
+        if (!FBuffer.isEmpty())
+            return true;
+        pollfd wanted{FHandle, POLLIN, 0};
+        return ::poll(&wanted, 1, AMilliseconds < 1 ? -1 : AMilliseconds) > 0;
+    }
+    // A line without its "\n"; none when the connection ended first.
+    std::optional<QString> ReadLine()
+    {
+        qsizetype end;
+        while ((end = FBuffer.indexOf('\n')) < 0)
+            if (!Fill())
+                return std::nullopt;
+        const QByteArray line = FBuffer.left(end);
+        FBuffer.remove(0, end + 1);
+        return QString::fromUtf8(line);
+    }
+    std::optional<QByteArray> Read(qsizetype ASize)
+    {
+        while (FBuffer.size() < ASize)
+            if (!Fill())
+                return std::nullopt;
+        const QByteArray bytes = FBuffer.left(ASize);
+        FBuffer.remove(0, ASize);
+        return bytes;
+    }
+    // A length line and that many bytes; none for no number, a length
+    // beyond MaxPayload or a short payload.
+    std::optional<QString> ReadPayload()
+    {
+        const std::optional<QString> line = ReadLine();
+        bool isNumber = false;
+        const qsizetype length = line ? line->toLongLong(&isNumber) : -1;
+        if (!isNumber || length < 0 || length > MaxPayload)
+            return std::nullopt;
+        const std::optional<QByteArray> payload = Read(length);
+        return payload ? std::optional<QString>(QString::fromUtf8(*payload)) : std::nullopt;
+    }
+    bool Write(const QByteArray &ABytes)
+    {
+        qsizetype sent = 0;
+        while (sent < ABytes.size()) {
+            const ssize_t count = ::send(FHandle, ABytes.constData() + sent, std::size_t(ABytes.size() - sent), MSG_NOSIGNAL);
+            if (count <= 0)
+                return false;
+            sent += count;
+        }
+        return true;
+    }
+    void Shutdown()
+    {
+        if (FHandle >= 0)
+            ::shutdown(FHandle, SHUT_RDWR);
+    }
+
+private:
+    // Each read waits at most the limit of the last WaitReadable.
+    bool Fill()
+    {
+        pollfd wanted{FHandle, POLLIN, 0};
+        if (FReadLimit > 0 && ::poll(&wanted, 1, FReadLimit) <= 0)
+            return false;
+        char chunk[512];
+        const ssize_t count = ::recv(FHandle, chunk, sizeof chunk, 0);
+        if (count <= 0)
+            return false;
+        FBuffer.append(chunk, count);
+        return true;
+    }
+
+    int FHandle = -1;
+    int FReadLimit = 0;
+    QByteArray FBuffer;
+};
+
