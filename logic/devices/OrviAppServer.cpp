@@ -216,24 +216,13 @@ void TOrviAppServer::AcceptLoop()
 void TOrviAppServer::Serve(std::unique_ptr<TOrviAppSocket> AClient)
 {
     AClient->WaitReadable(ReadLimit);
-    const std::optional<QString> version = AClient->ReadLine();
-    const std::optional<QString> number = version ? AClient->ReadLine() : std::nullopt;
-    bool isNumber = false;
-    const std::uint64_t session = number ? number->toULongLong(&isNumber) : 0;
-    if ((version != u"APP/1.0" && version != u"APP/1.1") || !isNumber)
+    const std::optional<TAppMessage> message = ReadAppMessage(*AClient);
+    if (!message)
         return;
-    const std::optional<QString> kindLine = AClient->ReadLine();
-    if (!kindLine)
-        return;
-    const std::optional<QString> payload = AClient->ReadPayload();
-    if (!payload)
-        return;
-    const QString kind = kindLine->section(u':', 0, 0);
-    const QString argument = kindLine->contains(u':') ? kindLine->section(u':', 1) : QString();
-    if (kind == u"connecte" && *payload == FAppName)
+    if (message->Kind == u"connecte" && message->Payload == FAppName)
         return OpenSession(std::move(AClient));
-    const std::shared_ptr<TOrviAppSession> live = FindSession(session);
-    const QString answer = Answer(kind, argument, *payload, live.get());
+    const std::shared_ptr<TOrviAppSession> live = FindSession(message->Session);
+    const QString answer = Answer(message->Kind, message->Argument, message->Payload, live.get());
     if (!answer.isEmpty())
         AClient->Write(answer.toUtf8());
 }

@@ -32,6 +32,8 @@ public:
     TOrviAppSocket() = default;
     // An accepted connection.
     explicit TOrviAppSocket(int AHandle) : FHandle(AHandle) {}
+    // No connection: the reads see ABytes, then the end.
+    explicit TOrviAppSocket(const QByteArray &ABytes) : FBuffer(ABytes) {}
     TOrviAppSocket(const TOrviAppSocket &) = delete;
     TOrviAppSocket &operator=(const TOrviAppSocket &) = delete;
     ~TOrviAppSocket()
@@ -64,6 +66,8 @@ public:
         FReadLimit = AMilliseconds;
         if (!FBuffer.isEmpty())
             return true;
+        if (FHandle < 0)
+            return false;
         pollfd wanted{FHandle, POLLIN, 0};
         return ::poll(&wanted, 1, AMilliseconds < 1 ? -1 : AMilliseconds) > 0;
     }
@@ -120,6 +124,8 @@ private:
     // Each read waits at most the limit of the last WaitReadable.
     bool Fill()
     {
+        if (FHandle < 0)
+            return false;
         pollfd wanted{FHandle, POLLIN, 0};
         if (FReadLimit > 0 && ::poll(&wanted, 1, FReadLimit) <= 0)
             return false;
@@ -136,3 +142,36 @@ private:
     QByteArray FBuffer;
 };
 
+
+// A client's message as a server reads it: the kind line is split at its
+// first ":" into the kind and the argument.
+struct TAppMessage
+{
+    QString Version;
+    std::uint64_t Session = 0;
+    QString Kind;
+    QString Argument;
+    QString Payload;
+};
+
+// None when the first line is no "APP/1.0" or "APP/1.1", the session line
+// no number, the length line no number (or too large) or the payload short.
+inline std::optional<TAppMessage> ReadAppMessage(TOrviAppSocket &ASocket)
+{
+    TAppMessage message;
+    const std::optional<QString> version = ASocket.ReadLine();
+    const std::optional<QString> session = version ? ASocket.ReadLine() : std::nullopt;
+    bool isNumber = false;
+    message.Session = session ? session->toULongLong(&isNumber) : 0;
+    if ((version != u"APP/1.0" && version != u"APP/1.1") || !isNumber)
+        return std::nullopt;
+    message.Version = *version;
+    const std::optional<QString> kind = ASocket.ReadLine();
+    const std::optional<QString> payload = kind ? ASocket.ReadPayload() : std::nullopt;
+    if (!payload)
+        return std::nullopt;
+    message.Kind = kind->section(u':', 0, 0);
+    message.Argument = kind->contains(u':') ? kind->section(u':', 1) : QString();
+    message.Payload = *payload;
+    return message;
+}
