@@ -298,9 +298,12 @@ private:
 // HKEY_LOCAL_MACHINE "SOFTWARE\Orvisoft\Quillgrid\External\<name>"; a named
 // object marks the program as running (the client's running check). One
 // accept thread reads each connection's one message and answers it
-// (handlers, OnRequest and OnConnected run there); "connecte" turns the
-// connection into a session. A peer that sends nothing is dropped after
-// ReadLimit milliseconds, so that it cannot hold the thread.
+// (handlers, OnRequest and OnConnected run there) and watches the sessions'
+// connections: "connecte" turns a connection into a session, which ends
+// (OnDisconnected) when its peer closes it. A peer that sends nothing is
+// dropped after ReadLimit milliseconds, so that it cannot hold the thread;
+// payloads beyond 16 MiB are refused. Anyone on this machine may connect:
+// the link has no authentication of its own.
 class TOrviAppServer : public TOrviAppComm
 {
 public:

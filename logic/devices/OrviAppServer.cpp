@@ -9,6 +9,9 @@
 #include <QtCore/QThread>
 
 #include <netinet/in.h>
+#include <poll.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <chrono>
@@ -206,6 +209,22 @@ void TOrviAppServer::Stop()
 void TOrviAppServer::AcceptLoop()
 {
     while (FActive) {
+        std::vector<std::shared_ptr<TOrviAppSession>> sessions;
+        {
+            std::lock_guard guard(FState->ListLock);
+            sessions = FState->Sessions;
+        }
+        // The listener first, then each session's connection, watched for its end.
+        std::vector<pollfd> watched{{FState->Listener, POLLIN, 0}};
+        for (const auto &session : sessions)
+            watched.push_back({session->FClient->Handle(), POLLIN, 0});
+        if (::poll(watched.data(), watched.size(), -1) < 0 && errno != EINTR)
+            break;
+        for (std::size_t i = 1; i < watched.size(); ++i)
+            if (watched[i].revents != 0 && sessions[i - 1]->FClient->PeerClosed())
+                Drop(*sessions[i - 1]);
+        if (watched[0].revents == 0)
+            continue;
         const int client = ::accept4(FState->Listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             break;
@@ -298,6 +317,9 @@ std::shared_ptr<TOrviAppSession> TOrviAppServer::FindSession(std::uint64_t ANumb
 void TOrviAppServer::Drop(TOrviAppSession &ASession)
 {
     std::lock_guard guard(FState->ListLock);
+    // Only a listed session ends once.
+    if (std::none_of(FState->Sessions.begin(), FState->Sessions.end(), [&](const auto &S) { return S.get() == &ASession; }))
+        return;
     if (OnDisconnected)
         OnDisconnected(*this, ASession);
     ASession.Disconnect();

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 
@@ -113,6 +114,14 @@ public:
             sent += count;
         }
         return true;
+    }
+    int Handle() const { return FHandle; }
+    // Whether the peer closed the connection: what it sent meanwhile is dropped.
+    bool PeerClosed()
+    {
+        char chunk[512];
+        const ssize_t count = ::recv(FHandle, chunk, sizeof chunk, MSG_DONTWAIT);
+        return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
     }
     void Shutdown()
     {

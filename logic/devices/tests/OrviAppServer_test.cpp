@@ -226,3 +226,22 @@ TEST_F(TAppServerTest, a_second_server_of_the_name_stays_inactive_and_a_bad_name
     second.SetActive(true);
     EXPECT_EQ(second.LastErrorCode(), 2u);
 }
+
+TEST_F(TAppServerTest, a_session_ends_when_its_peer_closes_it)
+{
+    std::mutex lock;
+    QStringList ended;
+    Server.OnDisconnected = [&](TOrviAppServer &, TOrviAppSession &ASession) {
+        std::lock_guard guard(lock);
+        ended << ASession.SessionID;
+    };
+    {
+        TAppClientPeer peer(Server.AppPort);
+        peer.OpenSession(QStringLiteral("scale"));
+        ASSERT_EQ(Server.SessionCount(), 1);
+    }
+
+    EXPECT_TRUE(quilltest::WaitFor([&] { return Server.SessionCount() == 0; }));
+    std::lock_guard guard(lock);
+    EXPECT_EQ(ended.size(), 1);
+}
