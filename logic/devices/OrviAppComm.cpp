@@ -58,6 +58,21 @@ auto *FindLast(const TItems &AItems, const QString &AName, TNameOf ANameOf)
     return static_cast<decltype(AItems.front().get())>(nullptr);
 }
 
+// [{ANameKey: name, AFieldsKey: field map}] of AItems in order.
+template <class TItems, class TNameOf, class TFieldsOf>
+QString ListJson(const TItems &AItems, const QString &ANameKey, const QString &AFieldsKey, TNameOf ANameOf,
+                 TFieldsOf AFieldsOf)
+{
+    const plat::JsonPtr list = plat::TJsonNode::Array();
+    for (const auto &entry : AItems) {
+        const plat::JsonPtr item = plat::TJsonNode::Object();
+        item->SetString(ANameKey, ANameOf(*entry));
+        item->Set(AFieldsKey, AFieldsOf(*entry).GetFieldMap());
+        list->Append(item);
+    }
+    return list->AsJson();
+}
+
 } // namespace OrviAppCommModule
 
 namespace appcomm = OrviAppCommModule;
@@ -127,14 +142,9 @@ TOrviAppCommand *TOrviAppCommands::FindCommand(const QString &ACommand) const
 
 QString TOrviAppCommands::GetCommandList() const
 {
-    const plat::JsonPtr list = plat::TJsonNode::Array();
-    for (const auto &command : FItems) {
-        const plat::JsonPtr item = plat::TJsonNode::Object();
-        item->SetString(QStringLiteral("command"), command->Command);
-        item->Set(QStringLiteral("params"), command->Params.GetFieldMap());
-        list->Append(item);
-    }
-    return list->AsJson();
+    return appcomm::ListJson(FItems, QStringLiteral("command"), QStringLiteral("params"),
+                             [](const TOrviAppCommand &C) -> const auto & { return C.Command; },
+                             [](const TOrviAppCommand &C) -> const auto & { return C.Params; });
 }
 
 void TOrviAppDataSet::Trigger(const QString &ADataSet)
@@ -157,14 +167,9 @@ TOrviAppDataSet *TOrviAppDataSets::FindDataSet(const QString &AName) const
 
 QString TOrviAppDataSets::GetDataSets() const
 {
-    const plat::JsonPtr list = plat::TJsonNode::Array();
-    for (const auto &dataSet : FItems) {
-        const plat::JsonPtr item = plat::TJsonNode::Object();
-        item->SetString(QStringLiteral("name"), dataSet->Name);
-        item->Set(QStringLiteral("fields"), dataSet->Fields.GetFieldMap());
-        list->Append(item);
-    }
-    return list->AsJson();
+    return appcomm::ListJson(FItems, QStringLiteral("name"), QStringLiteral("fields"),
+                             [](const TOrviAppDataSet &D) -> const auto & { return D.Name; },
+                             [](const TOrviAppDataSet &D) -> const auto & { return D.Fields; });
 }
 
 // ---- base -------------------------------------------------------------------
@@ -437,25 +442,26 @@ std::vector<plat::JsonPtr> TOrviAppClient::ObjectsFromLast(const QString &AAnswe
 
 void TOrviAppClient::RefreshCommandList()
 {
-    for (const plat::JsonPtr &item : ObjectsFromLast(Send(QStringLiteral("getCommands"), QString(), 100))) {
-        TOrviAppCommand &command = Commands.AddCommand(item->GetString(QStringLiteral("command")));
-        command.Params.Clear();
-        const plat::JsonPtr params = item->Get(QStringLiteral("params"));
-        for (const plat::JsonPtr &param : ObjectsFromLast(params ? params->AsJson() : QString()))
-            command.AddParam(TOrviFieldType(param->GetInteger(QStringLiteral("type"))),
-                             param->GetString(QStringLiteral("caption")), param->GetString(QStringLiteral("defValue")));
-    }
+    RefreshList(QStringLiteral("getCommands"), QStringLiteral("command"), QStringLiteral("params"),
+                [this](const QString &AName) -> TOrviAppFields & { return Commands.AddCommand(AName).Params; });
 }
 
 void TOrviAppClient::RefreshEventList()
 {
-    for (const plat::JsonPtr &item : ObjectsFromLast(Send(QStringLiteral("getEvents"), QString(), 100))) {
-        TOrviAppDataSet &dataSet = DataSets.AddDataSet(item->GetString(QStringLiteral("name")));
-        dataSet.Fields.Clear();
-        const plat::JsonPtr fields = item->Get(QStringLiteral("fields"));
-        for (const plat::JsonPtr &field : ObjectsFromLast(fields ? fields->AsJson() : QString()))
-            dataSet.AddField(TOrviFieldType(field->GetInteger(QStringLiteral("type"))),
-                             field->GetString(QStringLiteral("caption")), field->GetString(QStringLiteral("defValue")));
+    RefreshList(QStringLiteral("getEvents"), QStringLiteral("name"), QStringLiteral("fields"),
+                [this](const QString &AName) -> TOrviAppFields & { return DataSets.AddDataSet(AName).Fields; });
+}
+
+void TOrviAppClient::RefreshList(const QString &AKind, const QString &ANameKey, const QString &AFieldsKey,
+                                 const std::function<TOrviAppFields &(const QString &AName)> &AAdd)
+{
+    for (const plat::JsonPtr &item : ObjectsFromLast(Send(AKind, QString(), 100))) {
+        TOrviAppFields &fields = AAdd(item->GetString(ANameKey));
+        fields.Clear();
+        const plat::JsonPtr map = item->Get(AFieldsKey);
+        for (const plat::JsonPtr &field : ObjectsFromLast(map ? map->AsJson() : QString()))
+            fields.AddField(TOrviFieldType(field->GetInteger(QStringLiteral("type"))),
+                            field->GetString(QStringLiteral("caption")), field->GetString(QStringLiteral("defValue")));
     }
 }
 

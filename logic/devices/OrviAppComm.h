@@ -252,6 +252,10 @@ private:
     void Ended();
     // The answer's payload; empty on failure (which sets the error).
     QString Send(const QString &AKind, const QString &APayload, int ATimeout);
+    // The answer's items, from the last to the first, found or added by
+    // AAdd under their ANameKey, their fields replaced by AFieldsKey's.
+    void RefreshList(const QString &AKind, const QString &ANameKey, const QString &AFieldsKey,
+                     const std::function<TOrviAppFields &(const QString &AName)> &AAdd);
     // An array answer's objects, from the last to the first.
     static std::vector<plat::JsonPtr> ObjectsFromLast(const QString &AAnswer);
 

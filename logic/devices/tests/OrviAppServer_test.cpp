@@ -64,14 +64,14 @@ private:
     QProcess FProcess;
 };
 
-QString Message(const QString &AHead, const QString &APayload)
+QString LinkMessage(const QString &AHead, const QString &APayload)
 {
     return AHead + u'\n' + QString::number(APayload.toUtf8().size()) + u'\n' + APayload;
 }
 
-QString Response(const QString &APayload)
+QString LinkResponse(const QString &APayload)
 {
-    return Message(QStringLiteral("response"), APayload);
+    return LinkMessage(QStringLiteral("response"), APayload);
 }
 
 class TAppServerTest : public ::testing::Test
@@ -110,8 +110,8 @@ TEST_F(TAppServerTest, answers_the_protocol_it_knows_and_the_newer_one_otherwise
 {
     TAppClientPeer peer(Server.AppPort);
 
-    EXPECT_EQ(peer.Send(Message("APP/1.0\n0\nprotocol", "APP/1.0")), Response("APP/1.0"));
-    EXPECT_EQ(peer.Send(Message("APP/1.1\n0\nprotocol", "APP/9.9")), Response("APP/1.1"));
+    EXPECT_EQ(peer.Send(LinkMessage("APP/1.0\n0\nprotocol", "APP/1.0")), LinkResponse("APP/1.0"));
+    EXPECT_EQ(peer.Send(LinkMessage("APP/1.1\n0\nprotocol", "APP/9.9")), LinkResponse("APP/1.1"));
 }
 
 TEST_F(TAppServerTest, a_session_needs_the_exact_name_and_commands_need_a_live_session)
@@ -122,15 +122,15 @@ TEST_F(TAppServerTest, a_session_needs_the_exact_name_and_commands_need_a_live_s
         };
     TAppClientPeer peer(Server.AppPort);
 
-    EXPECT_EQ(peer.Send(Message("APP/1.0\n0\nconnecte", "SCALE")), Message("APPErr", ""));
+    EXPECT_EQ(peer.Send(LinkMessage("APP/1.0\n0\nconnecte", "SCALE")), LinkMessage("APPErr", ""));
     const QString greeting = peer.OpenSession(QStringLiteral("scale"));
     ASSERT_TRUE(greeting.startsWith("session\n")) << greeting.toStdString();
     const QString number = NumberOf(greeting);
     const QString id = QStringLiteral("%1").arg(number.toUInt(), 8, 16, QLatin1Char('0')).toUpper();
 
-    EXPECT_EQ(peer.Send(Message("APP/1.0\n0\ncommand:zero", "{}")), Message("APPErr", ""));
-    EXPECT_EQ(peer.Send(Message("APP/1.0\n" + number + "\ncommand:ZERO", R"({"a":1})")), Response(id + R"( {"a":1})"));
-    EXPECT_EQ(peer.Send(Message("APP/1.0\n" + number + "\ncommand:other", "{}")), Response(""));
+    EXPECT_EQ(peer.Send(LinkMessage("APP/1.0\n0\ncommand:zero", "{}")), LinkMessage("APPErr", ""));
+    EXPECT_EQ(peer.Send(LinkMessage("APP/1.0\n" + number + "\ncommand:ZERO", R"({"a":1})")), LinkResponse(id + R"( {"a":1})"));
+    EXPECT_EQ(peer.Send(LinkMessage("APP/1.0\n" + number + "\ncommand:other", "{}")), LinkResponse(""));
     EXPECT_EQ(Server.SessionCount(), 1);
     EXPECT_TRUE(QRegularExpression("^[0-9A-F]{8}$").match(id).hasMatch());
 }
@@ -144,10 +144,10 @@ TEST_F(TAppServerTest, requests_reach_their_command_or_the_request_handler_whole
     const QString large = QStringLiteral(R"({"command":"x","pad":"%1"})").arg(QString(1276, u'p'));
     ASSERT_EQ(large.toUtf8().size(), 1300);
 
-    EXPECT_EQ(peer.Send(Message("APP/1.1\n" + number + "\nrequest", R"({"command":"TARE","param":{"k":2}})")),
-              Response(R"({"k":2})"));
-    EXPECT_EQ(peer.Send(Message("APP/1.1\n" + number + "\nrequest", "[]")), Response("seen"));
-    EXPECT_EQ(peer.Send(Message("APP/1.1\n" + number + "\nrequest", large)), Response("seen"));
+    EXPECT_EQ(peer.Send(LinkMessage("APP/1.1\n" + number + "\nrequest", R"({"command":"TARE","param":{"k":2}})")),
+              LinkResponse(R"({"k":2})"));
+    EXPECT_EQ(peer.Send(LinkMessage("APP/1.1\n" + number + "\nrequest", "[]")), LinkResponse("seen"));
+    EXPECT_EQ(peer.Send(LinkMessage("APP/1.1\n" + number + "\nrequest", large)), LinkResponse("seen"));
 
     EXPECT_EQ(Heard(), (QStringList{"[]", large}));
 }
@@ -163,7 +163,7 @@ TEST_F(TAppServerTest, malformed_messages_are_closed_without_an_answer)
         EXPECT_TRUE(peer.Closed(message));
         EXPECT_EQ(peer.Send(message), "");
     }
-    EXPECT_EQ(peer.Send(Message("APP/1.0\n0\nprotocol", "APP/1.0")), Response("APP/1.0"));
+    EXPECT_EQ(peer.Send(LinkMessage("APP/1.0\n0\nprotocol", "APP/1.0")), LinkResponse("APP/1.0"));
 }
 
 TEST_F(TAppServerTest, lists_its_commands_and_events_and_pushes_events_to_sessions)
@@ -174,15 +174,15 @@ TEST_F(TAppServerTest, lists_its_commands_and_events_and_pushes_events_to_sessio
     TAppClientPeer peer(Server.AppPort);
     peer.OpenSession(QStringLiteral("scale"));
 
-    EXPECT_EQ(peer.Send(Message("APP/1.0\n0\ngetCommands", "")),
-              Response(R"([{"command":"set","params":[{"caption":"重量","type":1,"defValue":"5"}]}])"));
-    EXPECT_EQ(peer.Send(Message("APP/1.0\n0\ngetEvents", "")),
-              Response(R"([{"name":"称重","fields":[{"caption":"值","type":2}]}])"));
+    EXPECT_EQ(peer.Send(LinkMessage("APP/1.0\n0\ngetCommands", "")),
+              LinkResponse(R"([{"command":"set","params":[{"caption":"重量","type":1,"defValue":"5"}]}])"));
+    EXPECT_EQ(peer.Send(LinkMessage("APP/1.0\n0\ngetEvents", "")),
+              LinkResponse(R"([{"name":"称重","fields":[{"caption":"值","type":2}]}])"));
     Server.DataSets.FindDataSet(QStringLiteral("称重"))->Trigger(QStringLiteral(R"([{"值":1.5}])"));
     Server.TriggerEvent(QStringLiteral("皮重"), QStringLiteral("no rows"));
 
-    EXPECT_EQ(peer.Events(), Message("event", R"({"quillgrid":{"version":1,"dataName":"称重"},"dataSet":[{"值":1.5}]})") +
-                                 Message("event", R"({"quillgrid":{"version":1,"dataName":"皮重"}})"));
+    EXPECT_EQ(peer.Events(), LinkMessage("event", R"({"quillgrid":{"version":1,"dataName":"称重"},"dataSet":[{"值":1.5}]})") +
+                                 LinkMessage("event", R"({"quillgrid":{"version":1,"dataName":"皮重"}})"));
 }
 
 TEST_F(TAppServerTest, publishes_the_next_free_port_and_its_program_and_marks_itself_running)
