@@ -6,6 +6,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -53,7 +54,7 @@ public:
             return false;
         for (addrinfo *address = found; address && FHandle < 0; address = address->ai_next) {
             FHandle = ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, address->ai_protocol);
-            if (FHandle >= 0 && ::connect(FHandle, address->ai_addr, address->ai_addrlen) != 0) {
+            if (FHandle >= 0 && !ConnectWithin(*address)) {
                 ::close(FHandle);
                 FHandle = -1;
             }
@@ -130,6 +131,24 @@ public:
     }
 
 private:
+    // A host that does not answer cannot hold the caller longer than this.
+    static constexpr int ConnectLimit = 5000;
+
+    bool ConnectWithin(const addrinfo &AAddress)
+    {
+        const int flags = ::fcntl(FHandle, F_GETFL);
+        ::fcntl(FHandle, F_SETFL, flags | O_NONBLOCK);
+        bool connected = ::connect(FHandle, AAddress.ai_addr, AAddress.ai_addrlen) == 0;
+        if (!connected && errno == EINPROGRESS) {
+            pollfd wanted{FHandle, POLLOUT, 0};
+            int error = 0;
+            socklen_t size = sizeof error;
+            connected = ::poll(&wanted, 1, ConnectLimit) > 0 &&
+                        ::getsockopt(FHandle, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+        }
+        ::fcntl(FHandle, F_SETFL, flags);
+        return connected;
+    }
     // Each read waits at most the limit of the last WaitReadable.
     bool Fill()
     {
