@@ -18,6 +18,7 @@
 #include "GxPivotLabelCell.h"
 #include "LogicDesignerRegistration.h"
 #include "LogicRegistration.h"
+#include "OrviClientInfo.h"
 #include "OrviColorEditors.h"
 #include "OrviCrossBizTable.h"
 #include "OrviDeviceDefine.h"
@@ -31,6 +32,7 @@
 #include "OrviLayoutControlProxy.h"
 #include "OrviSpaceLayoutProxies.h"
 #include "OrviLoginFormView.h"
+#include "OrviMainApp.h"
 #include "OrviMultiBizObjectPivotTableView.h"
 #include "OrviScheduledTaskView.h"
 #include "OrviSeriesRegiester.h"
@@ -111,6 +113,8 @@ void RegisterClientLibrary()
     RegisterDataSpecDesignViews();
     RegisterUploadFileCellHook();
     RegisterFolderPropView();
+    OrviMainAppHooks().StatisticsStart = &TOrviClientInfo::PushOpen;
+    OrviMainAppHooks().StatisticsEnd = &TOrviClientInfo::PushClose;
     ClientRegistrationModule::Registered = true;
 }
 

@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -58,21 +59,27 @@ QString CpuInfoText()
 #endif
 }
 
-QString ReadTrimmed(const QString &AFileName)
+QByteArray ReadBytes(const QString &AFileName)
 {
     QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).trimmed();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The whole disk (not the partition) that holds "/", as its sysfs folder.
-std::optional<QString> RootDiskFolder()
+QString ReadTrimmed(const QString &AFileName)
 {
-    struct stat root {};
-    if (stat("/", &root) != 0)
+    return QString::fromUtf8(ReadBytes(AFileName)).trimmed();
+}
+
+// The whole disk (not the partition) that holds APath, as its sysfs folder.
+std::optional<QString> DiskFolderOf(const QString &APath)
+{
+    struct stat info {};
+    if (stat(QFile::encodeName(APath).constData(), &info) != 0)
         return std::nullopt;
-    const QString link = QStringLiteral("/sys/dev/block/%1:%2").arg(major(root.st_dev)).arg(minor(root.st_dev));
+    const QString link = QStringLiteral("%1/dev/block/%2:%3")
+                             .arg(OrviHardwareIdRoots().Sysfs)
+                             .arg(major(info.st_dev))
+                             .arg(minor(info.st_dev));
     QString folder = QFileInfo(link).canonicalFilePath();
     if (folder.isEmpty())
         return std::nullopt;
@@ -86,11 +93,8 @@ std::optional<QString> RootDiskFolder()
 QString UdevSerial(const QString &ADiskFolder)
 {
     const QString devNumbers = ReadTrimmed(ADiskFolder + QStringLiteral("/dev"));
-    QFile data(QStringLiteral("/run/udev/data/b") + devNumbers);
-    if (!data.open(QIODevice::ReadOnly))
-        return {};
     QString serial;
-    for (const QByteArray &line : data.readAll().split('\n')) {
+    for (const QByteArray &line : ReadBytes(OrviHardwareIdRoots().Udev + QStringLiteral("/b") + devNumbers).split('\n')) {
         if (line.startsWith("E:ID_SERIAL_SHORT="))
             return QString::fromUtf8(line.mid(18)).trimmed();
         if (line.startsWith("E:ID_SERIAL="))
@@ -99,21 +103,58 @@ QString UdevSerial(const QString &ADiskFolder)
     return serial;
 }
 
-std::optional<QString> RootDiskSerial()
+// The unit serial number page: a 4-byte head whose last byte is the length.
+QString VpdSerial(const QString &ADiskFolder)
 {
-    const std::optional<QString> folder = RootDiskFolder();
+    const QByteArray page = ReadBytes(ADiskFolder + QStringLiteral("/device/vpd_pg80"));
+    if (page.size() < 4)
+        return {};
+    return QString::fromLatin1(page.mid(4, static_cast<unsigned char>(page[3]))).trimmed();
+}
+
+std::optional<QString> DiskSerialOf(const QString &APath)
+{
+    const std::optional<QString> folder = DiskFolderOf(APath);
     if (!folder)
         return std::nullopt;
-    const QString serial = ReadTrimmed(*folder + QStringLiteral("/device/serial"));
-    return serial.isEmpty() ? UdevSerial(*folder) : serial;
+    QString serial = ReadTrimmed(*folder + QStringLiteral("/device/serial"));
+    if (serial.isEmpty())
+        serial = UdevSerial(*folder);
+    if (serial.isEmpty())
+        serial = VpdSerial(*folder);
+    return DecodeDiskSerial(serial);
+}
+
+bool IsHexDigit(QChar AChar)
+{
+    return (AChar >= u'0' && AChar <= u'9') || (AChar >= u'A' && AChar <= u'F') || (AChar >= u'a' && AChar <= u'f');
 }
 
 } // namespace OrviHardwareId
 
+TOrviHardwareIdRoots &OrviHardwareIdRoots()
+{
+    static TOrviHardwareIdRoots roots;
+    return roots;
+}
+
+QString DecodeDiskSerial(const QString &ASerial)
+{
+    if (ASerial.size() % 2 != 0 || !std::all_of(ASerial.begin(), ASerial.end(), &OrviHardwareId::IsHexDigit))
+        return ASerial;
+    QString decoded;
+    for (qsizetype i = 0; i < ASerial.size(); i += 2)
+        decoded += QChar(ASerial.mid(i, 2).toUShort(nullptr, 16));
+    return decoded;
+}
+
 QString GetHardwareId()
 {
     QString id = OrviHardwareId::CpuInfoText();
-    if (const std::optional<QString> serial = OrviHardwareId::RootDiskSerial())
+    std::optional<QString> serial = OrviHardwareId::DiskSerialOf(OrviHardwareIdRoots().System);
+    if (!serial)
+        serial = OrviHardwareId::DiskSerialOf(QDir::currentPath());
+    if (serial)
         id += QLatin1Char('_') + *serial;
     return id;
 }

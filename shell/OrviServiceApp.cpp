@@ -71,7 +71,10 @@ QString ServiceRequestText(const QString &AService, const QString &APath, const 
     const plat::JsonPtr request = plat::TJsonNode::Object();
     request->SetString(QStringLiteral("service"), AService);
     request->SetString(QStringLiteral("path"), APath);
-    request->SetString(QStringLiteral("data"), ARequest);
+    if (const plat::JsonPtr data = plat::TJsonNode::Parse(ARequest))
+        request->Set(QStringLiteral("data"), data);
+    else
+        request->SetString(QStringLiteral("data"), ARequest);
     return request->AsJson();
 }
 

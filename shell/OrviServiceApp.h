@@ -16,7 +16,9 @@
 inline constexpr char OrviServiceVariable[] = "C5A44E2924414CFB96EAB7D61506E7FService";
 inline constexpr char OrviMainWindowVariable[] = "C5A44E2924414CFB96EAB7D61506E7F5XXMain";
 
-// A service request: {"service", "path", "data"}.
+// A service request: {"service", "path", "data"}; "data" is ARequest's JSON
+// value when it is JSON text (a device request's object, a quoted name),
+// else the text.
 QString ServiceRequestText(const QString &AService, const QString &APath, const QString &ARequest);
 
 class TOrviServiceApp : public TOrviMsgReceiver, private OrviServicePlugin::IOrviServiceHost

@@ -6,12 +6,12 @@
 #include "OrviClientDefineBaseView.h"
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviCtrlEventHandler.h"
+#include "OrviDeviceProcedures.h"
 #include "OrviDataSrcConfigView.h"
 #include "OrviExceptionMessage.h"
 #include "OrviImageComboBox.h"
 #include "OrviMessageLayer.h"
 #include "OrviNewFormProcedure.h"
-#include "OrviPlaceholderProcedure.h"
 #include "OrviProcedureRegister.h"
 #include "OrviProcedureViewRegister.h"
 #include "OrviPropDefine.h"
@@ -79,12 +79,7 @@ constexpr TKindEntry KindEntries[] = {
     {u"新建表单", 12, u"newForm", &FormCopy<TOrviNewFormProcedure>},
     {u"打开表单", 13, u"openForm", &FormCopy<TOrviOpenFormProcedure>},
     {u"导入Excel", 18, u"excel", [] { return RegisteredCopy(u"excelDataSrc"); }},
-    // The procedure register has no row of the kind; the client does not have its class yet.
-    {u"摄像头扫码", 16, u"cameraScan",
-     [] {
-         return PlaceholderProcedureClass(QStringLiteral("cameraScan"), QStringLiteral("TOrviCameraScanProcedure"), 0)
-             .Create();
-     }},
+    {u"摄像头扫码", 16, u"cameraScan", &PlainCopy<TOrviCameraScanProcedure>},
     {u"上传文件", 15, u"uploadFile", [] { return RegisteredCopy(u"uploadFile"); }},
     {u"询问对话框", 17, u"messageDlg", &PlainCopy<TOrviMessageDlgProcedure>},
     {u"剪贴板数据源", 11, u"clipboard", &PlainCopy<TOrviCliboardSrcProcedure>, TOfferedIn::ClipboardEvent},

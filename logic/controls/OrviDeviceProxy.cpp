@@ -1,8 +1,23 @@
 #include "OrviDeviceProxy.h"
 
+#include "FileLog.h"
+#include "OrviBizView.h"
+#include "OrviException.h"
+#include "OrviMessageLayer.h"
+#include "OrviOutsideProgram.h"
 #include "OrviRoleRoutines.h"
+#include "OrviSession.h"
 
 #include <JsonNode.h>
+
+#include <QtCore/QDir>
+
+namespace {
+
+constexpr std::uintptr_t DeviceReactivateTimer = 1;
+constexpr plat::UINT DeviceReactivateDelay = 1000;
+
+} // namespace
 
 TOrviDeviceProxy::TOrviDeviceProxy(TOrviBizView *ABizForm, const QString &AName)
     : TOrviCustomProxy(0), FName(AName), FBizForm(ABizForm)
@@ -34,8 +49,58 @@ void TOrviDeviceProxy::DoStrMessage(TOrviStrMessage &AMessage)
     case plat::WM_USER + 1:
     case plat::WM_USER + 2:
     case plat::WM_USER + 5: AMessage.Result = -1; return;
+    case plat::WM_USER + 6: ShowDeviceError(AMessage.Str); return;
     default: TOrviCustomProxy::DoStrMessage(AMessage); return;
     }
+}
+
+void TOrviDeviceProxy::DoStringsMessage(TOrviProxyStringsMessage &AMessage)
+{
+    if (AMessage.Msg == plat::WM_USER + 4)
+        DoExecServerApp(AMessage.Strings);
+    else
+        TOrviCustomProxy::DoStringsMessage(AMessage);
+}
+
+void TOrviDeviceProxy::WndMessage(plat::TMessage &AMessage)
+{
+    switch (AMessage.Msg) {
+    case plat::WM_TIMER:
+        if (AMessage.WParam != DeviceReactivateTimer)
+            break;
+        plat::KillTimer(Handle(), DeviceReactivateTimer);
+        Activate();
+        return;
+    // The device service tells connection and disconnection as plain
+    // messages; a window that answered 0 would hear nothing more.
+    case plat::WM_USER + 1:
+    case plat::WM_USER + 2: AMessage.Result = -1; return;
+    default: break;
+    }
+    TOrviCustomProxy::WndMessage(AMessage);
+}
+
+void TOrviDeviceProxy::DoExecServerApp(const QStringList &AProgram)
+{
+    if (AProgram.isEmpty())
+        return;
+    if (!FBizForm)
+        RaiseOrviError(QStringLiteral("DeviceProxy.DoExecServerApp Error, 请联系开发人员检查!"));
+    const QString &program = AProgram.first();
+    if (!QDir::isAbsolutePath(program) || !TOrviOutsideProgram::IsStartable(program)) {
+        WriteLog(QStringLiteral("设备%1的程序[%2]不是可执行文件, 未启动").arg(FName, program), TLogLevel::Warn);
+        return;
+    }
+    if (!TOrviOutsideProgram::MayStart(*FBizForm->GetSessionInfo(), program))
+        return;
+    if (TOrviOutsideProgram::Start(program, AProgram.value(1), TOrviProgramWait::NoWait, FBizForm))
+        plat::SetTimer(Handle(), DeviceReactivateTimer, DeviceReactivateDelay);
+}
+
+void TOrviDeviceProxy::ShowDeviceError(const QString &AError) const
+{
+    const QString device = FAliasList.isEmpty() ? FName : FAliasList.first();
+    ShowWarningMsg(QStringLiteral("设备%1出错:%2").arg(device, AError), QStringLiteral("警告"));
 }
 
 TOrviDeviceProxy *TOrviDeviceProxyManager::Find(const QString &AName) const

@@ -3,6 +3,14 @@
 // to templates by the captions of its device definitions (its aliases,
 // matched ignoring case). Requests go to the local device service by the
 // application's service requests, from the proxy's own window.
+//
+// The service's answer WM_USER+4 names the device program to start (its
+// file, then its parameters): an absolute path to an existing executable
+// file is started as the run-file kind starts programs (asking first unless
+// white-listed, no shell), and the proxy activates again 1000 ms later.
+// Anything else is left alone, as the service also answers a request with
+// that code and the texts [session id, answer]. WM_USER+6 is an error of
+// the device, shown as a warning.
 
 #include "OrviAPPSDKClasses.h"
 #include "OrviFormCtrl.h"
@@ -48,8 +56,15 @@ protected:
     // The service's acknowledgements answer -1; an event notice goes to
     // the event handler.
     void DoStrMessage(TOrviStrMessage &AMessage) override;
+    void DoStringsMessage(TOrviProxyStringsMessage &AMessage) override;
+    // The service's plain connected and disconnected notices answer -1;
+    // the timer activates again after a started program.
+    void WndMessage(plat::TMessage &AMessage) override;
 
 private:
+    void DoExecServerApp(const QStringList &AProgram);
+    void ShowDeviceError(const QString &AError) const;
+
     QStringList FAliasList;
     QString FName;
     TEventHandler FOnEvent;

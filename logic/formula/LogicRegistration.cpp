@@ -7,6 +7,7 @@
 #include "OrviDataSrcDefineCreator.h"
 #include "OrviDataSrcProcedureCreator.h"
 #include "OrviDelFormByConditionProcedure.h"
+#include "OrviDeviceProcedures.h"
 #include "OrviDevHabit.h"
 #include "OrviDoFormActionProcedure.h"
 #include "OrviExcelDataSrcProcedure.h"
@@ -42,8 +43,6 @@
 #include <vector>
 
 namespace {
-
-constexpr TOrviScopes Form = ScopesOf({lsForm});
 
 // Whether the designer's picker offers the kind to everyone.
 enum class TListed { Always, DeveloperOnly };
@@ -151,7 +150,7 @@ std::vector<TKindRow> KindRows()
         {u"acceptCall", TOrviClientProcedureClass::Of<TOrviVoipAcceptCallProcedure>(), u"voip", u"VoIP应答"},
         {u"releaseCall", TOrviClientProcedureClass::Of<TOrviReleaseCallProcedure>(), u"voip", u"VoIP挂机"},
         {u"makeCall", TOrviClientProcedureClass::Of<TOrviVoipMackCallProcedure>(), u"voip", u"VoIP打电话"},
-        {u"sendCommandToDevice", Pending(u"TOrviSendCmdToDeviceProcedure", Form), u"", u"发送命令到设备"},
+        {u"sendCommandToDevice", TOrviClientProcedureClass::Of<TOrviSendCmdToDeviceProcedure>(), u"", u"发送命令到设备"},
         {u"importMultiFormFromExcel", TOrviClientProcedureClass::Of<TOrviBatchImportFormFromExcelProcedure>(), u"", u"从Excel中导入表单"},
     };
 }
@@ -185,6 +184,7 @@ void RegisterLogic()
     std::call_once(registered, [] {
         RegisterProcedureKinds(TOrviProcedureRegister::Instance());
         RegisterDataSrcProcedures(TOrviDataSrcProcedureMapList::Instance());
+        RegisterDeviceDataSrcProcedures(TOrviDataSrcProcedureMapList::Instance());
         TOrviDataSrcDefineCreator::RegisterKind(TOrviNewFormToolCmd::SrcTypeWord(),
                                                 [] { return std::make_unique<TOrviNewFormToolCmd>(); });
         TOrviDataSrcDefineCreator::RegisterKind(TOrviOpenFormToolCmd::SrcTypeWord(),

@@ -3,6 +3,8 @@
 #include "FileLog.h"
 #include "GxLinkHooks.h"
 #include "OrviCmdLine.h"
+#include "OrviForeignAppUserHabit.h"
+#include "QueryDlg.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
@@ -80,4 +82,18 @@ bool TOrviOutsideProgram::Start(const QString &AProgram, const QString &ACommand
     if (!started)
         WarnNotStarted(AProgram, process.errorString());
     return started;
+}
+
+bool TOrviOutsideProgram::MayStart(IOrviSessionInfo &ASession, const QString &AProgram)
+{
+    const QString listed = WhiteListName(AProgram);
+    if (TOrviForeignAppUserHabit::IsInWhiteList(ASession, listed))
+        return true;
+    bool noQueryNextTime = false;
+    if (!TQueryDlg::QueryYesNo(QStringLiteral("提示"), QStringLiteral("确定要访问外部程序[%1]吗?").arg(AProgram),
+                               noQueryNextTime))
+        return false;
+    if (noQueryNextTime)
+        TOrviForeignAppUserHabit::AddToWhiteList(ASession, listed);
+    return true;
 }

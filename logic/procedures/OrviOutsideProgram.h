@@ -7,6 +7,7 @@
 
 #include <QtCore/QString>
 
+class IOrviSessionInfo;
 class QWidget;
 
 enum class TOrviProgramWait { NoWait, Wait };
@@ -20,6 +21,10 @@ public:
     static bool IsStartable(const QString &AProgram);
     // The text the white list keeps: a file's canonical path, an address as given.
     static QString WhiteListName(const QString &AProgram);
+    // Whether the user lets AProgram start: a white-listed program at once,
+    // else after "确定要访问外部程序[<program>]吗?" was answered Yes ("不再提醒"
+    // white-lists it).
+    static bool MayStart(IOrviSessionInfo &ASession, const QString &AProgram);
     // False, with one WARN log line, when nothing was started. With Wait a
     // started program is waited for in a local event loop with APage
     // (when given) disabled.

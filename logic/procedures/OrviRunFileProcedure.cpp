@@ -3,10 +3,8 @@
 #include "FileLog.h"
 #include "OrviBizView.h"
 #include "OrviException.h"
-#include "OrviForeignAppUserHabit.h"
 #include "OrviOutsideProgram.h"
 #include "OrviSession.h"
-#include "QueryDlg.h"
 
 #include <QtCore/QStringList>
 
@@ -89,27 +87,12 @@ bool TOrviRunFileExecutor::DoExecute(TOrviParamValueList *)
         TOrviOutsideProgram::Start(program, commandLine, TOrviProgramWait::NoWait, nullptr);
         RaiseIgnore();
     }
-    if (!MayStart(program)) {
+    if (!TOrviOutsideProgram::MayStart(*FBizForm->GetSessionInfo(), program)) {
         WriteLog(QStringLiteral("外部程序[%1]未获准启动").arg(program), TLogLevel::Warn);
         RaiseIgnore();
     }
     const TOrviProgramWait wait = FProcedure.IsShowModal() ? TOrviProgramWait::Wait : TOrviProgramWait::NoWait;
     if (!TOrviOutsideProgram::Start(program, commandLine, wait, FBizForm->GetView()))
         RaiseIgnore();
-    return true;
-}
-
-bool TOrviRunFileExecutor::MayStart(const QString &AProgram)
-{
-    const TspRef<IOrviSessionInfo> session = FBizForm->GetSessionInfo();
-    const QString listed = TOrviOutsideProgram::WhiteListName(AProgram);
-    if (TOrviForeignAppUserHabit::IsInWhiteList(*session, listed))
-        return true;
-    bool noQueryNextTime = false;
-    if (!TQueryDlg::QueryYesNo(QStringLiteral("提示"), QStringLiteral("确定要访问外部程序[%1]吗?").arg(AProgram),
-                               noQueryNextTime))
-        return false;
-    if (noQueryNextTime)
-        TOrviForeignAppUserHabit::AddToWhiteList(*session, listed);
     return true;
 }

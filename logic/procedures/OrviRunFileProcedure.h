@@ -47,8 +47,5 @@ protected:
     bool DoExecute(TOrviParamValueList *AParamList) override;
 
 private:
-    // False when the user declined.
-    bool MayStart(const QString &AProgram);
-
     const TOrviRunFileProcedure &FProcedure;
 };

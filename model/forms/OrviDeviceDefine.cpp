@@ -1,15 +1,12 @@
 #include "OrviDeviceDefine.h"
 
-#include "OrviAppClient.h"
-#include "OrviSvcAPPClient.h"
+#include "OrviAppComm.h"
 #include "OrviSystemTemplate.h"
 #include "OrviTemplateBuffer.h"
 #include "OrviUserTemplate.h"
-#include "spSvcTask.h"
 
 #include <QtCore/QCoreApplication>
 
-#include <chrono>
 #include <mutex>
 
 std::unique_ptr<TOrviUserTemplate> TOrviDeviceBizClassCreator::CreateWithFields(const QStringList &AFields)
@@ -109,14 +106,7 @@ void RegisterSysDevices()
 
 TOrviCustomDeviceDefineRegister::TOrviCustomDeviceDefineRegister() = default;
 
-TOrviCustomDeviceDefineRegister::~TOrviCustomDeviceDefineRegister()
-{
-    FClients.clear();
-    if (FLink)
-        FLink->Stop();
-    if (FPool)
-        FPool->Terminate();
-}
+TOrviCustomDeviceDefineRegister::~TOrviCustomDeviceDefineRegister() = default;
 
 TOrviCustomDeviceDefineRegister &TOrviCustomDeviceDefineRegister::GetInstance()
 {
@@ -130,32 +120,31 @@ TOrviCustomDeviceDefineRegister &TOrviCustomDeviceDefineRegister::GetInstance()
     return *instance;
 }
 
+namespace OrviDeviceDefineModule {
+
+// Milliseconds a device program has to greet a session.
+constexpr int GreetingWait = 2000;
+constexpr int DataSetGreetingWait = 1000;
+
+} // namespace OrviDeviceDefineModule
+
 QStringList TOrviCustomDeviceDefineRegister::GetDataSetList(const QString &ADeviceName)
 {
-    TOrviAppClient client(Link());
-    client.AppName = ADeviceName;
-    client.GreetingWait = std::chrono::seconds(1);
+    TOrviAppClient client;
+    client.SetAppName(ADeviceName);
+    client.Timeout = OrviDeviceDefineModule::DataSetGreetingWait;
     client.SetActive(true);
     client.RefreshEventList();
     QStringList result;
-    for (auto it = client.DataSets().crbegin(); it != client.DataSets().crend(); ++it)
-        result << *it;
+    for (int i = client.DataSets.Count() - 1; i >= 0; --i)
+        result << client.DataSets.Items(i).Name;
     return result;
-}
-
-TOrviSvcAPPClient &TOrviCustomDeviceDefineRegister::Link()
-{
-    if (!FLink) {
-        FPool = spNew<TspSvcTask>(nullptr, 2);
-        FLink = spNew<TOrviSvcAPPClient>(FPool.get(), nullptr, 2);
-    }
-    return *FLink;
 }
 
 TOrviAppClient *TOrviCustomDeviceDefineRegister::FindClient(const QString &ADeviceName) const
 {
     for (auto it = FClients.rbegin(); it != FClients.rend(); ++it)
-        if ((*it)->AppName == ADeviceName)
+        if ((*it)->AppName() == ADeviceName)
             return it->get();
     return nullptr;
 }
@@ -165,9 +154,8 @@ bool TOrviCustomDeviceDefineRegister::GetCommandList(const QString &ADeviceName,
     const TOrviAppClient *client = FindClient(ADeviceName);
     if (!client)
         return false;
-    const std::vector<TOrviAppCommand> &commands = client->Commands();
-    for (auto it = commands.rbegin(); it != commands.rend(); ++it)
-        AComandList << it->Name;
+    for (int i = client->Commands.Count() - 1; i >= 0; --i)
+        AComandList << client->Commands.Items(i).Command;
     return true;
 }
 
@@ -177,31 +165,27 @@ bool TOrviCustomDeviceDefineRegister::GetParamList(const QString &ADeviceName, c
     const TOrviAppClient *client = FindClient(ADeviceName);
     if (!client)
         return false;
-    const TOrviAppCommand *command = client->FindCommand(ACommand);
+    const TOrviAppCommand *command = client->Commands.FindCommand(ACommand);
     if (!command)
         return true;
-    for (auto it = command->Params.rbegin(); it != command->Params.rend(); ++it)
-        AParamList << it->Name;
+    for (int i = command->Params.Count() - 1; i >= 0; --i)
+        AParamList << command->Params.Items(i).Name;
     return !AParamList.isEmpty();
 }
 
 bool TOrviCustomDeviceDefineRegister::IsValidDevice(const QString &ADeviceName)
 {
     if (const TOrviAppClient *client = FindClient(ADeviceName))
-        return !client->Commands().empty();
-    auto client = std::make_unique<TOrviAppClient>(Link());
-    client->AppName = ADeviceName;
-    try {
-        client->SetActive(true);
-        if (client->Active())
-            client->RefreshCommandList();
-    } catch (const std::exception &) {
-        // A device that fails while it is reached counts as it stands.
-    }
-    if (!client->Active())
+        return client->Commands.Count() > 0;
+    auto client = std::make_unique<TOrviAppClient>();
+    client->SetAppName(ADeviceName);
+    client->Timeout = OrviDeviceDefineModule::GreetingWait;
+    client->SetActive(true);
+    if (client->Session().isEmpty())
         return false;
+    client->RefreshCommandList();
     FClients.push_back(std::move(client));
-    return !FClients.back()->Commands().empty();
+    return FClients.back()->Commands.Count() > 0;
 }
 
 // ---- design helper ---------------------------------------------------------

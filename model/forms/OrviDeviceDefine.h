@@ -7,7 +7,6 @@
 // commands a device has and which parameters a command takes.
 
 #include "OrviCtrlDefineInfo.h"
-#include "spInterface.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -16,9 +15,7 @@
 #include <vector>
 
 class TOrviAppClient;
-class TOrviSvcAPPClient;
 class TOrviUserTemplate;
-class TspSvcTask;
 
 // Makes the business class of a device's data: a template whose master
 // table has one text field per value the device sends.
@@ -119,10 +116,7 @@ public:
 
 private:
     TOrviAppClient *FindClient(const QString &ADeviceName) const;
-    TOrviSvcAPPClient &Link();
 
-    TspRef<TspSvcTask> FPool;
-    TspRef<TOrviSvcAPPClient> FLink;
     std::vector<std::unique_ptr<TOrviAppClient>> FClients;
 };
 

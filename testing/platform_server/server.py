@@ -112,6 +112,7 @@ import query_stats  # noqa: E402
 import shape_forms  # noqa: E402
 import shell_pages  # noqa: E402
 import update_packages  # noqa: E402
+import useragent  # noqa: E402
 import workflow_pages  # noqa: E402
 
 ERROR_TYPE = "application/x-orvi-error+json"
@@ -258,6 +259,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return admin_services.route(self, body)
         if push_pages.handles(path):
             return push_pages.route(self, path, query)
+        if useragent.handles(path):
+            return useragent.route(self, path, body)
         return self.send_error_body(404, "未找到资源[%s]" % path)
 
     def do_GET(self):
@@ -379,6 +382,7 @@ TEST_ROUTES = {
     "/_test/listactions": list_actions.test_hook,
     "/_test/adminusers": admin_users.test_hook,
     "/_test/status": route_status,
+    "/_test/useragent": useragent.test_hook,
     "/_test/redirect": route_redirect,
     "/_test/cached": route_cached,
     "/_test/cookies": route_cookies,

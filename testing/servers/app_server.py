@@ -20,9 +20,13 @@ object drives the peer:
   {"close": true}        closes the session's event connection
   {"appErr": true}       answers "APPErr"
   {"answer": "text"}     answers with that text
+  {"delay": S}           answers only S seconds later
 With --commands, "getCommands" is answered with that text, and with
---events, "getEvents". With --log,
-the kind of every message received is appended to that file, one a line.
+--events, "getEvents"; with --silent-protocol, "protocol" is closed without
+an answer. With --log,
+the kind of every message received is appended to that file, one a line;
+with --requests, the kind and the payload of every "request" and
+"command:..." message, one a line, separated by a blank.
 Any other message is answered with itself, exactly as it arrived.
 Stops when its standard input closes.
 """
@@ -49,8 +53,10 @@ class Peer(socketserver.ThreadingTCPServer):
     daemon_threads = True
     allow_reuse_address = True
 
-    def __init__(self, address, app, commands, log, events=None):
+    def __init__(self, address, app, commands, log, events=None, requests=None, silent_protocol=False):
         super().__init__(address, Handler)
+        self.requests_file = requests
+        self.silent_protocol = silent_protocol
         self.app = app
         self.commands = commands
         self.events = events
@@ -78,6 +84,11 @@ class Peer(socketserver.ThreadingTCPServer):
             with self.lock, open(self.log_file, "a") as out:
                 out.write(kind + "\n")
 
+    def log_request(self, kind, payload):
+        if self.requests_file:
+            with self.lock, open(self.requests_file, "a") as out:
+                out.write(kind + " " + payload.decode(errors="replace") + "\n")
+
 
 def message(kind, payload=b""):
     return kind.encode() + b"\n" + str(len(payload)).encode() + b"\n" + payload
@@ -102,12 +113,16 @@ class Handler(socketserver.StreamRequestHandler):
             return
         version, number, kind, payload, raw = received
         self.server.log(kind)
+        if kind == "request" or kind.startswith("command:"):
+            self.server.log_request(kind, payload)
         if kind == "connecte":
             self.connecte(payload, raw)
             return
         session = self.server.session(number)
         if session is None:
             self.wfile.write(message("APPErr"))
+        elif kind == "protocol" and self.server.silent_protocol:
+            return
         elif kind == "protocol":
             wanted = payload.decode()
             self.wfile.write(message("response", (wanted if wanted in VERSIONS else "APP/1.1").encode()))
@@ -138,6 +153,8 @@ class Handler(socketserver.StreamRequestHandler):
             control = None
         if not isinstance(control, dict):
             return message("response", raw)
+        if control.get("delay"):
+            time.sleep(control["delay"])
         if control.get("appErr"):
             return message("APPErr")
         if control.get("echo") == "connecte":
@@ -166,8 +183,11 @@ def main():
     parser.add_argument("--commands")
     parser.add_argument("--log")
     parser.add_argument("--events")
+    parser.add_argument("--requests")
+    parser.add_argument("--silent-protocol", action="store_true")
     args = parser.parse_args()
-    server = Peer(("127.0.0.1", args.port), args.app, args.commands, args.log, args.events)
+    server = Peer(("127.0.0.1", args.port), args.app, args.commands, args.log, args.events, args.requests,
+                  args.silent_protocol)
     peer.serve(server)
 
 

@@ -228,15 +228,17 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, the_question_box_yields_its_button_as_
 
 TEST_F(TOrviDataSrcConfigViewManagerTest, an_entry_without_its_view_says_so_and_keeps_no_source)
 {
+    // The camera scan's source has nothing to set: it is kept as chosen.
     const struct
     {
         const char *Entry;
         const char *ClassName;
+        const char *KeptSource;
     } cases[] = {
-        {"模板数据接口", "TOrviListSelectFuncDataSrcProcedure"},
-        {"导入Excel", "TOrviExcelDataSrcDefineProcedure"},
-        {"摄像头扫码", "TOrviCameraScanProcedure"},
-        {"上传文件", "TOrviUploadFileProcedure"},
+        {"模板数据接口", "TOrviListSelectFuncDataSrcProcedure", nullptr},
+        {"导入Excel", "TOrviExcelDataSrcDefineProcedure", nullptr},
+        {"摄像头扫码", "TOrviCameraScanProcedure", "cameraScan"},
+        {"上传文件", "TOrviUploadFileProcedure", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Entry);
@@ -249,7 +251,7 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, an_entry_without_its_view_says_so_and_
             AreaMessage(),
             QStringLiteral("PrcedureViewClass[%1]没有找到，请联系开发人员检查!").arg(QString::fromUtf8(c.ClassName)));
         EXPECT_FALSE(Area().isHidden());
-        EXPECT_FALSE(HostSource());
+        EXPECT_EQ(HostSource() ? HostSource()->SrcType() : QString(), QString::fromUtf8(c.KeptSource));
         EXPECT_FALSE(Panel->GetDataSrcClass());
 
         ChooseEntry(QStringLiteral("无"));

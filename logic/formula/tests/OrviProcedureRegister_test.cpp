@@ -4,6 +4,7 @@
 #include "OrviBizFormProcedureExecutor.h"
 #include "OrviDevHabit.h"
 #include "OrviException.h"
+#include "OrviPlaceholderProcedure.h"
 #include "QuillTest.h"
 #include "logic/LogicTestBed.h"
 
@@ -215,8 +216,8 @@ TEST_F(TProcedureRegisterTest, the_developer_only_kinds_are_offered_with_the_dev
 
 TEST_F(TProcedureRegisterTest, a_kind_without_its_class_keeps_its_json_and_cannot_run)
 {
-    const plat::JsonPtr stored = plat::TJsonNode::Parse(u"{\"name\":\"sendCommandToDevice\",\"caption\":\"发送命令到设备\",\"x\":[1]}"_qs);
-    const std::unique_ptr<TOrviClientProcedure> pending = TOrviProcedureRegister::Instance().CreateProcedure("sendCommandToDevice");
+    const plat::JsonPtr stored = plat::TJsonNode::Parse(u"{\"name\":\"scanCard\",\"caption\":\"刷卡\",\"x\":[1]}"_qs);
+    const auto pending = std::make_unique<TOrviPlaceholderProcedure>("scanCard", "TOrviScanCardProcedure", 0);
 
     pending->ReadFromJson(stored);
 
@@ -225,20 +226,21 @@ TEST_F(TProcedureRegisterTest, a_kind_without_its_class_keeps_its_json_and_canno
     const auto raised =
         quilltest::Raised<EOrviDevMethodNoImpException>([&] { pending->CreateExecuter()->Execute(nullptr); });
     ASSERT_TRUE(raised);
-    EXPECT_EQ(raised->Message(), u"TOrviSendCmdToDeviceProcedure的方法DoExecute未实现，请联系开发人员检查!"_qs);
+    EXPECT_EQ(raised->Message(), u"TOrviScanCardProcedure的方法DoExecute未实现，请联系开发人员检查!"_qs);
 }
 
 TEST_F(TProcedureRegisterTest, a_kind_without_its_class_writes_the_base_keys_until_it_read_an_object)
 {
-    const std::unique_ptr<TOrviClientProcedure> pending = TOrviProcedureRegister::Instance().CreateProcedure("sendCommandToDevice");
+    const auto pending = std::make_unique<TOrviPlaceholderProcedure>("scanCard", "TOrviScanCardProcedure", 0);
+    pending->Caption = QStringLiteral("刷卡");
 
-    EXPECT_EQ(pending->SaveToJson()->AsJson(), u"{\"caption\":\"发送命令到设备\",\"name\":\"sendCommandToDevice\"}"_qs);
-    pending->Caption = QStringLiteral("再发送命令");
-    pending->ReadFromJson(plat::TJsonNode::Parse(u"{\"name\":\"sendCommandToDevice\",\"caption\":\"发送命令到设备\",\"x\":2}"_qs));
+    EXPECT_EQ(pending->SaveToJson()->AsJson(), u"{\"caption\":\"刷卡\",\"name\":\"scanCard\"}"_qs);
+    pending->Caption = QStringLiteral("再刷卡");
+    pending->ReadFromJson(plat::TJsonNode::Parse(u"{\"name\":\"scanCard\",\"caption\":\"刷卡\",\"x\":2}"_qs));
     pending->Caption = QStringLiteral("重算");
-    EXPECT_EQ(pending->SaveToJson()->AsJson(), u"{\"name\":\"sendCommandToDevice\",\"caption\":\"重算\",\"x\":2}"_qs);
+    EXPECT_EQ(pending->SaveToJson()->AsJson(), u"{\"name\":\"scanCard\",\"caption\":\"重算\",\"x\":2}"_qs);
     pending->ReadFromJson(plat::TJsonNode::Integer(3));
-    EXPECT_EQ(pending->SaveToJson()->AsJson(), u"{\"caption\":\"\",\"name\":\"sendCommandToDevice\"}"_qs);
+    EXPECT_EQ(pending->SaveToJson()->AsJson(), u"{\"caption\":\"\",\"name\":\"scanCard\"}"_qs);
 }
 
 TEST_F(TProcedureRegisterTest, a_read_procedure_takes_its_caption_from_the_json_and_a_new_one_from_the_register)

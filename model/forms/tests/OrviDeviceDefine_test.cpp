@@ -4,14 +4,11 @@
 #include "OrviDeviceDefine.h"
 
 #include "DeviceProgram.h"
-#include "OrviAppClient.h"
-#include "OrviSvcAPPClient.h"
 #include "OrviFieldMap.h"
 #include "OrviPaths.h"
 #include "OrviTableMap.h"
 #include "OrviUserTemplate.h"
 #include "QuillTest.h"
-#include "spSvcTask.h"
 
 #include <gtest/gtest.h>
 
@@ -205,66 +202,6 @@ TEST(TOrviCustomDeviceDefineRegister, a_program_that_does_not_run_is_not_valid)
     EXPECT_FALSE(devices.IsValidDevice(name));
 
     QFile::remove(ini.fileName());
-}
-
-TEST(TOrviAppClient, holds_the_commands_from_the_last_answered_to_the_first)
-{
-    const QString name = NewDeviceName();
-    TDeviceProgram program(name, ThreeCommands);
-    const TspRef<TspSvcTask> pool = spNew<TspSvcTask>(nullptr, 2);
-    const TspRef<TOrviSvcAPPClient> link = spNew<TOrviSvcAPPClient>(pool.get(), nullptr, 2);
-    {
-        TOrviAppClient client(*link);
-        client.AppName = name;
-
-        client.SetActive(true);
-        ASSERT_TRUE(client.Active());
-        client.RefreshCommandList();
-
-        QStringList names;
-        for (const TOrviAppCommand &command : client.Commands())
-            names << command.Name;
-        EXPECT_EQ(names, (QStringList{u"C"_qs, u"B"_qs, u"A"_qs}));
-        const TOrviAppCommand *a = client.FindCommand(u"a"_qs);
-        ASSERT_NE(a, nullptr);
-        ASSERT_EQ(a->Params.size(), 2u);
-        EXPECT_EQ(a->Params[0].Name, u"y"_qs);
-        EXPECT_EQ(a->Params[1].Name, u"x"_qs);
-        EXPECT_EQ(a->Params[1].DataType, u"string"_qs);
-        EXPECT_EQ(client.FindCommand(u"Z"_qs), nullptr);
-
-        client.RefreshCommandList();
-        EXPECT_EQ(client.Commands().size(), 3u);
-        client.SetActive(false);
-        EXPECT_FALSE(client.Active());
-    }
-    link->Stop();
-    pool->Terminate();
-}
-
-TEST(TOrviAppClient, holds_the_data_sets_from_the_last_answered_to_the_first_once_each)
-{
-    const QString name = NewDeviceName();
-    TDeviceProgram program(name, QStringLiteral("[]"),
-                           QStringLiteral(R"([{"name":"A","fields":{}},{"name":"B"},"x",{"name":"A"}])"));
-    const TspRef<TspSvcTask> pool = spNew<TspSvcTask>(nullptr, 2);
-    const TspRef<TOrviSvcAPPClient> link = spNew<TOrviSvcAPPClient>(pool.get(), nullptr, 2);
-    {
-        TOrviAppClient client(*link);
-        client.AppName = name;
-        client.RefreshEventList();
-        EXPECT_TRUE(client.DataSets().isEmpty());
-
-        client.SetActive(true);
-        ASSERT_TRUE(client.Active());
-        client.RefreshEventList();
-        client.RefreshEventList();
-
-        EXPECT_EQ(client.DataSets(), (QStringList{u"A"_qs, u"B"_qs}));
-        EXPECT_EQ(program.Received().count(u"getEvents"_qs), 2);
-    }
-    link->Stop();
-    pool->Terminate();
 }
 
 TEST(TOrviCustomDeviceDefineRegister, lists_the_data_sets_of_a_device_in_answer_order_each_time_asked)
