@@ -57,14 +57,6 @@ struct TKindRow
     TListed Listed = TListed::Always;
 };
 
-// A kind whose class the client does not have yet: a placeholder of that
-// class name stands in for it (OrviPlaceholderProcedure.h). A kind whose
-// class is built names it with TOrviClientProcedureClass::Of<T>() instead.
-TOrviClientProcedureClass Pending(const char16_t *AClassName, TOrviScopes AScopes)
-{
-    return {QString::fromUtf16(AClassName), AScopes, {}};
-}
-
 // The kinds in register order. The second "uploadFile" is never found by id:
 // the first item of an id wins.
 std::vector<TKindRow> KindRows()
