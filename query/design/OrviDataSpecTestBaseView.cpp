@@ -53,6 +53,12 @@ void TOrviDataSpecTestBaseView::InitParamToolBar(const TOrviFieldParamManager &A
     FParamManagerToolBarHelper->UpdateToolBar(AParams);
 }
 
+bool TOrviDataSpecTestBaseView::BuildQueryInfo()
+{
+    return !FParamManagerToolBarHelper || !FQueryInfo
+           || FParamManagerToolBarHelper->BuildQueryInfo(FQueryInfo->ParamValueList());
+}
+
 void TOrviDataSpecTestBaseView::ShowTest(const TOrviBizPageService &ABizPageService, TOrviDataSpecDefine &ASpecDefine)
 {
     InitBizPageService(ABizPageService);
