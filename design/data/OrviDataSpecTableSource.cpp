@@ -207,12 +207,23 @@ bool TOrviDataSpecTableSource::LoadTable(const QString &ATablePath)
     }
     TOrviUserTemplate *templ = nullptr;
     TOrviTableMap *table = nullptr;
-    if (!UserTemplateBuffer().GetTableMapByPath(ATablePath, templ, table) || !table) {
+    if (!ResolveTablePath(ATablePath, templ, table)) {
         ShowWarningMsg(QStringLiteral("未找到数据对象[%1],请联系开发人员检查!").arg(ATablePath), QStringLiteral("警告"));
         return false;
     }
     TakeOverTable(templ, table);
     return true;
+}
+
+// A template the server cannot give resolves nothing, as a missing table.
+bool TOrviDataSpecTableSource::ResolveTablePath(const QString &ATablePath, TOrviUserTemplate *&ATemplate,
+                                                TOrviTableMap *&ATable)
+{
+    try {
+        return UserTemplateBuffer().GetTableMapByPath(ATablePath, ATemplate, ATable) && ATable;
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 QString TOrviDataSpecTableSource::TablePath() const

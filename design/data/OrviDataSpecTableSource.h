@@ -84,6 +84,7 @@ public:
 private:
     void CreateFilterGrid(QWidget &AParent);
     void TakeOverTable(TOrviUserTemplate *ATemplate, TOrviTableMap *ATable);
+    bool ResolveTablePath(const QString &ATablePath, TOrviUserTemplate *&ATemplate, TOrviTableMap *&ATable);
     void ShowFilterPage(bool AExpression);
     void EditExpression();
     void ClearRowFilter();

@@ -40,7 +40,8 @@ void TOrviDataSpecTestBaseView::RunQuery()
         try {
             DoQuery();
         } catch (std::exception &E) {
-            ReraiseWithContext(QStringLiteral("查询出错!"), E);
+            // Also a server's own error shows what was being done.
+            ReraiseWithContext(QStringLiteral("查询出错!"), E, TOrviAppend::Append);
         }
     });
 }
