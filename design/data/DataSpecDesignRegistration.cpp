@@ -5,10 +5,14 @@
 #include "DropListDataSpecTestView.h"
 #include "OrviBizContentProcess.h"
 #include "OrviTemplateFuncTest.h"
+#include "TreeDataSpecDesignView.h"
+#include "TreeDataSpecTestView.h"
 
 void RegisterDataSpecDesignViews()
 {
     RegisterContentTypeView<TDropListDataSpecDesignView>();
     RegisterContentTypeView<TAutoCodeDesignView>();
+    RegisterContentTypeView<TTreeDataSpecDesignView>();
     TOrviTemplateFuncTest::SetTestView(lrtDropList, &TOrviDataSpecTestBaseView::Execute<TDropListDataSpecTestView>);
+    TOrviTemplateFuncTest::SetTestView(lrtTreeSelect, &TOrviDataSpecTestBaseView::Execute<TTreeDataSpecTestView>);
 }

@@ -1,6 +1,7 @@
 #include "DropListDataSpecDesignView.h"
 
 #include "DataDesignControls_p.h"
+#include "DataSpecGridRows_p.h"
 #include "FieldParamView.h"
 #include "GxCell.h"
 #include "OrviDataSpecTableSource.h"
@@ -266,13 +267,13 @@ void TDropListDataSpecDesignView::InsertRow()
     if (gridFixedValue->RowCount() < 2)
         gridFixedValue->SetRowCount(2);
     else
-        gridFixedValue->InsertRow(std::max(1, gridFixedValue->CurRow()), 1, false);
+        DataSpecGridRows::InsertAtCurrentRow(*gridFixedValue);
     MarkChanged();
 }
 
 void TDropListDataSpecDesignView::InsertRowAbove()
 {
-    gridFixedValue->InsertRow(std::max(1, gridFixedValue->CurRow()), 1, false);
+    DataSpecGridRows::InsertAtCurrentRow(*gridFixedValue);
     MarkChanged();
 }
 
@@ -290,22 +291,13 @@ void TDropListDataSpecDesignView::DeleteRow()
 {
     if (!QueryYesNoMsg(QStringLiteral("是否删除选中行"), QStringLiteral("询问")))
         return;
-    const int row = gridFixedValue->CurRow();
-    if (row >= 1 && row < gridFixedValue->RowCount())
-        gridFixedValue->DeleteRow(row, 1);
-    if (gridFixedValue->CurRow() >= gridFixedValue->RowCount())
-        gridFixedValue->ChangeCurrent(QPoint(gridFixedValue->CurCol(), gridFixedValue->RowCount() - 1), true, true);
+    DataSpecGridRows::DeleteCurrentRow(*gridFixedValue);
     MarkChanged();
 }
 
 void TDropListDataSpecDesignView::MoveRow(int ADelta)
 {
-    const int row = gridFixedValue->CurRow();
-    const int target = row + ADelta;
-    if (gridFixedValue->RowCount() > 2 && row >= 1 && target >= 1 && target < gridFixedValue->RowCount()) {
-        gridFixedValue->ExchangeRow(row, target);
-        gridFixedValue->ChangeCurrent(QPoint(gridFixedValue->CurCol(), target), true, true);
-    }
+    DataSpecGridRows::MoveCurrentRow(*gridFixedValue, ADelta);
     MarkChanged();
 }
 
