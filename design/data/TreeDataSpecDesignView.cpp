@@ -349,13 +349,14 @@ void TTreeDataSpecDesignView::ShowSort(QComboBox &ASort, QComboBox &ADirection, 
                                        TOrviFieldSortType ASortType, const QString &AKeyField,
                                        const QString &AValueField)
 {
+    // No sort field is no sort, also while the field boxes have no choice.
     int sort = -1;
-    if (ASortField == AKeyField)
+    if (ASortField.isEmpty())
+        sort = 0;
+    else if (ASortField == AKeyField)
         sort = 1;
     else if (ASortField == AValueField)
         sort = 2;
-    else if (ASortField.isEmpty())
-        sort = 0;
     ASort.setCurrentIndex(sort);
     ADirection.setEnabled(ASortType != lftNone);
     ADirection.setCurrentIndex(ASortType == lftNone ? -1 : ASortType - 1);
