@@ -57,7 +57,7 @@ TEST_F(TTreeDesignPageTest, the_tree_test_sends_nothing_until_its_query_opens_th
     QStringList beforeQuery;
     bool treeShown = false;
     SetShowModalForm([&](QDialog &AForm) {
-        if (AForm.findChild<TTreeDataListSelectView *>()) {
+        if (dynamic_cast<TTreeDataListSelectView *>(&AForm)) {
             treeShown = true;
             return int(mrCancel);
         }
