@@ -28,7 +28,7 @@
 namespace TreeDataSpecDesignViewP {
 
 constexpr int GroupCol = 1;
-constexpr int ValueCol = 2;
+constexpr int LevelValueCol = 2;
 constexpr int SortCol = 3;
 constexpr int MinWidth = 200;
 constexpr int MinHeight = 250;
@@ -177,7 +177,7 @@ QWidget *TTreeDataSpecDesignView::CreateGroupPage(QWidget &AParent)
     gridGroupTree->SetRowCount(2);
     using DataDesignControls::AddColumn;
     AddColumn(*gridGroupTree, GroupCol, QStringLiteral("分级数据项"), 150, cellDropDownList);
-    AddColumn(*gridGroupTree, ValueCol, QStringLiteral("显示数据项"), 150, cellDropDownList);
+    AddColumn(*gridGroupTree, LevelValueCol, QStringLiteral("显示数据项"), 150, cellDropDownList);
     AddColumn(*gridGroupTree, SortCol, QStringLiteral("排序"), 80, cellDropDownList);
     gridGroupTree->Columns(SortCol).CellItems() = SortTypeCaptions();
     gridGroupTree->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
@@ -340,7 +340,7 @@ void TTreeDataSpecDesignView::LoadGroupTree()
         TGxCell &group = gridGroupTree->GetCells(GroupCol, i + 1);
         group.SetAsString(level.GroupField);
         group.SetNote(LevelRowNote);
-        gridGroupTree->GetCells(ValueCol, i + 1).SetAsString(level.ValueField);
+        gridGroupTree->GetCells(LevelValueCol, i + 1).SetAsString(level.ValueField);
         gridGroupTree->GetCells(SortCol, i + 1).SetAsString(SortTypeCaptions().value(level.SortType));
     }
 }
@@ -373,7 +373,7 @@ void TTreeDataSpecDesignView::TableChanged()
 {
     const QStringList captions = FTableSource->FieldCaptions();
     gridGroupTree->Columns(GroupCol).CellItems() = captions;
-    gridGroupTree->Columns(ValueCol).CellItems() = captions;
+    gridGroupTree->Columns(LevelValueCol).CellItems() = captions;
     {
         const TOrviViewUpdateScope update(*this);
         gridGroupTree->SetRowCount(1);
@@ -398,7 +398,7 @@ void TTreeDataSpecDesignView::GroupCellChanged(int ACol, int ARow)
         group.SetNote(LevelRowNote);
         if (ACol != SortCol && !group.GetAsString().isEmpty()) {
             if (ACol == GroupCol)
-                gridGroupTree->GetCells(ValueCol, ARow).SetAsString(group.GetAsString());
+                gridGroupTree->GetCells(LevelValueCol, ARow).SetAsString(group.GetAsString());
             gridGroupTree->GetCells(SortCol, ARow).SetAsString(SortTypeCaptions().first());
         }
     }
@@ -542,7 +542,7 @@ void TTreeDataSpecDesignView::SaveTreeSettings()
         for (int row = 1; row < gridGroupTree->RowCount(); ++row) {
             const TGxCell &group = gridGroupTree->GetCells(GroupCol, row);
             if (group.Note() == LevelRowNote)
-                levels.AddItem(group.GetAsString(), gridGroupTree->GetCells(ValueCol, row).GetAsString(),
+                levels.AddItem(group.GetAsString(), gridGroupTree->GetCells(LevelValueCol, row).GetAsString(),
                                TOrviFieldSortType(std::max<qsizetype>(
                                    0, SortTypeCaptions().indexOf(gridGroupTree->GetCells(SortCol, row).GetAsString()))));
         }
