@@ -7,7 +7,6 @@
 #include "OrviDataSpecTableSource.h"
 #include "OrviDesignerScopes_p.h"
 #include "OrviDevHabit.h"
-#include "OrviDlgButtonPanel.h"
 #include "OrviMessageLayer.h"
 #include "OrviTableMap.h"
 #include "OrviViewUtils.h"
@@ -45,7 +44,7 @@ using TableMapPageControls::Named;
 
 TDropListDataSpecDesignView::TDropListDataSpecDesignView(QWidget *AOwner)
     : TOrviDataSpecWithParamDesignView(FDataSpecDefine, AOwner),
-      FTableSource(new TOrviDataSpecTableSource(*this, FDataSpecDefine.GetParamManager()))
+      FTableSource(CreateTableSource([this] { TableChanged(); }))
 {
     setWindowTitle(QStringLiteral("设计数据接口-下拉列表"));
     resize(720, 524);
@@ -53,16 +52,7 @@ TDropListDataSpecDesignView::TDropListDataSpecDesignView(QWidget *AOwner)
     auto *pages = new QTabWidget(this);
     pages->addTab(CreateBasePage(), QStringLiteral("基本设置"));
     layout->addWidget(pages, 1);
-    auto *buttons = new TOrviDlgButtonPanel(this, QStringLiteral("pnlButtons"));
-    btnTest = buttons->AddButton(QStringLiteral("btnTest"), QStringLiteral("调试"));
-    btnOK = buttons->AddButton(QStringLiteral("btnOK"), QStringLiteral("确定"));
-    btnCancel = buttons->AddButton(QStringLiteral("btnCancel"), QStringLiteral("取消"));
-    connect(btnOK, &QPushButton::clicked, this, [this] { Save(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { CloseView(); });
-    layout->addWidget(buttons);
-    FTableSource->OnChanged = [this] { MarkChanged(); };
-    FTableSource->OnTableChanged = [this] { TableChanged(); };
-    FTableSource->OnShowParamPanel = [this](QWidget &APanel) { InitParamView(APanel, FDataSpecDefine.GetParamManager()); };
+    AddDlgButtons(*layout, btnTest, btnOK, btnCancel);
     ShowValuePage(false);
 }
 

@@ -6,7 +6,6 @@
 #include "GxCell.h"
 #include "OrviDataSpecTableSource.h"
 #include "OrviDesignerScopes_p.h"
-#include "OrviDlgButtonPanel.h"
 #include "OrviMessageLayer.h"
 #include "TableMapPageControls_p.h"
 
@@ -57,7 +56,7 @@ using TableMapPageControls::Named;
 
 TTreeDataSpecDesignView::TTreeDataSpecDesignView(QWidget *AOwner)
     : TOrviDataSpecWithParamDesignView(FDataSpecDefine, AOwner),
-      FTableSource(new TOrviDataSpecTableSource(*this, FDataSpecDefine.GetParamManager()))
+      FTableSource(CreateTableSource([this] { TableChanged(); }))
 {
     setWindowTitle(QStringLiteral("设计数据接口-树形列表"));
     resize(921, 571);
@@ -65,16 +64,7 @@ TTreeDataSpecDesignView::TTreeDataSpecDesignView(QWidget *AOwner)
     auto *pages = new QTabWidget(this);
     pages->addTab(CreateBasePage(), QStringLiteral("基本设置"));
     layout->addWidget(pages, 1);
-    auto *buttons = new TOrviDlgButtonPanel(this, QStringLiteral("pnlButtons"));
-    btnTest = buttons->AddButton(QStringLiteral("btnTest"), QStringLiteral("调试"));
-    btnOK = buttons->AddButton(QStringLiteral("btnOK"), QStringLiteral("确定"));
-    btnCancel = buttons->AddButton(QStringLiteral("btnCancel"), QStringLiteral("取消"));
-    connect(btnOK, &QPushButton::clicked, this, [this] { Save(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { CloseView(); });
-    layout->addWidget(buttons);
-    FTableSource->OnChanged = [this] { MarkChanged(); };
-    FTableSource->OnTableChanged = [this] { TableChanged(); };
-    FTableSource->OnShowParamPanel = [this](QWidget &APanel) { InitParamView(APanel, FDataSpecDefine.GetParamManager()); };
+    AddDlgButtons(*layout, btnTest, btnOK, btnCancel);
     FTableSource->edtTable->setPlaceholderText(QStringLiteral("双击我选择表"));
     ShowTablePage();
 }
