@@ -7,6 +7,7 @@
 #include <QtCore/QPoint>
 
 #include <algorithm>
+#include <functional>
 
 namespace DataSpecGridRows {
 
@@ -36,6 +37,16 @@ inline void MoveCurrentRow(TVornDataGrid &AGrid, int ADelta)
 inline void InsertAtCurrentRow(TVornDataGrid &AGrid)
 {
     AGrid.InsertRow(std::max(1, AGrid.CurRow()), 1, false);
+}
+
+// The item rows that AIsFlagged marks are painted in alternating colours:
+// 16772846 on odd rows, 16768479 on even ones.
+inline void PaintFlaggedRows(TVornDataGrid &AGrid, std::function<bool(int ARow)> AIsFlagged)
+{
+    AGrid.OnCellGetColor = [AIsFlagged](TGxCustomGrid *AOwner, const QPoint &ACoord, TColor &AColor) {
+        if (ACoord.x() >= AOwner->FixedColCount() && ACoord.y() >= 1 && AIsFlagged(ACoord.y()))
+            AColor = ACoord.y() % 2 ? 16772846 : 16768479;
+    };
 }
 
 } // namespace DataSpecGridRows

@@ -1,6 +1,7 @@
 #include "OrviDataSpecTableSource.h"
 
 #include "DataDesignControls_p.h"
+#include "DataSpecGridRows_p.h"
 #include "ExpressView.h"
 #include "GxCell.h"
 #include "OrviDataSpecDesignBaseView.h"
@@ -158,6 +159,10 @@ void TOrviDataSpecTableSource::CreateFilterGrid(QWidget &AParent)
     AddColumn(*gridFilter, Value1Col, QStringLiteral("取值1"), 110, cellDefault);
     AddColumn(*gridFilter, Value2Col, QStringLiteral("取值2"), 110, cellDefault);
     gridFilter->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t, std::int32_t) { Changed(); };
+    // A row with an operator is a filter item.
+    DataSpecGridRows::PaintFlaggedRows(*gridFilter, [this](int ARow) {
+        return !gridFilter->GetCells(OperatorCol, ARow).GetAsString().isEmpty();
+    });
     auto *clear = new QAction(QStringLiteral("取消选中过滤条件"), gridFilter);
     clear->setObjectName(QStringLiteral("actClearFilter"));
     connect(clear, &QAction::triggered, this, &TOrviDataSpecTableSource::ClearRowFilter);

@@ -174,6 +174,9 @@ QWidget *TTreeDataSpecDesignView::CreateGroupPage(QWidget &AParent)
         if (!GetUpdateCtrl().IsUpdating())
             GroupCellChanged(ACol, ARow);
     };
+    DataSpecGridRows::PaintFlaggedRows(*gridGroupTree, [this](int ARow) {
+        return gridGroupTree->GetCells(GroupCol, ARow).Note() == LevelRowNote;
+    });
     layout->addWidget(gridGroupTree, 1);
     auto *buttons = new QVBoxLayout;
     const std::pair<const char *, QString> captions[] = {{"btnDeleteLevel", QStringLiteral("删除行")},

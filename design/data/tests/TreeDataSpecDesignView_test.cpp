@@ -67,6 +67,13 @@ constexpr const char *GroupSpec = R"j({"type":4,"name":"n1","caption":"商品树
     "treeOptions":{"treeMadeBy":"byGroup",
     "groupDefine":{"fieldList":[{"groupField":"商品","valueField":"商品","sortType":1}]}}}})j";
 
+TColor ColorOf(TVornDataGrid &AGrid, int ARow)
+{
+    TColor color = 0xFFFFFF;
+    AGrid.OnCellGetColor(&AGrid, QPoint(1, ARow), color);
+    return color;
+}
+
 // The kind's fields chosen by caption.
 void Choose(std::initializer_list<std::pair<QComboBox *, const char *>> AChoices)
 {
@@ -177,6 +184,9 @@ TEST_F(TTreeDesignViewTest, choosing_a_grouping_field_selects_it_for_display_uns
     EXPECT_EQ(view.Cell(3, 2), QStringLiteral("不排序"));
     EXPECT_EQ(view.gridGroupTree->RowCount(), 4);
     EXPECT_TRUE(view.GetIsChanged());
+    EXPECT_EQ(ColorOf(*view.gridGroupTree, 1), 16772846U) << "a level row, odd";
+    EXPECT_EQ(ColorOf(*view.gridGroupTree, 2), 16768479U) << "a level row, even";
+    EXPECT_EQ(ColorOf(*view.gridGroupTree, 3), 0xFFFFFFU) << "the empty row last";
 }
 
 TEST_F(TTreeDesignViewTest, view_sizes_are_raised_to_their_least)
