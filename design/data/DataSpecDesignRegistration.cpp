@@ -1,9 +1,18 @@
 #include "DataSpecDesignRegistration.h"
 
 #include "AutoCodeDesignView.h"
+#include "DropListDataSpecDesignView.h"
+#include "DropListDataSpecTestView.h"
 #include "OrviBizContentProcess.h"
+#include "OrviTemplateFuncTest.h"
+#include "TreeDataSpecDesignView.h"
+#include "TreeDataSpecTestView.h"
 
 void RegisterDataSpecDesignViews()
 {
+    RegisterContentTypeView<TDropListDataSpecDesignView>();
     RegisterContentTypeView<TAutoCodeDesignView>();
+    RegisterContentTypeView<TTreeDataSpecDesignView>();
+    TOrviTemplateFuncTest::SetTestView(lrtDropList, &TOrviDataSpecTestBaseView::Execute<TDropListDataSpecTestView>);
+    TOrviTemplateFuncTest::SetTestView(lrtTreeSelect, &TOrviDataSpecTestBaseView::Execute<TTreeDataSpecTestView>);
 }

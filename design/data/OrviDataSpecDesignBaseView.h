@@ -29,6 +29,7 @@ public:
     // Borrowed; an interface is owned exactly when it has an owner template.
     virtual void SetOwnerTemplate(TOrviUserTemplate *ATemplate) { FOwnerTemplate = ATemplate; }
     bool IsOwnedByTemplate() const { return FOwnerTemplate; }
+    TOrviUserTemplate *OwnerTemplate() const { return FOwnerTemplate; }
     bool IsNewSpec() const;
     bool SavedDataSpec() const { return FSavedDataSpec; }
 
@@ -38,6 +39,8 @@ public:
     bool CheckCaption(QLineEdit *AEdit);
     // "公开" (0) and "私有" (1), enabled only for an owned interface.
     void InitAccessPrivilege(QComboBox *ACombo);
+    // Marks the view changed unless its controls are being filled.
+    void MarkChanged();
     void ReadAccessPrivilege(QComboBox *ACombo);
     // Only a stand-alone interface is test-run; the button runs the test.
     void InitTestButton(QPushButton *AButton);
@@ -72,8 +75,6 @@ protected:
     void SaveForm() override;
     // A stand-alone interface tells its managing view (name, caption).
     void NotifyManagerView() override;
-    // Marks the view changed unless its controls are being filled.
-    void MarkChanged();
     // The kind's test dialog for the saved interface; none for a kind
     // without one.
     virtual void ShowTestView();

@@ -3,9 +3,13 @@
 #include "FieldParamView.h"
 #include "JoinOnViewParts_p.h"
 #include "OrviDataSpecDefine.h"
+#include "OrviDataSpecTableSource.h"
+#include "OrviDlgButtonPanel.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 TOrviDataSpecWithParamDesignView::~TOrviDataSpecWithParamDesignView() = default;
 
@@ -28,6 +32,27 @@ void TOrviDataSpecWithParamDesignView::InitParamView(QWidget &AParent, TOrviFiel
         UpdateCaptionParams();
     };
     FParamView = view;
+}
+
+TOrviDataSpecTableSource *TOrviDataSpecWithParamDesignView::CreateTableSource(std::function<void()> AOnTableChanged)
+{
+    auto *source = new TOrviDataSpecTableSource(*this, DataSpecForm().GetParamManager());
+    source->OnChanged = [this] { MarkChanged(); };
+    source->OnTableChanged = std::move(AOnTableChanged);
+    source->OnShowParamPanel = [this](QWidget &APanel) { InitParamView(APanel, DataSpecForm().GetParamManager()); };
+    return source;
+}
+
+void TOrviDataSpecWithParamDesignView::AddDlgButtons(QBoxLayout &ALayout, QPushButton *&ATest, QPushButton *&AOK,
+                                                     QPushButton *&ACancel)
+{
+    auto *buttons = new TOrviDlgButtonPanel(this, QStringLiteral("pnlButtons"));
+    ATest = buttons->AddButton(QStringLiteral("btnTest"), QStringLiteral("调试"));
+    AOK = buttons->AddButton(QStringLiteral("btnOK"), QStringLiteral("确定"));
+    ACancel = buttons->AddButton(QStringLiteral("btnCancel"), QStringLiteral("取消"));
+    connect(AOK, &QPushButton::clicked, this, [this] { Save(); });
+    connect(ACancel, &QPushButton::clicked, this, [this] { CloseView(); });
+    ALayout.addWidget(buttons);
 }
 
 bool TOrviDataSpecWithParamDesignView::CheckParams()

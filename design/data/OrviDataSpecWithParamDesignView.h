@@ -7,8 +7,13 @@
 #include "OrviDataSpecDesignBaseView.h"
 #include "OrviParamCaption.h"
 
+#include <functional>
+
+class QBoxLayout;
 class QLineEdit;
+class QPushButton;
 class TFieldParamView;
+class TOrviDataSpecTableSource;
 class TOrviFieldParamManager;
 
 class TOrviDataSpecWithParamDesignView : public TOrviDataSpecDesignBaseView
@@ -41,6 +46,11 @@ protected:
     void InitParamView(QWidget &AParent, TOrviFieldParamManager &AParams);
     // The parameter view's check; true while it is not made.
     bool CheckParams();
+    // A table source of the dialog whose edits mark it changed and whose
+    // expression page holds the parameter view.
+    TOrviDataSpecTableSource *CreateTableSource(std::function<void()> AOnTableChanged);
+    // "调试", "确定" (save and close) and "取消" (close) below ALayout's rows.
+    void AddDlgButtons(QBoxLayout &ALayout, QPushButton *&ATest, QPushButton *&AOK, QPushButton *&ACancel);
 
     void LoadForm(const plat::JsonPtr &AFormJson) override;
     void SaveForm() override;

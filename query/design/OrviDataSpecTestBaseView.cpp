@@ -40,7 +40,8 @@ void TOrviDataSpecTestBaseView::RunQuery()
         try {
             DoQuery();
         } catch (std::exception &E) {
-            ReraiseWithContext(QStringLiteral("查询出错!"), E);
+            // Also a server's own error shows what was being done.
+            ReraiseWithContext(QStringLiteral("查询出错!"), E, TOrviAppend::Append);
         }
     });
 }
@@ -51,6 +52,12 @@ void TOrviDataSpecTestBaseView::InitParamToolBar(const TOrviFieldParamManager &A
     FParamManagerToolBarHelper->InitBizPageService(FBizPageService);
     FParamManagerToolBarHelper->Init(AToolBar, GetRunSpecManager(), {});
     FParamManagerToolBarHelper->UpdateToolBar(AParams);
+}
+
+bool TOrviDataSpecTestBaseView::BuildQueryInfo()
+{
+    return !FParamManagerToolBarHelper || !FQueryInfo
+           || FParamManagerToolBarHelper->BuildQueryInfo(FQueryInfo->ParamValueList());
 }
 
 void TOrviDataSpecTestBaseView::ShowTest(const TOrviBizPageService &ABizPageService, TOrviDataSpecDefine &ASpecDefine)

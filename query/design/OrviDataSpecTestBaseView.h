@@ -39,16 +39,20 @@ public:
 protected:
     virtual void DoQuery() {}
     virtual void InitView(TOrviDataSpecDefine &ASpecDefine) { (void)ASpecDefine; }
-    // Appends "查询", which runs DoQuery and shows its errors as "查询出错!".
+    // DoQuery, its errors shown as "查询出错!".
+    void RunQuery();
+    // Appends "查询", which runs RunQuery.
     void AddQueryButton(QToolBar &AToolBar);
     // The bar of AParams on AToolBar, over the view's runner, without a query.
     void InitParamToolBar(const TOrviFieldParamManager &AParams, QToolBar &AToolBar);
+    // The bar's parameter values into FQueryInfo; false when the bar
+    // refuses them. True without a bar or a query body.
+    bool BuildQueryInfo();
 
     std::unique_ptr<TOrviListSelectQueryInfo> FQueryInfo;
 
 private:
     void ShowTest(const TOrviBizPageService &ABizPageService, TOrviDataSpecDefine &ASpecDefine);
-    void RunQuery();
 
     std::unique_ptr<TOrviRunSpecManager> FRunSpecManager;
     std::unique_ptr<TOrviQueryFuncDataSrc> FDataSrc;

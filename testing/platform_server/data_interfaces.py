@@ -4,7 +4,8 @@ and the "functions" of every stored template (biz_forms.py), by template id
 or name. Path segments are decoded one by one, so an encoded "/" stays in
 its segment. Kinds: 0 system variable (the fixture's "value"), 1 auto number
 (its "formatList": text pieces and a number of "digits" that goes up by one
-per run), 2 drop list ("fixedValueList"), 3 list select ("fieldList": two
+per run), 2 drop list ("fixedValueList", or for "valueFrom" 1 two made-up
+values of its table's "valueField"), 3 list select ("fieldList": two
 rows of made-up values, or the interface's own "rowList"), 4 tree select
 (the tree 华东 › 上海 › 浦东 and 华南 › 广州, two levels at a time: a body
 without a "systemParamList" entry "rootID" gets the roots with their
@@ -309,6 +310,11 @@ def auto_code(owner_id, interface):
 
 def drop_list(interface):
     values = interface.get("fixedValueList") or {}
+    if interface.get("valueFrom") == 1:
+        # A table's field: two made-up values named after the field.
+        field = (interface.get("tableValueList") or {}).get("valueField", "")
+        made = ["%s%d" % (field, row) for row in (1, 2)]
+        values = {"keyList": made, "valueList": made}
     return {"isAllowInput": bool(interface.get("isAllowInput")), "dropDownCount": interface.get("dropDownCount", 8),
             "keyList": values.get("keyList", []), "valueList": values.get("valueList", [])}
 

@@ -10,7 +10,7 @@
 // the new row's highlighted cell; the saved interface takes it and the
 // caption its suffix.
 
-#include "DemoClientX11.h"
+#include "DataSpecDesignX11.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +21,13 @@ namespace AutoCodeDesignX11_test {
 using quilltest::WaitFor;
 using testpeer::TXWindow;
 
-class AutoCodeDesignX11 : public quilltest::TDemoClientX11Test
+class AutoCodeDesignX11 : public dataspecdesignx11::TDataSpecDesignX11Test
 {
 protected:
     static inline const QString ContractNumber = QStringLiteral("/app/dataspec/func_code1");
 
     QString StoredCaption() const { return FServer.Get(ContractNumber)->GetString("caption"); }
 
-    QImage PagePicture(const TXWindow &APage) const { return quilltest::XwdImage(Picture(APage.Id)); }
-    // The current cell of the grid a picture shows, from its highlighted
-    // row number and column header; empty without one.
-    static QRect CurrentCell(const QImage &AImage)
-    {
-        const int left = quilltest::MarkedBox(AImage, AImage.rect()).left();
-        const QRect rowNumber = quilltest::MarkedBox(AImage, QRect(left, 0, 30, AImage.height()));
-        const QRect header =
-            quilltest::MarkedBox(AImage, QRect(rowNumber.right() + 1, 0, AImage.width(), rowNumber.top() - 1));
-        return QRect(header.left(), rowNumber.top(), header.width(), rowNumber.height());
-    }
     // The lines of text of the columns AFrom to ATo above the row ABottom,
     // the nearest first.
     static QList<QRect> TextLinesAbove(const QImage &AImage, int AFrom, int ATo, int ABottom)
@@ -61,12 +50,6 @@ protected:
     static QRect LeftHalf(const QImage &AImage, const QRect &ALine)
     {
         return QRect(0, ALine.top(), AImage.width() / 2, ALine.height());
-    }
-    // "确定": the first of the two button captions along the bottom edge.
-    static QPoint OkButton(const TXWindow &APage, const QImage &AImage)
-    {
-        const QList<QRect> buttons = quilltest::TextRuns(AImage, QRect(0, AImage.height() - 44, AImage.width(), 40));
-        return buttons.size() < 2 ? QPoint() : APage.Screen.topLeft() + buttons[buttons.size() - 2].center();
     }
 };
 
