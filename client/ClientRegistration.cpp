@@ -48,6 +48,7 @@
 #include "WorkflowRegistration.h"
 #include "OrviListSelectViews.h"
 #include "QueryStatView.h"
+#include "QueryStatDesignView.h"
 #include "OrviSortTreeViewHelper.h"
 
 namespace ClientRegistrationModule {
@@ -107,6 +108,7 @@ void RegisterClientLibrary()
     RegisterQueryStatView();
     RegisterSortTreeView();
     RegisterDataSpecDesignViews();
+    RegisterQueryStatDesignView();
     ClientRegistrationModule::Registered = true;
 }
 

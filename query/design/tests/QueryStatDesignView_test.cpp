@@ -1,0 +1,309 @@
+#include "QueryStatDesignView.h"
+
+#include "ClientRegistration.h"
+#include "GxCell.h"
+#include "GxCheckBoxCell.h"
+#include "GxCustomDataGrid.h"
+#include "GxGridRowColumn.h"
+#include "NetViewsModalSpy.h"
+#include "OrviBizContentProcess.h"
+#include "OrviFormActionExecutor.h"
+#include "OrviJoinOnDataSrcDefine.h"
+#include "OrviNetResponse.h"
+#include "OrviPivotTableConfig.h"
+#include "OrviProtocol.h"
+#include "OrviQueryStatTemplate.h"
+#include "PlatformServer.h"
+#include "QuillTest.h"
+#include "pageapp/PageAppTestBed.h"
+
+#include <QtCore/QUrl>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString StatDesignPath = QStringLiteral("/design/%1?type=%2")
+                                   .arg(QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("销售统计"))),
+                                        TOrviProtocol::ParamEncode(TQueryStatDesignView::ContentType()));
+
+// The demo statistics 销售统计 (six columns over 销售订单) in its designer
+// page, questions answered by the spy.
+class TQueryStatDesignViewTest : public TPageAppTestBed
+{
+protected:
+    void SetUp() override
+    {
+        StartPageApp(QStringLiteral("/design/销售统计"));
+        TOrviBizContentProcessRegister::Create();
+        TOrviContentTypeMapViewRegister::Create();
+        if (!IsClientLibraryRegistered())
+            RegisterClientLibrary();
+        FServer.Reset();
+    }
+    void TearDown() override
+    {
+        FView.reset();
+        TQueryStatDesignHooks::FieldExpressionEditor = {};
+        TQueryStatDesignHooks::FilterEditor = {};
+        TOrviContentTypeMapViewRegister::Free();
+        TOrviBizContentProcessRegister::Free();
+        StopPageApp();
+    }
+
+    TQueryStatDesignView &Open(const QString &AQuery = QString())
+    {
+        const QString path = StatDesignPath + AQuery;
+        TOrviStringResponse answer;
+        TOrviGetFormExecutor::Execute(*FService, FServer.Url(path), QString(), answer);
+        EXPECT_EQ(answer.ContentType(), TQueryStatDesignView::ContentType());
+        FView = std::make_unique<TQueryStatDesignView>();
+        FView->resize(1000, 700);
+        FView->InitPageService(FService);
+        FView->SetUrl(FServer.Url(path));
+        FView->InitView(answer, QString());
+        return *FView;
+    }
+    QString Cell(int ACol, int ARow) const { return FView->FieldGrid().GetCells(ACol, ARow).GetAsString(); }
+    void Type(int ACol, int ARow, const QString &AText) const
+    {
+        FView->FieldGrid().GetCells(ACol, ARow).SetAsString(AText);
+        FView->FieldGrid().OnCellValueChanged2(&FView->FieldGrid(), ACol, ARow);
+    }
+    void Tick(int ARow, bool IsChecked) const
+    {
+        TVornDataGrid &grid = FView->FieldGrid();
+        grid.GetCheckBoxCells(TQueryStatDesignView::fcHide, ARow).SetChecked(IsChecked);
+        grid.OnCellValueChanged2(&grid, TQueryStatDesignView::fcHide, ARow);
+    }
+    // The field captions in list order, and the style sheet's header titles.
+    QStringList FieldCaptions() const
+    {
+        QStringList captions;
+        for (const TOrviListField *field : FView->TemplateForm()->FieldList())
+            captions << field->Caption();
+        return captions;
+    }
+    QStringList StyleTitles() const
+    {
+        QStringList titles;
+        TVornDataGrid &grid = FView->StyleGrid();
+        for (int col = grid.FixedColCount(); col < grid.ColCount(); ++col)
+            titles << grid.GetCells(col, 0).GetAsString();
+        return titles;
+    }
+    QList<plat::JsonPtr> Posts() const
+    {
+        QList<plat::JsonPtr> posts;
+        for (const plat::JsonPtr &request : FServer.Requests())
+            if (request->GetString("method") == u"POST" && request->GetString("path").startsWith("/design/"))
+                posts << request;
+        return posts;
+    }
+
+    netviewstest::TModalSpy FSpy;
+    std::unique_ptr<TQueryStatDesignView> FView;
+};
+
+const QStringList DemoColumns = {"订单号", "客户", "商品", "数量", "单价", "金额"};
+
+} // namespace
+
+TEST_F(TQueryStatDesignViewTest, opens_the_demo_statistics_with_its_columns_sheet_and_pivot_view)
+{
+    TQueryStatDesignView &view = Open();
+
+    EXPECT_EQ(view.GetCaption(), u"查询统计:销售统计");
+    EXPECT_TRUE(view.DebugAction().isVisible());
+    ASSERT_EQ(view.FieldGrid().RowCount(), 7);
+    QStringList captions;
+    for (int row = 1; row < 7; ++row)
+        captions << Cell(TQueryStatDesignView::fcCaption, row);
+    EXPECT_EQ(captions, DemoColumns);
+    EXPECT_EQ(Cell(TQueryStatDesignView::fcAggFunc, 4), u"合计");
+    EXPECT_EQ(Cell(TQueryStatDesignView::fcAggFunc, 5), u"最大值");
+    EXPECT_EQ(Cell(TQueryStatDesignView::fcFieldType, 1), u"文本");
+    EXPECT_EQ(StyleTitles(), DemoColumns);
+    EXPECT_EQ(view.PivotGrid().RowCount(), 2);
+    EXPECT_EQ(view.PivotGrid().GetCells(1, 1).GetAsString(), u"按客户");
+    EXPECT_TRUE(view.PivotGrid().GetCheckBoxCells(2, 1).Checked());
+    EXPECT_EQ(view.Pages().currentIndex(), 1);
+    EXPECT_FALSE(view.GetIsChanged());
+    EXPECT_TRUE(FSpy.Shown.isEmpty()) << FSpy.Shown.join(u'\n').toStdString();
+}
+
+TEST_F(TQueryStatDesignViewTest, a_template_whose_reading_stopped_early_is_reported_before_editing)
+{
+    Open(QStringLiteral("&extra=") + TOrviProtocol::ParamEncode(QStringLiteral(R"({"clientFormula": 5})")));
+
+    ASSERT_EQ(FSpy.Shown.size(), 1);
+    EXPECT_TRUE(FSpy.Shown[0].contains(u"模板数据读取不完整: ")) << FSpy.Shown[0].toStdString();
+    EXPECT_TRUE(FSpy.Shown[0].contains(u"客户端公式格式不正确")) << FSpy.Shown[0].toStdString();
+}
+
+TEST_F(TQueryStatDesignViewTest, a_column_name_is_stored_and_shown_as_an_identifier_and_titles_its_column)
+{
+    TQueryStatDesignView &view = Open();
+
+    Type(TQueryStatDesignView::fcCaption, 2, QStringLiteral(" 客 户名 "));
+
+    EXPECT_EQ(Cell(TQueryStatDesignView::fcCaption, 2), u"客户名");
+    EXPECT_EQ(view.TemplateForm()->FieldList().Items(1)->Caption(), u"客户名");
+    EXPECT_EQ(StyleTitles()[1], u"客户名");
+    EXPECT_TRUE(view.GetIsChanged());
+}
+
+TEST_F(TQueryStatDesignViewTest, ticking_hide_hides_the_style_column_and_the_saved_table_map_follows)
+{
+    TQueryStatDesignView &view = Open();
+    const int col = view.StyleGrid().FixedColCount() + 2;
+
+    Tick(3, true);
+
+    EXPECT_FALSE(view.StyleGrid().GetColVisible(col));
+    EXPECT_FALSE(view.TemplateForm()->FieldList().Items(2)->Visible);
+    view.TemplateForm()->BuildTableMap(view.StyleGrid());
+    const plat::JsonPtr saved = view.TemplateForm()->SaveToJson();
+    EXPECT_FALSE(saved->Get("tableMapList")->At(0)->Get("fieldMapList")->At(2)->GetBoolean("visible"));
+
+    Tick(3, false);
+
+    EXPECT_TRUE(view.StyleGrid().GetColVisible(col));
+    EXPECT_TRUE(view.TemplateForm()->FieldList().Items(2)->Visible);
+}
+
+TEST_F(TQueryStatDesignViewTest, moving_a_field_moves_its_row_field_and_style_column_together)
+{
+    TQueryStatDesignView &view = Open();
+
+    view.MoveField(2, true);
+
+    const QStringList moved = {"客户", "订单号", "商品", "数量", "单价", "金额"};
+    EXPECT_EQ(FieldCaptions(), moved);
+    EXPECT_EQ(StyleTitles(), moved);
+    EXPECT_EQ(Cell(TQueryStatDesignView::fcCaption, 1), u"客户");
+    EXPECT_EQ(view.FieldGrid().CurRow(), 1);
+
+    view.MoveField(1, true);
+    view.MoveField(6, false);
+
+    EXPECT_EQ(FieldCaptions(), moved);
+}
+
+TEST_F(TQueryStatDesignViewTest, deleting_two_fields_removes_both_rows_and_columns)
+{
+    TQueryStatDesignView &view = Open();
+    view.FieldGrid().ChangeCurrent(QPoint(1, 2), false, true);
+    view.FieldGrid().SelectRange(QRect(1, 2, 1, 2));
+
+    view.DeleteFields();
+
+    const QStringList left = {"订单号", "数量", "单价", "金额"};
+    EXPECT_EQ(FieldCaptions(), left);
+    EXPECT_EQ(StyleTitles(), left);
+    EXPECT_EQ(view.FieldGrid().RowCount(), 5);
+}
+
+TEST_F(TQueryStatDesignViewTest, the_checks_before_a_save_name_the_offending_row_and_post_nothing)
+{
+    struct TCase
+    {
+        int Row;
+        const char16_t *Caption;
+        const char16_t *Hint;
+        int SelectedRow;
+    };
+    const TCase cases[] = {
+        {2, u"", u"第2行列名不能为空!请检查!", 2},
+        // The second of the two is selected.
+        {3, u"金额", u"存在相同的数据项名[金额],请检查!", 6},
+    };
+    for (const TCase &testCase : cases) {
+        SCOPED_TRACE(QString::fromUtf16(testCase.Hint).toStdString());
+        TQueryStatDesignView &view = Open();
+        FSpy.Shown.clear();
+        FServer.Reset();
+        view.FieldGrid().GetCells(TQueryStatDesignView::fcCaption, testCase.Row).SetAsString(QString::fromUtf16(testCase.Caption));
+
+        EXPECT_FALSE(view.Save());
+
+        ASSERT_EQ(FSpy.Shown.size(), 1);
+        EXPECT_TRUE(FSpy.Shown[0].contains(QString::fromUtf16(testCase.Hint))) << FSpy.Shown[0].toStdString();
+        EXPECT_EQ(view.FieldGrid().CurRow(), testCase.SelectedRow);
+        EXPECT_TRUE(Posts().isEmpty());
+    }
+}
+
+TEST_F(TQueryStatDesignViewTest, saving_without_a_data_source_asks_for_one_on_the_data_source_page)
+{
+    TQueryStatDesignView &view = Open(QStringLiteral("&extra=") +
+                                      TOrviProtocol::ParamEncode(QStringLiteral(R"({"srcTableList": {"version": 3, "tableList": []}})")));
+    FSpy.Shown.clear();
+    ASSERT_EQ(view.TemplateForm()->DataSrcConfigEx().Count(), 0);
+
+    EXPECT_FALSE(view.Save());
+
+    ASSERT_FALSE(FSpy.Shown.isEmpty());
+    EXPECT_TRUE(FSpy.Shown[0].contains(u"未添加数据源，请先添加")) << FSpy.Shown.join(u'\n').toStdString();
+    EXPECT_EQ(view.Pages().currentIndex(), 0);
+    EXPECT_TRUE(Posts().isEmpty());
+}
+
+TEST_F(TQueryStatDesignViewTest, a_save_posts_the_template_with_its_sheet_and_keeps_the_caption)
+{
+    TQueryStatDesignView &view = Open();
+    Type(TQueryStatDesignView::fcWidth, 1, QStringLiteral("120"));
+    FSpy.Shown.clear();
+    FServer.Reset();
+
+    ASSERT_TRUE(view.Save()) << FSpy.Shown.join(u'\n').toStdString();
+
+    const QList<plat::JsonPtr> posts = Posts();
+    ASSERT_EQ(posts.size(), 1);
+    QStringList parts;
+    for (const plat::JsonPtr &part : posts[0]->Get("parts")->Elements())
+        parts << part->GetString("name") + u'|' + part->GetString("filename") + u'|' + part->GetString("type");
+    EXPECT_TRUE(parts.contains(u"formJson||")) << parts.join(u' ').toStdString();
+    EXPECT_TRUE(parts.contains(u"file|销售统计.vorn|application/x-orvi-style-vorn")) << parts.join(u' ').toStdString();
+    EXPECT_EQ(view.GetCaption(), u"查询统计:销售统计");
+    EXPECT_FALSE(view.GetIsChanged());
+    EXPECT_EQ(view.TemplateForm()->FieldList().Items(0)->Width, 120);
+}
+
+TEST_F(TQueryStatDesignViewTest, closing_a_changed_designer_asks_and_cancel_keeps_the_page)
+{
+    TQueryStatDesignView &view = Open();
+    Type(TQueryStatDesignView::fcWidth, 1, QStringLiteral("90"));
+    FSpy.Answers = {mrCancel};
+
+    EXPECT_FALSE(view.CanClose());
+
+    ASSERT_EQ(FSpy.Shown.size(), 1);
+    EXPECT_TRUE(FSpy.Shown[0].contains(u"统计定义已被修改,是否保存?")) << FSpy.Shown[0].toStdString();
+    EXPECT_TRUE(view.GetIsChanged());
+}
+
+TEST_F(TQueryStatDesignViewTest, the_first_pivot_view_added_becomes_the_default_and_deleting_asks_first)
+{
+    TQueryStatDesignView &view = Open();
+    TOrviPivotTableConfigManager &views = view.TemplateForm()->PivotTableConfigManager();
+    view.PivotGrid().ChangeCurrent(QPoint(1, 1), false, true);
+    FSpy.Answers = {mrYes};
+
+    view.DeletePivotConfigs();
+
+    EXPECT_EQ(views.Count(), 0);
+    EXPECT_EQ(view.PivotGrid().RowCount(), 1);
+    ASSERT_EQ(FSpy.Shown.size(), 1);
+    EXPECT_TRUE(FSpy.Shown[0].contains(u"是否要删除选中项?"));
+    FSpy.OnView = [](TApiView &AView) { AView.SetModalResult(mrOk); };
+
+    view.AddPivotConfig();
+
+    ASSERT_EQ(views.Count(), 1);
+    EXPECT_EQ(views.DefualtView(), &views.Items(0));
+    EXPECT_TRUE(view.PivotGrid().GetCheckBoxCells(2, 1).Checked());
+    EXPECT_TRUE(view.GetIsChanged());
+}
