@@ -1,6 +1,7 @@
 #include "AutoCodeDesignView.h"
 
 #include "DataDesignControls_p.h"
+#include "FieldParamView.h"
 #include "GxCell.h"
 #include "GxFormulaEnvironment.h"
 #include "OrviDesignerScopes_p.h"
@@ -19,6 +20,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -63,15 +65,27 @@ TAutoCodeDesignView::TAutoCodeDesignView(QWidget *AOwner) : TOrviDataSpecWithPar
     lblExample->setStyleSheet(QStringLiteral("color: navy"));
     (new QVBoxLayout(example))->addWidget(lblExample);
     layout->addWidget(example);
-    auto *pages = new QTabWidget(this);
-    auto *codePage = new QWidget(pages);
+    pgcCode = new QTabWidget(this);
+    pgcCode->setObjectName(QStringLiteral("pgcCode"));
+    auto *codePage = new QWidget(pgcCode);
     CreateCodeGrid(*codePage);
-    pages->addTab(codePage, QStringLiteral("自动编号组成"));
-    layout->addWidget(pages, 1);
-    chkCreateOnSave = AddOption(*this, *layout, "chkCreateOnSave", QStringLiteral("保存表单时才产生(默认属性)"));
+    pgcCode->addTab(codePage, QStringLiteral("自动编号组成"));
+    tsParam = new QWidget(pgcCode);
+    tsParam->setObjectName(QStringLiteral("tsParam"));
+    pgcCode->addTab(tsParam, QStringLiteral("自定义参数"));
+    connect(pgcCode, &QTabWidget::currentChanged, this, [this] {
+        if (pgcCode->currentWidget() == tsParam)
+            InitParamView(*tsParam, FAutoCodeDefine.GetParamManager());
+    });
+    layout->addWidget(pgcCode, 1);
+    // Two short options share a line, so the part grid keeps more rows.
+    auto *options = new QHBoxLayout;
+    layout->addLayout(options);
+    chkCreateOnSave = AddOption(*this, *options, "chkCreateOnSave", QStringLiteral("保存表单时才产生(默认属性)"));
     chkCreateOnSave->hide();
-    chkProtected = AddOption(*this, *layout, "chkProtected", QStringLiteral("允许其他设计者修改删除"));
-    chkSeqenceByText = AddOption(*this, *layout, "chkSeqenceByText", QStringLiteral("为组成文本独立生成序号"));
+    chkProtected = AddOption(*this, *options, "chkProtected", QStringLiteral("允许其他设计者修改删除"));
+    chkSeqenceByText = AddOption(*this, *options, "chkSeqenceByText", QStringLiteral("为组成文本独立生成序号"));
+    options->addStretch();
     chkKeepContinuous = AddOption(*this, *layout, "chkKeepContinuous",
                                   QStringLiteral("强制编号连续（此选项会有较大的性能损耗，不是特别必要，建议不要勾选）"));
     for (QCheckBox *box : {chkProtected, chkSeqenceByText, chkKeepContinuous})
@@ -191,6 +205,8 @@ void TAutoCodeDesignView::UpdateFormView()
     chkSeqenceByText->setChecked(FAutoCodeDefine.SeqenceByText || isNew);
     chkKeepContinuous->setChecked(FAutoCodeDefine.KeepContinuous);
     LoadCodeGrid();
+    if (ParamView())
+        ParamView()->UpdateParamView(&FAutoCodeDefine.GetParamManager());
     ShowCurNumber();
     InitAccessPrivilege(cbbAccess);
     UpdateExample();
@@ -332,6 +348,8 @@ bool TAutoCodeDesignView::CheckForm()
         ShowHintMsg(QStringLiteral("未有数据列项,请添加数据列项"), QStringLiteral("提示"));
         return false;
     }
+    if (!CheckParams())
+        return false;
     int failedRow = -1;
     const QString hint = TOrviAutoCodeRows::CheckRows(ReadRows(), failedRow);
     if (hint.isEmpty())
@@ -354,4 +372,20 @@ void TAutoCodeDesignView::BeforeSave()
     for (const TOrviAutoCodeRow &row : ReadRows())
         if (std::unique_ptr<TOrviAutoCodeFormat> part = TOrviAutoCodeRows::ToFormat(row))
             parts.Add(std::move(part));
+}
+
+void TAutoCodeDesignView::ShowParamPage()
+{
+    pgcCode->setCurrentWidget(tsParam);
+}
+
+void TAutoCodeDesignView::ParamNameChanged(const QString &ANewName, const QString &AOldName)
+{
+    {
+        const TOrviViewUpdateScope update(*this);
+        for (int row = 1; row < gridCode->RowCount(); ++row)
+            if (const TOrviAutoCodeRow part = ReadRow(row); part.Kind == ackParam && part.Value == AOldName)
+                WriteRow(row, {ackParam, ANewName});
+    }
+    UpdateExample();
 }

@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class TVornDataGrid;
 
 class TAutoCodeDesignView : public TOrviDataSpecWithParamDesignView
@@ -33,7 +34,10 @@ public:
     QLineEdit *edtCaption;
     QComboBox *cbbAccess;
     QLabel *lblExample;
+    QTabWidget *pgcCode;
     TVornDataGrid *gridCode;
+    // "自定义参数", which gets the parameter view when first shown.
+    QWidget *tsParam;
     QCheckBox *chkCreateOnSave;
     QCheckBox *chkProtected;
     QCheckBox *chkSeqenceByText;
@@ -47,6 +51,9 @@ public:
 
 protected:
     QLineEdit *GetCaptionEdit() override { return edtCaption; }
+    void ShowParamPage() override;
+    // Parts that took the old name take the new one.
+    void ParamNameChanged(const QString &ANewName, const QString &AOldName) override;
     // The page is captioned as the view.
     void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
     void UpdateFormView() override;

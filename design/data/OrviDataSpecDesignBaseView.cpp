@@ -1,9 +1,15 @@
 #include "OrviDataSpecDesignBaseView.h"
 
+#include "ErrorView.h"
+#include "JsonNode.h"
 #include "OrviBizViewIntf.h"
 #include "OrviDataSpecDefine.h"
 #include "OrviDesignerScopes_p.h"
+#include "OrviNetResponse.h"
+#include "OrviPageService.h"
+#include "OrviTemplateFuncTest.h"
 #include "OrviTemplateFunctions.h"
+#include "OrviTemplateHelper.h"
 #include "OrviUpdateController.h"
 #include "OrviUserTemplate.h"
 #include "OrviViewUtils.h"
@@ -11,6 +17,30 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+namespace OrviDataSpecDesignBaseViewP {
+
+const QString OwnTemplateAlias = QStringLiteral("本模板");
+
+plat::JsonPtr ResourceRuleJson(const TOrviResourceRule *ARule)
+{
+    plat::JsonPtr rules = plat::TJsonNode::Array();
+    if (!ARule)
+        return rules;
+    for (const TOrviResourceItem &item : ARule->Items()) {
+        plat::JsonPtr rule = plat::TJsonNode::Object();
+        rule->SetString(QStringLiteral("name"), item.Name);
+        rule->SetString(QStringLiteral("url"), item.Url);
+        rule->SetString(QStringLiteral("caption"), item.Caption);
+        rules->Append(rule);
+    }
+    return rules;
+}
+
+} // namespace OrviDataSpecDesignBaseViewP
+
+using OrviDataSpecDesignBaseViewP::OwnTemplateAlias;
+using OrviDataSpecDesignBaseViewP::ResourceRuleJson;
 
 TOrviDataSpecDesignBaseView::TOrviDataSpecDesignBaseView(TOrviDataSpecDefine &ADataSpecForm, QWidget *AOwner)
     : TOrviBaseFormDlg(AOwner), FDataSpecForm(&ADataSpecForm)
@@ -73,6 +103,63 @@ void TOrviDataSpecDesignBaseView::ReadAccessPrivilege(QComboBox *ACombo)
 void TOrviDataSpecDesignBaseView::InitTestButton(QPushButton *AButton)
 {
     AButton->setVisible(!IsOwnedByTemplate());
+    connect(AButton, &QPushButton::clicked, this, &TOrviDataSpecDesignBaseView::TestDataSpec, Qt::UniqueConnection);
+}
+
+void TOrviDataSpecDesignBaseView::TestDataSpec()
+{
+    if ((IsNewSpec() || GetIsChanged()) && !DoSave(false))
+        return;
+    ShowingException([this] { ShowTestView(); });
+}
+
+void TOrviDataSpecDesignBaseView::ShowTestView()
+{
+    TOrviTemplateFuncTest::Execute(this, CreateBizPageService(), *FDataSpecForm);
+}
+
+bool TOrviDataSpecDesignBaseView::ExecuteOwned(const TOrviBizPageService &ABizPageService, TOrviUserTemplate *AOwner,
+                                               TOrviDataSpecDefine &ADataSpecDefine)
+{
+    FSavedDataSpec = false;
+    SetOwnerTemplate(AOwner);
+    if (ABizPageService.PageService)
+        InitPageService(ABizPageService.PageService->CreatePageService(ABizPageService.Url, this));
+    // The view reads the record's rules with the definition, as from a page's answer.
+    const plat::JsonPtr content = ADataSpecDefine.SaveToJson();
+    content->Set(QStringLiteral("resourceRule"), ResourceRuleJson(ABizPageService.ResourceRule));
+    TOrviStringResponse response;
+    response.Update(ABizPageService.Url, QString(), content->AsJson());
+    InitView(response, QString());
+    ShowDlg();
+    if (FSavedDataSpec)
+        ADataSpecDefine.ReadFromJson(FDataSpecForm->SaveToJson());
+    return FSavedDataSpec;
+}
+
+bool TOrviDataSpecDesignBaseView::GetTemplateAlias(const TOrviUserTemplate *ATemplate, QString &AAlias)
+{
+    if (!ATemplate || ATemplate != FOwnerTemplate)
+        return false;
+    AAlias = OwnTemplateAlias;
+    return true;
+}
+
+TOrviTableMap *TOrviDataSpecDesignBaseView::GetOwnerTableMap(const QString &ATablePath) const
+{
+    return TOrviTemplateFuncHelper::GetTableMap(FOwnerTemplate, ATablePath);
+}
+
+QString TOrviDataSpecDesignBaseView::GetOwnerTablePath(const TOrviTableMap *ATable) const
+{
+    QString path;
+    TOrviTemplateFuncHelper::BuildOwnerTablePath(FOwnerTemplate, ATable, path, OwnTemplateAlias);
+    return path;
+}
+
+bool TOrviDataSpecDesignBaseView::IsOwnerFormTemplate() const
+{
+    return IsOwnedByTemplate() && FOwnerTemplate->GetTemplateType() == u"form";
 }
 
 void TOrviDataSpecDesignBaseView::SaveForm()

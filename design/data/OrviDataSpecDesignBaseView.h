@@ -12,6 +12,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class TOrviDataSpecDefine;
+class TOrviTableMap;
 class TOrviUserTemplate;
 
 class TOrviDataSpecDesignBaseView : public TOrviBaseFormDlg
@@ -38,8 +39,30 @@ public:
     // "公开" (0) and "私有" (1), enabled only for an owned interface.
     void InitAccessPrivilege(QComboBox *ACombo);
     void ReadAccessPrivilege(QComboBox *ACombo);
-    // Only a stand-alone interface is test-run.
+    // Only a stand-alone interface is test-run; the button runs the test.
     void InitTestButton(QPushButton *AButton);
+    // "调试": a new or changed interface is saved first (the dialog stays
+    // open); a failed save tests nothing.
+    void TestDataSpec();
+
+    // Edits AOwner's ADataSpecDefine in a TView shown modally; a save writes
+    // the designer's copy back into ADataSpecDefine, posting nothing. True
+    // when it was saved.
+    template <class TView>
+    static bool OwnerExecute(const TOrviBizPageService &ABizPageService, TOrviUserTemplate *AOwner,
+                             TOrviDataSpecDefine &ADataSpecDefine)
+    {
+        TView view;
+        return static_cast<TOrviDataSpecDesignBaseView &>(view).ExecuteOwned(ABizPageService, AOwner, ADataSpecDefine);
+    }
+
+    // "本模板" when ATemplate is the owner template.
+    virtual bool GetTemplateAlias(const TOrviUserTemplate *ATemplate, QString &AAlias);
+    // The owner template's table of a table path; none when stand-alone.
+    TOrviTableMap *GetOwnerTableMap(const QString &ATablePath) const;
+    // "本模板" for the owner's master table, else "本模板.<table caption>".
+    QString GetOwnerTablePath(const TOrviTableMap *ATable) const;
+    bool IsOwnerFormTemplate() const;
 
 protected:
     explicit TOrviDataSpecDesignBaseView(TOrviDataSpecDefine &ADataSpecForm, QWidget *AOwner = nullptr);
@@ -51,8 +74,14 @@ protected:
     void NotifyManagerView() override;
     // Marks the view changed unless its controls are being filled.
     void MarkChanged();
+    // The kind's test dialog for the saved interface; none for a kind
+    // without one.
+    virtual void ShowTestView();
 
 private:
+    bool ExecuteOwned(const TOrviBizPageService &ABizPageService, TOrviUserTemplate *AOwner,
+                      TOrviDataSpecDefine &ADataSpecDefine);
+
     TOrviUserTemplate *FOwnerTemplate = nullptr;
     bool FSavedDataSpec = false;
     TOrviDataSpecDefine *FDataSpecForm;

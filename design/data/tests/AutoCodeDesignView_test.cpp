@@ -1,5 +1,6 @@
 #include "AutoCodeDesignView.h"
 
+#include "FieldParamView.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "JsonNode.h"
@@ -7,6 +8,7 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
 #include "DataSpecDesignKit.h"
@@ -134,6 +136,78 @@ TEST_F(TAutoCodeDesignViewTest, deleting_asks_and_keeps_the_last_row)
 
     EXPECT_EQ(Shown, QStringList{QStringLiteral("询问|是否删除选中行")});
     EXPECT_EQ(view.gridCode->RowCount(), 2);
+}
+
+} // namespace autocodedesignviewtest
+
+namespace autocodedesignviewtest {
+
+// The page "自定义参数", whose parameter view is made when first shown.
+TFieldParamView &ShowParams(TAutoCodeDesignView &AView)
+{
+    AView.pgcCode->setCurrentWidget(AView.tsParam);
+    return *AView.ParamView();
+}
+
+void TypeParamCell(TFieldParamView &AParams, int ACol, int ARow, const QString &AText)
+{
+    AParams.gridParam->GetCells(ACol, ARow).SetAsString(AText);
+}
+
+TEST_F(TAutoCodeDesignViewTest, the_parameter_page_edits_the_specs_parameters_with_names_only)
+{
+    TOpenedAutoCodeView view(R"j({"type":1,"name":"n1","caption":"x","paramList":[{"name":"p"}]})j");
+    EXPECT_EQ(view.ParamView(), nullptr);
+
+    TFieldParamView &params = ShowParams(view);
+
+    EXPECT_EQ(params.parentWidget(), view.tsParam);
+    EXPECT_EQ(params.gridParam->GetCells(1, 1).GetAsString(), QStringLiteral("p"));
+    EXPECT_FALSE(params.gridParam->GetColVisible(2));
+    EXPECT_FALSE(params.gridParam->GetColVisible(6));
+    EXPECT_FALSE(params.pnlFieldBar->isVisibleTo(&params));
+}
+
+TEST_F(TAutoCodeDesignViewTest, renaming_a_parameter_rewrites_the_parts_that_hold_it)
+{
+    TOpenedAutoCodeView view(R"j({"type":1,"name":"n1","caption":"x(p)","paramList":[{"name":"p"}],
+        "formatList":[{"type":"param","name":"p"},{"type":"text","value":"p"}]})j");
+
+    TypeParamCell(ShowParams(view), 1, 1, QStringLiteral("q"));
+
+    EXPECT_EQ(view.Cell(2, 1), QStringLiteral("q"));
+    EXPECT_EQ(view.Cell(2, 2), QStringLiteral("p")) << "fixed text keeps its value";
+    EXPECT_EQ(view.lblExample->text(), QStringLiteral("qp"));
+    EXPECT_EQ(view.edtCaption->text(), QStringLiteral("x(q)"));
+    EXPECT_TRUE(view.GetIsChanged());
+}
+
+TEST_F(TAutoCodeDesignViewTest, an_added_parameter_shows_in_the_caption_at_once_and_is_saved_so)
+{
+    TOpenedAutoCodeView view(R"j({"type":1,"name":"n1","caption":"ab(c)","paramList":[{"name":"c"}],
+        "formatList":[{"type":"text","value":"A"}]})j");
+    TFieldParamView &params = ShowParams(view);
+
+    params.btnAdd->click();
+    TypeParamCell(params, 1, 2, QStringLiteral("d"));
+
+    EXPECT_EQ(view.edtCaption->text(), QStringLiteral("ab(c,d)"));
+    EXPECT_TRUE(view.DoSave(false));
+    EXPECT_EQ(view.AutoCodeDefine().Caption, QStringLiteral("ab(c,d)"));
+}
+
+TEST_F(TAutoCodeDesignViewTest, a_failing_parameter_check_brings_the_parameter_page_to_front)
+{
+    TOpenedAutoCodeView view(R"j({"type":1,"name":"n1","caption":"x","paramList":[{"name":"a"},{"name":"A"}],
+        "formatList":[{"type":"text","value":"A"}]})j");
+    ShowParams(view);
+    view.pgcCode->setCurrentIndex(0);
+
+    EXPECT_FALSE(view.DoSave(false));
+
+    EXPECT_EQ(view.pgcCode->currentWidget(), view.tsParam);
+    EXPECT_EQ(Shown, QStringList{QStringLiteral("提示|第1行与第2行, 参数名重复!")});
+    EXPECT_FALSE(view.SavedDataSpec());
 }
 
 } // namespace autocodedesignviewtest
