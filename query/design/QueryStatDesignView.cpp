@@ -2,6 +2,7 @@
 
 #include "DataDesignControls_p.h"
 #include "ErrorView.h"
+#include "FieldParamView.h"
 #include "OrviExceptionMessage.h"
 #include "GxCell.h"
 #include "GxCheckBoxCell.h"
@@ -13,6 +14,8 @@
 #include "OrviBizViewBroadcastMsg.h"
 #include "OrviBizViewUrl.h"
 #include "OrviDesignerScopes_p.h"
+#include "OrviExpressionHelper.h"
+#include "OrviFieldParam.h"
 #include "OrviFieldTypeHelper.h"
 #include "OrviFormPersister.h"
 #include "OrviGridHelper.h"
@@ -244,8 +247,11 @@ QWidget *TQueryStatDesignView::CreateParamPage()
     mmoFilter->setReadOnly(true);
     auto *edit = TableMapPageControls::Captioned<QToolButton>(*page, "btnEditFilter", QStringLiteral("编辑"));
     connect(edit, &QToolButton::clicked, this, [this] { Guarded([this] { EditFilter(); }); });
+    pnlParam = TableMapPageControls::Named<QWidget>(*page, "pnlParam");
+    new QVBoxLayout(pnlParam);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(chkIsDistinct);
+    layout->addWidget(pnlParam, 2);
     layout->addWidget(TableMapPageControls::Row(*page, "pnlFilter", {new QLabel(QStringLiteral("过滤条件："), page), edit}));
     layout->addWidget(mmoFilter, 1);
     return page;
@@ -255,6 +261,35 @@ void TQueryStatDesignView::PageChanged(int AIndex)
 {
     if (pgcContent->widget(AIndex) == tsDataSrc)
         EnsureDataSrcView();
+    else if (pgcContent->widget(AIndex) == tsParam)
+        EnsureParamView();
+}
+
+void TQueryStatDesignView::EnsureParamView()
+{
+    if (FParamView)
+        return;
+    auto *view = new TFieldParamView(pnlParam);
+    view->setWindowFlags(Qt::Widget);
+    view->InitBizPageService(CreateBizPageService());
+    view->VisibleDataSpecCol(true);
+    view->VisibleCaptionCol(false);
+    view->SetToolBar(false);
+    view->InitParamView(&FTemplateForm->GetParamManager());
+    view->OnCheckParamError = [this] { pgcContent->setCurrentWidget(tsParam); };
+    view->OnParamNameChanged = [this](const QString &ANewName, const QString &AOldName) {
+        RenameFilterParam(ANewName, AOldName);
+    };
+    view->OnChanged = [this] { Changed(); };
+    pnlParam->layout()->addWidget(view);
+    FParamView = view;
+}
+
+void TQueryStatDesignView::RenameFilterParam(const QString &ANewName, const QString &AOldName)
+{
+    const QString object = QStringLiteral("自定义参数.");
+    FTemplateForm->Filter = TOrviExpressionHelper::ReplaceObjName(FTemplateForm->Filter, object + AOldName, object + ANewName);
+    mmoFilter->setPlainText(FTemplateForm->Filter);
 }
 
 // Opening.
@@ -722,6 +757,8 @@ void TQueryStatDesignView::OpenFormList()
 void TQueryStatDesignView::StopFormEdit()
 {
     gridField->HideEditor(true);
+    if (FParamView)
+        FParamView->FinishEdit();
 }
 
 // Saving.
@@ -729,7 +766,8 @@ void TQueryStatDesignView::StopFormEdit()
 bool TQueryStatDesignView::CheckForm()
 {
     GetCatalogTreeTable();
-    return CheckColumnNames() && CheckUniqueColumnNames() && CheckDataSrc();
+    return CheckColumnNames() && CheckUniqueColumnNames() && CheckDataSrc() &&
+           (!FParamView || FParamView->CheckParamInfo());
 }
 
 bool TQueryStatDesignView::CheckColumnNames()
@@ -814,6 +852,8 @@ void TQueryStatDesignView::UpdateAfterSave()
     actDebug->setVisible(true);
     if (FDataSrcDefineView)
         FDataSrcDefineView->UpdateDataSrcDefine(FTemplateForm->DataSrcConfigEx());
+    if (FParamView)
+        FParamView->UpdateParamView(&FTemplateForm->GetParamManager());
 }
 
 void TQueryStatDesignView::BroadcastTemplateSaved(const TOrviBaseTemplate &ATemplate)

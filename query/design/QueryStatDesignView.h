@@ -21,6 +21,7 @@ class QCheckBox;
 class QPlainTextEdit;
 class QTabWidget;
 class QToolBar;
+class TFieldParamView;
 class TJoinOnDataSrcDefineView;
 class TOrviListField;
 class TOrviPivotTableConfig;
@@ -62,6 +63,7 @@ public:
     QPlainTextEdit &FilterMemo() const { return *mmoFilter; }
     QAction &DebugAction() const { return *actDebug; }
     TJoinOnDataSrcDefineView *DataSrcView() const { return FDataSrcDefineView; }
+    TFieldParamView *ParamView() const { return FParamView; }
     // The grid columns of the field grid.
     enum TFieldColumn { fcCaption = 1, fcExpression, fcFieldType, fcWidth, fcHide, fcSort, fcAggFunc };
 
@@ -136,6 +138,9 @@ private:
     void PivotCellChanged(int ACol, int ARow);
 
     void EnsureDataSrcView();
+    void EnsureParamView();
+    // "自定义参数.<old>" becomes "自定义参数.<new>" in the filter.
+    void RenameFilterParam(const QString &ANewName, const QString &AOldName);
     bool CheckColumnNames();
     bool CheckUniqueColumnNames();
     bool CheckDataSrc();
@@ -153,10 +158,12 @@ private:
     TVornDataGrid *gridPivotTableConfig;
     QCheckBox *chkIsDistinct;
     QPlainTextEdit *mmoFilter;
+    QWidget *pnlParam;
 
     TOrviCatalogUpdateInfo FCatalogCompareInfo;
     std::unique_ptr<TOrviTemplateTableLoader> FTemplateTableLoader;
     TJoinOnDataSrcDefineView *FDataSrcDefineView = nullptr;
+    TFieldParamView *FParamView = nullptr;
     std::unique_ptr<TOrviQueryStatTemplate> FTemplateForm;
     std::unique_ptr<TOrviDataSpecHelper> FDataSpecHelper;
 };

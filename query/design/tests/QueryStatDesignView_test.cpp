@@ -1,6 +1,7 @@
 #include "QueryStatDesignView.h"
 
 #include "ClientRegistration.h"
+#include "FieldParamView.h"
 #include "GxCell.h"
 #include "GxCheckBoxCell.h"
 #include "GxCustomDataGrid.h"
@@ -306,4 +307,38 @@ TEST_F(TQueryStatDesignViewTest, the_first_pivot_view_added_becomes_the_default_
     EXPECT_EQ(views.DefualtView(), &views.Items(0));
     EXPECT_TRUE(view.PivotGrid().GetCheckBoxCells(2, 1).Checked());
     EXPECT_TRUE(view.GetIsChanged());
+}
+
+TEST_F(TQueryStatDesignViewTest, renaming_a_parameter_renames_it_in_the_filter)
+{
+    const QString filter = QStringLiteral(R"({"filter": "本表单.客户=自定义参数.客户 and 自定义参数.客户名<>''"})");
+    TQueryStatDesignView &view = Open(QStringLiteral("&extra=") + TOrviProtocol::ParamEncode(filter));
+    view.Pages().setCurrentIndex(2);
+    ASSERT_NE(view.ParamView(), nullptr);
+    TVornDataGrid &params = *view.ParamView()->gridParam;
+    ASSERT_EQ(params.GetCells(1, 1).GetAsString(), u"客户");
+
+    params.GetCells(1, 1).SetAsString(QStringLiteral("买方"));
+    params.OnCellValueChanged2(&params, 1, 1);
+
+    EXPECT_EQ(view.TemplateForm()->Filter, u"本表单.客户=自定义参数.买方 and 自定义参数.客户名<>''");
+    EXPECT_EQ(view.FilterMemo().toPlainText(), view.TemplateForm()->Filter);
+    EXPECT_TRUE(view.GetIsChanged());
+}
+
+TEST_F(TQueryStatDesignViewTest, a_new_statistics_takes_its_catalogue_and_a_first_save_names_it)
+{
+    const QString init = QStringLiteral(R"({"formId": "0", "initValueList": {"catalogCaption": "销售", "catalogId": "13"}})");
+    TQueryStatDesignView &view = Open(QStringLiteral("&extra=") + TOrviProtocol::ParamEncode(init));
+
+    EXPECT_EQ(view.GetCaption(), u"新建查询统计");
+    EXPECT_FALSE(view.DebugAction().isVisible());
+    EXPECT_EQ(view.TemplateForm()->CatalogID, u"13");
+    EXPECT_TRUE(view.TemplateForm()->IsShowInCatalog);
+
+    ASSERT_TRUE(view.Save()) << FSpy.Shown.join(u'\n').toStdString();
+
+    EXPECT_EQ(view.GetCaption(), u"查询统计:销售统计");
+    EXPECT_TRUE(view.DebugAction().isVisible());
+    EXPECT_FALSE(view.TemplateForm()->IsNew());
 }
