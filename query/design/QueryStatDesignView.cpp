@@ -29,6 +29,7 @@
 #include "OrviTemplateTableLoader.h"
 #include "OrviToolbarDycBtnUpdateHelper.h"
 #include "PivotTableConfigView.h"
+#include "StatTemplateInfoView.h"
 #include "TableMapPageControls_p.h"
 
 #include <GxFormulaValue.h>
@@ -69,7 +70,7 @@ private:
 TOrviCatalogUpdateInfo StatCatalogInfoOf(const TOrviQueryStatTemplate &ATemplate)
 {
     return {ATemplate.CatalogID, ATemplate.ImgIndex,  ATemplate.Seq,           ATemplate.IsDefault,
-            ATemplate.FormStyle, true,                ATemplate.IsShowInCatalog};
+            ATemplate.FormStyle, ATemplate.IsSingleTemp(), ATemplate.IsShowInCatalog};
 }
 
 const QStringList SortCaptions = {QStringLiteral("不排序"), QStringLiteral("升序"), QStringLiteral("降序")};
@@ -143,6 +144,12 @@ void TQueryStatDesignView::CreateToolBar()
     QAction *save = AddTool(bar, QStringLiteral("保存"), "actSave");
     save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     connect(save, &QAction::triggered, this, [this] { Guarded([this] { Save(); }); });
+    QAction *info = AddTool(bar, QStringLiteral("模板信息"), "actTemplateInfo");
+    info->setMenu(new QMenu(this));
+    for (const auto &[caption, page] : {std::pair(u"基本设置", lstBase), std::pair(u"总表设置", lstFormList)})
+        connect(info->menu()->addAction(QString::fromUtf16(caption)), &QAction::triggered, this,
+                [this, page = page] { Guarded([this, page] { EditTemplateInfo(page); }); });
+    connect(info, &QAction::triggered, this, [this] { Guarded([this] { EditTemplateInfo(lstBase); }); });
     connect(AddTool(bar, QStringLiteral("填表公式"), "actClientFormula"), &QAction::triggered, this,
             [this] { Guarded([this] { EditClientFormula(); }); });
     actDebug = AddTool(bar, QStringLiteral("调试"), "actDebug");
@@ -726,6 +733,15 @@ bool TQueryStatDesignView::EnsureDataSrc()
     return false;
 }
 
+void TQueryStatDesignView::EditTemplateInfo(int APage)
+{
+    TOrviTableMap &catalog = GetCatalogTreeTable();
+    StopFormEdit();
+    if (TStatTemplateInfoView::Execute(CreateBizPageService(), &catalog, TOrviStatTemplatePageType(APage), *FTemplateForm,
+                                       nullptr))
+        Changed();
+}
+
 void TQueryStatDesignView::EditClientFormula()
 {
     if (!TOrviTemplateDesignerHooks::ClientFormulaEditor)
@@ -765,8 +781,10 @@ void TQueryStatDesignView::StopFormEdit()
 
 bool TQueryStatDesignView::CheckForm()
 {
-    GetCatalogTreeTable();
-    return CheckColumnNames() && CheckUniqueColumnNames() && CheckDataSrc() &&
+    TOrviTableMap &catalog = GetCatalogTreeTable();
+    return CheckColumnNames() && CheckUniqueColumnNames() &&
+           TStatTemplateInfoView::CheckTemplateInfo(CreateBizPageService(), &catalog, *FTemplateForm, nullptr) &&
+           CheckDataSrc() &&
            (!FParamView || FParamView->CheckParamInfo());
 }
 
@@ -810,6 +828,7 @@ bool TQueryStatDesignView::CheckDataSrc()
 void TQueryStatDesignView::BeforeSaveForm()
 {
     FTemplateForm->FieldList().FixedUpFieldName();
+    FTemplateForm->SetIsSingleTemp(true);
     FTemplateForm->BuildTableMap(*gridTempStyle);
     TOrviPivotTableConfigManager &views = FTemplateForm->PivotTableConfigManager();
     if (views.Count() > 0 && !views.DefualtView())

@@ -93,6 +93,8 @@ public:
     // The data-source page, built on first need; false (and the page
     // shown) while the template has no data source.
     bool EnsureDataSrc();
+    // The template's properties on the basic (0) or list (1) page.
+    void EditTemplateInfo(int APage);
     void EditClientFormula();
     void OpenFormList();
 

@@ -87,7 +87,7 @@ def table_map(fields):
 def template_json(fields):
     return {
         "type": "statics", "formId": FORM_ID, "orviVersion": 1, "classTemplateName": CLASS_TEMPLATE,
-        "templateName": TEMPLATE, "caption": TEMPLATE, "catalogCaption": "销售",
+        "templateName": TEMPLATE, "templateCode": "XSTJ", "caption": TEMPLATE, "catalogCaption": "销售",
         "catalogId": "13", "formListViewClassId": "queryStatFormView", "barBtnIndex": -1, "allowManualLock": True,
         "fieldList": [{"name": name, "caption": caption, "type": kind, "aggFunc": agg, "width": 100}
                       for name, caption, kind, agg in fields],
