@@ -9,8 +9,8 @@ in memory until the next reset.
                               "销售", style "/design/stylefile/销售订单"); with new=1
                               a new template ("formId" "0") of that name (with
                               T application/x-orvi-design-querystat+json, a
-                              销售统计 not saved yet is the demo statistics of
-                              query_stats.py). The
+                              销售统计 not saved yet is the stored statistics,
+                              else the demo one of query_stats.py). The
                               members of the JSON object J are merged in. The
                               source template is "templateUrl" "/design/src/S"
                               (default S "用户模板") with its query, or with
@@ -140,7 +140,7 @@ def send_design_page(handler, name, query):
         stored = STATE.templates.get(name)
     if not first(query, "new") and stored is None and name == query_stats.TEMPLATE and \
             first(query, "type") == query_stats.DESIGN_TYPE:
-        document = query_stats.template_json(query_stats.FIELDS)
+        document = query_stats.statistics_template(handler, name) or query_stats.template_json(query_stats.FIELDS)
     elif first(query, "new") or stored is None:
         document = {"formId": "0", "orviVersion": 0, "templateName": name, "caption": name, "tableMapList": []}
     else:

@@ -16,8 +16,9 @@ computes from the source tables of their forms.
                                 name or caption), sorted by "sortList"
                                 ({"field"} a name or caption), the page that
                                 "pageInfo" asks for (all rows without one)
-  GET  /app/查询统计/1006        302 to the designer page of 销售统计 (its
-                                "设计模板" address: class and form id)
+  GET  /app/查询统计/<formId>    the designer page of the statistics of that id
+                                (its "设计模板" address: /design/<statistics>
+                                of design_pages.py), POST its save
   /_test/querystat?rows=N&fail=F&pageSize=S&paged=P&defaultView=V&rowFormula=R&rowStyles=2
                                 the demo statistics' rows become N made
                                 rows (区域 华东, 华南, 华北, 西南, 东北 by i mod 5,
@@ -46,10 +47,12 @@ import urllib.parse
 
 import biz_app
 import biz_forms
+import design_pages
 
 TEMPLATE = "销售统计"
-# The statistics' own id and class: "设计模板" opens /app/<class>/<id>, which
-# leads to its designer page.
+# The class of the statistics: "设计模板" opens /app/<class>/<formId>, which
+# leads to the designer page; FORM_ID is the id of the designer's copy of a
+# statistics not stored.
 FORM_ID = "1006"
 CLASS_TEMPLATE = "查询统计"
 DESIGN_TYPE = "application/x-orvi-design-querystat+json"
@@ -150,6 +153,17 @@ def set_template_options(handler, query):
                    (json.dumps(template, ensure_ascii=False), TEMPLATE))
 
 
+def designer_page(handler, form_id, body):
+    """The statistics of that id as the designer page of design_pages.py, which also takes its save."""
+    with biz_forms.store_of(handler).lock, biz_forms.store_of(handler).connect() as db:
+        row = db.execute("SELECT name FROM biz_templates WHERE id = ?", (form_id,)).fetchone()
+    if row is None or statistics_template(handler, row[0]) is None:
+        return handler.send_error_body(404, "查询统计[%d]不存在" % form_id)
+    if handler.command == "POST":
+        return design_pages.save_template(handler, body)
+    return design_pages.send_design_page(handler, row[0], {"type": [DESIGN_TYPE]})
+
+
 def statistics_template(handler, tpl):
     template = biz_forms.load_template(handler, tpl)
     return template if template and template.get("type") == "statics" else None
@@ -161,7 +175,7 @@ def handles(handler):
     parts = biz_forms.segments(handler)
     if not parts or len(parts) != 2:
         return False
-    if parts == [CLASS_TEMPLATE, FORM_ID]:
+    if parts[0] == CLASS_TEMPLATE and parts[1].isdigit():
         return True
     if parts[1] == "list":
         return statistics_template(handler, parts[0]) is not None
@@ -177,9 +191,8 @@ def route(handler, query, body):
         set_template_options(handler, query)
         return biz_forms.send_json(handler, {"rows": STATE.made_rows})
     parts = biz_forms.segments(handler)
-    if parts == [CLASS_TEMPLATE, FORM_ID]:
-        target = "/design/%s?type=%s" % (urllib.parse.quote(TEMPLATE), urllib.parse.quote(DESIGN_TYPE))
-        return handler.send_body(302, b"", headers=[("Location", target)])
+    if parts[0] == CLASS_TEMPLATE:
+        return designer_page(handler, int(parts[1]), body)
     if parts[1] == "list":
         filters = [{"filterField": name, "expressionList": [{"operator": 0, "value": values[0]}]}
                    for name, values in query.items()]

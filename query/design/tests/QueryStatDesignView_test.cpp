@@ -35,6 +35,8 @@ const QString StatDesignPath = QStringLiteral("/design/%1?type=%2")
 class TQueryStatDesignViewTest : public TPageAppTestBed
 {
 protected:
+    TQueryStatDesignViewTest() : TPageAppTestBed(quilltest::TServerData::Demo) {}
+
     void SetUp() override
     {
         StartPageApp(QStringLiteral("/design/销售统计"));
@@ -341,4 +343,25 @@ TEST_F(TQueryStatDesignViewTest, a_new_statistics_takes_its_catalogue_and_a_firs
     EXPECT_EQ(view.GetCaption(), u"查询统计:销售统计");
     EXPECT_TRUE(view.DebugAction().isVisible());
     EXPECT_FALSE(view.TemplateForm()->IsNew());
+}
+
+TEST_F(TQueryStatDesignViewTest, the_statistics_design_address_leads_to_its_designer)
+{
+    const plat::JsonPtr statistics = FServer.Get("/app/销售统计/template");
+    const QString design = QStringLiteral("/app/%1/%2").arg(statistics->GetString("classTemplateName"), statistics->GetString("formId"));
+    TOrviStringResponse answer;
+
+    TOrviGetFormExecutor::Execute(*FService, FServer.Url(design), QString(), answer);
+
+    ASSERT_EQ(answer.ContentType(), TQueryStatDesignView::ContentType());
+    const TOrviViewClass *viewClass = TOrviContentTypeMapViewRegister::FindViewClass(answer.ContentType());
+    ASSERT_NE(viewClass, nullptr);
+    std::unique_ptr<TOrviBaseView> view(viewClass->Create(nullptr));
+    auto *designer = dynamic_cast<TQueryStatDesignView *>(view.get());
+    ASSERT_NE(designer, nullptr);
+    designer->InitPageService(FService);
+    designer->SetUrl(FServer.Url(design));
+    designer->InitView(answer, QString());
+    EXPECT_EQ(designer->GetCaption(), u"查询统计:销售统计");
+    EXPECT_EQ(designer->FieldGrid().RowCount(), 7);
 }
