@@ -42,8 +42,11 @@ protected:
         StartPageApp(QStringLiteral("/design/销售统计"));
         TOrviBizContentProcessRegister::Create();
         TOrviContentTypeMapViewRegister::Create();
+        // The registries are made again for each test, the client's once.
         if (!IsClientLibraryRegistered())
             RegisterClientLibrary();
+        else
+            RegisterQueryStatDesignView();
         FServer.Reset();
     }
     void TearDown() override
