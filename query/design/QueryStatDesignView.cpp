@@ -7,12 +7,18 @@
 #include "GxCell.h"
 #include "GxCheckBoxCell.h"
 #include "GxCustomDataGrid.h"
+#include "GxCustomGridPrinter.h"
+#include "GxGridStyle.h"
+#include "GxGridStyleDialog.h"
+#include "GxPrintGridRange.h"
 #include "GxDataGridColumn.h"
 #include "GxGridRowColumn.h"
 #include "JoinOnDataSrcDefineView.h"
 #include "OrviBizContentProcess.h"
 #include "OrviBizViewBroadcastMsg.h"
 #include "OrviBizViewUrl.h"
+#include "OrviClientFormula.h"
+#include "OrviClientFormulaHelper.h"
 #include "OrviDesignerScopes_p.h"
 #include "OrviExpressionHelper.h"
 #include "OrviFieldParam.h"
@@ -28,9 +34,12 @@
 #include "OrviTemplatePrivilege.h"
 #include "OrviTemplateTableLoader.h"
 #include "OrviToolbarDycBtnUpdateHelper.h"
+#include "OrviPrintParams.h"
 #include "PivotTableConfigView.h"
+#include "SheetSettingView.h"
 #include "StatTemplateInfoView.h"
 #include "TableMapPageControls_p.h"
+#include "VornSheetPageSetup.h"
 
 #include <GxFormulaValue.h>
 
@@ -96,7 +105,8 @@ QWidget *WithToolBar(QWidget &AOwner, QToolBar *ABar, QWidget *ABody)
 
 } // namespace QueryStatDesignViewP
 
-TQueryStatDesignView::TQueryStatDesignView(QWidget *AOwner) : TOrviTemplateDesignBaseView(AOwner)
+TQueryStatDesignView::TQueryStatDesignView(QWidget *AOwner)
+    : TOrviTemplateDesignBaseView(AOwner), printer1(std::make_unique<TVornGridPrinter>())
 {
     setWindowTitle(QStringLiteral("查询统计模板定义"));
     CreateControls();
@@ -208,13 +218,38 @@ QWidget *TQueryStatDesignView::CreateStylePage(QWidget &AOwner)
 {
     using QueryStatDesignViewP::AddTool;
     auto *bar = TableMapPageControls::Named<QToolBar>(AOwner, "toolBarStyle");
+    for (const auto &[caption, name, align] : {std::tuple(u"左对齐", "actAlignLeft", haLeft),
+                                                std::tuple(u"居中", "actAlignCenter", haCenter),
+                                                std::tuple(u"右对齐", "actAlignRight", haRight)})
+        connect(AddTool(*bar, QString::fromUtf16(caption), name), &QAction::triggered, this,
+                [this, align = align] { Guarded([this, align] { AlignStyleColumns(align); }); });
+    connect(AddTool(*bar, QStringLiteral("设置列样式"), "actColStyle"), &QAction::triggered, this,
+            [this] { Guarded([this] { EditColumnStyle(); }); });
+    connect(AddTool(*bar, QStringLiteral("设置表头"), "actSetHeader"), &QAction::triggered, this,
+            [this] { Guarded([this] { EditHeader(); }); });
     for (const auto &[caption, name, isUp] : {std::tuple(u"左移列", "actMoveColLeft", true),
                                                std::tuple(u"右移列", "actMoveColRight", false)})
         connect(AddTool(*bar, QString::fromUtf16(caption), name), &QAction::triggered, this, [this, isUp = isUp] {
             Guarded([this, isUp] { MoveField(FieldRowOfStyleCol(gridTempStyle->CurCol()), isUp); });
         });
-    connect(AddTool(*bar, QStringLiteral("恢复默认"), "actResetStyle"), &QAction::triggered, this,
-            [this] { Guarded([this] { ResetStyleGrid(); }); });
+    connect(AddTool(*bar, QStringLiteral("打印预览"), "actPreview"), &QAction::triggered, this, [this] {
+        Guarded([this] {
+            PrepareStylePrint();
+            TOrviGridPrinterHelper::Preview(*gridTempStyle, *printer1);
+        });
+    });
+    connect(AddTool(*bar, QStringLiteral("打印"), "actPrint"), &QAction::triggered, this, [this] {
+        Guarded([this] {
+            PrepareStylePrint();
+            printer1->PrintWithDialog();
+        });
+    });
+    connect(AddTool(*bar, QStringLiteral("恢复默认"), "actResetStyle"), &QAction::triggered, this, [this] {
+        Guarded([this] {
+            ResetStyleGrid();
+            Changed();
+        });
+    });
     gridTempStyle = TableMapPageControls::Named<TVornDataGrid>(AOwner, "gridTempStyle");
     gridTempStyle->OnColWidthChange = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t) {
         Guarded([=, this] { StyleColWidthChanged(ACol); });
@@ -331,9 +366,24 @@ TOrviBaseTemplate &TQueryStatDesignView::ReadTemplate(const plat::JsonPtr &ACont
     } else {
         FSrcTemplate->PrivilegeMap().AppendPrivilegeList(FTemplateForm->PrivilegeManager());
     }
+    AdjustSysEvents();
     UpdateCaption(isNew ? QStringLiteral("新建查询统计") : QStringLiteral("查询统计:") + FTemplateForm->GetName());
     actDebug->setVisible(!isNew);
     return *FTemplateForm;
+}
+
+void TQueryStatDesignView::AdjustSysEvents()
+{
+    if (!FTemplateForm->ClientFormula())
+        return;
+    TOrviClientFormula formula;
+    formula.InitTableMapHelper(FTemplateForm.get(), FTemplateForm.get(), FTemplateForm.get());
+    formula.InitPrivilegeManager(&FTemplateForm->PrivilegeManager());
+    formula.ReadFromJson(FTemplateForm->ClientFormula());
+    TOrviClientFormulaHelper::AdjustStatQuerySysEvents(&FTemplateForm->PrivilegeManager(), formula, false);
+    const plat::JsonPtr saved = formula.SaveToJson();
+    for (const plat::TJsonMember &member : saved->Members())
+        FTemplateForm->ClientFormula()->Set(member.Key, member.Value);
 }
 
 void TQueryStatDesignView::KeepOldTemplateInfo(const TOrviBaseTemplate &ATemplate)
@@ -487,6 +537,61 @@ void TQueryStatDesignView::StyleColWidthChanged(int ACol)
         gridField->GetCells(fcWidth, row).SetAsString(QString::number(field->Width));
         Changed();
     }
+}
+
+void TQueryStatDesignView::AlignStyleColumns(int AAlign)
+{
+    const QRect selection = gridTempStyle->Selection().Bounds();
+    for (int col = std::max(selection.left(), gridTempStyle->FixedColCount()); col <= selection.right(); ++col)
+        gridTempStyle->GetColumns(col).Style().SetHorzAlign(TGxGridHorzAlign(AAlign));
+    gridTempStyle->update();
+    Changed();
+}
+
+void TQueryStatDesignView::EditColumnStyle()
+{
+    const QRect selection = gridTempStyle->Selection().Bounds();
+    gridTempStyle->Selection().Select(QRect(selection.left(), 0, selection.width(), gridTempStyle->RowCount()), false);
+    if (TGxGridStyleDialog::Execute(*gridTempStyle))
+        Changed();
+}
+
+void TQueryStatDesignView::EditHeader()
+{
+    if (!TSheetSettingView::Execute(gridTempStyle))
+        return;
+    if (gridTempStyle->FixedRowCount() <= 1)
+        SyncHeaderTitles();
+    Changed();
+}
+
+void TQueryStatDesignView::SyncHeaderTitles()
+{
+    const TOrviViewUpdateScope update(*this);
+    TOrviListFieldManager &fields = FTemplateForm->FieldList();
+    for (int col = gridTempStyle->FixedColCount(); col < gridTempStyle->ColCount(); ++col) {
+        auto *field = static_cast<TOrviListField *>(gridTempStyle->GetColumns(col).Data);
+        TGxCell &header = gridTempStyle->GetCells(col, 0);
+        if (!field || gridTempStyle->GetCellBounds(header).width() != 1)
+            continue;
+        field->BareSetCaption(header.GetAsString());
+        fields.Move(fields.IndexOf(field), col - gridTempStyle->FixedColCount());
+    }
+    FillFieldGrid();
+}
+
+void TQueryStatDesignView::PrepareStylePrint()
+{
+    TVornSheetPageSetup &setup = gridTempStyle->PageSetup();
+    setup.CenterHorzAlign = false;
+    TGxPrintGridRange &range = setup.PrintRange();
+    range.SetIsPrintAll(false);
+    range.TopRow = gridTempStyle->FixedRowCount();
+    range.TopTitleRow = 0;
+    range.TopTitleRowCount = gridTempStyle->FixedRowCount();
+    printer1->SetGrid(gridTempStyle);
+    if (printer1->DocumentName.isEmpty())
+        printer1->DocumentName = FTemplateForm->GetName();
 }
 
 void TQueryStatDesignView::ResetStyleGrid()

@@ -29,6 +29,7 @@ class TOrviQueryStatTemplate;
 class TOrviTemplateTableLoader;
 class TQueryStatDesignView;
 class TVornDataGrid;
+class TVornGridPrinter;
 
 // The editors the data designer installs at start-up.
 struct TQueryStatDesignHooks
@@ -85,6 +86,13 @@ public:
     // Rebuilds the style sheet from the fields: their captions, widths and
     // bindings, two rows.
     void ResetStyleGrid();
+    // The style sheet's commands on the selected columns: a TGxGridHorzAlign,
+    // the cell style dialog, the header dialog (a plain one-row header then
+    // names the fields and orders them as its columns).
+    void AlignStyleColumns(int AAlign);
+    void EditColumnStyle();
+    void EditHeader();
+    void SyncHeaderTitles();
     // The pivot page's commands.
     void AddPivotConfig();
     void EditPivotConfig();
@@ -120,6 +128,8 @@ private:
     void Guarded(const std::function<void()> &AAction);
     void PageChanged(int AIndex);
 
+    // A formula without the statistics' system buttons gets them.
+    void AdjustSysEvents();
     void LoadStyleGrid();
     void FillView();
     void FillFieldGrid();
@@ -134,6 +144,8 @@ private:
     void CaptionChanged(TOrviListField &AField, int ARow);
     void StyleColWidthChanged(int ACol);
     void SetHeaderTitle(int AStyleCol, const QString &ATitle);
+    // The style sheet prints from its data rows, its header rows on every page.
+    void PrepareStylePrint();
 
     void FillPivotGrid();
     TOrviPivotTableConfig *PivotRowConfig(int ARow) const;
@@ -161,6 +173,7 @@ private:
     QCheckBox *chkIsDistinct;
     QPlainTextEdit *mmoFilter;
     QWidget *pnlParam;
+    std::unique_ptr<TVornGridPrinter> printer1;
 
     TOrviCatalogUpdateInfo FCatalogCompareInfo;
     std::unique_ptr<TOrviTemplateTableLoader> FTemplateTableLoader;

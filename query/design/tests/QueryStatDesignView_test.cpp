@@ -6,6 +6,9 @@
 #include "GxCheckBoxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridRowColumn.h"
+#include "GxGridStyle.h"
+#include "GxGridSelection.h"
+#include "ProxyWindow.h"
 #include "NetViewsModalSpy.h"
 #include "OrviBizContentProcess.h"
 #include "OrviFormActionExecutor.h"
@@ -367,4 +370,55 @@ TEST_F(TQueryStatDesignViewTest, the_statistics_design_address_leads_to_its_desi
     designer->InitView(answer, QString());
     EXPECT_EQ(designer->GetCaption(), u"查询统计:销售统计");
     EXPECT_EQ(designer->FieldGrid().RowCount(), 7);
+}
+
+TEST_F(TQueryStatDesignViewTest, saving_a_changed_catalogue_tells_both_catalogues_then_the_template_and_form)
+{
+    TQueryStatDesignView &view = Open();
+    view.TemplateForm()->CatalogID = QStringLiteral("14");
+    view.Changed();
+
+    ASSERT_TRUE(view.Save()) << FSpy.Shown.join(u'\n').toStdString();
+
+    QStringList kinds;
+    for (const TProxyMessage &message : Got(FBrowser, 1204, 4)) {
+        const plat::JsonPtr json = plat::TJsonNode::Parse(TOrviProtocol::UrlDecode(message.Text()));
+        kinds << json->GetString("type") + u'|' + json->GetString("catalogId");
+    }
+    EXPECT_EQ(kinds, (QStringList{"updateCatalog|13", "updateCatalog|14", "updateTemplate|14", "updateForm|"}));
+}
+
+TEST_F(TQueryStatDesignViewTest, a_new_statistics_gets_the_system_buttons_of_a_statistics_page)
+{
+    const QString init = QStringLiteral(R"({"formId": "0", "clientFormula": {"version": 0, "eventList": []}})");
+
+    TQueryStatDesignView &view = Open(QStringLiteral("&extra=") + TOrviProtocol::ParamEncode(init));
+
+    const QString formula = view.TemplateForm()->ClientFormula()->AsJson();
+    for (const char *button : {"s_pivotTable", "s_refresh", "s_exportExcel", "s_print", "s_preview"})
+        EXPECT_TRUE(formula.contains(QString::fromLatin1(button))) << button << " " << formula.toStdString();
+}
+
+TEST_F(TQueryStatDesignViewTest, the_style_sheet_aligns_its_columns_and_rebuilds_itself_from_the_fields)
+{
+    TQueryStatDesignView &view = Open();
+    TVornDataGrid &sheet = view.StyleGrid();
+    sheet.Selection().Select(QRect(2, 1, 2, 1), false);
+
+    view.AlignStyleColumns(haRight);
+
+    EXPECT_EQ(sheet.GetColumns(1).Style().HorzAlign(), haGeneral);
+    EXPECT_EQ(sheet.GetColumns(2).Style().HorzAlign(), haRight);
+    EXPECT_EQ(sheet.GetColumns(3).Style().HorzAlign(), haRight);
+    sheet.GetCells(2, 0).SetAsString(QStringLiteral("买方"));
+    view.SyncHeaderTitles();
+    EXPECT_EQ(view.TemplateForm()->FieldList().Items(1)->Caption(), u"买方");
+    EXPECT_EQ(Cell(TQueryStatDesignView::fcCaption, 2), u"买方");
+
+    view.ResetStyleGrid();
+
+    EXPECT_EQ(sheet.ColCount(), 7);
+    EXPECT_EQ(sheet.RowCount(), 2);
+    EXPECT_EQ(StyleTitles(), (QStringList{"订单号", "买方", "商品", "数量", "单价", "金额"}));
+    EXPECT_EQ(sheet.GetColumns(2).Style().HorzAlign(), haGeneral);
 }
