@@ -166,11 +166,16 @@ void TQueryStatDesignView::CreateToolBar()
     connect(actDebug, &QAction::triggered, this, [this] { Guarded([this] { OpenFormList(); }); });
     QAction *help = AddTool(bar, QStringLiteral("帮助"), "actHelp");
     help->setMenu(new QMenu(this));
-    for (const auto &[caption, tag] : {std::pair(u"视频教程", 3), std::pair(u"帮助文档", 1), std::pair(u"我要提问", 2)})
-        connect(help->menu()->addAction(QString::fromUtf16(caption)), &QAction::triggered, this, [this, tag = tag] {
+    // An entry without an address in the settings is not offered.
+    for (const auto &[caption, tag] : {std::pair(u"视频教程", 3), std::pair(u"帮助文档", 1), std::pair(u"我要提问", 2)}) {
+        QAction *entry = help->menu()->addAction(QString::fromUtf16(caption));
+        entry->setVisible(!TOrviBizFormToolDycBtnUpdateHelper::HelpPageAddress(tag).isEmpty());
+        connect(entry, &QAction::triggered, this, [this, tag = tag] {
             if (TOrviPageService *service = GetPageService())
                 TOrviBizFormToolDycBtnUpdateHelper::OpenHelpPage(*service, tag);
         });
+    }
+    help->setVisible(std::ranges::any_of(help->menu()->actions(), &QAction::isVisible));
 }
 
 QWidget *TQueryStatDesignView::CreateFieldPage()

@@ -8,6 +8,8 @@
 #include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GxGridSelection.h"
+#include "IniFile.h"
+#include "OrviPath.h"
 #include "ProxyWindow.h"
 #include "NetViewsModalSpy.h"
 #include "OrviBizContentProcess.h"
@@ -21,7 +23,12 @@
 #include "QuillTest.h"
 #include "pageapp/PageAppTestBed.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabWidget>
 
@@ -421,4 +428,24 @@ TEST_F(TQueryStatDesignViewTest, the_style_sheet_aligns_its_columns_and_rebuilds
     EXPECT_EQ(sheet.RowCount(), 2);
     EXPECT_EQ(StyleTitles(), (QStringList{"订单号", "买方", "商品", "数量", "单价", "金额"}));
     EXPECT_EQ(sheet.GetColumns(2).Style().HorzAlign(), haGeneral);
+}
+
+TEST_F(TQueryStatDesignViewTest, help_offers_only_the_entries_with_an_address_in_the_settings)
+{
+    const QString settings = TOrviPath::GetPathObj().GetAllUsersServiceConf();
+    ASSERT_FALSE(settings.isEmpty());
+    QDir().mkpath(QFileInfo(settings).path());
+    plat::TIniFile(settings).WriteString(QStringLiteral("Help"), QStringLiteral("Video"), FServer.Url("/help/video"));
+    const auto removeSettings = qScopeGuard([&settings] { QFile::remove(settings); });
+
+    TQueryStatDesignView &view = Open();
+
+    const auto *help = view.findChild<QAction *>(QStringLiteral("actHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    QStringList offered;
+    for (const QAction *entry : help->menu()->actions())
+        if (entry->isVisible())
+            offered << entry->text();
+    EXPECT_EQ(offered, QStringList{"视频教程"});
 }
