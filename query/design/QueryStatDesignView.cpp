@@ -2,6 +2,7 @@
 
 #include "DataDesignControls_p.h"
 #include "ErrorView.h"
+#include "ExpressView.h"
 #include "FieldParamView.h"
 #include "OrviExceptionMessage.h"
 #include "GxCell.h"
@@ -21,6 +22,7 @@
 #include "OrviClientFormulaHelper.h"
 #include "OrviDesignerScopes_p.h"
 #include "OrviExpressionHelper.h"
+#include "OrviExpressViewBuilder.h"
 #include "OrviFieldParam.h"
 #include "OrviFieldTypeHelper.h"
 #include "OrviFormPersister.h"
@@ -848,8 +850,18 @@ void TQueryStatDesignView::EditTemplateInfo(int APage)
     TOrviTableMap &catalog = GetCatalogTreeTable();
     StopFormEdit();
     if (TStatTemplateInfoView::Execute(CreateBizPageService(), &catalog, TOrviStatTemplatePageType(APage), *FTemplateForm,
-                                       nullptr))
+                                       &MasterExpressView()))
         Changed();
+}
+
+TExpressView &TQueryStatDesignView::MasterExpressView()
+{
+    // Over the result fields: the row styles and the lock condition speak of
+    // "本表单" and the statistics' columns.
+    if (!FMasterExpressView)
+        FMasterExpressView = TOrviExpressViewBuilder::CreateSelfFormExpressView(nullptr, CreateBizPageService(), *FTemplateForm,
+                                                                               etClientValue, true);
+    return *FMasterExpressView;
 }
 
 void TQueryStatDesignView::EditClientFormula()
@@ -893,7 +905,7 @@ bool TQueryStatDesignView::CheckForm()
 {
     TOrviTableMap &catalog = GetCatalogTreeTable();
     return CheckColumnNames() && CheckUniqueColumnNames() &&
-           TStatTemplateInfoView::CheckTemplateInfo(CreateBizPageService(), &catalog, *FTemplateForm, nullptr) &&
+           TStatTemplateInfoView::CheckTemplateInfo(CreateBizPageService(), &catalog, *FTemplateForm, &MasterExpressView()) &&
            CheckDataSrc() &&
            (!FParamView || FParamView->CheckParamInfo());
 }

@@ -21,6 +21,7 @@ class QCheckBox;
 class QPlainTextEdit;
 class QTabWidget;
 class QToolBar;
+class TExpressView;
 class TFieldParamView;
 class TJoinOnDataSrcDefineView;
 class TOrviListField;
@@ -152,6 +153,8 @@ private:
     void PivotCellChanged(int ACol, int ARow);
 
     void EnsureDataSrcView();
+    // The expression editor of the property dialog, made on first use.
+    TExpressView &MasterExpressView();
     void EnsureParamView();
     // "自定义参数.<old>" becomes "自定义参数.<new>" in the filter.
     void RenameFilterParam(const QString &ANewName, const QString &AOldName);
@@ -181,6 +184,7 @@ private:
     TFieldParamView *FParamView = nullptr;
     std::unique_ptr<TOrviQueryStatTemplate> FTemplateForm;
     std::unique_ptr<TOrviDataSpecHelper> FDataSpecHelper;
+    std::unique_ptr<TExpressView> FMasterExpressView;
 };
 
 void RegisterQueryStatDesignView();
