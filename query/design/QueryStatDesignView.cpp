@@ -33,6 +33,7 @@
 #include "OrviPivotTableConfig.h"
 #include "OrviQueryStatTemplate.h"
 #include "OrviSrcTemplate.h"
+#include "OrviTemplateAnswer_p.h"
 #include "OrviTemplatePrivilege.h"
 #include "OrviTemplateTableLoader.h"
 #include "OrviToolbarDycBtnUpdateHelper.h"
@@ -59,30 +60,6 @@
 #include <algorithm>
 
 namespace QueryStatDesignViewP {
-
-// The server's answer to a save, read back into the template.
-class TStatTemplateAnswer : public TOrviForm
-{
-public:
-    explicit TStatTemplateAnswer(TOrviQueryStatTemplate &ATemplate) : FTemplate(ATemplate) {}
-
-    plat::JsonPtr SaveToJson() const override { return FTemplate.SaveToJson(); }
-    void ReadFromJson(const plat::JsonPtr &AFormJo) override
-    {
-        if (!AFormJo || !AFormJo->IsKind(plat::TJsonKind::Object))
-            throw EOrviLoadJsonErrorException::CreateAsJSON(QStringLiteral("保存模板后返回的内容不是JSON对象"), AFormJo);
-        FTemplate.ReadFromJson(AFormJo);
-    }
-
-private:
-    TOrviQueryStatTemplate &FTemplate;
-};
-
-TOrviCatalogUpdateInfo StatCatalogInfoOf(const TOrviQueryStatTemplate &ATemplate)
-{
-    return {ATemplate.CatalogID, ATemplate.ImgIndex,  ATemplate.Seq,           ATemplate.IsDefault,
-            ATemplate.FormStyle, ATemplate.IsSingleTemp(), ATemplate.IsShowInCatalog};
-}
 
 const QStringList SortCaptions = {QStringLiteral("不排序"), QStringLiteral("升序"), QStringLiteral("降序")};
 const QStringList AggCaptions = {QStringLiteral("无"),     QStringLiteral("合计"),   QStringLiteral("计数"),
@@ -396,12 +373,12 @@ void TQueryStatDesignView::AdjustSysEvents()
 void TQueryStatDesignView::KeepOldTemplateInfo(const TOrviBaseTemplate &ATemplate)
 {
     TOrviTemplateDesignBaseView::KeepOldTemplateInfo(ATemplate);
-    FCatalogCompareInfo = QueryStatDesignViewP::StatCatalogInfoOf(*FTemplateForm);
+    FCatalogCompareInfo = TemplateCatalogInfoOf(*FTemplateForm);
 }
 
 bool TQueryStatDesignView::IsCatalogChanged(const TOrviBaseTemplate &)
 {
-    return !(QueryStatDesignViewP::StatCatalogInfoOf(*FTemplateForm) == FCatalogCompareInfo);
+    return !(TemplateCatalogInfoOf(*FTemplateForm) == FCatalogCompareInfo);
 }
 
 void TQueryStatDesignView::UpdateTemplateView()
@@ -981,7 +958,7 @@ std::unique_ptr<QIODevice> TQueryStatDesignView::GetStyleStream(const QString &,
 
 TOrviBaseTemplate &TQueryStatDesignView::PostTemplate()
 {
-    QueryStatDesignViewP::TStatTemplateAnswer answer(*FTemplateForm);
+    TOrviTemplateAnswer answer(*FTemplateForm);
     TOrviFormSaver::SaveTemplate(*this, answer);
     return *FTemplateForm;
 }
