@@ -118,6 +118,15 @@ QWidget *TStatTemplateInfoView::CreateBasePage()
     lblSeqError = ErrorLabel(*page, "lblSeqError");
     form->addRow(QStringLiteral("序号"), cbbSeq);
     form->addRow(QString(), lblSeqError);
+    CreateFlagRows(*page, *form);
+    return page;
+}
+
+void TStatTemplateInfoView::CreateFlagRows(QWidget &APage, QFormLayout &AForm)
+{
+    using namespace TableMapPageControls;
+    QWidget *page = &APage;
+    QFormLayout *form = &AForm;
     chkIsDefault = Captioned<QCheckBox>(*page, "chkIsDefault", QStringLiteral("默认模板"));
     chkIsSupoortMultiDevice = Captioned<QCheckBox>(*page, "chkIsSupoortMultiDevice", QStringLiteral("支持移动端"));
     chkDesignByTeamWork = Captioned<QCheckBox>(*page, "chkDesignByTeamWork", QStringLiteral("允许其他开发者修改"));
@@ -139,7 +148,6 @@ QWidget *TStatTemplateInfoView::CreateBasePage()
     connect(imgTemplate, &QToolButton::clicked, this, [this] { PickImage(); });
     form->addRow(imgTemplate);
     connect(chkIsShowInCatalog, &QCheckBox::toggled, this, [this] { UpdateVisible(); });
-    return page;
 }
 
 QWidget *TStatTemplateInfoView::CreateLockPage()

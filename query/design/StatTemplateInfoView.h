@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -93,6 +94,8 @@ private:
                     TOrviStatTemplatePageType AStatTemplatePageType, TOrviQueryStatTemplate &ATemplate,
                     TExpressView *AExpressView, bool IsPassedAtOnce);
     QWidget *CreateBasePage();
+    // The check boxes, the navigation node and the image of the basic page.
+    void CreateFlagRows(QWidget &APage, QFormLayout &AForm);
     QWidget *CreateLockPage();
     QWidget *CreateFormListPage();
     QWidget *CreateCommonTab(QWidget &AOwner);
