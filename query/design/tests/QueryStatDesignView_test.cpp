@@ -449,3 +449,27 @@ TEST_F(TQueryStatDesignViewTest, help_offers_only_the_entries_with_an_address_in
             offered << entry->text();
     EXPECT_EQ(offered, QStringList{"视频教程"});
 }
+
+TEST_F(TQueryStatDesignViewTest, debug_opens_the_statistics_list_once_the_designer_may_close)
+{
+    QStringList opened;
+    const TOrviTemplateDesignerHooks::TFormOpener installed = TOrviTemplateDesignerHooks::FormOpener;
+    const auto restore = qScopeGuard([&installed] { TOrviTemplateDesignerHooks::FormOpener = installed; });
+    TOrviTemplateDesignerHooks::FormOpener = [&opened](TOrviBizView &, const QString &AUrl) {
+        opened << QUrl::fromPercentEncoding(AUrl.toUtf8());
+    };
+    TQueryStatDesignView &view = Open();
+    Type(TQueryStatDesignView::fcWidth, 1, QStringLiteral("90"));
+    FSpy.Answers = {mrCancel};
+
+    view.DebugAction().trigger();
+
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(FSpy.Shown.size(), 1);
+    FSpy.Answers = {mrNo};
+
+    view.DebugAction().trigger();
+
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith(u"/app/销售统计/list")) << opened[0].toStdString();
+}
