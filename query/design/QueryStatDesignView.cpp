@@ -251,6 +251,10 @@ QWidget *TQueryStatDesignView::CreatePivotPage(QWidget &AOwner)
             [this] { Guarded([this] { EditPivotConfig(); }); });
     connect(AddTool(*bar, QStringLiteral("删除"), "actDelPivot"), &QAction::triggered, this,
             [this] { Guarded([this] { DeletePivotConfigs(); }); });
+    connect(AddTool(*bar, QStringLiteral("上移"), "actPivotUp"), &QAction::triggered, this,
+            [this] { Guarded([this] { MovePivotConfig(gridPivotTableConfig->CurRow(), true); }); });
+    connect(AddTool(*bar, QStringLiteral("下移"), "actPivotDown"), &QAction::triggered, this,
+            [this] { Guarded([this] { MovePivotConfig(gridPivotTableConfig->CurRow(), false); }); });
     gridPivotTableConfig = TableMapPageControls::ColumnGrid(
         AOwner, "gridPivotTableConfig", {{"caption", u"名称", cellDefault, 200}, {"isDefault", u"默认", cellCheckBox, 50}});
     gridPivotTableConfig->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
@@ -770,6 +774,17 @@ void TQueryStatDesignView::DeletePivotConfigs()
     for (TOrviPivotTableConfig *view : chosen)
         FTemplateForm->PivotTableConfigManager().Remove(view);
     FillPivotGrid();
+    Changed();
+}
+
+void TQueryStatDesignView::MovePivotConfig(int ARow, bool IsUp)
+{
+    const int other = IsUp ? ARow - 1 : ARow + 1;
+    if (!PivotRowConfig(ARow) || !PivotRowConfig(other))
+        return;
+    FTemplateForm->PivotTableConfigManager().Exchange(ARow - 1, other - 1);
+    FillPivotGrid();
+    gridPivotTableConfig->ChangeCurrent(QPoint(gridPivotTableConfig->CurCol(), other), true, true);
     Changed();
 }
 

@@ -98,6 +98,7 @@ public:
     void AddPivotConfig();
     void EditPivotConfig();
     void DeletePivotConfigs();
+    void MovePivotConfig(int ARow, bool IsUp);
     void EditFilter();
     // The data-source page, built on first need; false (and the page
     // shown) while the template has no data source.

@@ -473,3 +473,27 @@ TEST_F(TQueryStatDesignViewTest, debug_opens_the_statistics_list_once_the_design
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].endsWith(u"/app/销售统计/list")) << opened[0].toStdString();
 }
+
+TEST_F(TQueryStatDesignViewTest, pivot_views_move_up_and_down_and_keep_the_default)
+{
+    TQueryStatDesignView &view = Open();
+    TOrviPivotTableConfigManager &views = view.TemplateForm()->PivotTableConfigManager();
+    FSpy.OnView = [](TApiView &AView) { AView.SetModalResult(mrOk); };
+    view.AddPivotConfig();
+    ASSERT_EQ(views.Count(), 2);
+    views.Items(1).SetCaption(QStringLiteral("按商品"));
+
+    view.MovePivotConfig(1, false);
+
+    EXPECT_EQ(views.Items(0).Caption(), u"按商品");
+    EXPECT_EQ(views.Items(1).Caption(), u"按客户");
+    EXPECT_EQ(views.DefualtView(), &views.Items(1));
+    EXPECT_EQ(view.PivotGrid().GetCells(1, 1).GetAsString(), u"按商品");
+    EXPECT_TRUE(view.PivotGrid().GetCheckBoxCells(2, 2).Checked());
+    EXPECT_EQ(view.PivotGrid().CurRow(), 2);
+
+    view.MovePivotConfig(2, false);
+    view.MovePivotConfig(1, true);
+
+    EXPECT_EQ(views.Items(0).Caption(), u"按商品");
+}
