@@ -13,6 +13,7 @@
 #include "GxGridStyleDialog.h"
 #include "GxPrintGridRange.h"
 #include "GxDataGridColumn.h"
+#include "GxEditor.h"
 #include "GxGridRowColumn.h"
 #include "JoinOnDataSrcDefineView.h"
 #include "OrviBizContentProcess.h"
@@ -185,6 +186,11 @@ QWidget *TQueryStatDesignView::CreateFieldPage()
     gridField->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         Guarded([=, this] { FieldCellChanged(ACol, ARow); });
     };
+    // Names take identifier characters only, as they are typed.
+    gridField->OnEditKeyPress = [this](TGxCustomGrid *, QChar &AKey) {
+        if (gridField->CurCol() == fcCaption)
+            TOrviNameHelper::EditNameKeyPress(gridField->Editor().SelStart(), AKey);
+    };
     gridField->OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t, std::int32_t ARow) {
         Guarded([=, this] { EditFieldExpression(ARow); });
     };
@@ -257,6 +263,10 @@ QWidget *TQueryStatDesignView::CreatePivotPage(QWidget &AOwner)
             [this] { Guarded([this] { MovePivotConfig(gridPivotTableConfig->CurRow(), false); }); });
     gridPivotTableConfig = TableMapPageControls::ColumnGrid(
         AOwner, "gridPivotTableConfig", {{"caption", u"名称", cellDefault, 200}, {"isDefault", u"默认", cellCheckBox, 50}});
+    gridPivotTableConfig->OnEditKeyPress = [this](TGxCustomGrid *, QChar &AKey) {
+        if (gridPivotTableConfig->CurCol() == 1)
+            TOrviNameHelper::EditNameKeyPress(gridPivotTableConfig->Editor().SelStart(), AKey);
+    };
     gridPivotTableConfig->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         Guarded([=, this] { PivotCellChanged(ACol, ARow); });
     };

@@ -497,3 +497,18 @@ TEST_F(TQueryStatDesignViewTest, pivot_views_move_up_and_down_and_keep_the_defau
 
     EXPECT_EQ(views.Items(0).Caption(), u"按商品");
 }
+
+TEST_F(TQueryStatDesignViewTest, a_column_name_takes_only_identifier_characters_as_typed)
+{
+    TQueryStatDesignView &view = Open();
+    TVornDataGrid &grid = view.FieldGrid();
+    grid.ChangeCurrent(QPoint(TQueryStatDesignView::fcCaption, 1), false, true);
+    QChar letter = u'客';
+    QChar blank = u' ';
+
+    grid.OnEditKeyPress(&grid, letter);
+    grid.OnEditKeyPress(&grid, blank);
+
+    EXPECT_EQ(letter, u'客');
+    EXPECT_EQ(blank, QChar());
+}
