@@ -50,6 +50,7 @@
 #include "WorkflowRegistration.h"
 #include "OrviListSelectViews.h"
 #include "QueryStatView.h"
+#include "QueryStatDesignView.h"
 #include "OrviSortTreeViewHelper.h"
 #include "OrviUploadFileProcedure.h"
 #include "FolderPropView.h"
@@ -115,6 +116,7 @@ void RegisterClientLibrary()
     RegisterFolderPropView();
     OrviMainAppHooks().StatisticsStart = &TOrviClientInfo::PushOpen;
     OrviMainAppHooks().StatisticsEnd = &TOrviClientInfo::PushClose;
+    RegisterQueryStatDesignView();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -16,6 +16,7 @@
 #include <QtCore/QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class IOrviFindFieldByNameCaption;
@@ -155,6 +156,8 @@ public:
     TOrviPivotTableConfig &Add(std::unique_ptr<TOrviPivotTableConfig> AView);
     // Removing the default leaves none.
     void Delete(int AIndex);
+    // The configurations at the two indexes change places.
+    void Exchange(int AIndex1, int AIndex2) { std::swap(FItems[std::size_t(AIndex1)], FItems[std::size_t(AIndex2)]); }
     void Remove(TOrviPivotTableConfig *AView);
     void Clear();
     // Exact, case-sensitive names and captions; null when none.

@@ -19,5 +19,11 @@ mkdir -p "$folder"
     echo "[Settings]"
     echo "HomeURL="
     echo
+    # The designers' help entries open the demo server's help pages.
+    echo "[Help]"
+    echo "Video=http://127.0.0.1:$port/help/video"
+    echo "Document=http://127.0.0.1:$port/help/document"
+    echo "Question=http://127.0.0.1:$port/help/question"
+    echo
     sed -n '/^\[Platform\]/,$p' "$source_dir/testing/fixtures/identity.ini"
 } > "$folder/Service.ini"

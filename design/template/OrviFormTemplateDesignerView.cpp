@@ -16,6 +16,7 @@
 #include "OrviSrcTemplate.h"
 #include "OrviTableMap.h"
 #include "OrviTableMapHelper.h"
+#include "OrviTemplateAnswer_p.h"
 #include "OrviTemplateHelper.h"
 #include "OrviTemplatePrivilege.h"
 #include "OrviTemplateStructDesignFixup.h"
@@ -28,25 +29,6 @@
 
 namespace OrviFormTemplateDesignerModule {
 
-// The server's answer to a template post, read into the template only when
-// it is a JSON object.
-class TOrviTemplateAnswer : public TOrviForm
-{
-public:
-    explicit TOrviTemplateAnswer(TOrviUserTemplate &ATemplate) : FTemplate(ATemplate) {}
-
-    plat::JsonPtr SaveToJson() const override { return FTemplate.SaveToJson(); }
-    void ReadFromJson(const plat::JsonPtr &AFormJo) override
-    {
-        if (!AFormJo || !AFormJo->IsKind(plat::TJsonKind::Object))
-            throw EOrviLoadJsonErrorException::CreateAsJSON(QStringLiteral("保存模板后返回的内容不是JSON对象"), AFormJo);
-        FTemplate.ReadFromJson(AFormJo);
-    }
-
-private:
-    TOrviUserTemplate &FTemplate;
-};
-
 // The style file errors leave as their own class, the context in front of
 // the cause (also of a server's answer, which would otherwise keep its text).
 [[noreturn]] void RaiseStyleFileError(const QString &AContext, const std::exception &E)
@@ -58,13 +40,6 @@ private:
     const auto *plain = dynamic_cast<const Exception *>(&E);
     const QString message = plain ? plain->Message() : QString::fromLocal8Bit(E.what());
     throw EOrviLoadStyleFileException(QStringLiteral("%1 错误信息:%2").arg(AContext, message));
-}
-
-TOrviCatalogUpdateInfo CatalogInfoOf(const TOrviUserTemplate &ATemplate)
-{
-    return {ATemplate.CatalogID,         ATemplate.ImgIndex,      ATemplate.Seq,
-            ATemplate.IsDefault,         ATemplate.FormStyle,     ATemplate.IsSingleTemp(),
-            ATemplate.IsShowInCatalog};
 }
 
 void SetCapablity(TOrviLogicCapablitys &ASet, TOrviLogicCapablity ACapablity, bool AOn)
@@ -178,12 +153,12 @@ void TOrviFormTemplateDesignerView::DownloadStyleFile(QIODevice &AStream)
 void TOrviFormTemplateDesignerView::KeepOldTemplateInfo(const TOrviBaseTemplate &ATemplate)
 {
     TOrviTemplateDesignBaseView::KeepOldTemplateInfo(ATemplate);
-    FCatalogCompareInfo = OrviFormTemplateDesignerModule::CatalogInfoOf(*FTemplateForm);
+    FCatalogCompareInfo = TemplateCatalogInfoOf(*FTemplateForm);
 }
 
 bool TOrviFormTemplateDesignerView::IsCatalogChanged(const TOrviBaseTemplate &)
 {
-    return !(OrviFormTemplateDesignerModule::CatalogInfoOf(*FTemplateForm) == FCatalogCompareInfo);
+    return !(TemplateCatalogInfoOf(*FTemplateForm) == FCatalogCompareInfo);
 }
 
 // Fix-ups after opening.
@@ -347,7 +322,7 @@ TOrviBaseTemplate &TOrviFormTemplateDesignerView::PostTemplate()
     if (TOrviSortTreeDefineHelper::IsNeedBackupForFieldName(FTemplateForm->FormListConfig().SortTreeDefine()))
         RaiseOrviError(QStringLiteral("不应该再执行一次保存模板，联系开发人员检查"));
     FTemplateForm->SetName(FTemplateForm->GetName().remove(u' '));
-    OrviFormTemplateDesignerModule::TOrviTemplateAnswer answer(*FTemplateForm);
+    TOrviTemplateAnswer answer(*FTemplateForm);
     TOrviFormSaver::SaveTemplate(*this, answer);
     LoadSrcTemplate();
     FSrcTemplate->PrivilegeMap().AppendPrivilegeList(FTemplateForm->PrivilegeManager());

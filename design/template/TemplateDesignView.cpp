@@ -13,6 +13,7 @@
 #include "OrviException.h"
 #include "OrviExceptionMessage.h"
 #include "OrviMsgReceiver.h"
+#include "OrviPageService.h"
 #include "OrviPreviewTemplateProcedure.h"
 #include "OrviTableMarkPainter.h"
 #include "OrviToolBar2000.h"
@@ -525,4 +526,9 @@ void RegisterTemplateDesignViews()
     RegisterContentTypeView<TOrviReportDesignView>();
     RegisterDesignCtrlSupports();
     SetTemplatePreviewer(&TTemplateDesignView::PreviewTemplate);
+    // The designers' "调试" opens the template's list in a page of its own.
+    TOrviTemplateDesignerHooks::FormOpener = [](TOrviBizView &AView, const QString &AUrl) {
+        if (TOrviPageService *service = AView.GetPageService())
+            service->OpenUrl(AUrl, QString(), QStringLiteral("_blank"), false);
+    };
 }

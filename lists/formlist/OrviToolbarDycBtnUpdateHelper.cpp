@@ -245,13 +245,16 @@ void TOrviBizFormToolDycBtnUpdateHelper::OpenHelp(int ATag)
         OpenHelpPage(*FBizView->GetPageService(), ATag);
 }
 
-void TOrviBizFormToolDycBtnUpdateHelper::OpenHelpPage(TOrviPageService &APageService, int ATag)
+QString TOrviBizFormToolDycBtnUpdateHelper::HelpPageAddress(int ATag)
 {
     static const std::pair<int, const char *> keys[] = {{1, "Document"}, {2, "Question"}, {3, "Video"}};
     const auto key = std::find_if(std::begin(keys), std::end(keys), [ATag](const auto &AKey) { return AKey.first == ATag; });
-    if (key == std::end(keys))
-        return;
-    const QString address = HelpAddress(QString::fromLatin1(key->second));
+    return key == std::end(keys) ? QString() : HelpAddress(QString::fromLatin1(key->second));
+}
+
+void TOrviBizFormToolDycBtnUpdateHelper::OpenHelpPage(TOrviPageService &APageService, int ATag)
+{
+    const QString address = HelpPageAddress(ATag);
     if (!address.isEmpty())
         APageService.OpenUrl(address, QString(), QStringLiteral("_blank"), false);
 }

@@ -88,6 +88,8 @@ public:
     // The "Help" address of the entry's tag (1 "Document", 2 "Question", 3
     // "Video") in a new page; nothing for an empty one or another tag.
     static void OpenHelpPage(TOrviPageService &APageService, int ATag);
+    // That address; empty for none or another tag.
+    static QString HelpPageAddress(int ATag);
 
 private:
     void DesignTemplate();

@@ -93,6 +93,7 @@ void TOrviQueryStatTemplate::ReadFromJson(const plat::JsonPtr &AFormJson)
 {
     if (!AFormJson || !AFormJson->IsKind(plat::TJsonKind::Object))
         return;
+    FReadError.clear();
     using Step = OrviQueryStatTemplateP::TReadStep;
     const Step steps[] = {
         {u"templateName", [this](const plat::JsonPtr &AJson) { ReadHeaderKeys(AJson); }},
@@ -128,9 +129,9 @@ void TOrviQueryStatTemplate::ReadFromJson(const plat::JsonPtr &AFormJson)
         try {
             step.Read(AFormJson);
         } catch (const std::exception &E) {
-            WriteLog(QStringLiteral("读取查询统计[%1]的\"%2\"出错: %3")
-                         .arg(GetName(), QString::fromUtf16(step.Key), QString::fromUtf8(E.what())),
-                     TLogLevel::Warn);
+            FReadError = QStringLiteral("读取查询统计[%1]的\"%2\"出错: %3")
+                             .arg(GetName(), QString::fromUtf16(step.Key), QString::fromUtf8(E.what()));
+            WriteLog(FReadError, TLogLevel::Warn);
             return;
         }
     }

@@ -49,6 +49,8 @@ public:
     QString GetTemplateType() const override { return QStringLiteral("statics"); }
     plat::JsonPtr SaveToJson() const override;
     void ReadFromJson(const plat::JsonPtr &AFormJson) override;
+    // Why the last reading stopped early; empty when it read every key.
+    const QString &ReadError() const { return FReadError; }
 
     // The result list's table map over the style grid's data area: its first
     // non-fixed column and row to its last column and the row below; each
@@ -72,4 +74,5 @@ private:
     std::unique_ptr<TOrviTeamWork> FTeamwork;
     std::unique_ptr<TOrviPageInfoConfig> FPageInfoConfig;
     std::unique_ptr<TOrviPivotTableConfigManager> FPivotTableConfigManager;
+    QString FReadError;
 };

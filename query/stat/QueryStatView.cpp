@@ -705,8 +705,18 @@ void TQueryStatView::UpdateToolBar()
 {
     toolBarMarker->hide();
     FClientEventAnalyser->UpdateToolBar();
+    UpdateDesignTemplateBtn();
     toolBarFunc->setVisible(!toolBarFunc->actions().isEmpty());
     UpdateQueryParamBar();
+}
+
+void TQueryStatView::UpdateDesignTemplateBtn()
+{
+    TOrviBizFormToolDycBtnUpdateHelper &helper = *FCustomBtnUpdateHelper;
+    helper.BeginUpdate();
+    if (FTemplate->GetPermissions().CanEditTemplate())
+        helper.AddDesignTemplateBtn();
+    helper.EndUpdate();
 }
 
 void TQueryStatView::UpdateQueryParamBar()

@@ -129,6 +129,8 @@ private:
     void UpdateDefViewStyle();
     void UpdateMarkerToolBar();
     void UpdateQueryParamBar();
+    // "设计模板" for a user who may edit the template.
+    void UpdateDesignTemplateBtn();
     void ApplyRowStyles(TOrviBizObject &ARecord);
     void PreparePrint();
     void SavePrintSetup();

@@ -485,4 +485,22 @@ TEST_F(QuillgridDemo, the_home_page_links_a_drop_list_and_a_tree_select_which_op
     EXPECT_TRUE(Shows(client, "设计数据接口-树形列表")) << Captions(client).join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_sales_statistics_design_button_opens_the_statistics_designer)
+{
+    const pid_t client = pid_t(Start({}).processId());
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    // The demo's user may edit the statistics, so its page shows "设计模板",
+    // which opens the form address of the template's class and id.
+    const plat::JsonPtr statistics = FServer.Get("/app/销售统计/template");
+    const plat::JsonPtr permissions = statistics->Get("permissionList");
+    EXPECT_TRUE(permissions && permissions->AsJson().contains("templateEdit")) << statistics->AsJson().toStdString();
+    const QString design = "/app/" + statistics->GetString("classTemplateName") + "/" + statistics->GetString("formId");
+
+    ASSERT_EQ(HandOver(Address(design)), 0);
+
+    EXPECT_TRUE(Shows(client, "查询统计:销售统计")) << Captions(client).join(", ").toStdString();
+    // The designer read its source template, whose catalogue tree it saves into.
+    EXPECT_TRUE(FServer.Paths().contains("GET /design/src/用户模板")) << FServer.Paths().join(", ").toStdString();
+}
+
 } // namespace QuillgridDemoTest

@@ -27,6 +27,9 @@ the client's own scheme, a greeting page and a missing one.
             406 unless the Accept header takes text/html
   /hello    "你好", linking "quillgrid://home"
   /missing  404 text/plain
+  /help/video, /help/document, /help/question
+            the help pages "视频教程", "帮助文档", "我要提问" that the demo
+            settings (scripts/demo-settings.sh) give the designers
 
 With --demo (prepare) the server also holds the sales application: the
 template 销售订单 as its fixture has it, whose client formula adds the
@@ -168,13 +171,20 @@ OTHER_FORMS = [
 ]
 
 
+# The help pages of the demo settings' [Help] entries.
+HELP_PAGES = {"/help/video": "视频教程", "/help/document": "帮助文档", "/help/question": "我要提问"}
+
+
 def handles(path):
-    return path in ("/", "/hello", "/missing")
+    return path in ("/", "/hello", "/missing") or path in HELP_PAGES
 
 
 def route(handler, path):
     if path == "/missing":
         return handler.send_body(404, b"Not Found", "text/plain")
+    if path in HELP_PAGES:
+        page = "<html><head><title>{0}</title></head><body><h1>{0}</h1></body></html>".format(HELP_PAGES[path])
+        return handler.send_body(200, page.encode("utf-8"), "text/html; charset=utf-8")
     if "text/html" not in (handler.headers.get("Accept") or ""):
         return handler.send_body(406, b"Not Acceptable", "text/plain")
     port = handler.server.server_address[1]

@@ -7,7 +7,10 @@ in memory until the next reset.
                               design-form+json): the saved template, else the
                               seeded 销售订单 (formId "7001", catalogue "12"
                               "销售", style "/design/stylefile/销售订单"); with new=1
-                              a new template ("formId" "0") of that name. The
+                              a new template ("formId" "0") of that name (with
+                              T application/x-orvi-design-querystat+json, a
+                              销售统计 not saved yet is the stored statistics,
+                              else the demo one of query_stats.py). The
                               members of the JSON object J are merged in. The
                               source template is "templateUrl" "/design/src/S"
                               (default S "用户模板") with its query, or with
@@ -44,6 +47,7 @@ import urllib.parse
 import biz_app
 import biz_forms
 import multipart_body
+import query_stats
 
 DESIGN_TYPE = "application/x-orvi-design-form+json"
 RECORD_TYPE = "application/x-orvi-testrecord+json"
@@ -134,7 +138,10 @@ def source_binding(query):
 def send_design_page(handler, name, query):
     with STATE.lock:
         stored = STATE.templates.get(name)
-    if first(query, "new") or stored is None:
+    if not first(query, "new") and stored is None and name == query_stats.TEMPLATE and \
+            first(query, "type") == query_stats.DESIGN_TYPE:
+        document = query_stats.statistics_template(handler, name) or query_stats.template_json(query_stats.FIELDS)
+    elif first(query, "new") or stored is None:
         document = {"formId": "0", "orviVersion": 0, "templateName": name, "caption": name, "tableMapList": []}
     else:
         document = json.loads(json.dumps(stored))

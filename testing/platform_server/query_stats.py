@@ -16,6 +16,9 @@ computes from the source tables of their forms.
                                 name or caption), sorted by "sortList"
                                 ({"field"} a name or caption), the page that
                                 "pageInfo" asks for (all rows without one)
+  GET  /app/查询统计/<formId>    the designer page of the statistics of that id
+                                (its "设计模板" address: /design/<statistics>
+                                of design_pages.py), POST its save
   /_test/querystat?rows=N&fail=F&pageSize=S&paged=P&defaultView=V&rowFormula=R&rowStyles=2
                                 the demo statistics' rows become N made
                                 rows (区域 华东, 华南, 华北, 西南, 东北 by i mod 5,
@@ -44,8 +47,15 @@ import urllib.parse
 
 import biz_app
 import biz_forms
+import design_pages
 
 TEMPLATE = "销售统计"
+# The class of the statistics: "设计模板" opens /app/<class>/<formId>, which
+# leads to the designer page; FORM_ID is the id of the designer's copy of a
+# statistics not stored.
+FORM_ID = "1006"
+CLASS_TEMPLATE = "查询统计"
+DESIGN_TYPE = "application/x-orvi-design-querystat+json"
 SOURCE = "销售订单"
 CONTENT_TYPE = "application/x-orvi-list-querystat+json"
 # (name, caption, type, aggregate) of the statistics' fields.
@@ -79,13 +89,14 @@ def table_map(fields):
 
 def template_json(fields):
     return {
-        "type": "statics", "templateName": TEMPLATE, "caption": TEMPLATE, "catalogCaption": "销售",
+        "type": "statics", "formId": FORM_ID, "orviVersion": 1, "classTemplateName": CLASS_TEMPLATE,
+        "templateName": TEMPLATE, "templateCode": "XSTJ", "caption": TEMPLATE, "catalogCaption": "销售",
         "catalogId": "13", "formListViewClassId": "queryStatFormView", "barBtnIndex": -1, "allowManualLock": True,
         "fieldList": [{"name": name, "caption": caption, "type": kind, "aggFunc": agg, "width": 100}
                       for name, caption, kind, agg in fields],
         "fieldNameSeed": len(fields),
         "paramList": [{"name": "客户", "caption": "客户", "type": 0}],
-        "srcTableList": [],
+        "srcTableList": {"version": 3, "tableList": [{"table": SOURCE}]},
         "tableMapList": [table_map(fields)],
         "pageConfig": {"defaultPageSize": 20, "incRowCount": 100, "pageMode": "turnOver"},
         "rowStyleList": [{"rowFormula": "", "fontColor": 255, "bgColor": 14745599, "isApplyBgColor": True,
@@ -105,8 +116,10 @@ def seed_demo(store):
     with store.lock, store.connect() as db:
         if db.execute("SELECT COUNT(*) FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()[0]:
             return
+        # The demo's user may edit the statistics ("设计模板").
+        template = dict(template_json(FIELDS), permissionList=["query", "templateEdit"])
         db.execute("INSERT INTO biz_templates (name, version, json) VALUES (?, 1, ?)",
-                   (TEMPLATE, json.dumps(template_json(FIELDS), ensure_ascii=False)))
+                   (TEMPLATE, json.dumps(template, ensure_ascii=False)))
         position = db.execute("SELECT MAX(position) FROM catalog_nodes").fetchone()[0] + 1
         db.execute("INSERT INTO catalog_nodes VALUES ('1006', '13', ?, 0, ?)",
                    (position, json.dumps({"caption": TEMPLATE, "templateName": TEMPLATE,
@@ -140,6 +153,17 @@ def set_template_options(handler, query):
                    (json.dumps(template, ensure_ascii=False), TEMPLATE))
 
 
+def designer_page(handler, form_id, body):
+    """The statistics of that id as the designer page of design_pages.py, which also takes its save."""
+    with biz_forms.store_of(handler).lock, biz_forms.store_of(handler).connect() as db:
+        row = db.execute("SELECT name FROM biz_templates WHERE id = ?", (form_id,)).fetchone()
+    if row is None or statistics_template(handler, row[0]) is None:
+        return handler.send_error_body(404, "查询统计[%d]不存在" % form_id)
+    if handler.command == "POST":
+        return design_pages.save_template(handler, body)
+    return design_pages.send_design_page(handler, row[0], {"type": [DESIGN_TYPE]})
+
+
 def statistics_template(handler, tpl):
     template = biz_forms.load_template(handler, tpl)
     return template if template and template.get("type") == "statics" else None
@@ -151,6 +175,8 @@ def handles(handler):
     parts = biz_forms.segments(handler)
     if not parts or len(parts) != 2:
         return False
+    if parts[0] == CLASS_TEMPLATE and parts[1].isdigit():
+        return True
     if parts[1] == "list":
         return statistics_template(handler, parts[0]) is not None
     return parts[0] == "query" and statistics_template(handler, parts[1]) is not None
@@ -165,6 +191,8 @@ def route(handler, query, body):
         set_template_options(handler, query)
         return biz_forms.send_json(handler, {"rows": STATE.made_rows})
     parts = biz_forms.segments(handler)
+    if parts[0] == CLASS_TEMPLATE:
+        return designer_page(handler, int(parts[1]), body)
     if parts[1] == "list":
         filters = [{"filterField": name, "expressionList": [{"operator": 0, "value": values[0]}]}
                    for name, values in query.items()]

@@ -81,11 +81,13 @@ TEST_F(QueryStatX11, a_user_queries_a_customer_and_sorts_the_statistics)
     const QImage opened = XwdImage(Picture(FPage.Id));
     ASSERT_FALSE(opened.isNull());
 
-    // The parameter bar is the page's top band; its box follows " 客户 ".
-    const QRect bar(0, 2, opened.width(), 38);
-    const QRect box = WidestWhiteRun(opened, bar);
+    // The parameter bar is the band of the page's top that holds its box,
+    // which follows " 客户 " (the page's tool bar may come first).
+    const QRect box = WidestWhiteRun(opened, QRect(0, 2, opened.width(), 70));
     ASSERT_GT(box.width(), 40) << "no parameter box on the bar";
-    const QList<QRect> after = TextRuns(opened, QRect(box.right() + 4, 2, opened.width() - box.right() - 8, 32), 8);
+    const QRect bar(0, box.top() - 16, opened.width(), 38);
+    const QList<QRect> after =
+        TextRuns(opened, QRect(box.right() + 4, bar.top(), opened.width() - box.right() - 8, 32), 8);
     ASSERT_FALSE(after.isEmpty()) << "no query button after the parameter box ";
     const QPoint query = after.first().center();
 
