@@ -5,6 +5,7 @@
 #include "CommitNewFormProcedureView.h"
 #include "ConstantDataSrcProcedureView.h"
 #include "DelFormByCondView.h"
+#include "DetailRowProcedureViews.h"
 #include "DeviceDefineView.h"
 #include "EventTimerView.h"
 #include "MessageDlgDefineView.h"
@@ -23,12 +24,15 @@
 #include "OrviFormNavigateProcedures.h"
 #include "OrviFormListProcedures.h"
 #include "OrviFormStateProcedures.h"
+#include "OrviImportProcedures.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviPrintProcedures.h"
 #include "OrviProcedureViewRegister.h"
 #include "OrviRowColProcedures.h"
 #include "OrviStyleProcedures.h"
+#include "OrviTreeNodeProcedures.h"
+#include "OrviVisibleProcedures.h"
 #include "OrviVoipProcedures.h"
 #include "PrintDefineView.h"
 #include "PrintPreviewDefineView.h"
@@ -37,6 +41,8 @@
 #include "SetDataRowCellStyleProcedureView.h"
 #include "SetDataRowStyleProcedureView.h"
 #include "ShortCutDefineView.h"
+#include "TreeNodeProcedureViews.h"
+#include "VisibleProcedureViews.h"
 
 #include <mutex>
 
@@ -98,6 +104,31 @@ void RegisterStyleAndPrintViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviPreviewProcedure, TPrintPreviewDefineView>();
 }
 
+void RegisterDetailRowViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviDeleteRowProcedure, TDeleteRowProcedureView>();
+    ARegister.Add<TOrviAutoRowHeightProcedure, TAutoRowHeightProcedureView>();
+    ARegister.Add<TOrviHorzMergeCellsProcedure, THorzMergeCellsProcedureView>();
+    ARegister.Add<TOrviMergeSameValueProcedure, TMergeSameValueProcedureView>();
+    ARegister.Add<TOrviShowFilterRowProcedure, TShowFilterRowProcedureView>();
+    ARegister.Add<TOrviSetRowPagebreakProcedure, TSetRowPagebreakProcedureView>();
+}
+
+void RegisterVisibleAndTreeViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviDetailFieldVisibleProcedure, TDetailFieldVisibleProcedureView>();
+    ARegister.Add<TOrviSetMasterTableRowVisibleProcedure, TSetMasterTablePosVisibleProcedureView>();
+    ARegister.Add<TOrviSetMasterTableColVisibleProcedure, TSetMasterTablePosVisibleProcedureView>();
+    ARegister.Add<TOrviPositionVisibleProcedure, TPositionVisibleProcedureView>();
+    ARegister.Add<TOrviAddSlibingNodeProcedure, TTreeNodeProcedureView>();
+    ARegister.Add<TOrviAddChildNodeProcedure, TTreeNodeProcedureView>();
+    ARegister.Add<TOrviUpSelectNodeLevelProcedure, TTreeNodeProcedureView>();
+    ARegister.Add<TOrviDownSelectNodeLevelProcedure, TTreeNodeProcedureView>();
+    ARegister.Add<TOrviUpMoveNodeProcedure, TTreeNodeProcedureView>();
+    ARegister.Add<TOrviDownMoveNodeProcedure, TTreeNodeProcedureView>();
+    ARegister.Add<TOrviBatchUpdateImageProcedure, TBatchUpdateImageProcedureView>();
+}
+
 } // namespace LogicDesignerRegistrationP
 
 void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
@@ -106,6 +137,8 @@ void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
     LogicDesignerRegistrationP::RegisterNoParamViews(ARegister);
     LogicDesignerRegistrationP::RegisterFormOpeningViews(ARegister);
     LogicDesignerRegistrationP::RegisterStyleAndPrintViews(ARegister);
+    LogicDesignerRegistrationP::RegisterDetailRowViews(ARegister);
+    LogicDesignerRegistrationP::RegisterVisibleAndTreeViews(ARegister);
 }
 
 void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)

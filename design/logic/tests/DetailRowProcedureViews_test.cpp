@@ -1,0 +1,194 @@
+#include "DetailRowProcedureViews.h"
+
+#include "OrviRowColProcedures.h"
+#include "logicdesign/LogicDesignTestBed.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+
+namespace detailrowprocedureviewstest {
+
+using namespace logicdesigntest;
+
+class TDetailRowViewTest : public TLogicDesignFixture
+{
+protected:
+    // The JSON of a procedure set up by ASetUp, bound to the detail table ATable (none when empty).
+    template <class TProcedure>
+    QString JsonOf(const QString &ATable, const std::function<void(TProcedure &)> &ASetUp = {}) const
+    {
+        TProcedure procedure;
+        procedure.Caption = QStringLiteral("行操作");
+        if constexpr (std::is_base_of_v<TOrviBindTableProcedure, TProcedure>)
+            if (!ATable.isEmpty())
+                procedure.SetBizClass(Template->FindDetailTableByCaption(ATable));
+        if (ASetUp)
+            ASetUp(procedure);
+        return procedure.SaveToJson()->AsJson();
+    }
+    // Which of the row choice's buttons is checked.
+    int Checked() const
+    {
+        for (int i = 0; i < 4; ++i)
+            if (const auto *button = Shown().findChild<QRadioButton *>(QStringLiteral("rb%1").arg(i));
+                button && button->isChecked())
+                return i;
+        return -1;
+    }
+    const IOrviBizClass *BoundTable() const { return dynamic_cast<TOrviBindTableProcedure &>(*Procedure).BizClass(); }
+    static std::unique_ptr<TOrviUserTemplate> TemplateWithoutDetails()
+    {
+        const plat::JsonPtr json = TemplateJson();
+        const plat::JsonPtr tables = json->Get(QStringLiteral("tableMapList"));
+        while (tables->Count() > 1)
+            tables->RemoveAt(1);
+        auto result = std::make_unique<TOrviUserTemplate>();
+        result->ReadFromJson(json);
+        return result;
+    }
+};
+
+TEST_F(TDetailRowViewTest, delete_rows_opens_on_the_stored_choice_with_the_condition_only_by_condition)
+{
+    const std::pair<TOrviDeleteType, bool> cases[] = {
+        {dtCurrentRow, false}, {dtAll, false}, {dtByCondition, true}, {dtEmptyRow, false}};
+    for (const auto &[type, conditionShown] : cases) {
+        SCOPED_TRACE(int(type));
+
+        OpenAs<TDeleteRowProcedureView>(JsonOf<TOrviDeleteRowProcedure>(
+            QStringLiteral("订单明细"), [type](TOrviDeleteRowProcedure &AProcedure) { AProcedure.DeleteType = type; }));
+
+        EXPECT_EQ(Checked(), int(type));
+        EXPECT_EQ(Control<QWidget>("pnlCondition").isHidden(), !conditionShown);
+        EXPECT_EQ(Shown().windowTitle(), "删除明细表行");
+        EXPECT_TRUE(Control<QWidget>("pnlName").isHidden());
+    }
+}
+
+TEST_F(TDetailRowViewTest, a_blank_condition_is_refused_for_deleting_rows_and_passes_for_row_heights)
+{
+    OpenAs<TDeleteRowProcedureView>(JsonOf<TOrviDeleteRowProcedure>(QString(), [](TOrviDeleteRowProcedure &AProcedure) {
+        AProcedure.DeleteType = dtByCondition;
+        AProcedure.Condition = QStringLiteral("   ");
+    }));
+
+    EXPECT_FALSE(SaveView());
+    EXPECT_EQ(Spy.Shown, QStringList{"提示|删除条件不能为空，请检查!"});
+
+    Spy.Shown.clear();
+    OpenAs<TAutoRowHeightProcedureView>(
+        JsonOf<TOrviAutoRowHeightProcedure>(QString(), [](TOrviAutoRowHeightProcedure &AProcedure) {
+            AProcedure.TargetRow.MatchType = rmtByCondition;
+            AProcedure.TargetRow.Condition = QStringLiteral("   ");
+        }));
+
+    EXPECT_TRUE(SaveView());
+    EXPECT_TRUE(Spy.Shown.isEmpty());
+    EXPECT_TRUE(SavedJson().contains("byCondition")) << SavedJson().toStdString();
+}
+
+TEST_F(TDetailRowViewTest, delete_rows_saves_the_choice_and_the_caption)
+{
+    OpenAs<TDeleteRowProcedureView>(JsonOf<TOrviDeleteRowProcedure>(QStringLiteral("订单明细")));
+
+    Click("rb3");
+
+    EXPECT_TRUE(Control<QWidget>("pnlCondition").isHidden());
+    EXPECT_TRUE(SaveView());
+    const auto &saved = dynamic_cast<TOrviDeleteRowProcedure &>(*Procedure);
+    EXPECT_EQ(saved.DeleteType, dtEmptyRow);
+    EXPECT_EQ(saved.Caption, "行操作");
+    EXPECT_EQ(BoundTable(), Template->FindDetailTableByCaption(QStringLiteral("订单明细")));
+}
+
+TEST_F(TDetailRowViewTest, a_new_table_bound_procedure_gets_the_first_detail_table_and_counts_as_changed)
+{
+    OpenAs<TMergeSameValueProcedureView>(JsonOf<TOrviMergeSameValueProcedure>(QString()));
+
+    EXPECT_EQ(BoundTable(), Template->FindDetailTableByCaption(QStringLiteral("订单明细")));
+    EXPECT_EQ(Control<QComboBox>("cbbDetailTable").currentText(), "订单明细");
+    EXPECT_TRUE(View->Changed());
+}
+
+TEST_F(TDetailRowViewTest, the_filter_row_view_picks_no_table_by_itself)
+{
+    OpenAs<TShowFilterRowProcedureView>(JsonOf<TOrviShowFilterRowProcedure>(QString()));
+
+    EXPECT_EQ(BoundTable(), nullptr);
+    EXPECT_EQ(Control<QComboBox>("cbbDetailTable").currentIndex(), -1);
+    EXPECT_EQ(Control<QComboBox>("cbbDetailTable").count(), 2);
+    EXPECT_FALSE(View->Changed());
+}
+
+TEST_F(TDetailRowViewTest, tables_offered_but_none_chosen_are_refused)
+{
+    OpenAs<TDeleteRowProcedureView>(JsonOf<TOrviDeleteRowProcedure>(QStringLiteral("收款计划")));
+
+    Control<QComboBox>("cbbDetailTable").setCurrentIndex(-1);
+
+    EXPECT_EQ(BoundTable(), nullptr);
+    EXPECT_FALSE(SaveView());
+    EXPECT_EQ(Spy.Shown, QStringList{"提示|明细表为空，请检查!"});
+}
+
+TEST_F(TDetailRowViewTest, without_detail_tables_the_box_is_empty_and_the_checks_pass)
+{
+    UseTemplate(TemplateWithoutDetails());
+    OpenAs<THorzMergeCellsProcedureView>(JsonOf<TOrviHorzMergeCellsProcedure>(QString()));
+
+    Click("chkIsTriggerValueChanged");
+
+    EXPECT_EQ(Control<QComboBox>("cbbDetailTable").count(), 0);
+    EXPECT_TRUE(SaveView());
+    EXPECT_TRUE(Spy.Shown.isEmpty());
+}
+
+TEST_F(TDetailRowViewTest, horizontal_merge_keeps_the_trimmed_column_expressions)
+{
+    OpenAs<THorzMergeCellsProcedureView>(JsonOf<TOrviHorzMergeCellsProcedure>(QStringLiteral("订单明细")));
+
+    Control<QLineEdit>("btnEdtStartCol").setText(QStringLiteral("  2 "));
+    ExpressAnswer = QStringLiteral(" 1+2  ");
+    Click("btnMergeSpan");
+    Click("rb2");
+    Control<QPlainTextEdit>("mmoCondition").setPlainText(QStringLiteral(" 数量>0 "));
+    Click("chkIsTriggerValueChanged");
+
+    EXPECT_TRUE(SaveView());
+    const auto &saved = dynamic_cast<TOrviHorzMergeCellsProcedure &>(*Procedure);
+    EXPECT_EQ(saved.ColIndexExpression, "2");
+    EXPECT_EQ(saved.ColMergeSpanExpression, "1+2");
+    EXPECT_EQ(saved.TargetRow.MatchType, rmtByCondition);
+    EXPECT_EQ(saved.TargetRow.Condition, " 数量>0 ");
+    EXPECT_TRUE(saved.IsTriggerValueChanged);
+}
+
+TEST_F(TDetailRowViewTest, page_break_shows_the_row_number_only_for_a_given_row)
+{
+    OpenAs<TSetRowPagebreakProcedureView>(JsonOf<TOrviSetRowPagebreakProcedure>(QString()));
+
+    EXPECT_FALSE(Control<QLineEdit>("btnEdtRowNo").isVisibleTo(&Shown()));
+    Click("rb2");
+    EXPECT_TRUE(Control<QLineEdit>("btnEdtRowNo").isVisibleTo(&Shown()));
+    EXPECT_FALSE(SaveView());
+    EXPECT_EQ(Spy.Shown, QStringList{"提示|行号表达式不能为空，请检查!"});
+
+    Click("rb1");
+    EXPECT_FALSE(Control<QLineEdit>("btnEdtRowNo").isVisibleTo(&Shown()));
+}
+
+TEST_F(TDetailRowViewTest, removing_page_breaks_saves_the_break_flag_false)
+{
+    OpenAs<TSetRowPagebreakProcedureView>(JsonOf<TOrviSetRowPagebreakProcedure>(QString()));
+
+    Choose("cbbPagebreak", QStringLiteral("删除分页符"));
+
+    EXPECT_TRUE(SaveView());
+    const auto &saved = dynamic_cast<TOrviSetRowPagebreakProcedure &>(*Procedure);
+    EXPECT_FALSE(saved.PageBreak);
+    EXPECT_EQ(saved.MatchType, mtCurrentRow);
+    EXPECT_EQ(saved.Caption, "行操作");
+}
+
+} // namespace detailrowprocedureviewstest
