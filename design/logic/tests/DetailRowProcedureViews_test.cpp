@@ -1,6 +1,9 @@
 #include "DetailRowProcedureViews.h"
+#include "TreeNodeProcedureViews.h"
 
+#include "OrviImportProcedures.h"
 #include "OrviRowColProcedures.h"
+#include "OrviTreeNodeProcedures.h"
 #include "logicdesign/LogicDesignTestBed.h"
 
 #include <QtWidgets/QCheckBox>
@@ -189,6 +192,47 @@ TEST_F(TDetailRowViewTest, removing_page_breaks_saves_the_break_flag_false)
     EXPECT_FALSE(saved.PageBreak);
     EXPECT_EQ(saved.MatchType, mtCurrentRow);
     EXPECT_EQ(saved.Caption, "行操作");
+}
+
+TEST_F(TDetailRowViewTest, the_tree_node_list_holds_only_tree_structured_tables)
+{
+    OpenAs<TTreeNodeProcedureView>(JsonOf<TOrviUpMoveNodeProcedure>(QString()));
+
+    EXPECT_EQ(Control<QComboBox>("cbbDetailTable").count(), 0);
+    EXPECT_EQ(Shown().windowTitle(), "树节点操作");
+
+    UseTemplate(MakeTemplate(tvTreeDetail));
+    OpenAs<TTreeNodeProcedureView>(JsonOf<TOrviAddChildNodeProcedure>(QString()));
+    Choose("cbbDetailTable", QStringLiteral("物料清单"));
+
+    EXPECT_EQ(Control<QComboBox>("cbbDetailTable").count(), 1);
+    EXPECT_TRUE(SaveView());
+    EXPECT_EQ(BoundTable(), Template->FindDetailTableByCaption(QStringLiteral("物料清单")));
+}
+
+TEST_F(TDetailRowViewTest, a_stored_table_that_is_no_tree_is_dropped_and_the_view_is_changed)
+{
+    OpenAs<TTreeNodeProcedureView>(JsonOf<TOrviDownSelectNodeLevelProcedure>(QStringLiteral("订单明细")));
+
+    EXPECT_EQ(BoundTable(), nullptr);
+    EXPECT_TRUE(View->Changed());
+}
+
+TEST_F(TDetailRowViewTest, the_batch_image_view_saves_its_fields_and_reopens_on_them)
+{
+    OpenAs<TBatchUpdateImageProcedureView>(QStringLiteral(R"({"name": "batchUpdateImage", "caption": "上传图片"})"));
+
+    EXPECT_EQ(Control<QComboBox>("cbbMatchField").findText(QStringLiteral("状态")), -1);
+    Choose("cbbMatchField", QStringLiteral("订单编号"));
+    Choose("cbbImageField", QStringLiteral("联系人"));
+    EXPECT_TRUE(SaveView());
+    const QString saved = SavedJson();
+    OpenAs<TBatchUpdateImageProcedureView>(saved);
+
+    EXPECT_TRUE(saved.contains("matchField") && saved.contains("imageFiled")) << saved.toStdString();
+    EXPECT_EQ(Control<QComboBox>("cbbMatchField").currentText(), "订单编号");
+    EXPECT_EQ(Control<QComboBox>("cbbImageField").currentText(), "联系人");
+    EXPECT_EQ(dynamic_cast<TOrviBatchUpdateImageProcedure &>(*Procedure).Caption, "上传图片");
 }
 
 } // namespace detailrowprocedureviewstest
