@@ -7,6 +7,7 @@
 #include "DelFormByCondView.h"
 #include "DetailRowProcedureViews.h"
 #include "DeviceDefineView.h"
+#include "LocateFieldCtrlProcedureView.h"
 #include "EventTimerView.h"
 #include "MessageDlgDefineView.h"
 #include "NewFormProcedureView.h"
@@ -24,12 +25,15 @@
 #include "OrviFormNavigateProcedures.h"
 #include "OrviFormListProcedures.h"
 #include "OrviFormStateProcedures.h"
+#include "OrviFileProcedure.h"
 #include "OrviImportProcedures.h"
+#include "OrviLocateFieldCtrlProcedure.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviPrintProcedures.h"
 #include "OrviProcedureViewRegister.h"
 #include "OrviRowColProcedures.h"
+#include "OrviRunFileProcedure.h"
 #include "OrviStyleProcedures.h"
 #include "OrviTreeNodeProcedures.h"
 #include "OrviVisibleProcedures.h"
@@ -41,6 +45,7 @@
 #include "SetDataRowCellStyleProcedureView.h"
 #include "SetDataRowStyleProcedureView.h"
 #include "ShortCutDefineView.h"
+#include "ToolProcedureViews.h"
 #include "TreeNodeProcedureViews.h"
 #include "VisibleProcedureViews.h"
 
@@ -129,6 +134,16 @@ void RegisterVisibleAndTreeViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviBatchUpdateImageProcedure, TBatchUpdateImageProcedureView>();
 }
 
+void RegisterLocateAndToolViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviLocateFieldCtrlProcedure, TLocateFieldCtrlProcedureView>();
+    ARegister.Add<TOrviOpenCatalogProcedure, TOpenCatalogProcedureView>();
+    ARegister.Add<TOrviOpenUrlProcedure, TOpenUrlProcedureView>();
+    ARegister.Add<TOrviRunFileProcedure, TRunFileProcedureView>();
+    ARegister.Add<TOrviExportExcelProcedure, TExportExcelProcedureView>();
+    ARegister.Add<TOrviAddFormToAttachmentProcedure, TAddFormToAttachmentProcedureView>();
+}
+
 } // namespace LogicDesignerRegistrationP
 
 void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
@@ -139,6 +154,7 @@ void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
     LogicDesignerRegistrationP::RegisterStyleAndPrintViews(ARegister);
     LogicDesignerRegistrationP::RegisterDetailRowViews(ARegister);
     LogicDesignerRegistrationP::RegisterVisibleAndTreeViews(ARegister);
+    LogicDesignerRegistrationP::RegisterLocateAndToolViews(ARegister);
 }
 
 void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)
