@@ -137,6 +137,7 @@ void RegisterVisibleAndTreeViews(TOrviProcedureViewRegister &ARegister)
 void RegisterLocateAndToolViews(TOrviProcedureViewRegister &ARegister)
 {
     ARegister.Add<TOrviLocateFieldCtrlProcedure, TLocateFieldCtrlProcedureView>();
+    ARegister.Add<TOrviSetFormOptionProcedure, TSetFormOptionProcedureView>();
     ARegister.Add<TOrviOpenCatalogProcedure, TOpenCatalogProcedureView>();
     ARegister.Add<TOrviOpenUrlProcedure, TOpenUrlProcedureView>();
     ARegister.Add<TOrviRunFileProcedure, TRunFileProcedureView>();

@@ -1,16 +1,20 @@
 #include "ToolProcedureViews.h"
 
 #include "ErrorView.h"
+#include "OrviBizClass.h"
 #include "OrviCatalogSelectView.h"
 #include "OrviExportProcedures.h"
 #include "OrviFileProcedure.h"
 #include "OrviFormNavigateProcedures.h"
+#include "OrviFormStateProcedures.h"
 #include "OrviMessageLayer.h"
 #include "OrviProcedureViewControls_p.h"
+#include "OrviPropDefine.h"
 #include "OrviRunFileProcedure.h"
 #include "TableMapPageControls_p.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QVBoxLayout>
@@ -54,6 +58,56 @@ QLineEdit *TCaptionedProcedureView::AddExpressionEdit(const QString &ALabel, con
 QVBoxLayout &TCaptionedProcedureView::Body() const
 {
     return *static_cast<QVBoxLayout *>(layout());
+}
+
+TSetFormOptionProcedureView::TSetFormOptionProcedureView(QWidget *AOwner)
+    : TCaptionedProcedureView(AOwner, QStringLiteral("改变表单状态"))
+{
+    cbbFormOption = Named<QComboBox>(*this, "cbbFormOption");
+    cbbFormOption->setMinimumWidth(160);
+    layout()->addWidget(
+        TableMapPageControls::Row(*this, "pnlFormOption", {Label(*this, QStringLiteral("状态数据项")), cbbFormOption}));
+    Body().addStretch();
+    connect(cbbFormOption, &QComboBox::currentIndexChanged, this, [this](int AIndex) {
+        if (!UpdateCtrl().IsUpdating())
+            OptionChanged(AIndex);
+    });
+}
+
+void TSetFormOptionProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
+{
+    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviSetFormOptionProcedure &>(AProcedure));
+}
+
+void TSetFormOptionProcedureView::InitOwnView()
+{
+    const auto &procedure = Operated<TOrviSetFormOptionProcedure>();
+    cbbFormOption->clear();
+    FStateFields.clear();
+    cbbFormOption->addItems({QString(), QStringLiteral("锁定")});
+    int index = procedure.IsLockOption() ? 1 : 0;
+    for (int i = 0; SrcTemplate() && i < SrcTemplate()->GetBasePropDefineCount(); ++i) {
+        TOrviField *field = SrcTemplate()->GetBasePropDefine(i);
+        if (!field || field->GetFieldKind() != lfkState)
+            continue;
+        if (field == procedure.StateField())
+            index = cbbFormOption->count();
+        cbbFormOption->addItem(field->Caption());
+        FStateFields.push_back(field);
+    }
+    cbbFormOption->setCurrentIndex(index);
+}
+
+void TSetFormOptionProcedureView::OptionChanged(int AIndex)
+{
+    auto &procedure = Operated<TOrviSetFormOptionProcedure>();
+    if (AIndex >= 2)
+        procedure.SetStateField(FStateFields.at(std::size_t(AIndex - 2)));
+    else {
+        procedure.SetStateField(nullptr);
+        procedure.SetIsLockOption(AIndex == 1);
+    }
+    DoChanged();
 }
 
 TOpenCatalogProcedureView::TOpenCatalogProcedureView(QWidget *AOwner)

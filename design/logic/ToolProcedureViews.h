@@ -1,14 +1,16 @@
 #pragma once
-// The views of the procedures of one or a few settings each: open a
-// catalogue, open a web address, run a program, export to Excel and add
-// the form to the attachments. Each carries the procedure's caption
+// The views of the procedures of one or a few settings each: change the
+// form's state, open a catalogue, open a web address, run a program,
+// export to Excel and add the form to the attachments. Each carries the procedure's caption
 // through its hidden name panel.
 
 #include "OrviClientProcedureView.h"
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,6 +21,7 @@ class TOrviExportExcelProcedure;
 class TOrviOpenCatalogProcedure;
 class TOrviOpenUrlProcedure;
 class TOrviRunFileProcedure;
+class TOrviField;
 
 // The hidden name panel and the caption it carries.
 class TCaptionedProcedureView : public TParamProcedureView
@@ -47,6 +50,26 @@ protected:
 private:
     QLineEdit *edtName;
     TOrviClientProcedure *FProcedure = nullptr;
+};
+
+// The list: an empty item (neither), "锁定" (the lock), then the
+// template's state fields; a choice is written at once.
+class TSetFormOptionProcedureView : public TCaptionedProcedureView
+{
+public:
+    explicit TSetFormOptionProcedureView(QWidget *AOwner = nullptr);
+    void InitProcedure(TOrviClientProcedure &AProcedure) override;
+
+protected:
+    void InitOwnView() override;
+    void SaveOwn() override {}
+
+private:
+    void OptionChanged(int AIndex);
+
+    QComboBox *cbbFormOption;
+    // The fields of the list's items after "锁定".
+    std::vector<TOrviField *> FStateFields;
 };
 
 class TOpenCatalogProcedureView : public TCaptionedProcedureView

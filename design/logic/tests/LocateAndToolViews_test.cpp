@@ -4,6 +4,7 @@
 #include "OrviExportProcedures.h"
 #include "OrviFileProcedure.h"
 #include "OrviFormNavigateProcedures.h"
+#include "OrviFormStateProcedures.h"
 #include "OrviLocateFieldCtrlProcedure.h"
 #include "OrviRunFileProcedure.h"
 #include "logicdesign/LogicDesignTestBed.h"
@@ -110,7 +111,63 @@ TEST_F(TLocateViewTest, only_an_integer_offset_is_saved)
 
 class TToolViewTest : public TLogicDesignFixture
 {
+protected:
+    // The form-state view as the state events host it: no stored kind names the procedure.
+    void OpenFormState(const QString &AJson)
+    {
+        View.reset();
+        Procedure = std::make_unique<TOrviSetFormOptionProcedure>();
+        Procedure->InitBizTemplate(Template.get());
+        Procedure->ReadFromJson(Json(AJson));
+        Embed(TOrviProcedureViewRegister::CreateProcedureView(*Procedure, &Page), QStringLiteral("SingeBlock"));
+    }
+    TOrviSetFormOptionProcedure &FormState() const { return dynamic_cast<TOrviSetFormOptionProcedure &>(*Procedure); }
+    QStringList Items(const char *ABox) const
+    {
+        QStringList items;
+        for (int i = 0; i < Control<QComboBox>(ABox).count(); ++i)
+            items << Control<QComboBox>(ABox).itemText(i);
+        return items;
+    }
 };
+
+TEST_F(TToolViewTest, the_form_state_list_keeps_one_option_and_writes_it_at_once)
+{
+    OpenFormState(QStringLiteral(R"({"name": "setFormOption", "caption": "改状态"})"));
+    EXPECT_EQ(Items("cbbFormOption"), (QStringList{"", "锁定", "状态"}));
+    EXPECT_EQ(Shown().windowTitle(), "改变表单状态");
+
+    Choose("cbbFormOption", QStringLiteral("状态"));
+    EXPECT_EQ(FormState().StateField(), Template->FindBasePropDefineByCaption(QStringLiteral("状态")));
+    Choose("cbbFormOption", QStringLiteral("锁定"));
+
+    EXPECT_TRUE(SaveView());
+    EXPECT_EQ(FormState().StateField(), nullptr);
+    EXPECT_TRUE(FormState().IsLockOption());
+    EXPECT_FALSE(SavedJson().contains("stateField")) << SavedJson().toStdString();
+    EXPECT_EQ(Procedure->Caption, "改状态");
+
+    Control<QComboBox>("cbbFormOption").setCurrentIndex(0);
+
+    EXPECT_EQ(FormState().StateField(), nullptr);
+    EXPECT_FALSE(FormState().IsLockOption());
+}
+
+TEST_F(TToolViewTest, a_form_state_of_a_removed_field_opens_on_the_empty_item)
+{
+    const std::pair<const char *, const char16_t *> cases[] = {
+        {R"({"name": "setFormOption", "stateField": "状态", "isLockField": false})", u"状态"},
+        {R"({"name": "setFormOption", "stateField": "审核状态", "isLockField": false})", u""},
+        {R"({"name": "setFormOption", "isLockField": true})", u"锁定"}};
+    for (const auto &[json, item] : cases) {
+        SCOPED_TRACE(json);
+
+        OpenFormState(QString::fromUtf8(json));
+
+        EXPECT_EQ(Control<QComboBox>("cbbFormOption").currentText(), QString::fromUtf16(item));
+        EXPECT_FALSE(View->Changed());
+    }
+}
 
 TEST_F(TToolViewTest, clearing_the_address_asks_first)
 {
