@@ -231,6 +231,8 @@ THorzMergeCellsProcedureView::THorzMergeCellsProcedureView(QWidget *AOwner)
                                                                   "btnStartCol");
     btnEdtMergeSpan = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("合并列数"),
                                                                    "btnEdtMergeSpan", "btnMergeSpan");
+    for (QLineEdit *column : {btnEdtStartCol, btnEdtMergeSpan})
+        OrviProcedureViewControls::EditOnDoubleClick(*column);
     chkIsTriggerValueChanged = Captioned<QCheckBox>(
         *this, "chkIsTriggerValueChanged",
         QStringLiteral("合并时触发值变化事件（被合并单元格的值与主单元格值不同时才触发）"));

@@ -78,6 +78,7 @@ void TLocateFieldCtrlProcedureView::CreateDetailOptionPanel()
     QWidget *row = TableMapPageControls::Row(*pnlDetailOption, "", {lblMultiRecordExpxression, mmoExpression, button});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(mmoExpression, 1);
     panel->addWidget(row);
+    pnlDetailOption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout()->addWidget(pnlDetailOption);
     for (QRadioButton *choice : {rbRecordNO, rbMatch})
         connect(choice, &QRadioButton::toggled, this, [this](bool AChecked) {

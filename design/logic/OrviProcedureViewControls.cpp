@@ -54,6 +54,12 @@ QLineEdit *AddExpressionEdit(TParamProcedureView &AView, const QString &ALabel, 
     return edit.Edit;
 }
 
+void EditOnDoubleClick(QLineEdit &AEdit)
+{
+    QToolButton *button = AEdit.parentWidget()->findChild<QToolButton *>();
+    TableMapPageControls::OnDoubleClick(AEdit, [button] { button->click(); });
+}
+
 QWidget *AddConditionPanel(TParamProcedureView &AView, QWidget &AParent, const QString &ALabel,
                            QPlainTextEdit *&AMemo)
 {

@@ -25,6 +25,9 @@ QWidget *AddNamePanel(TParamProcedureView &AView, QLineEdit *&AName);
 QLineEdit *AddExpressionEdit(TParamProcedureView &AView, const QString &ALabel, const char *AEditName,
                              const char *AButtonName);
 
+// A double click on AEdit, an edit of AddExpressionEdit, runs its button.
+void EditOnDoubleClick(QLineEdit &AEdit);
+
 // The panel pnlCondition in AParent (not laid out): "编辑", ALabel and
 // "清空" (which asks nothing) over the read-only memo mmoCondition, whose
 // text "编辑" edits in the view's expression editor.

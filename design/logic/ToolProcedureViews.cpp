@@ -52,7 +52,9 @@ QObject *TCaptionedProcedureView::Save()
 QLineEdit *TCaptionedProcedureView::AddExpressionEdit(const QString &ALabel, const char *AEditName,
                                                       const char *AButtonName)
 {
-    return OrviProcedureViewControls::AddExpressionEdit(*this, ALabel, AEditName, AButtonName);
+    QLineEdit *result = OrviProcedureViewControls::AddExpressionEdit(*this, ALabel, AEditName, AButtonName);
+    OrviProcedureViewControls::EditOnDoubleClick(*result);
+    return result;
 }
 
 QVBoxLayout &TCaptionedProcedureView::Body() const

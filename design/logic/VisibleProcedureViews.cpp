@@ -46,6 +46,7 @@ QPlainTextEdit *AddVisibleMemo(TParamProcedureView &AView, QLabel *&AHint)
     AHint->setText(QStringLiteral("可视化"));
     QWidget *row = TableMapPageControls::Row(AView, "pnlVisible", {Label(AView, QStringLiteral("可视化")), memo, button});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(memo, 1);
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     AView.layout()->addWidget(row);
     AView.layout()->addWidget(AHint);
     const auto edit = [&AView, memo] {

@@ -6,6 +6,7 @@
 #include "OrviTreeNodeProcedures.h"
 #include "logicdesign/LogicDesignTestBed.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
@@ -153,7 +154,10 @@ TEST_F(TDetailRowViewTest, horizontal_merge_keeps_the_trimmed_column_expressions
 
     Control<QLineEdit>("btnEdtStartCol").setText(QStringLiteral("  2 "));
     ExpressAnswer = QStringLiteral(" 1+2  ");
-    Click("btnMergeSpan");
+    QWidget &span = Control<QWidget>("btnEdtMergeSpan");
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), span.mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&span, &doubleClick);
     Click("rb2");
     Control<QPlainTextEdit>("mmoCondition").setPlainText(QStringLiteral(" 数量>0 "));
     Click("chkIsTriggerValueChanged");
