@@ -13,9 +13,6 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
-using TableMapPageControls::Captioned;
-using TableMapPageControls::Label;
-using TableMapPageControls::Named;
 
 TOrviRowChoice::TOrviRowChoice(TParamProcedureView &AView, const char *AName,
                                std::initializer_list<const char16_t *> ACaptions, std::function<void()> AOnChoice)
@@ -56,9 +53,9 @@ TDetailTableProcedureView::TDetailTableProcedureView(QWidget *AOwner, const QStr
     setWindowTitle(ACaption);
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     OrviProcedureViewControls::AddNamePanel(*this, edtName);
-    cbbDetailTable = Named<QComboBox>(*this, "cbbDetailTable");
+    cbbDetailTable = TableMapPageControls::Named<QComboBox>(*this, "cbbDetailTable");
     cbbDetailTable->setMinimumWidth(160);
-    layout()->addWidget(TableMapPageControls::Row(*this, "pnlTable", {Label(*this, QStringLiteral("目标表")), cbbDetailTable}));
+    layout()->addWidget(TableMapPageControls::Row(*this, "pnlTable", {TableMapPageControls::Label(*this, QStringLiteral("目标表")), cbbDetailTable}));
     FTableBindController->InitCtrl(UpdateCtrl(), *cbbDetailTable);
     FTableBindController->OnChanged = [this] { HelperChanged(); };
 }
@@ -233,7 +230,7 @@ THorzMergeCellsProcedureView::THorzMergeCellsProcedureView(QWidget *AOwner)
                                                                    "btnEdtMergeSpan", "btnMergeSpan");
     for (QLineEdit *column : {btnEdtStartCol, btnEdtMergeSpan})
         OrviProcedureViewControls::EditOnDoubleClick(*column);
-    chkIsTriggerValueChanged = Captioned<QCheckBox>(
+    chkIsTriggerValueChanged = TableMapPageControls::Captioned<QCheckBox>(
         *this, "chkIsTriggerValueChanged",
         QStringLiteral("合并时触发值变化事件（被合并单元格的值与主单元格值不同时才触发）"));
     layout()->addWidget(chkIsTriggerValueChanged);
@@ -305,16 +302,16 @@ TSetRowPagebreakProcedureView::TSetRowPagebreakProcedureView(QWidget *AOwner) : 
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     OrviProcedureViewControls::AddNamePanel(*this, edtName);
     layout()->addWidget(TableMapPageControls::Row(
-        *this, "pnlTable", {Label(*this, QStringLiteral("表格")), Label(*this, QStringLiteral("注:目标表格为当前激活表格"))}));
-    layout()->addWidget(Label(*this, QStringLiteral("目标行")));
+        *this, "pnlTable", {TableMapPageControls::Label(*this, QStringLiteral("表格")), TableMapPageControls::Label(*this, QStringLiteral("注:目标表格为当前激活表格"))}));
+    layout()->addWidget(TableMapPageControls::Label(*this, QStringLiteral("目标行")));
     // In the order of TOrviMatchType.
     FMatchChoice = std::make_unique<TOrviRowChoice>(*this, "pnlMatchType", std::initializer_list<const char16_t *>{u"所选行", u"所有行", u"指定行号"},
                                                     [this] { ChoiceChanged(); });
     btnEdtRowNo = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("行号"), "btnEdtRowNo", "btnRowNo");
     btnEdtRowNo->parentWidget()->hide();
-    cbbPagebreak = Named<QComboBox>(*this, "cbbPagebreak");
+    cbbPagebreak = TableMapPageControls::Named<QComboBox>(*this, "cbbPagebreak");
     cbbPagebreak->addItems({QStringLiteral("插入分页符"), QStringLiteral("删除分页符")});
-    layout()->addWidget(TableMapPageControls::Row(*this, "pnlPagebreak", {Label(*this, QStringLiteral("执行")), cbbPagebreak}));
+    layout()->addWidget(TableMapPageControls::Row(*this, "pnlPagebreak", {TableMapPageControls::Label(*this, QStringLiteral("执行")), cbbPagebreak}));
     connect(cbbPagebreak, &QComboBox::currentIndexChanged, this,
             [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
     static_cast<QVBoxLayout *>(layout())->addStretch();

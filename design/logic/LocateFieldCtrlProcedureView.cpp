@@ -20,9 +20,6 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
-using TableMapPageControls::Captioned;
-using TableMapPageControls::Label;
-using TableMapPageControls::Named;
 
 TLocateFieldCtrlProcedureView::TLocateFieldCtrlProcedureView(QWidget *AOwner)
     : TParamProcedureView(AOwner), FFieldBindController(std::make_unique<TOrviImageCbbProcedureFieldBindController>())
@@ -30,20 +27,20 @@ TLocateFieldCtrlProcedureView::TLocateFieldCtrlProcedureView(QWidget *AOwner)
     setWindowTitle(QStringLiteral("定位到"));
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     OrviProcedureViewControls::AddNamePanel(*this, edtName);
-    cbbTable = Named<TOrviImageComboBox>(*this, "cbbTable");
-    cbbField = Named<QComboBox>(*this, "cbbField");
+    cbbTable = TableMapPageControls::Named<TOrviImageComboBox>(*this, "cbbTable");
+    cbbField = TableMapPageControls::Named<QComboBox>(*this, "cbbField");
     cbbTable->setMinimumWidth(140);
     cbbField->setMinimumWidth(140);
     layout()->addWidget(TableMapPageControls::Row(
-        *this, "pnlField", {Label(*this, QStringLiteral("定位到")), cbbTable, Label(*this, QStringLiteral("数据项")), cbbField}));
+        *this, "pnlField", {TableMapPageControls::Label(*this, QStringLiteral("定位到")), cbbTable, TableMapPageControls::Label(*this, QStringLiteral("数据项")), cbbField}));
     CreateDetailOptionPanel();
-    edtLimitCount = Named<QLineEdit>(*this, "edtLimitCount");
+    edtLimitCount = TableMapPageControls::Named<QLineEdit>(*this, "edtLimitCount");
     edtLimitCount->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), edtLimitCount));
     layout()->addWidget(TableMapPageControls::Row(*this, "pnlLimit",
-                                                  {Label(*this, QStringLiteral("定位后，滚动表格，使光标距离顶部")),
-                                                   edtLimitCount, Label(*this, QStringLiteral("行"))}));
-    chkNotSetFocus = Captioned<QCheckBox>(*this, "chkNotSetFocus", QStringLiteral("不改变焦点"));
+                                                  {TableMapPageControls::Label(*this, QStringLiteral("定位后，滚动表格，使光标距离顶部")),
+                                                   edtLimitCount, TableMapPageControls::Label(*this, QStringLiteral("行"))}));
+    chkNotSetFocus = TableMapPageControls::Captioned<QCheckBox>(*this, "chkNotSetFocus", QStringLiteral("不改变焦点"));
     layout()->addWidget(chkNotSetFocus);
     static_cast<QVBoxLayout *>(layout())->addStretch();
     connect(edtLimitCount, &QLineEdit::textChanged, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
@@ -63,18 +60,18 @@ TLocateFieldCtrlProcedureView::~TLocateFieldCtrlProcedureView() = default;
 
 void TLocateFieldCtrlProcedureView::CreateDetailOptionPanel()
 {
-    pnlDetailOption = Named<QWidget>(*this, "pnlDetailOption");
+    pnlDetailOption = TableMapPageControls::Named<QWidget>(*this, "pnlDetailOption");
     auto *panel = new QVBoxLayout(pnlDetailOption);
     panel->setContentsMargins(0, 0, 0, 0);
-    lblLocationRow = Named<QLabel>(*pnlDetailOption, "lblLocationRow");
-    rbRecordNO = Captioned<QRadioButton>(*pnlDetailOption, "rbRecordNO", QStringLiteral("记录行号"));
-    rbMatch = Captioned<QRadioButton>(*pnlDetailOption, "rbMatch", QStringLiteral("匹配条件  )"));
+    lblLocationRow = TableMapPageControls::Named<QLabel>(*pnlDetailOption, "lblLocationRow");
+    rbRecordNO = TableMapPageControls::Captioned<QRadioButton>(*pnlDetailOption, "rbRecordNO", QStringLiteral("记录行号"));
+    rbMatch = TableMapPageControls::Captioned<QRadioButton>(*pnlDetailOption, "rbMatch", QStringLiteral("匹配条件  )"));
     panel->addWidget(TableMapPageControls::Row(
-        *pnlDetailOption, "", {lblLocationRow, Label(*pnlDetailOption, QStringLiteral("根据（")), rbRecordNO, rbMatch}));
-    lblMultiRecordExpxression = Named<QLabel>(*pnlDetailOption, "lblMultiRecordExpxression");
-    mmoExpression = Named<QPlainTextEdit>(*pnlDetailOption, "mmoExpression");
+        *pnlDetailOption, "", {lblLocationRow, TableMapPageControls::Label(*pnlDetailOption, QStringLiteral("根据（")), rbRecordNO, rbMatch}));
+    lblMultiRecordExpxression = TableMapPageControls::Named<QLabel>(*pnlDetailOption, "lblMultiRecordExpxression");
+    mmoExpression = TableMapPageControls::Named<QPlainTextEdit>(*pnlDetailOption, "mmoExpression");
     mmoExpression->setFixedHeight(60);
-    auto *button = Captioned<QToolButton>(*pnlDetailOption, "btnExpression", QStringLiteral("..."));
+    auto *button = TableMapPageControls::Captioned<QToolButton>(*pnlDetailOption, "btnExpression", QStringLiteral("..."));
     QWidget *row = TableMapPageControls::Row(*pnlDetailOption, "", {lblMultiRecordExpxression, mmoExpression, button});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(mmoExpression, 1);
     panel->addWidget(row);

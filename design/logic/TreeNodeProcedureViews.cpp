@@ -28,18 +28,16 @@ void TTreeNodeProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
 
 TBatchUpdateImageProcedureView::TBatchUpdateImageProcedureView(QWidget *AOwner) : TParamProcedureView(AOwner)
 {
-    using TableMapPageControls::Label;
-    using TableMapPageControls::Named;
     setWindowTitle(QStringLiteral("定位到"));
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     OrviProcedureViewControls::AddNamePanel(*this, edtName);
-    cbbMatchField = Named<QComboBox>(*this, "cbbMatchField");
-    cbbImageField = Named<QComboBox>(*this, "cbbImageField");
+    cbbMatchField = TableMapPageControls::Named<QComboBox>(*this, "cbbMatchField");
+    cbbImageField = TableMapPageControls::Named<QComboBox>(*this, "cbbImageField");
     layout()->addWidget(
-        TableMapPageControls::Row(*this, "pnlMatchField", {Label(*this, QStringLiteral("匹配数据项")), cbbMatchField}));
-    layout()->addWidget(Label(*this, QStringLiteral("匹配数据项的值用来定位对应的表单（一般关联主键数据项）")));
+        TableMapPageControls::Row(*this, "pnlMatchField", {TableMapPageControls::Label(*this, QStringLiteral("匹配数据项")), cbbMatchField}));
+    layout()->addWidget(TableMapPageControls::Label(*this, QStringLiteral("匹配数据项的值用来定位对应的表单（一般关联主键数据项）")));
     layout()->addWidget(
-        TableMapPageControls::Row(*this, "pnlImageField", {Label(*this, QStringLiteral("图片数据项")), cbbImageField}));
+        TableMapPageControls::Row(*this, "pnlImageField", {TableMapPageControls::Label(*this, QStringLiteral("图片数据项")), cbbImageField}));
     static_cast<QVBoxLayout *>(layout())->addStretch();
     using TSetter = void (TOrviBatchUpdateImageProcedure::*)(TOrviFieldMap *);
     const std::pair<QComboBox *, TSetter> boxes[] = {{cbbMatchField, &TOrviBatchUpdateImageProcedure::SetMatchField},

@@ -17,9 +17,6 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
-using TableMapPageControls::Captioned;
-using TableMapPageControls::Label;
-using TableMapPageControls::Named;
 
 namespace VisibleProcedureViewsP {
 
@@ -36,15 +33,15 @@ void LayOutVisibleView(TParamProcedureView &AView, QLineEdit *&AName)
 // view's expression editor.
 QPlainTextEdit *AddVisibleMemo(TParamProcedureView &AView, QLabel *&AHint)
 {
-    auto *memo = Named<QPlainTextEdit>(AView, "mmoVisible");
+    auto *memo = TableMapPageControls::Named<QPlainTextEdit>(AView, "mmoVisible");
     memo->setReadOnly(true);
     memo->setFixedHeight(60);
     memo->setBackgroundRole(QPalette::ToolTipBase);
     memo->viewport()->setBackgroundRole(QPalette::ToolTipBase);
-    auto *button = Captioned<QToolButton>(AView, "btnVisible", QStringLiteral("..."));
-    AHint = Named<QLabel>(AView, "lblHint");
+    auto *button = TableMapPageControls::Captioned<QToolButton>(AView, "btnVisible", QStringLiteral("..."));
+    AHint = TableMapPageControls::Named<QLabel>(AView, "lblHint");
     AHint->setText(QStringLiteral("可视化"));
-    QWidget *row = TableMapPageControls::Row(AView, "pnlVisible", {Label(AView, QStringLiteral("可视化")), memo, button});
+    QWidget *row = TableMapPageControls::Row(AView, "pnlVisible", {TableMapPageControls::Label(AView, QStringLiteral("可视化")), memo, button});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(memo, 1);
     row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     AView.layout()->addWidget(row);
@@ -65,33 +62,31 @@ QPlainTextEdit *AddVisibleMemo(TParamProcedureView &AView, QLabel *&AHint)
 
 QComboBox *AddFieldBox(TParamProcedureView &AView)
 {
-    auto *result = Named<QComboBox>(AView, "cbbField");
+    auto *result = TableMapPageControls::Named<QComboBox>(AView, "cbbField");
     result->setMinimumWidth(160);
-    AView.layout()->addWidget(TableMapPageControls::Row(AView, "pnlField", {Label(AView, QStringLiteral("数据项")), result}));
+    AView.layout()->addWidget(TableMapPageControls::Row(AView, "pnlField", {TableMapPageControls::Label(AView, QStringLiteral("数据项")), result}));
     return result;
 }
 
 // A count edit that takes digits only, typed or pasted.
 QLineEdit *DigitEdit(QWidget &AParent, const char *AName)
 {
-    auto *result = Named<QLineEdit>(AParent, AName);
+    auto *result = TableMapPageControls::Named<QLineEdit>(AParent, AName);
     result->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), result));
     return result;
 }
 
 } // namespace VisibleProcedureViewsP
 
-using namespace VisibleProcedureViewsP;
-
 TDetailFieldVisibleProcedureView::TDetailFieldVisibleProcedureView(QWidget *AOwner)
     : TParamProcedureView(AOwner), FFieldBindController(std::make_unique<TOrviImageCbbProcedureFieldBindController>())
 {
-    LayOutVisibleView(*this, edtName);
-    cbbTable = Named<TOrviImageComboBox>(*this, "cbbTable");
+    VisibleProcedureViewsP::LayOutVisibleView(*this, edtName);
+    cbbTable = TableMapPageControls::Named<TOrviImageComboBox>(*this, "cbbTable");
     cbbTable->setMinimumWidth(160);
-    layout()->addWidget(TableMapPageControls::Row(*this, "pnlTable", {Label(*this, QStringLiteral("数据表")), cbbTable}));
-    cbbField = AddFieldBox(*this);
-    mmoVisible = AddVisibleMemo(*this, lblHint);
+    layout()->addWidget(TableMapPageControls::Row(*this, "pnlTable", {TableMapPageControls::Label(*this, QStringLiteral("数据表")), cbbTable}));
+    cbbField = VisibleProcedureViewsP::AddFieldBox(*this);
+    mmoVisible = VisibleProcedureViewsP::AddVisibleMemo(*this, lblHint);
     static_cast<QVBoxLayout *>(layout())->addStretch();
     FFieldBindController->InitCtrl(UpdateCtrl(), *cbbTable, *cbbField);
     FFieldBindController->OnChanged = [this] { HelperChanged(); };
@@ -143,9 +138,9 @@ QObject *TDetailFieldVisibleProcedureView::Save()
 TSetMasterTablePosVisibleProcedureView::TSetMasterTablePosVisibleProcedureView(QWidget *AOwner)
     : TParamProcedureView(AOwner)
 {
-    LayOutVisibleView(*this, edtName);
-    cbbField = AddFieldBox(*this);
-    mmoVisible = AddVisibleMemo(*this, lblHint);
+    VisibleProcedureViewsP::LayOutVisibleView(*this, edtName);
+    cbbField = VisibleProcedureViewsP::AddFieldBox(*this);
+    mmoVisible = VisibleProcedureViewsP::AddVisibleMemo(*this, lblHint);
     static_cast<QVBoxLayout *>(layout())->addStretch();
     connect(cbbField, &QComboBox::currentIndexChanged, this,
             [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
@@ -177,18 +172,18 @@ QObject *TSetMasterTablePosVisibleProcedureView::Save()
 
 TPositionVisibleProcedureView::TPositionVisibleProcedureView(QWidget *AOwner) : TParamProcedureView(AOwner)
 {
-    LayOutVisibleView(*this, edtName);
+    VisibleProcedureViewsP::LayOutVisibleView(*this, edtName);
     const TableMapPageControls::TButtonEdit field = TableMapPageControls::ButtonEdit(*this, "btnEdtField", "btnField");
     btnEdtField = field.Edit;
     btnEdtField->setPlaceholderText(QStringLiteral("选择定位到的数据项"));
     layout()->addWidget(
-        TableMapPageControls::Row(*this, "pnlField", {Label(*this, QStringLiteral("数据项")), btnEdtField, field.Button}));
-    edtUpRowCount = DigitEdit(*this, "edtUpRowCount");
-    edtDownRowCount = DigitEdit(*this, "edtDownRowCount");
+        TableMapPageControls::Row(*this, "pnlField", {TableMapPageControls::Label(*this, QStringLiteral("数据项")), btnEdtField, field.Button}));
+    edtUpRowCount = VisibleProcedureViewsP::DigitEdit(*this, "edtUpRowCount");
+    edtDownRowCount = VisibleProcedureViewsP::DigitEdit(*this, "edtDownRowCount");
     layout()->addWidget(TableMapPageControls::Row(*this, "pnlCounts",
-                                                  {Label(*this, QStringLiteral("包含上边行数")), edtUpRowCount,
-                                                   Label(*this, QStringLiteral("下边行数")), edtDownRowCount}));
-    chkColPosition = Captioned<QCheckBox>(*this, "chkColPosition", QStringLiteral("设置列可视"));
+                                                  {TableMapPageControls::Label(*this, QStringLiteral("包含上边行数")), edtUpRowCount,
+                                                   TableMapPageControls::Label(*this, QStringLiteral("下边行数")), edtDownRowCount}));
+    chkColPosition = TableMapPageControls::Captioned<QCheckBox>(*this, "chkColPosition", QStringLiteral("设置列可视"));
     layout()->addWidget(chkColPosition);
     btnEdtVisible =
         OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("可视化"), "btnEdtVisible", "btnVisible");
