@@ -71,6 +71,21 @@ TEST_F(TVisibleViewTest, the_master_position_view_names_its_kind_and_offers_no_s
     EXPECT_EQ(dynamic_cast<TOrviSetMasterTablePosVisibleProcedure &>(*Procedure).Field()->Caption(), "联系人");
 }
 
+TEST_F(TVisibleViewTest, saving_the_master_position_without_a_field_drops_the_stored_caption)
+{
+    OpenAs<TSetMasterTablePosVisibleProcedureView>(
+        QStringLiteral(R"({"name": "setMasterTableRowVisible", "fieldCaption": "旧数据项", "visible": "true"})"));
+    auto &procedure = dynamic_cast<TOrviSetMasterTablePosVisibleProcedure &>(*Procedure);
+    EXPECT_EQ(procedure.FieldCaption(), "旧数据项");
+    EXPECT_EQ(Control<QComboBox>("cbbField").currentIndex(), -1);
+
+    View->Save();
+
+    EXPECT_EQ(procedure.Field(), nullptr);
+    EXPECT_EQ(procedure.FieldCaption(), "");
+    EXPECT_EQ(procedure.VisibleExpression, "true");
+}
+
 TEST_F(TVisibleViewTest, the_count_edits_refuse_letters_typed_or_pasted_and_an_empty_count_saves_zero)
 {
     OpenAs<TPositionVisibleProcedureView>(
