@@ -131,8 +131,15 @@ TEST_F(TVisibleViewTest, a_detail_field_picked_in_the_position_view_binds_its_ta
     EXPECT_EQ(procedure.BizClass(), Template->FindDetailTableByCaption(QStringLiteral("订单明细")));
     ASSERT_TRUE(procedure.Field());
     EXPECT_EQ(procedure.Field()->Caption(), "数量");
-    EXPECT_FALSE(Control<QLineEdit>("btnEdtField").text().isEmpty());
+    const QString path = Template->GetBasePropPath(procedure.Field());
+    EXPECT_EQ(Control<QLineEdit>("btnEdtField").text(), path);
     EXPECT_TRUE(View->Changed());
+    ASSERT_TRUE(SaveView());
+
+    OpenAs<TPositionVisibleProcedureView>(SavedJson());
+
+    EXPECT_EQ(Control<QLineEdit>("btnEdtField").text(), path);
+    EXPECT_FALSE(path.isEmpty());
 }
 
 } // namespace visibleprocedureviewstest
