@@ -55,7 +55,8 @@ TDetailTableProcedureView::TDetailTableProcedureView(QWidget *AOwner, const QStr
     OrviProcedureViewControls::AddNamePanel(*this, edtName);
     cbbDetailTable = TableMapPageControls::Named<QComboBox>(*this, "cbbDetailTable");
     cbbDetailTable->setMinimumWidth(160);
-    layout()->addWidget(TableMapPageControls::Row(*this, "pnlTable", {TableMapPageControls::Label(*this, QStringLiteral("目标表")), cbbDetailTable}));
+    pnlTable = TableMapPageControls::Row(*this, "pnlTable", {TableMapPageControls::Label(*this, QStringLiteral("目标表")), cbbDetailTable});
+    layout()->addWidget(pnlTable);
     FTableBindController->InitCtrl(UpdateCtrl(), *cbbDetailTable);
     FTableBindController->OnChanged = [this] { HelperChanged(); };
 }
@@ -228,8 +229,13 @@ THorzMergeCellsProcedureView::THorzMergeCellsProcedureView(QWidget *AOwner)
                                                                   "btnStartCol");
     btnEdtMergeSpan = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("合并列数"),
                                                                    "btnEdtMergeSpan", "btnMergeSpan");
-    for (QLineEdit *column : {btnEdtStartCol, btnEdtMergeSpan})
+    // The column boxes stand between the table and the row choice.
+    int index = Body().indexOf(TableBindRow());
+    for (QLineEdit *column : {btnEdtStartCol, btnEdtMergeSpan}) {
         OrviProcedureViewControls::EditOnDoubleClick(*column);
+        Body().removeWidget(column->parentWidget());
+        Body().insertWidget(++index, column->parentWidget());
+    }
     chkIsTriggerValueChanged = TableMapPageControls::Captioned<QCheckBox>(
         *this, "chkIsTriggerValueChanged",
         QStringLiteral("合并时触发值变化事件（被合并单元格的值与主单元格值不同时才触发）"));

@@ -86,11 +86,14 @@ protected:
     QPlainTextEdit &ConditionMemo() const { return *mmoCondition; }
     QVBoxLayout &Body() const;
     TOrviDetailTableBindController &TableBindController() const { return *FTableBindController; }
+    // The row of "目标表".
+    QWidget *TableBindRow() const { return pnlTable; }
 
 private:
     void RowChoiceChanged();
 
     QLineEdit *edtName;
+    QWidget *pnlTable;
     QComboBox *cbbDetailTable;
     std::unique_ptr<TOrviRowChoice> FRowChoice;
     QWidget *pnlCondition = nullptr;
