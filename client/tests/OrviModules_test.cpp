@@ -12,6 +12,7 @@
 #include "GxImageRecord.h"
 #include "GxPivotLabelCell.h"
 #include "GxQRCodePainter.h"
+#include "DetailRowProcedureViews.h"
 #include "NoParamProcedureView.h"
 #include "OrviBizContentProcess.h"
 #include "OrviDeviceDefine.h"
@@ -20,6 +21,7 @@
 #include "OrviFormCtrlDefineRegister.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviProcedureViewRegister.h"
+#include "OrviRowColProcedures.h"
 #include "OrviRoute.h"
 #include "OrviPtysRegister.h"
 #include "OrviSheetInfo.h"
@@ -167,6 +169,9 @@ QStringList CheckedProgramStart()
     const TOrviSaveFormProcedure saveForm;
     check(TOrviProcedureViewRegister::Instance().GetViewClass(saveForm) == &NewProcedureView<TNoParamProcedureView>,
           "the procedure views");
+    const TOrviDeleteRowProcedure deleteRow;
+    check(TOrviProcedureViewRegister::Instance().GetViewClass(deleteRow) == &NewProcedureView<TDeleteRowProcedureView>,
+          "the row procedure views");
     const TOrviTimerDefine timer;
     check(TOrviFormCtrlDefineRegister::Instance().GetViewClass(timer) == &NewFormCtrlDefineView<TEventTimerView>,
           "the form-control define pages");

@@ -5,7 +5,9 @@
 #include "CommitNewFormProcedureView.h"
 #include "ConstantDataSrcProcedureView.h"
 #include "DelFormByCondView.h"
+#include "DetailRowProcedureViews.h"
 #include "DeviceDefineView.h"
+#include "LocateFieldCtrlProcedureView.h"
 #include "EventTimerView.h"
 #include "MessageDlgDefineView.h"
 #include "NewFormProcedureView.h"
@@ -23,12 +25,18 @@
 #include "OrviFormNavigateProcedures.h"
 #include "OrviFormListProcedures.h"
 #include "OrviFormStateProcedures.h"
+#include "OrviFileProcedure.h"
+#include "OrviImportProcedures.h"
+#include "OrviLocateFieldCtrlProcedure.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviPrintProcedures.h"
 #include "OrviProcedureViewRegister.h"
 #include "OrviRowColProcedures.h"
+#include "OrviRunFileProcedure.h"
 #include "OrviStyleProcedures.h"
+#include "OrviTreeNodeProcedures.h"
+#include "OrviVisibleProcedures.h"
 #include "OrviVoipProcedures.h"
 #include "PrintDefineView.h"
 #include "PrintPreviewDefineView.h"
@@ -37,6 +45,9 @@
 #include "SetDataRowCellStyleProcedureView.h"
 #include "SetDataRowStyleProcedureView.h"
 #include "ShortCutDefineView.h"
+#include "ToolProcedureViews.h"
+#include "TreeNodeProcedureViews.h"
+#include "VisibleProcedureViews.h"
 
 #include <mutex>
 
@@ -98,6 +109,42 @@ void RegisterStyleAndPrintViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviPreviewProcedure, TPrintPreviewDefineView>();
 }
 
+void RegisterDetailRowViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviDeleteRowProcedure, TDeleteRowProcedureView>();
+    ARegister.Add<TOrviAutoRowHeightProcedure, TAutoRowHeightProcedureView>();
+    ARegister.Add<TOrviHorzMergeCellsProcedure, THorzMergeCellsProcedureView>();
+    ARegister.Add<TOrviMergeSameValueProcedure, TMergeSameValueProcedureView>();
+    ARegister.Add<TOrviShowFilterRowProcedure, TShowFilterRowProcedureView>();
+    ARegister.Add<TOrviSetRowPagebreakProcedure, TSetRowPagebreakProcedureView>();
+}
+
+void RegisterVisibleAndTreeViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviDetailFieldVisibleProcedure, TDetailFieldVisibleProcedureView>();
+    ARegister.Add<TOrviSetMasterTableRowVisibleProcedure, TSetMasterTablePosVisibleProcedureView>();
+    ARegister.Add<TOrviSetMasterTableColVisibleProcedure, TSetMasterTablePosVisibleProcedureView>();
+    ARegister.Add<TOrviPositionVisibleProcedure, TPositionVisibleProcedureView>();
+    ARegister.Add<TOrviAddSlibingNodeProcedure, TTreeNodeProcedureView>();
+    ARegister.Add<TOrviAddChildNodeProcedure, TTreeNodeProcedureView>();
+    ARegister.Add<TOrviUpSelectNodeLevelProcedure, TTreeNodeProcedureView>();
+    ARegister.Add<TOrviDownSelectNodeLevelProcedure, TTreeNodeProcedureView>();
+    ARegister.Add<TOrviUpMoveNodeProcedure, TTreeNodeProcedureView>();
+    ARegister.Add<TOrviDownMoveNodeProcedure, TTreeNodeProcedureView>();
+    ARegister.Add<TOrviBatchUpdateImageProcedure, TBatchUpdateImageProcedureView>();
+}
+
+void RegisterLocateAndToolViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviLocateFieldCtrlProcedure, TLocateFieldCtrlProcedureView>();
+    ARegister.Add<TOrviSetFormOptionProcedure, TSetFormOptionProcedureView>();
+    ARegister.Add<TOrviOpenCatalogProcedure, TOpenCatalogProcedureView>();
+    ARegister.Add<TOrviOpenUrlProcedure, TOpenUrlProcedureView>();
+    ARegister.Add<TOrviRunFileProcedure, TRunFileProcedureView>();
+    ARegister.Add<TOrviExportExcelProcedure, TExportExcelProcedureView>();
+    ARegister.Add<TOrviAddFormToAttachmentProcedure, TAddFormToAttachmentProcedureView>();
+}
+
 } // namespace LogicDesignerRegistrationP
 
 void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
@@ -106,6 +153,9 @@ void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
     LogicDesignerRegistrationP::RegisterNoParamViews(ARegister);
     LogicDesignerRegistrationP::RegisterFormOpeningViews(ARegister);
     LogicDesignerRegistrationP::RegisterStyleAndPrintViews(ARegister);
+    LogicDesignerRegistrationP::RegisterDetailRowViews(ARegister);
+    LogicDesignerRegistrationP::RegisterVisibleAndTreeViews(ARegister);
+    LogicDesignerRegistrationP::RegisterLocateAndToolViews(ARegister);
 }
 
 void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)

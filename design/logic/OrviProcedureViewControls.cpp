@@ -5,6 +5,7 @@
 #include "TableMapPageControls_p.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QPlainTextEdit>
 
 namespace OrviProcedureViewControls {
 
@@ -51,6 +52,41 @@ QLineEdit *AddExpressionEdit(TParamProcedureView &AView, const QString &ALabel, 
         });
     });
     return edit.Edit;
+}
+
+void EditOnDoubleClick(QLineEdit &AEdit)
+{
+    QToolButton *button = AEdit.parentWidget()->findChild<QToolButton *>();
+    TableMapPageControls::OnDoubleClick(AEdit, [button] { button->click(); });
+}
+
+QWidget *AddConditionPanel(TParamProcedureView &AView, QWidget &AParent, const QString &ALabel,
+                           QPlainTextEdit *&AMemo)
+{
+    using TableMapPageControls::Captioned;
+    auto *result = TableMapPageControls::Named<QWidget>(AParent, "pnlCondition");
+    auto *panel = new QVBoxLayout(result);
+    panel->setContentsMargins(0, 0, 0, 0);
+    auto *edit = Captioned<QToolButton>(*result, "btnEditCondition", QStringLiteral("编辑"));
+    auto *clear = Captioned<QToolButton>(*result, "btnClearCondition", QStringLiteral("清空"));
+    panel->addWidget(
+        TableMapPageControls::Row(*result, "", {TableMapPageControls::Label(*result, ALabel), edit, clear}));
+    QPlainTextEdit *memo = TableMapPageControls::Named<QPlainTextEdit>(*result, "mmoCondition");
+    memo->setReadOnly(true);
+    memo->setFixedHeight(60);
+    panel->addWidget(memo);
+    result->setFixedHeight(result->sizeHint().height());
+    QObject::connect(edit, &QToolButton::clicked, &AView, [&AView, memo] {
+        ShowingException([&AView, memo] {
+            QString text = memo->toPlainText();
+            if (AView.EditByParamExpressView(text))
+                memo->setPlainText(text);
+        });
+    });
+    QObject::connect(clear, &QToolButton::clicked, memo, &QPlainTextEdit::clear);
+    QObject::connect(memo, &QPlainTextEdit::textChanged, &AView, [&AView] { ChangedUnlessFilling(AView); });
+    AMemo = memo;
+    return result;
 }
 
 bool SetFoldAreaVisible(QWidget &AArea, QToolButton &AButton, bool AVisible)

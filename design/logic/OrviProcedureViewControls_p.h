@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QToolButton;
 class QWidget;
 class TParamProcedureView;
@@ -23,6 +24,15 @@ QWidget *AddNamePanel(TParamProcedureView &AView, QLineEdit *&AName);
 // ALabel, the edit AEditName and its button AButtonName ("...").
 QLineEdit *AddExpressionEdit(TParamProcedureView &AView, const QString &ALabel, const char *AEditName,
                              const char *AButtonName);
+
+// A double click on AEdit, an edit of AddExpressionEdit, runs its button.
+void EditOnDoubleClick(QLineEdit &AEdit);
+
+// The panel pnlCondition in AParent (not laid out): "编辑", ALabel and
+// "清空" (which asks nothing) over the read-only memo mmoCondition, whose
+// text "编辑" edits in the view's expression editor.
+QWidget *AddConditionPanel(TParamProcedureView &AView, QWidget &AParent, const QString &ALabel,
+                           QPlainTextEdit *&AMemo);
 
 // Shows or hides AArea; its fold button then reads "收拢" (open) or "展开"
 // (folded). False, nothing touched, when AArea is so already.

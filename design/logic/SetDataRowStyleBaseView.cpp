@@ -56,24 +56,8 @@ void TSetDataRowStyleBaseView::CreateRowChoice()
 
 void TSetDataRowStyleBaseView::CreateConditionPanel(QWidget &AInner)
 {
-    using TableMapPageControls::Captioned;
-    pnlCondition = TableMapPageControls::Named<QWidget>(AInner, "pnlCondition");
-    auto *panel = new QVBoxLayout(pnlCondition);
-    panel->setContentsMargins(0, 0, 0, 0);
-    auto *edit = Captioned<QToolButton>(*pnlCondition, "btnEditCondition", QStringLiteral("编辑"));
-    auto *clear = Captioned<QToolButton>(*pnlCondition, "btnClearCondition", QStringLiteral("清空"));
-    panel->addWidget(TableMapPageControls::Row(
-        *pnlCondition, "", {TableMapPageControls::Label(*pnlCondition, QStringLiteral("配置条件： ")), edit, clear}));
-    mmoCondition = TableMapPageControls::Named<QPlainTextEdit>(*pnlCondition, "mmoCondition");
-    mmoCondition->setReadOnly(true);
-    mmoCondition->setFixedHeight(60);
-    panel->addWidget(mmoCondition);
-    pnlCondition->setFixedHeight(pnlCondition->sizeHint().height());
+    pnlCondition = OrviProcedureViewControls::AddConditionPanel(*this, AInner, QStringLiteral("配置条件： "), mmoCondition);
     pnlCondition->hide();
-    connect(edit, &QToolButton::clicked, this, [this] { ShowingException([this] { EditCondition(); }); });
-    connect(clear, &QToolButton::clicked, mmoCondition, &QPlainTextEdit::clear);
-    connect(mmoCondition, &QPlainTextEdit::textChanged, this,
-            [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
 }
 
 QVBoxLayout &TSetDataRowStyleBaseView::InnerLayout() const
@@ -110,13 +94,6 @@ void TSetDataRowStyleBaseView::RowChoiceChanged()
 {
     pnlCondition->setVisible(rbByCondition->isChecked());
     OrviProcedureViewControls::ChangedUnlessFilling(*this);
-}
-
-void TSetDataRowStyleBaseView::EditCondition()
-{
-    QString text = mmoCondition->toPlainText();
-    if (EditByParamExpressView(text))
-        mmoCondition->setPlainText(text);
 }
 
 void TSetDataRowStyleBaseView::SaveRowChoice()

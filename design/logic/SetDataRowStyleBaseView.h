@@ -47,7 +47,6 @@ private:
     void CreateRowChoice();
     void CreateConditionPanel(QWidget &AInner);
     void RowChoiceChanged();
-    void EditCondition();
 
     QLineEdit *edtName;
     QComboBox *cbbTable;

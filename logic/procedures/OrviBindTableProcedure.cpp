@@ -113,6 +113,8 @@ TOrviBindMasterTableFieldProcedure::~TOrviBindMasterTableFieldProcedure() = defa
 void TOrviBindMasterTableFieldProcedure::SetField(TOrviField *AValue)
 {
     FField = AValue;
+    if (!AValue)
+        FFieldCaption.clear();
     FFieldObserver = bindtableprocs::ObserverOf(AValue, [this] {
         FField = nullptr;
         FFieldCaption.clear();

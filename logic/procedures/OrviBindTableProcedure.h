@@ -88,7 +88,7 @@ public:
     ~TOrviBindMasterTableFieldProcedure() override;
 
     TOrviField *Field() const { return FField; }
-    // Binds and watches the field; its end clears field and caption.
+    // Binds and watches the field; its end clears field and caption, and so does none.
     void SetField(TOrviField *AValue);
     // The field's caption, else the caption read without a field.
     QString FieldCaption() const;

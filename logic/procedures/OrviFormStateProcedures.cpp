@@ -4,10 +4,22 @@
 #include "OrviBizViewIntf.h"
 #include "OrviCodeBlockContext.h"
 #include "OrviException.h"
+#include "OrviBizClass.h"
 #include "OrviFormExtraDataManager.h"
+#include "OrviModelExceptions.h"
+#include "OrviPropDefine.h"
 #include "OrviPropValueConvert.h"
 
 namespace formstateprocs {
+
+class TOrviSetFormOptionExecutor : public TOrviBizProcessBaseExecutor
+{
+protected:
+    bool DoExecute(TOrviParamValueList *) override
+    {
+        RaiseOrviError(QStringLiteral("OrviSetFormOptionExecutor的方法Execute未实现，请联系开发人员检查!"));
+    }
+};
 
 class TOrviCheckFormExecutor : public TOrviBizProcessBaseExecutor
 {
@@ -150,4 +162,55 @@ void TOrviAddExtraDataProcedure::ReadFromJson(const plat::JsonPtr &AProcedureJso
 TspRef<IOrviProcedureExecutor> TOrviAddExtraDataProcedure::CreateExecuter()
 {
     return spNew<formstateprocs::TOrviAddExtraDataExecutor>(*this);
+}
+
+TOrviSetFormOptionProcedure::TOrviSetFormOptionProcedure() = default;
+
+TOrviSetFormOptionProcedure::~TOrviSetFormOptionProcedure() = default;
+
+void TOrviSetFormOptionProcedure::SetStateField(TOrviField *AValue)
+{
+    FStateField = AValue;
+    FStateFieldObserver = AValue ? TOrviComponentDeleteObserver::BuildObserver(
+                                       AValue, [this](TOrviComponent *) { FStateField = nullptr; })
+                                 : nullptr;
+    if (AValue)
+        FIsLockOption = false;
+}
+
+void TOrviSetFormOptionProcedure::SetIsLockOption(bool AValue)
+{
+    FIsLockOption = AValue;
+    if (AValue)
+        SetStateField(nullptr);
+}
+
+plat::JsonPtr TOrviSetFormOptionProcedure::SaveToJson() const
+{
+    plat::JsonPtr result = TOrviClientProcedure::SaveToJson();
+    if (FStateField) {
+        result->SetString(QStringLiteral("stateField"), FStateField->Caption());
+        result->SetBoolean(QStringLiteral("isLockField"), false);
+    } else if (FIsLockOption)
+        result->SetBoolean(QStringLiteral("isLockField"), true);
+    return result;
+}
+
+void TOrviSetFormOptionProcedure::ReadFromJson(const plat::JsonPtr &AProcedureJson)
+{
+    TOrviClientProcedure::ReadFromJson(AProcedureJson);
+    SetStateField(nullptr);
+    FIsLockOption = false;
+    if (!AProcedureJson)
+        return;
+    const QString caption = AProcedureJson->GetString(QStringLiteral("stateField"));
+    if (!caption.isEmpty() && BizTemplate())
+        SetStateField(BizTemplate()->FindBasePropDefineByCaption(caption));
+    if (!FStateField)
+        FIsLockOption = AProcedureJson->GetBoolean(QStringLiteral("isLockField"));
+}
+
+TspRef<IOrviProcedureExecutor> TOrviSetFormOptionProcedure::CreateExecuter()
+{
+    return spNew<formstateprocs::TOrviSetFormOptionExecutor>();
 }

@@ -14,10 +14,19 @@
 //   "addExtraData"  {"destList", "fieldList": [{"name", "value"}]}: one new
 //                   record of the view's extra list "destList", each named
 //                   item the text of its expression
+//   "setFormOption" {"stateField": a field's caption, "isLockField"}: a state
+//                   field of the form or its lock, at most one of the two;
+//                   the form's own state events make it (no stored kind
+//                   names it), and running it raises that it is not built
 
 #include "OrviBizFormProcedureExecutor.h"
 #include "OrviClientProcedure.h"
 #include "OrviNameValueItem.h"
+
+#include <memory>
+
+class TOrviComponentDeleteObserver;
+class TOrviField;
 
 class TOrviSaveFormProcedure : public TOrviProcedureKind<TOrviSaveFormProcedure, TOrviNoParamProcedure>
 {
@@ -86,4 +95,32 @@ public:
     plat::JsonPtr SaveToJson() const override;
     void ReadFromJson(const plat::JsonPtr &AProcedureJson) override;
     TspRef<IOrviProcedureExecutor> CreateExecuter() override;
+};
+
+class TOrviSetFormOptionProcedure
+    : public TOrviProcedureKind<TOrviSetFormOptionProcedure, TOrviClientProcedure>
+{
+public:
+    TOrviSetFormOptionProcedure();
+    ~TOrviSetFormOptionProcedure() override;
+
+    QString ClassName() const override { return QStringLiteral("TOrviSetFormOptionProcedure"); }
+    QString GetName() const override { return QStringLiteral("setFormOption"); }
+    TOrviScopes Scopes() const override { return ScopesOf({lsForm, lsFormList}); }
+    plat::JsonPtr SaveToJson() const override;
+    // "stateField" is looked up among the template's fields by caption.
+    void ReadFromJson(const plat::JsonPtr &AProcedureJson) override;
+    TspRef<IOrviProcedureExecutor> CreateExecuter() override;
+
+    TOrviField *StateField() const { return FStateField; }
+    bool IsLockOption() const { return FIsLockOption; }
+    // Watched: a freed field clears it. Clears the lock option.
+    void SetStateField(TOrviField *AValue);
+    // Clears the state field.
+    void SetIsLockOption(bool AValue);
+
+private:
+    TOrviField *FStateField = nullptr;
+    bool FIsLockOption = false;
+    std::unique_ptr<TOrviComponentDeleteObserver> FStateFieldObserver;
 };

@@ -1,6 +1,8 @@
 #include "CodeBlockTestBed.h"
 #include "OrviFormExtraDataManager.h"
 #include "OrviFormStateProcedures.h"
+#include "OrviPropDefine.h"
+#include "OrviException.h"
 #include "OrviProcedureRegister.h"
 #include "logic/LogicTestBed.h"
 
@@ -200,6 +202,47 @@ TEST_F(TFormStateBlocks, refresh_reloads_the_view_on_every_page_kind)
 
     EXPECT_EQ(FView.Records, QStringList{"Refresh"});
     EXPECT_EQ(TOrviProcedureRegister::Instance().CreateProcedure(QStringLiteral("refresh"))->Scopes(), 0);
+}
+
+TEST_F(TFormStateProcedures, the_form_option_keeps_one_of_state_field_and_lock_and_writes_it)
+{
+    TOrviSetFormOptionProcedure procedure;
+    procedure.InitBizTemplate(&Template);
+    TOrviField *state = Template.FindBasePropDefineByCaption(QStringLiteral("状态"));
+    ASSERT_NE(state, nullptr);
+
+    procedure.SetStateField(state);
+    procedure.SetIsLockOption(true);
+    EXPECT_EQ(procedure.StateField(), nullptr);
+    EXPECT_EQ(procedure.SaveToJson()->AsJson(), R"({"caption":"","name":"setFormOption","isLockField":true})");
+
+    procedure.SetStateField(state);
+    EXPECT_FALSE(procedure.IsLockOption());
+    EXPECT_EQ(procedure.SaveToJson()->AsJson(),
+              R"({"caption":"","name":"setFormOption","stateField":"状态","isLockField":false})");
+    const std::unique_ptr<TOrviClientProcedure> copy = procedure.Clone();
+    EXPECT_EQ(dynamic_cast<TOrviSetFormOptionProcedure &>(*copy).StateField(), state);
+
+    procedure.ReadFromJson(plat::TJsonNode::ParseUtf8(R"({"name":"setFormOption","stateField":"审核"})"));
+    EXPECT_EQ(procedure.StateField(), nullptr);
+    EXPECT_FALSE(procedure.IsLockOption());
+    EXPECT_EQ(procedure.Scopes(), ScopesOf({lsForm, lsFormList}));
+    EXPECT_EQ(TOrviProcedureRegister::Instance().CreateProcedure(QStringLiteral("setFormOption")), nullptr);
+}
+
+TEST_F(TFormStateProcedures, running_the_form_option_raises_that_it_is_not_built)
+{
+    TOrviSetFormOptionProcedure procedure;
+    const TspRef<IOrviCodeBlockContext> context = FSaving.CreateExceuteContext(nullptr);
+    const TspRef<IOrviProcedureExecutor> executor = procedure.CreateExecuter();
+    executor->Init(*context);
+
+    try {
+        executor->Execute(nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const EOrviException &E) {
+        EXPECT_EQ(E.Message(), "OrviSetFormOptionExecutor的方法Execute未实现，请联系开发人员检查!");
+    }
 }
 
 } // namespace OrviFormStateProceduresTest

@@ -1,0 +1,74 @@
+#include "TreeNodeProcedureViews.h"
+
+#include "OrviBizClass.h"
+#include "OrviFieldMap.h"
+#include "OrviImportProcedures.h"
+#include "OrviProcedureTableBindController.h"
+#include "OrviProcedureViewControls_p.h"
+#include "OrviTreeNodeProcedures.h"
+#include "TableMapPageControls_p.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+TTreeNodeProcedureView::TTreeNodeProcedureView(QWidget *AOwner)
+    : TDetailTableProcedureView(AOwner, QStringLiteral("树节点操作"), tpNone, tcNone)
+{
+    TableBindController().OnLoadDeitalTableHandleEvent = [](TOrviObjectField *ATable, bool &AHandled) {
+        AHandled = !ATable->BizClass() || !ATable->BizClass()->GetIsTreeStruct();
+    };
+    Body().addStretch();
+}
+
+void TTreeNodeProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
+{
+    BindTableProcedure(dynamic_cast<TOrviTreeNodeProcedure &>(AProcedure));
+}
+
+TBatchUpdateImageProcedureView::TBatchUpdateImageProcedureView(QWidget *AOwner) : TParamProcedureView(AOwner)
+{
+    setWindowTitle(QStringLiteral("定位到"));
+    (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
+    OrviProcedureViewControls::AddNamePanel(*this, edtName);
+    cbbMatchField = TableMapPageControls::Named<QComboBox>(*this, "cbbMatchField");
+    cbbImageField = TableMapPageControls::Named<QComboBox>(*this, "cbbImageField");
+    layout()->addWidget(
+        TableMapPageControls::Row(*this, "pnlMatchField", {TableMapPageControls::Label(*this, QStringLiteral("匹配数据项")), cbbMatchField}));
+    layout()->addWidget(TableMapPageControls::Label(*this, QStringLiteral("匹配数据项的值用来定位对应的表单（一般关联主键数据项）")));
+    layout()->addWidget(
+        TableMapPageControls::Row(*this, "pnlImageField", {TableMapPageControls::Label(*this, QStringLiteral("图片数据项")), cbbImageField}));
+    static_cast<QVBoxLayout *>(layout())->addStretch();
+    using TSetter = void (TOrviBatchUpdateImageProcedure::*)(TOrviFieldMap *);
+    const std::pair<QComboBox *, TSetter> boxes[] = {{cbbMatchField, &TOrviBatchUpdateImageProcedure::SetMatchField},
+                                                     {cbbImageField, &TOrviBatchUpdateImageProcedure::SetImageField}};
+    for (const auto &[box, setter] : boxes)
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box, setter](int AIndex) {
+            if (UpdateCtrl().IsUpdating())
+                return;
+            (FOperateProcedure->*setter)(
+                dynamic_cast<TOrviFieldMap *>(TOrviProcedureFieldBindBaseController::GetComboboxBindField(*box, AIndex)));
+            DoChanged();
+        });
+}
+
+void TBatchUpdateImageProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
+{
+    FOperateProcedure = &dynamic_cast<TOrviBatchUpdateImageProcedure &>(AProcedure);
+}
+
+void TBatchUpdateImageProcedureView::InnerInitView()
+{
+    edtName->setText(FOperateProcedure->Caption);
+    TOrviProcedureFieldBindBaseController::UpdateFieldCombobox(*cbbMatchField, SrcTemplate(),
+                                                               FOperateProcedure->MatchField());
+    TOrviProcedureFieldBindBaseController::UpdateFieldCombobox(*cbbImageField, SrcTemplate(),
+                                                               FOperateProcedure->ImageField());
+}
+
+QObject *TBatchUpdateImageProcedureView::Save()
+{
+    FOperateProcedure->Caption = edtName->text();
+    DoChanged();
+    return nullptr;
+}
