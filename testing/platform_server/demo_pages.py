@@ -26,6 +26,10 @@ the client's own scheme, a greeting page and a missing one.
   /hello    "你好", linking "quillgrid://home"
   /missing  404 text/plain
 
+With --demo the application's login /app/login (app_login.py) is the
+demo's: its form logs in as u1 without inputs and goes on to /, and the
+session, on every page of the server, names the user 王五 (DEMO_LOGIN).
+
 With --demo (prepare) the server also holds the sales application: the
 template 销售订单 as its fixture has it, whose client formula adds the
 toolbar button "s_save" ("保存") and the shortcut "Ctrl+S", each running one
@@ -94,6 +98,7 @@ which opens as the folder property dialog.
 import json
 import os
 
+import app_login
 import admin_services
 import biz_forms
 import catalog_tree
@@ -209,6 +214,7 @@ def prepare(server):
     query_stats.seed_demo(store)
     folder_pages.prepare_demo(store)
     seed_messages(server.msg)
+    app_login.DEMO.update(DEMO_LOGIN)
     admin_services.seed_demo(store)
     file_records.prepare_demo(store)
 
@@ -570,6 +576,12 @@ def sum_amounts(form, echoes, template):
         if echo["tableCaption"] == TEMPLATE and "f5" in echo["fieldList"]:
             for row in echo["insertRecList"] + echo["updatedRecList"]:
                 row[echo["fieldList"].index("f5")] = total
+
+
+# The demo's user: the login form of /app/login logs in as u1 without inputs
+# and goes on to the home page; the session, on every page of the server,
+# names the user 王五.
+DEMO_LOGIN = {"hooks": {"style": "designed", "loginInfo": "1", "redirect": "/"}, "names": {"u1": "王五"}, "path": "/"}
 
 
 def seed_messages(msg):
