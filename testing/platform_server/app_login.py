@@ -75,9 +75,9 @@ DESIGNED_STYLE = {
                  "position": {"left": "200", "top": "0"}}}
 ONE_TIME_PASSWORD = "123456"
 # A demo application's own login (demo_pages.prepare sets it): the login
-# form's settings while no test hook is set, the users' names in the answer
-# (else the account) and the path of the session's cookies.
-DEMO = {"hooks": {}, "names": {}, "path": "/app/"}
+# form's settings while no test hook is set and the users' names in the
+# answer (else the account).
+DEMO = {"hooks": {}, "names": {}}
 
 
 def cipher_key():
@@ -231,7 +231,7 @@ def login(handler, body):
     token = hooks.get("token") or uuid.uuid4().hex
     with STATE.lock:
         STATE.tokens.add(token)
-    answer = {"serverVersion": "1.0", "token": token, "domain": hooks.get("domain", handler.server.server_address[0]), "path": DEMO["path"],
+    answer = {"serverVersion": "1.0", "token": token, "domain": hooks.get("domain", handler.server.server_address[0]), "path": "/app/",
               "logout": "/app/logout", "user": DEMO["names"].get(account, account), "account": account}
     answer.pop(hooks.get("drop"), None)
     openapi.send_json(handler, answer)

@@ -28,7 +28,7 @@ the client's own scheme, a greeting page and a missing one.
 
 With --demo the application's login /app/login (app_login.py) is the
 demo's: its form logs in as u1 without inputs and goes on to /, and the
-session, on every page of the server, names the user 王五 (DEMO_LOGIN).
+session names the user 王五 (DEMO_LOGIN).
 
 With --demo (prepare) the server also holds the sales application: the
 template 销售订单 as its fixture has it, whose client formula adds the
@@ -579,9 +579,8 @@ def sum_amounts(form, echoes, template):
 
 
 # The demo's user: the login form of /app/login logs in as u1 without inputs
-# and goes on to the home page; the session, on every page of the server,
-# names the user 王五.
-DEMO_LOGIN = {"hooks": {"style": "designed", "loginInfo": "1", "redirect": "/"}, "names": {"u1": "王五"}, "path": "/"}
+# and goes on to the home page; the session names the user 王五.
+DEMO_LOGIN = {"hooks": {"style": "designed", "loginInfo": "1", "redirect": "/"}, "names": {"u1": "王五"}}
 
 
 def seed_messages(msg):
