@@ -14,7 +14,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
@@ -49,8 +48,9 @@ protected:
     void TearDown() override
     {
         if (HasFailure()) {
-            const QString picture = QDir::current().absoluteFilePath("x11-pictures/") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".xwd";
-            QDir().mkpath(QFileInfo(picture).path());
+            const QString folder = QDir::current().absoluteFilePath("x11-pictures/");
+            const QString picture = folder + testing::UnitTest::GetInstance()->current_test_info()->name() + ".xwd";
+            QDir().mkpath(folder);
             FDisplay.Tool("xwd", {"-root", "-silent", "-out", picture});
             ADD_FAILURE() << "the screen at the failure: " << picture.toStdString();
         }
@@ -85,16 +85,7 @@ protected:
             },
             std::chrono::seconds(90));
     }
-    // xdotool with its arguments on the display.
-    bool XDoTool(const QStringList &AArguments) const
-    {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", FDisplay.Display());
-        tool.setProcessEnvironment(environment);
-        tool.start("xdotool", AArguments);
-        return tool.waitForFinished(20000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    }
+    bool XDoTool(const QStringList &AArguments) const { return quilltest::XDoToolOn(FDisplay, AArguments); }
     QImage Screen() const
     {
         const QString file = quilltest::MakeTempDir("demo-screen") + "screen.xwd";
