@@ -139,7 +139,9 @@ private:
 
 TOrviCustomLoginAPP::TOrviCustomLoginAPP(TOrviLoginCallback ACallback) : FNotify(std::move(ACallback))
 {
-    FHandle = plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); });
+    // The main process, which runs the login, answers here from its own
+    // process: each request hands it this window.
+    FHandle = plat::AllocateHWnd([this](plat::TMessage &AMessage) { WndProc(AMessage); }, plat::TWindowKind::Link);
     WriteLog(QStringLiteral("TOrviCustomLoginAPP.Create -> ") + OrviLoginNotifys::HandleText(FHandle),
              TLogLevel::Info);
 }

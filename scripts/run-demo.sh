@@ -33,7 +33,8 @@ stop_server() { exec {server_input}>&- 2>/dev/null || true; wait "$server_pid" 2
 trap stop_server EXIT
 trap : INT
 
-bash "$source_dir/scripts/demo-settings.sh" "$root/etc" "$port"
+# The client starts at the application's login, as the demo's user.
+bash "$source_dir/scripts/demo-settings.sh" "$root/etc" "$port" user
 
 # Chromium's log below fatal and the web engine's start-up report stay out
 # of the terminal.

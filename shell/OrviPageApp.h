@@ -139,6 +139,7 @@ public:
     void ResponseCloseQuery();
 
     plat::HWND MainApp() const { return FMainApp; }
+    const TspRef<OrviThreadIntfs::IThreadService> &ThreadPool() const { return FPool; }
     plat::HWND SericeApp() const { return FSericeApp; }
     bool IsFloatPage() const { return FIsFloatPage; }
     bool IsHidePage() const { return FIsHidePage; }

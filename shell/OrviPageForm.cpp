@@ -17,6 +17,7 @@
 #include "OrviNetInfo.h"
 #include "OrviPage.h"
 #include "OrviPageApp.h"
+#include "OrviPageAppLink.h"
 #include "OrviPageEvent.h"
 #include "OrviPageService.h"
 #include "OrviProtocol.h"
@@ -172,6 +173,8 @@ void TOrviPageForm::InstallProcessHooks()
     // disable the page while they run.
     SetShowModalForm([this](QDialog &AForm) { return ShowLayer(AForm); });
     SetOrviPageHost(this);
+    // The page's logins are the main application's to run.
+    SetOrviMainAppLink(CreatePageAppLink(*FPageApp));
     qApp->installEventFilter(this);
 }
 
@@ -191,6 +194,7 @@ TOrviPageForm::~TOrviPageForm()
         if (FKind == TOrviPageFormKind::PageProcess) {
             qApp->removeEventFilter(this);
             SetOrviPageHost(nullptr);
+            SetOrviMainAppLink({});
             SetShowModalForm({});
             TOrviSyn::SetCloseQueryHook({});
             OrviResponseHooks().UpdateRequest = std::move(FFormerUpdateRequest);

@@ -200,6 +200,17 @@ inline QList<QRect> BoxButtons(const QImage &AImage)
     return {};
 }
 
+// xdotool with its arguments on ADisplay; true when it succeeded.
+inline bool XDoToolOn(const testpeer::TVirtualDisplay &ADisplay, const QStringList &AArguments)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", ADisplay.Display());
+    tool.setProcessEnvironment(environment);
+    tool.start("xdotool", AArguments);
+    return tool.waitForFinished(20000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
 // The client as `make run` starts it, on the display, with settings of its
 // own and the address given on its command line (none: the home page);
 // ended with the object.
@@ -306,15 +317,7 @@ protected:
     std::string CaptionsText() const { return Captions().join(" | ").toStdString(); }
 
     // xdotool with its arguments on the display; true when it succeeded.
-    bool XDoTool(const QStringList &AArguments) const
-    {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", FDisplay.Display());
-        tool.setProcessEnvironment(environment);
-        tool.start("xdotool", AArguments);
-        return tool.waitForFinished(20000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    }
+    bool XDoTool(const QStringList &AArguments) const { return XDoToolOn(FDisplay, AArguments); }
     // A click of the first button at that point of the screen.
     bool ClickAt(const QPoint &AAt) const
     {

@@ -74,6 +74,10 @@ DESIGNED_STYLE = {
     "CloseBtn": {"className": "OrviButton", "objectName": "CloseBtn", "w": 20, "h": 20,
                  "position": {"left": "200", "top": "0"}}}
 ONE_TIME_PASSWORD = "123456"
+# A demo application's own login (demo_pages.prepare sets it): the login
+# form's settings while no test hook is set and the users' names in the
+# answer (else the account).
+DEMO = {"hooks": {}, "names": {}}
 
 
 def cipher_key():
@@ -162,7 +166,7 @@ def route(handler, path, body):
     with STATE.lock:
         hooks = dict(STATE.hooks)
     if path == "/app/login":
-        form = json.dumps(login_form(hooks), ensure_ascii=False).encode("utf-8")
+        form = json.dumps(login_form(hooks or DEMO["hooks"]), ensure_ascii=False).encode("utf-8")
         return handler.send_body(200, form, LOGINFORM_TYPE)
     if path == AUTHORIZE_PAGE:
         return handler.send_body(200, "<html><body>授权登录</body></html>".encode("utf-8"), "text/html; charset=utf-8")
@@ -228,6 +232,6 @@ def login(handler, body):
     with STATE.lock:
         STATE.tokens.add(token)
     answer = {"serverVersion": "1.0", "token": token, "domain": hooks.get("domain", handler.server.server_address[0]), "path": "/app/",
-              "logout": "/app/logout", "user": account, "account": account}
+              "logout": "/app/logout", "user": DEMO["names"].get(account, account), "account": account}
     answer.pop(hooks.get("drop"), None)
     openapi.send_json(handler, answer)

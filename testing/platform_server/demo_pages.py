@@ -31,6 +31,10 @@ the client's own scheme, a greeting page and a missing one.
             the help pages "视频教程", "帮助文档", "我要提问" that the demo
             settings (scripts/demo-settings.sh) give the designers
 
+With --demo the application's login /app/login (app_login.py) is the
+demo's: its form logs in as u1 without inputs and goes on to /, and the
+session names the user 王五 (DEMO_LOGIN).
+
 With --demo (prepare) the server also holds the sales application: the
 template 销售订单 as its fixture has it, whose client formula adds the
 toolbar button "s_save" ("保存") and the shortcut "Ctrl+S", each running one
@@ -99,6 +103,7 @@ which opens as the folder property dialog.
 import json
 import os
 
+import app_login
 import admin_services
 import biz_forms
 import catalog_tree
@@ -223,6 +228,7 @@ def prepare(server):
     query_stats.seed_demo(store)
     folder_pages.prepare_demo(store)
     seed_messages(server.msg)
+    app_login.DEMO.update(DEMO_LOGIN)
     admin_services.seed_demo(store)
     file_records.prepare_demo(store)
 
@@ -584,6 +590,11 @@ def sum_amounts(form, echoes, template):
         if echo["tableCaption"] == TEMPLATE and "f5" in echo["fieldList"]:
             for row in echo["insertRecList"] + echo["updatedRecList"]:
                 row[echo["fieldList"].index("f5")] = total
+
+
+# The demo's user: the login form of /app/login logs in as u1 without inputs
+# and goes on to the home page; the session names the user 王五.
+DEMO_LOGIN = {"hooks": {"style": "designed", "loginInfo": "1", "redirect": "/"}, "names": {"u1": "王五"}}
 
 
 def seed_messages(msg):

@@ -1,9 +1,14 @@
 // `make run`'s script on a virtual X display, stopped as Ctrl+C stops it: an
 // interrupt to its whole process group. The script runs on a build folder of
-// its own whose client is the built program, so its run folder is the test's.
+// its own whose client and style files are the built ones, so its run folder
+// is the test's.
+// The client starts logged in as the demo's user.
 
+#include "DemoClientX11.h"
 #include "QuillTest.h"
 #include "VirtualDisplay.h"
+
+#include <JsonNode.h>
 
 #include <gtest/gtest.h>
 
@@ -11,47 +16,140 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QImage>
 #include <QtNetwork/QTcpSocket>
 
 #include <csignal>
 
-TEST(RunDemoScriptX11, ctrl_c_stops_client_and_server_quietly_with_the_client_status)
+namespace {
+
+// run-demo.sh in a process group of its own, as a terminal's foreground job,
+// on a virtual display; its output as far as read.
+class RunDemoScriptX11 : public testing::Test
 {
-    const testpeer::TVirtualDisplay display;
-    if (display.Display().isEmpty())
-        GTEST_SKIP() << "no virtual X display: Xvfb is missing or did not start";
-    const QString build = quilltest::MakeTempDir("demo-build");
-    ASSERT_TRUE(QDir().mkpath(build + "shell"));
-    ASSERT_TRUE(QFile::link(QUILLGRID_PROGRAM, build + "shell/quillgrid"));
-    QProcess script;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display.Display());
-    environment.remove("QT_LOGGING_RULES");
-    script.setProcessEnvironment(environment);
-    script.setProcessChannelMode(QProcess::MergedChannels);
-    // A process group of its own, as a terminal's foreground job.
-    script.start("setsid", {"-w", "bash", quilltest::SourceDir() + "/scripts/run-demo.sh", build});
-    ASSERT_TRUE(script.waitForStarted());
-    QString output;
-    const auto read = [&] { output += QString::fromUtf8(script.readAll()); };
+protected:
+    void SetUp() override
+    {
+        if (FDisplay.Display().isEmpty())
+            GTEST_SKIP() << "no virtual X display: Xvfb is missing or did not start";
+        ASSERT_TRUE(QDir().mkpath(FBuild + "shell"));
+        ASSERT_TRUE(QFile::link(QUILLGRID_PROGRAM, FBuild + "shell/quillgrid"));
+        // The templates' style files the build wrote, which the server answers.
+        ASSERT_TRUE(QDir().mkpath(FBuild + "testing"));
+        ASSERT_TRUE(QFile::link(QUILL_BUILT_FIXTURES_DIR, FBuild + "testing/fixtures"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", FDisplay.Display());
+        environment.remove("QT_LOGGING_RULES");
+        FScript.setProcessEnvironment(environment);
+        FScript.setProcessChannelMode(QProcess::MergedChannels);
+        FScript.start("setsid", {"-w", "bash", quilltest::SourceDir() + "/scripts/run-demo.sh", FBuild});
+        ASSERT_TRUE(FScript.waitForStarted());
+    }
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            const QString folder = QDir::current().absoluteFilePath("x11-pictures/");
+            const QString picture = folder + testing::UnitTest::GetInstance()->current_test_info()->name() + ".xwd";
+            QDir().mkpath(folder);
+            FDisplay.Tool("xwd", {"-root", "-silent", "-out", picture});
+            ADD_FAILURE() << "the screen at the failure: " << picture.toStdString();
+        }
+        if (FScript.state() != QProcess::NotRunning) {
+            ::kill(-pid_t(FScript.processId()), SIGTERM);
+            FScript.waitForFinished(60000);
+        }
+    }
 
-    ASSERT_TRUE(quilltest::WaitFor(
-        [&] {
-            read();
-            return display.Tool("xwininfo", {"-root", "-tree"}).contains("栖格演示平台 - 栖格企业浏览器");
-        },
-        std::chrono::seconds(90)))
-        << output.toStdString();
-    const int port = QRegularExpression(R"(http://127\.0\.0\.1:(\d+)/)").match(output).captured(1).toInt();
-    ASSERT_GT(port, 0) << output.toStdString();
-    ::kill(-pid_t(script.processId()), SIGINT);
+    QString Output()
+    {
+        FOutput += QString::fromUtf8(FScript.readAll());
+        return FOutput;
+    }
+    int Port() { return QRegularExpression(R"(http://127\.0\.0\.1:(\d+)/)").match(Output()).captured(1).toInt(); }
+    // The line of the X window tree that names a browser window with that
+    // page caption; empty while there is none.
+    QString WindowLine(const QString &ACaption) const
+    {
+        const QString tree = FDisplay.Tool("xwininfo", {"-root", "-tree"});
+        for (const QString &line : tree.split(u'\n'))
+            if (line.contains(u'"' + ACaption + QStringLiteral(" - 栖格企业浏览器\"")))
+                return line;
+        return {};
+    }
+    bool Shows(const QString &ACaption)
+    {
+        return quilltest::WaitFor(
+            [&] {
+                Output();
+                return !WindowLine(ACaption).isEmpty();
+            },
+            std::chrono::seconds(90));
+    }
+    bool XDoTool(const QStringList &AArguments) const { return quilltest::XDoToolOn(FDisplay, AArguments); }
+    QImage Screen() const
+    {
+        const QString file = quilltest::MakeTempDir("demo-screen") + "screen.xwd";
+        FDisplay.Tool("xwd", {"-root", "-silent", "-out", file});
+        QFile picture(file);
+        return quilltest::XwdImage(picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray());
+    }
 
-    ASSERT_TRUE(script.waitForFinished(60000));
-    read();
-    EXPECT_EQ(script.exitCode(), 128 + SIGINT) << output.toStdString();
+    const testpeer::TVirtualDisplay FDisplay;
+    const QString FBuild = quilltest::MakeEmptyTempDir("demo-build");
+    QProcess FScript;
+    QString FOutput;
+};
+
+} // namespace
+
+TEST_F(RunDemoScriptX11, ctrl_c_stops_client_and_server_quietly_with_the_client_status)
+{
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    const int port = Port();
+    ASSERT_GT(port, 0) << Output().toStdString();
+    ::kill(-pid_t(FScript.processId()), SIGINT);
+
+    ASSERT_TRUE(FScript.waitForFinished(60000));
+    EXPECT_EQ(FScript.exitCode(), 128 + SIGINT) << Output().toStdString();
     for (const char *chatter : {"Traceback", "run-demo.sh: line", "qt.webenginecontext", "ERROR:"})
-        EXPECT_FALSE(output.contains(chatter)) << chatter << " in:\n" << output.toStdString();
+        EXPECT_FALSE(Output().contains(chatter)) << chatter << " in:\n" << Output().toStdString();
     QTcpSocket server;
     server.connectToHost("127.0.0.1", quint16(port));
     EXPECT_FALSE(server.waitForConnected(3000)) << "the platform server still answers";
+}
+
+// The status bar of a form names the session's account and user:
+// "登录用户:u1(王五)", where a client that did not log in shows "匿名".
+TEST_F(RunDemoScriptX11, the_client_logs_in_as_the_demos_user_and_its_forms_name_him_in_the_status_bar)
+{
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    QFile cookies(FBuild + "run/data/quill-cookies.json");
+    ASSERT_TRUE(cookies.open(QIODevice::ReadOnly));
+    const plat::JsonPtr jar = plat::TJsonNode::Parse(QString::fromUtf8(cookies.readAll()));
+    ASSERT_TRUE(jar && jar->IsKind(plat::TJsonKind::Array));
+    QStringList users;
+    for (const plat::JsonPtr &cookie : jar->Elements())
+        if (cookie->GetString("name") == "orviUser")
+            users << cookie->GetString("value") + u'@' + cookie->GetString("path");
+    EXPECT_EQ(users, QStringList{u"王五@/app/"_qs});
+
+    // The address box spans the window's second row.
+    ASSERT_TRUE(XDoTool({"mousemove", "500", "48", "click", "1", "key", "ctrl+a"}));
+    ASSERT_TRUE(XDoTool({"type", "--delay", "20", QStringLiteral("quillgrid://127.0.0.1:%1/app/销售订单/1").arg(Port())}));
+    ASSERT_TRUE(XDoTool({"key", "Return"}));
+    ASSERT_TRUE(Shows("编辑:销售订单[SO0001]")) << Output().toStdString();
+
+    const QList<testpeer::TXWindow> windows = testpeer::ListedWindows(WindowLine("编辑:销售订单[SO0001]"));
+    ASSERT_EQ(windows.size(), 1);
+    const QRect window = windows.front().Screen;
+    const QRect statusBar(window.left(), window.bottom() - 18, window.width() / 2, 18);
+    // "匿名" is two characters wide; the account and user take some eight.
+    QRect text;
+    ASSERT_TRUE(quilltest::WaitFor(
+        [&] {
+            text = quilltest::BoxOf(Screen(), statusBar, &quilltest::IsDark);
+            return text.width() > 60;
+        },
+        std::chrono::seconds(30)))
+        << "the status bar's text spans " << text.width() << " pixels";
 }
