@@ -29,6 +29,7 @@ public:
     // Borrowed; an interface is owned exactly when it has an owner template.
     virtual void SetOwnerTemplate(TOrviUserTemplate *ATemplate) { FOwnerTemplate = ATemplate; }
     bool IsOwnedByTemplate() const { return FOwnerTemplate; }
+    TOrviUserTemplate *OwnerTemplate() const { return FOwnerTemplate; }
     bool IsNewSpec() const;
     bool SavedDataSpec() const { return FSavedDataSpec; }
 

@@ -43,6 +43,8 @@ protected:
     void AddQueryButton(QToolBar &AToolBar);
     // The bar of AParams on AToolBar, over the view's runner, without a query.
     void InitParamToolBar(const TOrviFieldParamManager &AParams, QToolBar &AToolBar);
+    // None before InitParamToolBar.
+    TOrviParamManagerToolBarHelper *ParamToolBar() const { return FParamManagerToolBarHelper.get(); }
 
     std::unique_ptr<TOrviListSelectQueryInfo> FQueryInfo;
 
