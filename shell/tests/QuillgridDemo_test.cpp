@@ -452,4 +452,17 @@ TEST_F(QuillgridDemo, the_home_page_links_the_contract_number_which_opens_in_the
     EXPECT_TRUE(Shows(client, "设计数据接口-自动编号")) << Captions(client).join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_goods_list_which_opens_in_the_list_select_designer)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/dataspec/func_list1") + "\">数据接口 商品列表</a>"))
+        << page.toStdString();
+    ASSERT_EQ(HandOver(Address("/app/dataspec/func_list1")), 0);
+    EXPECT_TRUE(Shows(client, "设计数据接口-列表选择")) << Captions(client).join(", ").toStdString();
+}
+
 } // namespace QuillgridDemoTest
