@@ -282,7 +282,11 @@ void TListSelectDataSpecDesignView::UpdateFormView()
     if (FDataSpecDefine.DataSrcConfigEx().Count() > 0) {
         pgcContent->setCurrentWidget(tsField);
     } else {
-        pgcContent->setCurrentWidget(tsDataSrc);
+        {
+            // Built once, below, whether or not the page changes.
+            const QSignalBlocker quiet(pgcContent);
+            pgcContent->setCurrentWidget(tsDataSrc);
+        }
         EnsureDataSrcDefineView();
     }
     if (TOrviDevHabit::GetIsDeveloper())

@@ -253,4 +253,16 @@ TEST_F(TListSelectDataSpecDesignViewTest, an_old_data_source_converts_when_shown
     EXPECT_TRUE(view->GetIsChanged());
 }
 
+TEST_F(TListSelectDataSpecDesignViewTest, a_cancelled_conversion_of_an_old_data_source_warns_and_closes)
+{
+    const std::unique_ptr<TView> view = OpenSpec(QStringLiteral(
+        R"({"type":3,"name":"n","caption":"c","srcTableList":{"version":2,"tableList":["销售订单","客户档案"],)"
+        R"("joinOnList":[{"table1":"销售订单","field1":"f2","table2":"客户档案","field2":"f2"},)"
+        R"({"table1":"客户档案","field1":"f1","table2":"客户档案","field2":"f2"}]}})"));
+
+    ASSERT_EQ(FShown.size(), 2) << FShown.join(u';').toStdString();
+    EXPECT_EQ(FShown.last(), QStringLiteral("警告|加载数据源出错, 请尝试重新打开本视图!"));
+    EXPECT_FALSE(view->DataSrcDefineView());
+}
+
 } // namespace listselectdesigntest
