@@ -52,9 +52,25 @@ TEST_F(TListSelectDataSpecDesignViewTest, the_global_list_select_opens_in_its_de
     EXPECT_EQ(view->TemplateName(), QStringLiteral("t/0/列表选择"));
     EXPECT_EQ(view->gridField->RowCount(), 3);
     EXPECT_EQ(Cell(*view, TView::CaptionCol, 2), QStringLiteral("名称"));
-    EXPECT_EQ(view->pgcContent->currentWidget(), view->tsDataSrc) << "no tables in its data source yet";
+    EXPECT_EQ(view->pgcContent->currentWidget(), view->tsField);
+    EXPECT_FALSE(view->GetIsChanged());
     EXPECT_TRUE(view->btnTest->isVisibleTo(view.get()));
     EXPECT_FALSE(view->pgcMain->isTabVisible(view->pgcMain->indexOf(view->tsFormula)));
+}
+
+TEST_F(TListSelectDataSpecDesignViewTest, ok_on_the_page_posts_the_definition_once_and_the_server_keeps_it)
+{
+    const std::unique_ptr<TView> view = Open<TView>(QStringLiteral("/app/dataspec/func_list1"));
+    ASSERT_TRUE(view);
+    FServer.Reset();
+    view->edtCaption->setText(QStringLiteral(" 商品 列表2 "));
+
+    view->btnOK->click();
+
+    EXPECT_EQ(Posts().size(), 1) << FShown.join(u';').toStdString();
+    EXPECT_EQ(Saved()->GetString(QStringLiteral("caption")), QStringLiteral("商品列表2"));
+    EXPECT_EQ(Saved()->Get(QStringLiteral("srcTableList"))->AsJson(),
+              QStringLiteral(R"({"version":3,"tableList":[{"table":"销售订单.订单明细"}]})"));
 }
 
 TEST_F(TListSelectDataSpecDesignViewTest, the_limit_box_takes_minus_one_and_up)
