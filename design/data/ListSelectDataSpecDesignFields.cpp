@@ -77,6 +77,8 @@ void TListSelectDataSpecDesignView::CreateFieldGrid(QWidget &AParent)
     gridField->Columns(SortCol).CellItems() = SortCaptions;
     AddColumn(*gridField, ReturnValueCol, QStringLiteral("返回值"), 50, cellCheckBox);
     AddColumn(*gridField, FuzzyCol, QStringLiteral("支持\n模糊查询"), 60, cellCheckBox);
+    // The fuzzy-search title takes two lines.
+    gridField->SetRowHeights(0, 2 * gridField->GetRowHeights(0));
     TGridBaseImp::SetGridPasteValueMode(*gridField);
     gridField->OnCellCanEdit = [](TGxCustomGrid *, const QPoint &ACoord, bool &ACanEdit) {
         ACanEdit = ACoord.x() != ExpressionCol;
