@@ -8,6 +8,7 @@
 #include "OrviFieldMap.h"
 #include "OrviJoinOnDataSrcDefine.h"
 #include "OrviTableMap.h"
+#include "SortTreeDefineView.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -279,6 +280,18 @@ TEST_F(TListSelectDataSpecDesignViewTest, a_cancelled_conversion_of_an_old_data_
     ASSERT_EQ(FShown.size(), 2) << FShown.join(u';').toStdString();
     EXPECT_EQ(FShown.last(), QStringLiteral("警告|加载数据源出错, 请尝试重新打开本视图!"));
     EXPECT_FALSE(view->DataSrcDefineView());
+}
+
+TEST_F(TListSelectDataSpecDesignViewTest, the_category_tree_page_makes_its_editor_once_over_the_columns)
+{
+    const std::unique_ptr<TView> view = OpenSpec(CustomerList(Column("a") + u',' + Column("b")));
+
+    view->pgcContent->setCurrentWidget(view->tsSortTree);
+    view->pgcContent->setCurrentWidget(view->tsField);
+    view->pgcContent->setCurrentWidget(view->tsSortTree);
+
+    EXPECT_EQ(view->tsSortTree->findChildren<TSortTreeDefineView *>().size(), 1);
+    EXPECT_TRUE(view->CheckForm()) << FShown.join(u';').toStdString();
 }
 
 } // namespace listselectdesigntest
