@@ -145,6 +145,24 @@ TEST_F(TListSelectExpressionViewTest, the_filter_mode_hides_the_adding_buttons_a
     EXPECT_TRUE(FShown.isEmpty()) << "no question in filter mode";
 }
 
+TEST_F(TListSelectExpressionViewTest, the_filter_offers_the_parameters_and_a_column_none)
+{
+    const std::unique_ptr<TView> view = OpenSpec(CustomerList(
+        QStringLiteral(R"({"caption":"a","exprCaption":"客户档案.客户编号"})"),
+        QStringLiteral(R"(,"paramList":[{"name":"p","caption":"p"}])")));
+    QStringList offered;
+    FOnExpressView = [&](TExpressionView &AView) {
+        QTreeWidget &params = *AView.ExpressView()->tvCustomParam;
+        offered << (params.isVisibleTo(&AView) && params.topLevelItemCount() ? params.topLevelItem(0)->text(0)
+                                                                              : QStringLiteral("(none)"));
+    };
+
+    view->EditFilter();
+    view->EditFieldExpression(1);
+
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("p"), QStringLiteral("(none)")}));
+}
+
 TEST_F(TListSelectExpressionViewTest, adding_the_current_table_adds_each_of_its_fields_then_asks_to_close)
 {
     const std::unique_ptr<TView> view = OpenCustomers();
