@@ -251,13 +251,6 @@ void TListSelectDataSpecDesignView::ContentPageChanged()
         EnsureDataSrcDefineView();
 }
 
-void TListSelectDataSpecDesignView::InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent,
-                                                const QString &ABookmark)
-{
-    TOrviDataSpecWithParamDesignView::InitBizView(AData, AContent, ABookmark);
-    UpdateCaption(windowTitle());
-}
-
 void TListSelectDataSpecDesignView::UpdateFormView()
 {
     const TOrviViewUpdateScope update(*this);

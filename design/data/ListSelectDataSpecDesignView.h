@@ -91,7 +91,6 @@ protected:
     void ShowParamPage() override;
     // "自定义参数.<old>" in the filter becomes "自定义参数.<new>".
     void ParamNameChanged(const QString &ANewName, const QString &AOldName) override;
-    void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
     void UpdateFormView() override;
     void BeforeSave() override;
     void SaveForm() override;

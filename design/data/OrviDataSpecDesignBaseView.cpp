@@ -162,6 +162,13 @@ bool TOrviDataSpecDesignBaseView::IsOwnerFormTemplate() const
     return IsOwnedByTemplate() && FOwnerTemplate->GetTemplateType() == u"form";
 }
 
+void TOrviDataSpecDesignBaseView::InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent,
+                                              const QString &ABookmark)
+{
+    TOrviBaseFormDlg::InitBizView(AData, AContent, ABookmark);
+    UpdateCaption(windowTitle());
+}
+
 void TOrviDataSpecDesignBaseView::SaveForm()
 {
     FDataSpecForm->Caption.remove(u' ');

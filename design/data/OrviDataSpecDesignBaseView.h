@@ -68,6 +68,8 @@ public:
 protected:
     explicit TOrviDataSpecDesignBaseView(TOrviDataSpecDefine &ADataSpecForm, QWidget *AOwner = nullptr);
 
+    // The page is captioned as the view.
+    void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
     // The caption without spaces and the kind caption as class template
     // name; posted only when stand-alone.
     void SaveForm() override;
