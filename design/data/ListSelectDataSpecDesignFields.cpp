@@ -30,7 +30,6 @@
 namespace ListSelectDataSpecDesignFieldsP {
 
 const QStringList SortCaptions{QStringLiteral("不排序"), QStringLiteral("升序"), QStringLiteral("降序")};
-const QString OwnTemplateAlias = QStringLiteral("本模板");
 
 } // namespace ListSelectDataSpecDesignFieldsP
 

@@ -20,8 +20,6 @@
 
 namespace OrviDataSpecDesignBaseViewP {
 
-const QString OwnTemplateAlias = QStringLiteral("本模板");
-
 plat::JsonPtr ResourceRuleJson(const TOrviResourceRule *ARule)
 {
     plat::JsonPtr rules = plat::TJsonNode::Array();
@@ -39,7 +37,6 @@ plat::JsonPtr ResourceRuleJson(const TOrviResourceRule *ARule)
 
 } // namespace OrviDataSpecDesignBaseViewP
 
-using OrviDataSpecDesignBaseViewP::OwnTemplateAlias;
 using OrviDataSpecDesignBaseViewP::ResourceRuleJson;
 
 TOrviDataSpecDesignBaseView::TOrviDataSpecDesignBaseView(TOrviDataSpecDefine &ADataSpecForm, QWidget *AOwner)

@@ -19,6 +19,9 @@ class TOrviDataSpecDesignBaseView : public TOrviBaseFormDlg
 {
     Q_OBJECT
 public:
+    // The name under which a designer shows the template that owns its interface.
+    static inline const QString OwnTemplateAlias = QStringLiteral("本模板");
+
     TOrviForm *GetForm() override;
     TOrviDataSpecDefine &DataSpecForm() const { return *FDataSpecForm; }
 
