@@ -191,13 +191,6 @@ void TAutoCodeDesignView::CreateCodeGrid(QWidget &AParent)
     layout->addWidget(gridCode);
 }
 
-void TAutoCodeDesignView::InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent,
-                                      const QString &ABookmark)
-{
-    TOrviDataSpecWithParamDesignView::InitBizView(AData, AContent, ABookmark);
-    UpdateCaption(windowTitle());
-}
-
 void TAutoCodeDesignView::UpdateFormView()
 {
     const TOrviViewUpdateScope update(*this);

@@ -54,8 +54,6 @@ protected:
     void ShowParamPage() override;
     // Parts that took the old name take the new one.
     void ParamNameChanged(const QString &ANewName, const QString &AOldName) override;
-    // The page is captioned as the view.
-    void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
     void UpdateFormView() override;
     void BeforeSave() override;
     // The caption box and the current number from the answer; the address stays.

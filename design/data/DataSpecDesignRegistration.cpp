@@ -3,6 +3,8 @@
 #include "AutoCodeDesignView.h"
 #include "DropListDataSpecDesignView.h"
 #include "DropListDataSpecTestView.h"
+#include "ListSelectDataSpecDesignView.h"
+#include "ListSelectDataSpecTestView.h"
 #include "OrviBizContentProcess.h"
 #include "OrviTemplateFuncTest.h"
 #include "TreeDataSpecDesignView.h"
@@ -11,8 +13,11 @@
 void RegisterDataSpecDesignViews()
 {
     RegisterContentTypeView<TDropListDataSpecDesignView>();
+    RegisterContentTypeView<TListSelectDataSpecDesignView>();
     RegisterContentTypeView<TAutoCodeDesignView>();
     RegisterContentTypeView<TTreeDataSpecDesignView>();
     TOrviTemplateFuncTest::SetTestView(lrtDropList, &TOrviDataSpecTestBaseView::Execute<TDropListDataSpecTestView>);
+    TOrviTemplateFuncTest::SetTestView(lrtListSelect,
+                                       &TOrviDataSpecTestBaseView::Execute<TListSelectDataSpecTestView>);
     TOrviTemplateFuncTest::SetTestView(lrtTreeSelect, &TOrviDataSpecTestBaseView::Execute<TTreeDataSpecTestView>);
 }

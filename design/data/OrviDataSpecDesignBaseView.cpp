@@ -20,8 +20,6 @@
 
 namespace OrviDataSpecDesignBaseViewP {
 
-const QString OwnTemplateAlias = QStringLiteral("本模板");
-
 plat::JsonPtr ResourceRuleJson(const TOrviResourceRule *ARule)
 {
     plat::JsonPtr rules = plat::TJsonNode::Array();
@@ -39,7 +37,6 @@ plat::JsonPtr ResourceRuleJson(const TOrviResourceRule *ARule)
 
 } // namespace OrviDataSpecDesignBaseViewP
 
-using OrviDataSpecDesignBaseViewP::OwnTemplateAlias;
 using OrviDataSpecDesignBaseViewP::ResourceRuleJson;
 
 TOrviDataSpecDesignBaseView::TOrviDataSpecDesignBaseView(TOrviDataSpecDefine &ADataSpecForm, QWidget *AOwner)
@@ -160,6 +157,13 @@ QString TOrviDataSpecDesignBaseView::GetOwnerTablePath(const TOrviTableMap *ATab
 bool TOrviDataSpecDesignBaseView::IsOwnerFormTemplate() const
 {
     return IsOwnedByTemplate() && FOwnerTemplate->GetTemplateType() == u"form";
+}
+
+void TOrviDataSpecDesignBaseView::InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent,
+                                              const QString &ABookmark)
+{
+    TOrviBaseFormDlg::InitBizView(AData, AContent, ABookmark);
+    UpdateCaption(windowTitle());
 }
 
 void TOrviDataSpecDesignBaseView::SaveForm()

@@ -19,6 +19,9 @@ class TOrviDataSpecDesignBaseView : public TOrviBaseFormDlg
 {
     Q_OBJECT
 public:
+    // The name under which a designer shows the template that owns its interface.
+    static inline const QString OwnTemplateAlias = QStringLiteral("本模板");
+
     TOrviForm *GetForm() override;
     TOrviDataSpecDefine &DataSpecForm() const { return *FDataSpecForm; }
 
@@ -70,6 +73,8 @@ public:
 protected:
     explicit TOrviDataSpecDesignBaseView(TOrviDataSpecDefine &ADataSpecForm, QWidget *AOwner = nullptr);
 
+    // The page is captioned as the view.
+    void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
     // The caption without spaces and the kind caption as class template
     // name; posted only when stand-alone.
     void SaveForm() override;

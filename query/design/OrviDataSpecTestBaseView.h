@@ -48,6 +48,8 @@ protected:
     // The bar's parameter values into FQueryInfo; false when the bar
     // refuses them. True without a bar or a query body.
     bool BuildQueryInfo();
+    // None before InitParamToolBar.
+    TOrviParamManagerToolBarHelper *ParamToolBar() const { return FParamManagerToolBarHelper.get(); }
 
     std::unique_ptr<TOrviListSelectQueryInfo> FQueryInfo;
 

@@ -467,22 +467,26 @@ TEST_F(QuillgridDemo, the_home_page_links_the_contract_number_which_opens_in_the
     EXPECT_TRUE(Shows(client, "设计数据接口-自动编号")) << Captions(client).join(", ").toStdString();
 }
 
-TEST_F(QuillgridDemo, the_home_page_links_a_drop_list_and_a_tree_select_which_open_in_their_designers)
+TEST_F(QuillgridDemo, the_home_page_links_the_data_interfaces_which_open_in_their_designers)
 {
     const pid_t client = pid_t(Start({}).processId());
 
     ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
     const QString page = HomePage();
 
-    const std::pair<const char *, const char *> links[] = {{"/app/dataspec/func_singlelist1", "数据接口 付款方式"},
-                                                           {"/app/dataspec/func_tree1", "数据接口 地区"}};
-    for (const auto &[path, caption] : links)
-        EXPECT_TRUE(page.contains("<a href=\"" + Address(path) + "\">" + QString::fromUtf8(caption) + "</a>"))
+    struct TLink
+    {
+        const char *Path, *Caption, *Window;
+    };
+    const TLink links[] = {{"/app/dataspec/func_singlelist1", "数据接口 付款方式", "设计数据接口-下拉列表"},
+                           {"/app/dataspec/func_tree1", "数据接口 地区", "设计数据接口-树形列表"},
+                           {"/app/dataspec/func_list1", "数据接口 商品列表", "设计数据接口-列表选择"}};
+    for (const TLink &link : links) {
+        EXPECT_TRUE(page.contains("<a href=\"" + Address(link.Path) + "\">" + QString::fromUtf8(link.Caption) + "</a>"))
             << page.toStdString();
-    ASSERT_EQ(HandOver(Address("/app/dataspec/func_singlelist1")), 0);
-    EXPECT_TRUE(Shows(client, "设计数据接口-下拉列表")) << Captions(client).join(", ").toStdString();
-    ASSERT_EQ(HandOver(Address("/app/dataspec/func_tree1")), 0);
-    EXPECT_TRUE(Shows(client, "设计数据接口-树形列表")) << Captions(client).join(", ").toStdString();
+        ASSERT_EQ(HandOver(Address(link.Path)), 0);
+        EXPECT_TRUE(Shows(client, link.Window)) << Captions(client).join(", ").toStdString();
+    }
 }
 
 TEST_F(QuillgridDemo, the_sales_statistics_design_button_opens_the_statistics_designer)

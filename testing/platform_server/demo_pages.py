@@ -8,6 +8,7 @@ the client's own scheme, a greeting page and a missing one.
             "数据接口 合同编号", the designer page .../app/dataspec/func_code1,
             "数据接口 付款方式" and "数据接口 地区", .../app/dataspec/func_singlelist1
             and .../app/dataspec/func_tree1,
+            "数据接口 商品列表", the list select designer .../app/dataspec/func_list1,
             "新建销售订单", the blank form .../app/销售订单/new,
             "销售订单列表", .../app/销售订单/list, "销售统计",
             .../app/销售统计/list (query_stats.py),
@@ -137,6 +138,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/dataspec/func_code1">数据接口 合同编号</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/dataspec/func_singlelist1">数据接口 付款方式</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/dataspec/func_tree1">数据接口 地区</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/dataspec/func_list1">数据接口 商品列表</a></p>
 <h2>系统管理</h2>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/service/mail">邮件设置</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/edi/1">EDI设置</a></p>

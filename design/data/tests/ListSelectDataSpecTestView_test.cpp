@@ -1,0 +1,90 @@
+#include "ListSelectDataSpecDesignKit.h"
+
+#include "DataListSelectView.h"
+#include "ListSelectDataSpecTestView.h"
+#include "OrviDataSpecResult.h"
+#include "OrviFieldParam.h"
+#include "OrviSheetInfo.h"
+#include "OrviDataTable.h"
+
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+
+namespace listselecttestviewtest {
+
+using TView = TListSelectDataSpecDesignView;
+
+class TListSelectDataSpecTestViewTest : public listselectdesigntest::TListSelectDesignKit
+{
+protected:
+    void SetUp() override
+    {
+        TListSelectDesignKit::SetUp();
+        // The list dialog's sheet kinds, as the program registers them.
+        RegisterSheetInfoKinds();
+        SetShowModalForm([this](QDialog &AForm) {
+            if (auto *test = qobject_cast<TListSelectDataSpecTestView *>(&AForm)) {
+                TestCaptions << test->windowTitle();
+                for (QToolButton *button : test->tbQuery->findChildren<QToolButton *>())
+                    if (button->text() == u"查询")
+                        button->click();
+                return int(mrCancel);
+            }
+            if (auto *list = qobject_cast<TDataListSelectView *>(&AForm)) {
+                ListedRows << (list->Spec() && list->Spec()->DataTable() ? list->Spec()->DataTable()->Count() : -1);
+                return int(mrCancel);
+            }
+            return Answer(AForm);
+        });
+    }
+    // The multipart text part AName of each post.
+    QStringList PostedParts(const QString &AName) const
+    {
+        QStringList texts;
+        for (const plat::JsonPtr &post : Posts())
+            for (const plat::JsonPtr &part : post->Get(QStringLiteral("parts"))->Elements())
+                if (part->GetString(QStringLiteral("name")) == AName)
+                    texts << part->GetString(QStringLiteral("text"));
+        return texts;
+    }
+
+    QStringList TestCaptions;
+    QList<int> ListedRows;
+};
+
+TEST_F(TListSelectDataSpecTestViewTest, a_query_runs_the_first_page_and_lists_its_rows)
+{
+    const std::unique_ptr<TView> view = Open<TView>(QStringLiteral("/app/dataspec/func_list1"));
+    ASSERT_TRUE(view);
+    FServer.Reset();
+
+    view->btnTest->click();
+
+    EXPECT_EQ(TestCaptions, QStringList{QStringLiteral("测试")});
+    EXPECT_EQ(Paths(), QStringList{QStringLiteral("POST /app/query/t/0/func_list1")});
+    const QStringList bodies = PostedParts(QStringLiteral("queryParams"));
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_TRUE(plat::TJsonNode::Parse(bodies[0])->Contains(QStringLiteral("pageInfo"))) << bodies[0].toStdString();
+    EXPECT_EQ(ListedRows, QList<int>{2}) << FShown.join(u';').toStdString();
+}
+
+TEST_F(TListSelectDataSpecTestViewTest, a_parameter_bar_that_refuses_its_values_sends_nothing)
+{
+    const std::unique_ptr<TView> view = Open<TView>(QStringLiteral("/app/dataspec/func_list1"));
+    ASSERT_TRUE(view);
+    FServer.Reset();
+    auto param = std::make_unique<TOrviFieldParam>();
+    param->SetName(QStringLiteral("region"));
+    param->SetCaption(QStringLiteral("地区"));
+    param->MustFill = true;
+    view->DataSpecDefine().GetParamManager().Add(std::move(param));
+
+    view->TestDataSpec();
+
+    EXPECT_EQ(TestCaptions, QStringList{QStringLiteral("测试")});
+    EXPECT_TRUE(Paths().isEmpty()) << Paths().join(u',').toStdString();
+    EXPECT_TRUE(ListedRows.isEmpty());
+}
+
+} // namespace listselecttestviewtest
