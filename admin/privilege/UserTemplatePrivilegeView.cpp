@@ -1,0 +1,302 @@
+#include "UserTemplatePrivilegeView.h"
+
+#include "GxCustomDataGrid.h"
+#include "OrviDlgButtonPanel.h"
+#include "OrviDlgButtons.h"
+#include "OrviMessageLayer.h"
+#include "OrviPrivilegeRoleFiller.h"
+#include "OrviTemplatePrivilege.h"
+#include "PrivilegeManagerView.h"
+#include "TableMapPageControls_p.h"
+
+#include <QtCore/QScopeGuard>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+// What a group bar item shows the policies of, and whether it is an "edit" group's.
+constexpr int GroupItemPrivilegeRole = Qt::UserRole, GroupItemIsEditRole = Qt::UserRole + 1;
+
+bool IsPolicyGroup(const QString &AGroupName)
+{
+    return AGroupName == u"edit" || AGroupName == u"query";
+}
+
+QTreeWidgetItem *AddGroupItem(QTreeWidget &ABar, QTreeWidgetItem *AParent, const QString &ACaption,
+                              TOrviTemplatePrivilege *APrivilege, bool IsEdit)
+{
+    auto *item = AParent ? new QTreeWidgetItem(AParent) : new QTreeWidgetItem(&ABar);
+    item->setText(0, ACaption);
+    item->setData(0, GroupItemPrivilegeRole, QVariant::fromValue(quintptr(APrivilege)));
+    item->setData(0, GroupItemIsEditRole, IsEdit);
+    return item;
+}
+
+} // namespace
+
+TUserTemplatePrivilegeView::TUserTemplatePrivilegeView(QWidget *AOwner)
+    : TApiView(AOwner), FPrivilegeRoleFiller(std::make_unique<TOrviPrivilegeGroupListRoleFiller>())
+{
+    setWindowTitle(QStringLiteral("权限"));
+    resize(760, 480);
+    auto *layout = new QVBoxLayout(this);
+    pgcPrivilege = TableMapPageControls::Named<QTabWidget>(*this, "pgcPrivilege");
+    pgcPrivilege->addTab(CreateRolePage(), QStringLiteral("角色"));
+    pgcPrivilege->addTab(CreatePolicyPage(), QStringLiteral("策略"));
+    layout->addWidget(pgcPrivilege, 1);
+    auto *buttons = new TOrviDlgButtonPanel(this, QStringLiteral("pnlDlgBar"));
+    connect(buttons->AddButton(QStringLiteral("btnOK"), QStringLiteral("确定")), &QPushButton::clicked, this,
+            [this] { done(mrOk); });
+    connect(buttons->AddButton(QStringLiteral("btnCancel"), QStringLiteral("取消")), &QPushButton::clicked, this,
+            [this] { done(mrCancel); });
+    pnlDlgBar = buttons;
+    layout->addWidget(buttons);
+}
+
+TUserTemplatePrivilegeView::~TUserTemplatePrivilegeView() = default;
+
+QWidget *TUserTemplatePrivilegeView::CreateRolePage()
+{
+    auto *page = TableMapPageControls::Named<QWidget>(*pgcPrivilege, "tsRole");
+    auto *layout = new QVBoxLayout(page);
+    auto *tools = new QToolBar(page);
+    btnAddRole = OrviAddToolButton(*tools, QStringLiteral("btnAddRole"), QStringLiteral("添加角色"));
+    btnDelRole = OrviAddToolButton(*tools, QStringLiteral("btnDelRole"), QStringLiteral("删除角色"));
+    btnEditPrivilege = OrviAddToolButton(*tools, QStringLiteral("btnEditPrivilege"), QStringLiteral("编辑权限列表"));
+    connect(btnAddRole, &QToolButton::clicked, this, [this] { FPrivilegeRoleFiller->AddRole(); });
+    connect(btnDelRole, &QToolButton::clicked, this, [this] { FPrivilegeRoleFiller->DelRole(); });
+    connect(btnEditPrivilege, &QToolButton::clicked, this, [this] { EditPrivilegeList(); });
+    layout->addWidget(tools);
+    gridRole = TableMapPageControls::ColumnGrid(*page, "gridRole", {});
+    layout->addWidget(gridRole, 1);
+    return page;
+}
+
+QWidget *TUserTemplatePrivilegeView::CreatePolicyPage()
+{
+    using namespace TableMapPageControls;
+    auto *page = Named<QWidget>(*pgcPrivilege, "tsPolicy");
+    auto *layout = new QHBoxLayout(page);
+    tvGroupBar = Named<QTreeWidget>(*page, "tvGroupBar");
+    tvGroupBar->setHeaderLabel(QStringLiteral("权限"));
+    connect(tvGroupBar, &QTreeWidget::currentItemChanged, this, [this] { ShowGroupItem(); });
+    layout->addWidget(tvGroupBar);
+    QGroupBox *policies = Group(*page, "grpPolicy", QStringLiteral("策略列表"));
+    auto *policyLayout = new QVBoxLayout(policies);
+    lstPolicy = Named<QListWidget>(*policies, "lstPolicy");
+    connect(lstPolicy, &QListWidget::currentRowChanged, this, [this](int ARow) { ShowPolicy(ARow); });
+    auto *btnDelete = Captioned<QToolButton>(*policies, "btnDelPolicy", QStringLiteral("删除"));
+    auto *btnUp = Captioned<QToolButton>(*policies, "btnPolicyUp", QStringLiteral("上移"));
+    auto *btnDown = Captioned<QToolButton>(*policies, "btnPolicyDown", QStringLiteral("下移"));
+    connect(btnDelete, &QToolButton::clicked, this, [this] { DeletePolicy(); });
+    connect(btnUp, &QToolButton::clicked, this, [this] { MovePolicy(-1); });
+    connect(btnDown, &QToolButton::clicked, this, [this] { MovePolicy(1); });
+    policyLayout->addWidget(Row(*policies, "pnlPolicyTools", {btnDelete, btnUp, btnDown}));
+    policyLayout->addWidget(lstPolicy, 1);
+    layout->addWidget(policies, 1);
+    QGroupBox *filter = Group(*page, "grpDataFilter", QStringLiteral("数据过滤"));
+    auto *filterLayout = new QVBoxLayout(filter);
+    cbbDataFilter = Named<QComboBox>(*filter, "cbbDataFilter");
+    cbbDataFilter->addItems({QStringLiteral("本人填报的"), QStringLiteral("本部门填报的"), QStringLiteral("本机构填报的")});
+    connect(cbbDataFilter, &QComboBox::activated, this, [this] { DataFilterChosen(); });
+    lstFields = Named<QListWidget>(*filter, "lstFields");
+    filterLayout->addWidget(cbbDataFilter);
+    filterLayout->addWidget(lstFields, 1);
+    layout->addWidget(filter, 1);
+    return page;
+}
+
+bool TUserTemplatePrivilegeView::Execute(const TOrviBizPageService &ABizPageService, IOrviBizTemplate *AOwnerTemplate,
+                                         int AFlags, IOrviFieldMapSelect *AFieldMapSelectIntf,
+                                         TOrviTableMap *APolicyTableMap, TOrviTableMap *ARoleTableMap,
+                                         TOrviTemplatePrivilegeList &APrivilegeList)
+{
+    TUserTemplatePrivilegeView view;
+    view.InitView(ABizPageService, AOwnerTemplate, AFlags, AFieldMapSelectIntf, APolicyTableMap, ARoleTableMap,
+                  APrivilegeList);
+    if (!view.ShowDlg())
+        return false;
+    view.SavePrivilege();
+    return true;
+}
+
+void TUserTemplatePrivilegeView::InitView(const TOrviBizPageService &ABizPageService, IOrviBizTemplate *AOwnerTemplate,
+                                          int AFlags, IOrviFieldMapSelect *AFieldMapSelectIntf,
+                                          TOrviTableMap *APolicyTableMap, TOrviTableMap *ARoleTableMap,
+                                          TOrviTemplatePrivilegeList &APrivilegeList)
+{
+    FBizPageService = ABizPageService;
+    FOwnerTemplate = AOwnerTemplate;
+    FTemplatePrivilegeList = &APrivilegeList;
+    FPoiclyTableMap = APolicyTableMap;
+    FFieldMapSelectIntf = AFieldMapSelectIntf;
+    FOperatePrivilegeList = APrivilegeList.Clone();
+    FPrivilegeRoleFiller->InitBizPageService(ABizPageService);
+    FPrivilegeRoleFiller->Init(gridRole, ARoleTableMap);
+    FPrivilegeRoleFiller->FOnObserveChangedState = [this] { SetChangedState(); };
+    BuildGroups();
+    pgcPrivilege->setTabVisible(0, AFlags & pfRolePage);
+    pgcPrivilege->setTabVisible(1, AFlags & pfPolicyPage);
+    pgcPrivilege->setCurrentIndex(AFlags & pfRolePage ? 0 : 1);
+}
+
+void TUserTemplatePrivilegeView::BuildGroups()
+{
+    FPrivilegeGroupList = FOperatePrivilegeList->BuildPrivilegeGroupList();
+    FPrivilegeRoleFiller->UpdatePrivilegeGroup(FPrivilegeGroupList.get());
+    FPrivilegeRoleFiller->UpdateRoleListGrid();
+    FFilling = true;
+    tvGroupBar->clear();
+    for (TOrviPrivilegeGroup *group : *FPrivilegeGroupList) {
+        if (!IsPolicyGroup(group->GroupName))
+            continue;
+        const bool isEdit = group->GroupName == u"edit";
+        QTreeWidgetItem *item = AddGroupItem(*tvGroupBar, nullptr, group->GroupCaption(), group->GroupPrivilege, isEdit);
+        for (TOrviTemplatePrivilege *member : *group)
+            if (member != group->GroupPrivilege && member->PolicyManager().Count() > 0)
+                AddGroupItem(*tvGroupBar, item, member->Caption, member, isEdit);
+    }
+    tvGroupBar->expandAll();
+    FFilling = false;
+    const bool hasItems = tvGroupBar->topLevelItemCount() > 0;
+    pgcPrivilege->setVisible(hasItems);
+    if (!hasItems) {
+        setWindowTitle(QStringLiteral("权限信息缺失!"));
+        return;
+    }
+    tvGroupBar->setCurrentItem(tvGroupBar->topLevelItem(0));
+    ShowGroupItem();
+}
+
+void TUserTemplatePrivilegeView::ShowGroupItem()
+{
+    const QTreeWidgetItem *item = tvGroupBar->currentItem();
+    if (FFilling || !item)
+        return;
+    auto *privilege = reinterpret_cast<TOrviTemplatePrivilege *>(item->data(0, GroupItemPrivilegeRole).value<quintptr>());
+    FIsCurEditPrivilegeType = item->data(0, GroupItemIsEditRole).toBool();
+    FCurPolicyManager = &privilege->PolicyManager();
+    FFilling = true;
+    lstPolicy->clear();
+    for (const TOrviPrivilegePolicy *policy : *FCurPolicyManager)
+        lstPolicy->addItem(policy->UserCategory);
+    FFilling = false;
+    lstPolicy->setCurrentRow(lstPolicy->count() > 0 ? 0 : -1);
+    ShowPolicy(lstPolicy->currentRow());
+}
+
+void TUserTemplatePrivilegeView::ShowPolicy(int AIndex)
+{
+    if (FFilling)
+        return;
+    FCurPolicy = FCurPolicyManager && AIndex >= 0 && AIndex < FCurPolicyManager->Count()
+                     ? FCurPolicyManager->Items(AIndex)
+                     : nullptr;
+    FFilling = true;
+    const auto done = qScopeGuard([this] { FFilling = false; });
+    cbbDataFilter->parentWidget()->setEnabled(FCurPolicy);
+    cbbDataFilter->setCurrentIndex(-1);
+    lstFields->clear();
+    if (!FCurPolicy)
+        return;
+    cbbDataFilter->setCurrentIndex(cbbDataFilter->findText(FCurPolicy->DataFilter));
+    for (int index = 0; index < FCurPolicy->Count(); ++index)
+        lstFields->addItem(FCurPolicy->GetFieldExpress(index));
+}
+
+void TUserTemplatePrivilegeView::DeletePolicy()
+{
+    if (!FCurPolicy || !QueryYesNoMsg(QStringLiteral("是否要删除策略?"), QStringLiteral("询问")))
+        return;
+    FCurPolicyManager->Remove(FCurPolicy);
+    FCurPolicy = nullptr;
+    ShowHintMsg(QStringLiteral("删除成功!"), QStringLiteral("提示"));
+    ShowGroupItem();
+    SetChangedState();
+}
+
+void TUserTemplatePrivilegeView::MovePolicy(int AOffset)
+{
+    const int row = lstPolicy->currentRow(), target = row + AOffset;
+    if (!FCurPolicy || FCurPolicyManager->Count() < 2 || target < 0 || target >= FCurPolicyManager->Count())
+        return;
+    FCurPolicyManager->ExchangeItem(FCurPolicy, FCurPolicyManager->Items(target));
+    FFilling = true;
+    lstPolicy->insertItem(target, lstPolicy->takeItem(row));
+    lstPolicy->setCurrentRow(target);
+    FFilling = false;
+    SetChangedState();
+}
+
+void TUserTemplatePrivilegeView::DataFilterChosen()
+{
+    if (FFilling || !FCurPolicy)
+        return;
+    FCurPolicy->DataFilter = cbbDataFilter->currentText();
+    SetChangedState();
+}
+
+void TUserTemplatePrivilegeView::EditPrivilegeList()
+{
+    if (TPrivilegeManagerView::Execute(*FOperatePrivilegeList))
+        BuildGroups();
+}
+
+void TUserTemplatePrivilegeView::SetChangedState()
+{
+    FTemplateChanged = true;
+    if (FOnSetChangedState)
+        FOnSetChangedState();
+}
+
+void TUserTemplatePrivilegeView::SavePrivilege()
+{
+    FTemplatePrivilegeList->Assign(*FOperatePrivilegeList);
+    FTemplateChanged = false;
+}
+
+void TUserTemplatePrivilegeView::HideDlgBar()
+{
+    pnlDlgBar->hide();
+}
+
+void TUserTemplatePrivilegeView::HideEditPrivilege()
+{
+    btnEditPrivilege->setVisible(false);
+}
+
+void TUserTemplatePrivilegeView::HidePageTitle()
+{
+    pgcPrivilege->tabBar()->hide();
+}
+
+// OK clears the changed state (the caller saves); any other close of a
+// changed editor asks first: Yes saves, No drops the changes, Cancel stays.
+void TUserTemplatePrivilegeView::done(int AResult)
+{
+    if (AResult == mrOk) {
+        FTemplateChanged = false;
+        return TApiView::done(mrOk);
+    }
+    if (!FTemplateChanged)
+        return TApiView::done(AResult);
+    switch (QueryYesNoCancelMsg(QStringLiteral("权限已做了修改, 是否保存?"), QStringLiteral("询问"))) {
+    case mrYes:
+        SavePrivilege();
+        return TApiView::done(mrOk);
+    case mrNo:
+        return TApiView::done(AResult);
+    default:
+        TApiView::SetModalResult(mrNone);
+    }
+}
