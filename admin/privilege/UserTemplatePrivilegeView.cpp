@@ -116,7 +116,7 @@ QWidget *TUserTemplatePrivilegeView::CreatePolicyPage()
     return page;
 }
 
-bool TUserTemplatePrivilegeView::Execute(const TOrviBizPageService &ABizPageService, IOrviBizTemplate *AOwnerTemplate,
+bool TUserTemplatePrivilegeView::Execute(const TOrviBizPageService &ABizPageService, TOrviTemplate *AOwnerTemplate,
                                          int AFlags, IOrviFieldMapSelect *AFieldMapSelectIntf,
                                          TOrviTableMap *APolicyTableMap, TOrviTableMap *ARoleTableMap,
                                          TOrviTemplatePrivilegeList &APrivilegeList)
@@ -130,7 +130,7 @@ bool TUserTemplatePrivilegeView::Execute(const TOrviBizPageService &ABizPageServ
     return true;
 }
 
-void TUserTemplatePrivilegeView::InitView(const TOrviBizPageService &ABizPageService, IOrviBizTemplate *AOwnerTemplate,
+void TUserTemplatePrivilegeView::InitView(const TOrviBizPageService &ABizPageService, TOrviTemplate *AOwnerTemplate,
                                           int AFlags, IOrviFieldMapSelect *AFieldMapSelectIntf,
                                           TOrviTableMap *APolicyTableMap, TOrviTableMap *ARoleTableMap,
                                           TOrviTemplatePrivilegeList &APrivilegeList)

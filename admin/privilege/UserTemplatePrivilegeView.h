@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-class IOrviBizTemplate;
 class IOrviFieldMapSelect;
 class QComboBox;
 class QListWidget;
@@ -26,6 +25,7 @@ class TOrviPrivilegeGroupListRoleFiller;
 class TOrviPrivilegePolicy;
 class TOrviPrivilegePolicyManager;
 class TOrviTableMap;
+class TOrviTemplate;
 class TOrviTemplatePrivilegeList;
 class TVornDataGrid;
 
@@ -39,10 +39,10 @@ public:
     ~TUserTemplatePrivilegeView() override;
 
     // Shows the editor; on OK saves into APrivilegeList and answers true.
-    static bool Execute(const TOrviBizPageService &ABizPageService, IOrviBizTemplate *AOwnerTemplate, int AFlags,
+    static bool Execute(const TOrviBizPageService &ABizPageService, TOrviTemplate *AOwnerTemplate, int AFlags,
                         IOrviFieldMapSelect *AFieldMapSelectIntf, TOrviTableMap *APolicyTableMap,
                         TOrviTableMap *ARoleTableMap, TOrviTemplatePrivilegeList &APrivilegeList);
-    void InitView(const TOrviBizPageService &ABizPageService, IOrviBizTemplate *AOwnerTemplate, int AFlags,
+    void InitView(const TOrviBizPageService &ABizPageService, TOrviTemplate *AOwnerTemplate, int AFlags,
                   IOrviFieldMapSelect *AFieldMapSelectIntf, TOrviTableMap *APolicyTableMap,
                   TOrviTableMap *ARoleTableMap, TOrviTemplatePrivilegeList &APrivilegeList);
     // The working clone becomes the caller's list; the changed state clears.
@@ -83,7 +83,7 @@ private:
     void SetChangedState();
 
     TOrviBizPageService FBizPageService;
-    IOrviBizTemplate *FOwnerTemplate = nullptr;
+    TOrviTemplate *FOwnerTemplate = nullptr;
     TOrviTemplatePrivilegeList *FTemplatePrivilegeList = nullptr;
     std::unique_ptr<TOrviTemplatePrivilegeList> FOperatePrivilegeList;
     std::unique_ptr<TOrviPrivilegeGroupList> FPrivilegeGroupList;
