@@ -10,6 +10,7 @@
 #include "TableMapPageControls_p.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -270,9 +271,13 @@ void TUserTemplatePrivilegeView::HideDlgBar()
     pnlDlgBar->hide();
 }
 
+// A tool bar shows its widgets through their actions.
 void TUserTemplatePrivilegeView::HideEditPrivilege()
 {
-    btnEditPrivilege->setVisible(false);
+    auto *bar = static_cast<QToolBar *>(btnEditPrivilege->parentWidget());
+    for (QAction *action : bar->actions())
+        if (bar->widgetForAction(action) == btnEditPrivilege)
+            action->setVisible(false);
 }
 
 void TUserTemplatePrivilegeView::HidePageTitle()

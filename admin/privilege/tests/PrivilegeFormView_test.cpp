@@ -30,8 +30,10 @@ TEST_F(TPrivilegeFormViewTest, the_dialog_names_the_module_and_embeds_the_editor
     ASSERT_NE(view, nullptr) << OpenErrorText().toStdString();
 
     EXPECT_EQ(view->windowTitle(), "权限设置-[销售]");
-    EXPECT_TRUE(view->PrivilegeSetView().btnEditPrivilege->isHidden());
-    EXPECT_TRUE(view->PrivilegeSetView().pnlDlgBar->isHidden());
+    view->show();
+    EXPECT_FALSE(view->PrivilegeSetView().btnEditPrivilege->isVisible());
+    EXPECT_FALSE(view->PrivilegeSetView().pnlDlgBar->isVisible());
+    EXPECT_TRUE(view->PrivilegeSetView().btnAddRole->isVisible());
     EXPECT_EQ(view->PrivilegeSetView().OperatePrivilegeList().Count(), 2);
 }
 
