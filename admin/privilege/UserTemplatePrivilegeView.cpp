@@ -1,10 +1,15 @@
 #include "UserTemplatePrivilegeView.h"
 
+#include "ErrorView.h"
 #include "GxCustomDataGrid.h"
+#include "OrviDataRow.h"
+#include "OrviDataTable.h"
+#include "OrviFieldMap.h"
 #include "OrviDlgButtonPanel.h"
 #include "OrviDlgButtons.h"
 #include "OrviMessageLayer.h"
 #include "OrviPrivilegeRoleFiller.h"
+#include "OrviTableMap.h"
 #include "OrviTemplatePrivilege.h"
 #include "PrivilegeManagerView.h"
 #include "TableMapPageControls_p.h"
@@ -43,6 +48,42 @@ QTreeWidgetItem *AddGroupItem(QTreeWidget &ABar, QTreeWidgetItem *AParent, const
     return item;
 }
 
+// Runs a button's action; an error is shown instead of leaving the handler.
+void RunPrivilegeAction(const std::function<void()> &AAction)
+{
+    try {
+        AAction();
+    } catch (const std::exception &E) {
+        ShowException(E);
+    }
+}
+
+// The list select of the policy table's field "userCategoryId": its result
+// must hold "orviId" and "name".
+class TOrviUserCategorySelector : public TOrviFieldListDataSpecDlg
+{
+public:
+    QString Id(const TOrviDataRow &ARow) const { return ARow.GetAsString(FIdIndex); }
+    QString Name(const TOrviDataRow &ARow) const { return ARow.GetAsString(FNameIndex); }
+
+protected:
+    QString DlgCaption() const override { return QStringLiteral("选择用户分类"); }
+    bool CheckResultTable(TOrviDataTable &AResultTable) override
+    {
+        FIdIndex = AResultTable.FindDataColumnIndex(QStringLiteral("orviId"));
+        if (FIdIndex < 0)
+            RaiseOrviError(QStringLiteral("未发现用户分类内部ID数据项,请检查!"));
+        FNameIndex = AResultTable.FindDataColumnIndex(QStringLiteral("name"));
+        if (FNameIndex < 0)
+            RaiseOrviError(QStringLiteral("未发现用户分类名称数据项,请检查!"));
+        return true;
+    }
+
+private:
+    int FIdIndex = -1;
+    int FNameIndex = -1;
+};
+
 } // namespace
 
 TUserTemplatePrivilegeView::TUserTemplatePrivilegeView(QWidget *AOwner)
@@ -74,8 +115,10 @@ QWidget *TUserTemplatePrivilegeView::CreateRolePage()
     btnAddRole = OrviAddToolButton(*tools, QStringLiteral("btnAddRole"), QStringLiteral("添加角色"));
     btnDelRole = OrviAddToolButton(*tools, QStringLiteral("btnDelRole"), QStringLiteral("删除角色"));
     btnEditPrivilege = OrviAddToolButton(*tools, QStringLiteral("btnEditPrivilege"), QStringLiteral("编辑权限列表"));
-    connect(btnAddRole, &QToolButton::clicked, this, [this] { FPrivilegeRoleFiller->AddRole(); });
-    connect(btnDelRole, &QToolButton::clicked, this, [this] { FPrivilegeRoleFiller->DelRole(); });
+    connect(btnAddRole, &QToolButton::clicked, this,
+            [this] { RunPrivilegeAction([this] { FPrivilegeRoleFiller->AddRole(); }); });
+    connect(btnDelRole, &QToolButton::clicked, this,
+            [this] { RunPrivilegeAction([this] { FPrivilegeRoleFiller->DelRole(); }); });
     connect(btnEditPrivilege, &QToolButton::clicked, this, [this] { EditPrivilegeList(); });
     layout->addWidget(tools);
     gridRole = TableMapPageControls::ColumnGrid(*page, "gridRole", {});
@@ -96,13 +139,15 @@ QWidget *TUserTemplatePrivilegeView::CreatePolicyPage()
     auto *policyLayout = new QVBoxLayout(policies);
     lstPolicy = Named<QListWidget>(*policies, "lstPolicy");
     connect(lstPolicy, &QListWidget::currentRowChanged, this, [this](int ARow) { ShowPolicy(ARow); });
+    auto *btnAdd = Captioned<QToolButton>(*policies, "btnAddPolicy", QStringLiteral("添加"));
     auto *btnDelete = Captioned<QToolButton>(*policies, "btnDelPolicy", QStringLiteral("删除"));
     auto *btnUp = Captioned<QToolButton>(*policies, "btnPolicyUp", QStringLiteral("上移"));
     auto *btnDown = Captioned<QToolButton>(*policies, "btnPolicyDown", QStringLiteral("下移"));
+    connect(btnAdd, &QToolButton::clicked, this, [this] { RunPrivilegeAction([this] { AddPolicy(); }); });
     connect(btnDelete, &QToolButton::clicked, this, [this] { DeletePolicy(); });
     connect(btnUp, &QToolButton::clicked, this, [this] { MovePolicy(-1); });
     connect(btnDown, &QToolButton::clicked, this, [this] { MovePolicy(1); });
-    policyLayout->addWidget(Row(*policies, "pnlPolicyTools", {btnDelete, btnUp, btnDown}));
+    policyLayout->addWidget(Row(*policies, "pnlPolicyTools", {btnAdd, btnDelete, btnUp, btnDown}));
     policyLayout->addWidget(lstPolicy, 1);
     layout->addWidget(policies, 1);
     QGroupBox *filter = Group(*page, "grpDataFilter", QStringLiteral("数据过滤"));
@@ -213,6 +258,40 @@ void TUserTemplatePrivilegeView::ShowPolicy(int AIndex)
     cbbDataFilter->setCurrentIndex(cbbDataFilter->findText(FCurPolicy->DataFilter));
     for (int index = 0; index < FCurPolicy->Count(); ++index)
         lstFields->addItem(FCurPolicy->GetFieldExpress(index));
+}
+
+void TUserTemplatePrivilegeView::AddPolicy()
+{
+    TOrviFieldMap *field =
+        FPoiclyTableMap ? FPoiclyTableMap->FindFieldMap(QStringLiteral("userCategoryId")) : nullptr;
+    if (!field || !field->SpecMap() || !field->SpecMap()->DataSrc()) {
+        ShowHintMsg(QStringLiteral("用户分类查询数据项为空,请检查!"), QStringLiteral("提示"));
+        return;
+    }
+    if (!FCurPolicyManager)
+        return;
+    TOrviUserCategorySelector selector;
+    selector.InitRunSpecManager(FBizPageService, FPrivilegeRoleFiller->GetRunSpecManager(), false);
+    selector.InitField(field);
+    const std::optional<TOrviSelectedDataRows> rows = selector.GetSelectDataRow(true);
+    if (!rows || rows->empty())
+        return;
+    for (const std::unique_ptr<TOrviDataRow> &row : *rows)
+        AddUserCategory(selector.Id(*row), selector.Name(*row));
+    lstPolicy->setCurrentRow(lstPolicy->count() - 1);
+    SetChangedState();
+}
+
+// A category already listed only renames its row.
+void TUserTemplatePrivilegeView::AddUserCategory(const QString &AId, const QString &AName)
+{
+    for (int index = 0; index < FCurPolicyManager->Count(); ++index)
+        if (FCurPolicyManager->Items(index)->UserCategoryID == AId) {
+            lstPolicy->item(index)->setText(AName);
+            return;
+        }
+    FCurPolicyManager->AddPolicy(AId, AName);
+    lstPolicy->addItem(AName);
 }
 
 void TUserTemplatePrivilegeView::DeletePolicy()

@@ -76,6 +76,9 @@ private:
     void BuildGroups();
     void ShowGroupItem();
     void ShowPolicy(int AIndex);
+    // The picked user categories join the current policy list.
+    void AddPolicy();
+    void AddUserCategory(const QString &AId, const QString &AName);
     void DeletePolicy();
     void MovePolicy(int AOffset);
     void DataFilterChosen();

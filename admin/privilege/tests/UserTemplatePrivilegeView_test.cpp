@@ -20,7 +20,7 @@ namespace {
 
 constexpr char16_t EditorPrivileges[] = uR"([
   {"orviId": "p1", "caption": "查询", "type": "query", "isSystem": true,
-   "policyList": [{"orviId": "q1", "userCategory": {"orviId": "c1", "name": "销售员"}, "dataFilter": ""},
+   "policyList": [{"orviId": "q1", "userCategory": {"orviId": "c1", "name": "旧销售员"}, "dataFilter": ""},
                   {"orviId": "q2", "userCategory": {"orviId": "c2", "name": "经理"}, "dataFilter": ""}]},
   {"orviId": "p2", "caption": "编辑", "type": "edit", "isSystem": true},
   {"orviId": "p3", "caption": "审核", "type": "审核", "parentType": "edit",
@@ -138,7 +138,7 @@ TEST_F(TUserTemplatePrivilegeViewTest, the_group_bar_starts_on_its_first_item_wi
     EXPECT_EQ(FView->tvGroupBar->currentItem(), FView->tvGroupBar->topLevelItem(0));
     EXPECT_EQ(FView->tvGroupBar->topLevelItem(0)->text(0), "查询");
     ASSERT_EQ(FView->lstPolicy->count(), 2);
-    EXPECT_EQ(FView->lstPolicy->item(0)->text(), "销售员");
+    EXPECT_EQ(FView->lstPolicy->item(0)->text(), "旧销售员");
     EXPECT_EQ(FView->lstPolicy->currentRow(), 0);
 }
 
@@ -154,10 +154,45 @@ TEST_F(TUserTemplatePrivilegeViewTest, policies_move_take_a_filter_and_are_delet
 
     const plat::JsonPtr policies = FList.SaveToJson()->At(0)->Get("policyList");
     ASSERT_EQ(policies->Count(), 1);
-    EXPECT_EQ(policies->At(0)->Get("userCategory")->GetString("name"), "销售员");
+    EXPECT_EQ(policies->At(0)->Get("userCategory")->GetString("name"), "旧销售员");
     EXPECT_TRUE(WasShown(QStringLiteral("是否要删除策略?")));
     EXPECT_TRUE(WasShown(QStringLiteral("删除成功!")));
     EXPECT_EQ(FView->lstPolicy->count(), 1);
+}
+
+TEST_F(TUserTemplatePrivilegeViewTest, added_user_categories_join_the_policies_and_a_listed_one_is_renamed)
+{
+    FPicks = {0, 1};
+
+    FView->findChild<QToolButton *>(QStringLiteral("btnAddPolicy"))->click();
+
+    QStringList rows;
+    for (int row = 0; row < FView->lstPolicy->count(); ++row)
+        rows << FView->lstPolicy->item(row)->text();
+    EXPECT_EQ(rows, (QStringList{"销售员", "经理", "客服"}));
+    EXPECT_EQ(FView->lstPolicy->currentRow(), 2);
+    EXPECT_TRUE(FView->IsTemplateChanged());
+    FView->SavePrivilege();
+    const plat::JsonPtr policies = FList.SaveToJson()->At(0)->Get("policyList");
+    ASSERT_EQ(policies->Count(), 3);
+    EXPECT_EQ(policies->At(2)->Get("userCategory")->GetString("orviId"), "c3");
+    EXPECT_EQ(policies->At(0)->Get("userCategory")->GetString("name"), "旧销售员");
+}
+
+// (A result table always gets an "orviId" column of its own, so only the
+// name column can be missing from a server's answer.)
+TEST_F(TUserTemplatePrivilegeViewTest, adding_a_policy_needs_the_category_field_and_a_name_column)
+{
+    FServer.Get(QStringLiteral("/_test/adminusers?categoryWithout=name"));
+
+    FView->findChild<QToolButton *>(QStringLiteral("btnAddPolicy"))->click();
+
+    EXPECT_TRUE(WasShown(QStringLiteral("未发现用户分类名称数据项,请检查!"))) << FShown.join(u'\n').toStdString();
+    EXPECT_EQ(FView->lstPolicy->count(), 2);
+    FView->InitView(FBizPageService, nullptr, 3, nullptr, FRoleTable, FRoleTable, FList);
+    FShown.clear();
+    FView->findChild<QToolButton *>(QStringLiteral("btnAddPolicy"))->click();
+    EXPECT_EQ(FShown, QStringList{"提示|用户分类查询数据项为空,请检查!"});
 }
 
 TEST_F(TUserTemplatePrivilegeViewTest, cancelling_a_changed_editor_asks_whether_to_save)
