@@ -1,6 +1,8 @@
 #include "UserTemplatePrivilegeView.h"
 
 #include "ErrorView.h"
+#include "OrviFormTemplateDesignerView.h"
+#include "ExpressView.h"
 #include "GxCustomDataGrid.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
@@ -10,6 +12,7 @@
 #include "OrviMessageLayer.h"
 #include "OrviPrivilegeRoleFiller.h"
 #include "OrviTableMap.h"
+#include "OrviTemplate.h"
 #include "OrviTemplatePrivilege.h"
 #include "PrivilegeManagerView.h"
 #include "TableMapPageControls_p.h"
@@ -18,7 +21,9 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
@@ -153,10 +158,22 @@ QWidget *TUserTemplatePrivilegeView::CreatePolicyPage()
     QGroupBox *filter = Group(*page, "grpDataFilter", QStringLiteral("数据过滤"));
     auto *filterLayout = new QVBoxLayout(filter);
     cbbDataFilter = Named<QComboBox>(*filter, "cbbDataFilter");
+    cbbDataFilter->setEditable(true);
+    cbbDataFilter->lineEdit()->setReadOnly(true);
     cbbDataFilter->addItems({QStringLiteral("本人填报的"), QStringLiteral("本部门填报的"), QStringLiteral("本机构填报的")});
     connect(cbbDataFilter, &QComboBox::activated, this, [this] { DataFilterChosen(); });
+    auto *btnEditFilter = Captioned<QToolButton>(*filter, "btnEditFilter", QStringLiteral("编辑"));
+    connect(btnEditFilter, &QToolButton::clicked, this, [this] { RunPrivilegeAction([this] { EditDataFilter(); }); });
+    lblFields = Label(*filter, QStringLiteral("隐藏区域"));
     lstFields = Named<QListWidget>(*filter, "lstFields");
-    filterLayout->addWidget(cbbDataFilter);
+    auto *btnSelectField = Captioned<QToolButton>(*filter, "btnSelectField", QStringLiteral("选择"));
+    auto *btnDelField = Captioned<QToolButton>(*filter, "btnDelField", QStringLiteral("删除"));
+    auto *btnClearField = Captioned<QToolButton>(*filter, "btnClearField", QStringLiteral("清空"));
+    connect(btnSelectField, &QToolButton::clicked, this, [this] { SelectFields(); });
+    connect(btnDelField, &QToolButton::clicked, this, [this] { DeleteField(); });
+    connect(btnClearField, &QToolButton::clicked, this, [this] { ClearFields(); });
+    filterLayout->addWidget(Row(*filter, "pnlDataFilter", {cbbDataFilter, btnEditFilter}));
+    filterLayout->addWidget(Row(*filter, "pnlFieldTools", {lblFields, btnSelectField, btnDelField, btnClearField}));
     filterLayout->addWidget(lstFields, 1);
     layout->addWidget(filter, 1);
     return page;
@@ -231,6 +248,7 @@ void TUserTemplatePrivilegeView::ShowGroupItem()
         return;
     auto *privilege = reinterpret_cast<TOrviTemplatePrivilege *>(item->data(0, GroupItemPrivilegeRole).value<quintptr>());
     FIsCurEditPrivilegeType = item->data(0, GroupItemIsEditRole).toBool();
+    lblFields->setText(FIsCurEditPrivilegeType ? QStringLiteral("可编辑区域") : QStringLiteral("隐藏区域"));
     FCurPolicyManager = &privilege->PolicyManager();
     FFilling = true;
     lstPolicy->clear();
@@ -252,12 +270,95 @@ void TUserTemplatePrivilegeView::ShowPolicy(int AIndex)
     const auto done = qScopeGuard([this] { FFilling = false; });
     cbbDataFilter->parentWidget()->setEnabled(FCurPolicy);
     cbbDataFilter->setCurrentIndex(-1);
+    cbbDataFilter->setEditText(QString());
     lstFields->clear();
     if (!FCurPolicy)
         return;
     cbbDataFilter->setCurrentIndex(cbbDataFilter->findText(FCurPolicy->DataFilter));
+    if (cbbDataFilter->currentIndex() < 0)
+        cbbDataFilter->setEditText(FCurPolicy->DataFilter);
+    FillFieldList();
+}
+
+void TUserTemplatePrivilegeView::FillFieldList()
+{
+    lstFields->clear();
     for (int index = 0; index < FCurPolicy->Count(); ++index)
         lstFields->addItem(FCurPolicy->GetFieldExpress(index));
+}
+
+void TUserTemplatePrivilegeView::SelectFields()
+{
+    if (!FCurPolicy || !FFieldMapSelectIntf)
+        return;
+    std::vector<TOrviField *> fields(FCurPolicy->begin(), FCurPolicy->end());
+    QStringList targets;
+    if (!FFieldMapSelectIntf->SelectFieldMaps(fields, targets))
+        return;
+    FCurPolicy->Clear();
+    for (TOrviField *field : fields)
+        FCurPolicy->Add(field);
+    lstFields->clear();
+    lstFields->addItems(targets);
+    SetChangedState();
+}
+
+void TUserTemplatePrivilegeView::DeleteField()
+{
+    if (!FCurPolicy || lstFields->count() == 0)
+        return;
+    const int row = lstFields->currentRow();
+    if (row < 0 || !lstFields->item(row)->isSelected()) {
+        ShowHintMsg(QStringLiteral("请选择一个要删除的字段!"), QStringLiteral("提示"));
+        return;
+    }
+    if (!QueryYesNoMsg(QStringLiteral("是否要删除选中数据项?"), QStringLiteral("询问")))
+        return;
+    FCurPolicy->Delete(row);
+    delete lstFields->takeItem(row);
+    SetChangedState();
+}
+
+void TUserTemplatePrivilegeView::ClearFields()
+{
+    if (!FCurPolicy)
+        return;
+    FCurPolicy->Clear();
+    lstFields->clear();
+    SetChangedState();
+}
+
+// Edit filters are server conditions over the template itself; read
+// filters are written over a join-on data source.
+void TUserTemplatePrivilegeView::EditDataFilter()
+{
+    if (!FIsCurEditPrivilegeType)
+        return;
+    const QString type = FOwnerTemplate ? FOwnerTemplate->GetTemplateType() : QString();
+    if (type != u"form" && type != u"report") {
+        ShowHintMsg(QStringLiteral("设置权限策略的模板没有编辑策略，请联系开发人员检查！"), QStringLiteral("提示"));
+        return;
+    }
+    if (!FCurPolicy)
+        return;
+    if (!FEditFilterExpressView) {
+        TExpressView::BuildExpressView(this, FBizPageService, false, FEditFilterExpressView);
+        FEditFilterExpressView->OnGetTemplateAlias = [this](const IOrviBizTemplate &ATemplate, QString &AAlias) {
+            if (&ATemplate != static_cast<const IOrviBizTemplate *>(FOwnerTemplate))
+                return false;
+            AAlias = QStringLiteral("本模板");
+            return true;
+        };
+        FEditFilterExpressView->UpdateSelectData(*FOwnerTemplate, true);
+        FEditFilterExpressView->SetExpressionType(etServerWhere);
+        FEditFilterExpressView->setWindowTitle(QStringLiteral("过滤表达式"));
+    }
+    FEditFilterExpressView->SetExpressStr(cbbDataFilter->currentText());
+    if (!FEditFilterExpressView->ShowDlg())
+        return;
+    FCurPolicy->DataFilter = FEditFilterExpressView->ExpressStr().trimmed();
+    cbbDataFilter->setEditText(FCurPolicy->DataFilter);
+    SetChangedState();
 }
 
 void TUserTemplatePrivilegeView::AddPolicy()

@@ -14,6 +14,7 @@
 
 class IOrviFieldMapSelect;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QTabWidget;
 class QToolButton;
@@ -26,6 +27,7 @@ class TOrviPrivilegePolicy;
 class TOrviPrivilegePolicyManager;
 class TOrviTableMap;
 class TOrviTemplate;
+class TExpressView;
 class TOrviTemplatePrivilegeList;
 class TVornDataGrid;
 
@@ -65,6 +67,7 @@ public:
     QTreeWidget *tvGroupBar;
     QListWidget *lstPolicy;
     QComboBox *cbbDataFilter;
+    QLabel *lblFields;
     QListWidget *lstFields;
     QWidget *pnlDlgBar;
 
@@ -80,6 +83,13 @@ private:
     void AddPolicy();
     void AddUserCategory(const QString &AId, const QString &AName);
     void DeletePolicy();
+    void FillFieldList();
+    // The caller's field selector fills the current policy's fields.
+    void SelectFields();
+    // The selected field, after asking.
+    void DeleteField();
+    void ClearFields();
+    void EditDataFilter();
     void MovePolicy(int AOffset);
     void DataFilterChosen();
     void EditPrivilegeList();
@@ -98,4 +108,5 @@ private:
     bool FIsCurEditPrivilegeType = false;
     bool FTemplateChanged = false;
     bool FFilling = false;
+    TExpressView *FEditFilterExpressView = nullptr;
 };

@@ -7,7 +7,10 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
+#include "OrviFieldMap.h"
+#include "OrviPrivilegeForm.h"
 #include "OrviPrivilegeRoleFiller.h"
+#include "OrviTableMap.h"
 #include "OrviTemplatePrivilege.h"
 
 #include <QtWidgets/QComboBox>
@@ -193,6 +196,51 @@ TEST_F(TUserTemplatePrivilegeViewTest, adding_a_policy_needs_the_category_field_
     FShown.clear();
     FView->findChild<QToolButton *>(QStringLiteral("btnAddPolicy"))->click();
     EXPECT_EQ(FShown, QStringList{"提示|用户分类查询数据项为空,请检查!"});
+}
+
+TEST_F(TUserTemplatePrivilegeViewTest, a_field_is_deleted_only_when_selected_and_after_asking)
+{
+    TOrviPrivilegeForm form;
+    form.ReadFromJson(FServer.Get(QStringLiteral("/admin/privilege/销售")));
+    TOrviPrivilegePolicy &policy = *FView->OperatePrivilegeList().Items(0)->PolicyManager().Items(0);
+    for (const QString &caption : {QStringLiteral("客户"), QStringLiteral("客户")})
+        policy.Add(form.GetMasterTableMap()->FindFieldMapByCaption(caption));
+    FView->lstPolicy->setCurrentRow(1);
+    FView->lstPolicy->setCurrentRow(0);
+    ASSERT_EQ(FView->lstFields->count(), 2);
+    const auto click = [&](const char *AButton) {
+        FView->findChild<QToolButton *>(QString::fromLatin1(AButton))->click();
+    };
+
+    click("btnDelField");
+    FView->lstFields->setCurrentRow(1);
+    FAnswers = {mrNo, mrYes};
+    click("btnDelField");
+    EXPECT_EQ(policy.Count(), 2);
+    click("btnDelField");
+    EXPECT_EQ(policy.Count(), 1);
+    click("btnClearField");
+
+    EXPECT_EQ(FShown.value(0), "提示|请选择一个要删除的字段!");
+    EXPECT_EQ(FShown.value(1), "询问|是否要删除选中数据项?");
+    EXPECT_EQ(policy.Count(), 0);
+    EXPECT_EQ(FView->lstFields->count(), 0);
+    EXPECT_EQ(FView->lblFields->text(), "隐藏区域");
+    EXPECT_TRUE(FView->IsTemplateChanged());
+}
+
+TEST_F(TUserTemplatePrivilegeViewTest, editing_an_edit_filter_needs_a_form_or_report_template)
+{
+    TOrviPrivilegeForm form;
+    form.SetTemplateType(QStringLiteral("statics"));
+    FList.Items(1)->PolicyManager().AddPolicy(QStringLiteral("c9"), QStringLiteral("质检"));
+    FView->InitView(FBizPageService, &form, 3, nullptr, FPolicyTable, FRoleTable, FList);
+    FView->tvGroupBar->setCurrentItem(FView->tvGroupBar->topLevelItem(1));
+
+    FView->findChild<QToolButton *>(QStringLiteral("btnEditFilter"))->click();
+
+    EXPECT_EQ(FView->lblFields->text(), "可编辑区域");
+    EXPECT_EQ(FShown, QStringList{"提示|设置权限策略的模板没有编辑策略，请联系开发人员检查！"});
 }
 
 TEST_F(TUserTemplatePrivilegeViewTest, cancelling_a_changed_editor_asks_whether_to_save)
