@@ -4,7 +4,9 @@
 #include "OrviPrivilegeForm.h"
 #include "OrviServiceControls_p.h"
 #include "OrviSrcTemplate.h"
+#include "OrviTableMap.h"
 #include "OrviTemplatePrivilege.h"
+#include "TemplateObjFieldSelectView.h"
 #include "UserTemplatePrivilegeView.h"
 
 #include <QtWidgets/QVBoxLayout>
@@ -43,7 +45,7 @@ void TPrivilegeFormView::UpdateFormView()
     FPrivilegeSetView->FOnSetChangedState = [this] { SetIsChanged(true); };
     FPrivilegeSetView->InitView(CreateBizPageService(), FPrivilegeForm.get(),
                                 TUserTemplatePrivilegeView::pfRolePage | TUserTemplatePrivilegeView::pfPolicyPage,
-                                nullptr, policyTable, roleTable, FPrivilegeForm->PrivilegeList());
+                                this, policyTable, roleTable, FPrivilegeForm->PrivilegeList());
     FPrivilegeSetView->HideEditPrivilege();
     FPrivilegeSetView->HideDlgBar();
     FIsEditorReady = true;
@@ -58,4 +60,21 @@ void TPrivilegeFormView::BeforeSave()
 {
     if (FIsEditorReady)
         FPrivilegeSetView->SavePrivilege();
+}
+
+bool TPrivilegeFormView::SelectFieldMaps(std::vector<TOrviField *> &AFieldList, QStringList &ATargets)
+{
+    TOrviTableMap *master = FPrivilegeForm->GetMasterTableMap();
+    TOrviBizClassList tables{master};
+    for (TOrviTableMap *table : FPrivilegeForm->TableMaps())
+        if (table != master)
+            tables.push_back(table);
+    TOrviFieldList selection(AFieldList);
+    if (!TTemplateObjFieldSelectView::Execute(tables, master, selection))
+        return false;
+    AFieldList = selection;
+    ATargets.clear();
+    for (const TOrviField *field : selection)
+        ATargets << FPrivilegeForm->GetFiledMapExpress(field);
+    return true;
 }

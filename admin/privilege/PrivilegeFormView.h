@@ -6,6 +6,7 @@
 // Main thread.
 
 #include "OrviBaseFormDlg.h"
+#include "OrviFormTemplateDesignerView.h"
 
 #include <memory>
 
@@ -13,7 +14,7 @@ class TOrviPrivilegeForm;
 class TOrviSrcTemplate;
 class TUserTemplatePrivilegeView;
 
-class TPrivilegeFormView : public TOrviBaseFormDlg
+class TPrivilegeFormView : public TOrviBaseFormDlg, public IOrviFieldMapSelect
 {
     Q_OBJECT
 public:
@@ -27,6 +28,9 @@ public:
     TOrviPrivilegeForm &PrivilegeForm() const { return *FPrivilegeForm; }
     TUserTemplatePrivilegeView &PrivilegeSetView() const { return *FPrivilegeSetView; }
     bool CheckForm() override { return true; }
+    // "对象数据项选择" over the form's tables, the master first; the chosen
+    // fields with their expressions.
+    bool SelectFieldMaps(std::vector<TOrviField *> &AFieldList, QStringList &ATargets) override;
 
 protected:
     void UpdateFormView() override;

@@ -7,7 +7,11 @@
 #include "OrviPrivilegeForm.h"
 #include "OrviTemplatePrivilege.h"
 #include "QuillTest.h"
+#include "GxTree.h"
+#include "GxTreeNode.h"
+#include "TemplateObjFieldSelectView.h"
 #include "UserTemplatePrivilegeView.h"
+#include "VornTreeView.h"
 
 #include <QtWidgets/QToolButton>
 
@@ -82,6 +86,32 @@ TEST_F(TPrivilegeFormViewTest, fields_are_written_as_expressions_and_found_back)
     EXPECT_EQ(form.FindFieldByExpress(QStringLiteral("本表单.库存.数量")), nullptr);
     EXPECT_EQ(form.FindFieldByExpress(QStringLiteral("客户")), nullptr);
     EXPECT_EQ(form.GetTemplateType(), "form");
+}
+
+TEST_F(TPrivilegeFormViewTest, the_field_selection_answers_the_ticked_fields_as_expressions)
+{
+    std::unique_ptr<TPrivilegeFormView> view = OpenModule(QStringLiteral("销售"));
+    ASSERT_NE(view, nullptr) << OpenErrorText().toStdString();
+    QStringList captions;
+    SetShowModalForm([&](QDialog &AForm) {
+        auto &picker = dynamic_cast<TTemplateObjFieldSelectView &>(AForm);
+        TGxTree &tree = picker.TreeField().Tree();
+        for (int index = 0; index < tree.Count(); ++index) {
+            captions << tree.Items(index)->Caption();
+            if (tree.Items(index)->Caption() == u"数量" || tree.Items(index)->Caption() == u"客户")
+                tree.Items(index)->SetChecked(true);
+        }
+        picker.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        return picker.GetModalResult();
+    });
+    std::vector<TOrviField *> fields;
+    QStringList targets;
+
+    ASSERT_TRUE(view->SelectFieldMaps(fields, targets)) << captions.join(u',').toStdString();
+
+    EXPECT_EQ(targets, (QStringList{"本表单.客户", "本表单.订单明细.数量"}));
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(view->PrivilegeForm().FindFieldByExpress(targets[1]), fields[1]);
 }
 
 } // namespace
