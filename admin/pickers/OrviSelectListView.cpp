@@ -33,14 +33,10 @@ TOrviSelectListView::TOrviSelectListView(QWidget *AOwner)
     FCheckList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(FCheckList, 1);
-    auto *buttons = new TOrviDlgButtonPanel(this, QStringLiteral("btnToolBar"));
-    connect(buttons->AddButton(QStringLiteral("btnOK"), QStringLiteral("确定")), &QPushButton::clicked, this,
-            [this] {
-                if (Save())
-                    done(mrOk);
-            });
-    connect(buttons->AddButton(QStringLiteral("btnCancel"), QStringLiteral("取消")), &QPushButton::clicked, this,
-            [this] { done(mrCancel); });
+    auto *buttons = TOrviDlgButtonPanel::CreateOKCancel(*this, QStringLiteral("btnToolBar"), [this] {
+        if (Save())
+            done(mrOk);
+    });
     layout->addWidget(buttons);
 }
 

@@ -40,11 +40,8 @@ TStringListSelectView::TStringListSelectView(QWidget *AOwner)
             ConfirmSelect();
     };
     layout->addWidget(listPanel, 1);
-    auto *buttons = new TOrviDlgButtonPanel(this, QStringLiteral("btnToolBar"));
-    connect(buttons->AddButton(QStringLiteral("btnOK"), QStringLiteral("确定")), &QPushButton::clicked, this,
-            [this] { ConfirmSelect(); });
-    connect(buttons->AddButton(QStringLiteral("btnCancel"), QStringLiteral("取消")), &QPushButton::clicked, this,
-            [this] { done(mrCancel); });
+    auto *buttons =
+        TOrviDlgButtonPanel::CreateOKCancel(*this, QStringLiteral("btnToolBar"), [this] { ConfirmSelect(); });
     layout->addWidget(buttons);
 }
 

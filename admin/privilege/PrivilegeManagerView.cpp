@@ -46,13 +46,10 @@ TPrivilegeManagerView::TPrivilegeManagerView(QWidget *AOwner) : TApiView(AOwner)
         CellChanged(ACol, ARow);
     };
     layout->addWidget(FPrivilegeGrid, 1);
-    auto *buttons = new TOrviDlgButtonPanel(this, QStringLiteral("btnToolBar"));
-    connect(buttons->AddButton(QStringLiteral("btnOK"), QStringLiteral("确定")), &QPushButton::clicked, this, [this] {
+    auto *buttons = TOrviDlgButtonPanel::CreateOKCancel(*this, QStringLiteral("btnToolBar"), [this] {
         if (Save())
             done(mrOk);
     });
-    connect(buttons->AddButton(QStringLiteral("btnCancel"), QStringLiteral("取消")), &QPushButton::clicked, this,
-            [this] { done(mrCancel); });
     layout->addWidget(buttons);
 }
 

@@ -101,11 +101,7 @@ TUserTemplatePrivilegeView::TUserTemplatePrivilegeView(QWidget *AOwner)
     pgcPrivilege->addTab(CreateRolePage(), QStringLiteral("角色"));
     pgcPrivilege->addTab(CreatePolicyPage(), QStringLiteral("策略"));
     layout->addWidget(pgcPrivilege, 1);
-    auto *buttons = new TOrviDlgButtonPanel(this, QStringLiteral("pnlDlgBar"));
-    connect(buttons->AddButton(QStringLiteral("btnOK"), QStringLiteral("确定")), &QPushButton::clicked, this,
-            [this] { done(mrOk); });
-    connect(buttons->AddButton(QStringLiteral("btnCancel"), QStringLiteral("取消")), &QPushButton::clicked, this,
-            [this] { done(mrCancel); });
+    auto *buttons = TOrviDlgButtonPanel::CreateOKCancel(*this, QStringLiteral("pnlDlgBar"), [this] { done(mrOk); });
     pnlDlgBar = buttons;
     layout->addWidget(buttons);
 }
