@@ -7,7 +7,10 @@
 #include "MailConfigView.h"
 #include "MsgServiceConfigView.h"
 #include "OrviBizContentProcess.h"
+#include "OrviFormTemplateDesignerView.h"
+#include "OrviUserTemplate.h"
 #include "PhoneMonitorServiceConfigView.h"
+#include "PrivilegeFormView.h"
 #include "OrviRoleSelector.h"
 #include "RoleDefineView.h"
 #include "SMSConfigView.h"
@@ -15,6 +18,7 @@
 #include "UserRegisterConfigView.h"
 #include "UserPasswordView.h"
 #include "UserResetPwdServiceView.h"
+#include "UserTemplatePrivilegeView.h"
 #include "VerifiCodeServiceConfigView.h"
 
 namespace {
@@ -26,6 +30,14 @@ std::unique_ptr<IOrviRoleSelector> CreateFieldRoleSelector(const TOrviBizPageSer
     selector->InitRunSpecManager(ABizPageService, &ARunSpecManager, false);
     selector->InitField(AField);
     return selector;
+}
+
+bool EditTemplatePrivileges(const TOrviBizPageService &APageService, TOrviUserTemplate &ATemplate, int AFlags,
+                            IOrviFieldMapSelect &AFieldMapSelect, TOrviTableMap &APolicyTable,
+                            TOrviTableMap &ARoleTable, TOrviTemplatePrivilegeList &APrivilegeList)
+{
+    return TUserTemplatePrivilegeView::Execute(APageService, &ATemplate, AFlags, &AFieldMapSelect, &APolicyTable,
+                                               &ARoleTable, APrivilegeList);
 }
 
 } // namespace
@@ -47,5 +59,7 @@ void RegisterAdministration()
     RegisterContentTypeView<TCMCServiceConfigView>();
     RegisterContentTypeView<TUserPasswordView>();
     RegisterContentTypeView<TRoleDefineView>();
+    RegisterContentTypeView<TPrivilegeFormView>();
     SetRoleSelectorFactory(&CreateFieldRoleSelector);
+    TOrviTemplateDesignerHooks::PrivilegeEditor = &EditTemplatePrivileges;
 }

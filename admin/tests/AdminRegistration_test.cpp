@@ -1,6 +1,7 @@
 #include "AdminRegistration.h"
 
 #include "OrviBizContentProcess.h"
+#include "OrviFormTemplateDesignerView.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ TEST(RegisterAdministration, each_view_is_registered_under_the_content_type_of_i
         {"application/x-orvi-ivrserviceconfig+json", "CMCServiceConfigView"},
         {"application/x-orvi-userpassword+json", "UserPasswordView"},
         {"application/x-orvi-role+json", "RoleDefineView"},
+        {"application/x-orvi-privilege+json", "PrivilegeFormView"},
     };
     for (const auto &[contentType, name] : views) {
         SCOPED_TRACE(contentType);
@@ -35,6 +37,8 @@ TEST(RegisterAdministration, each_view_is_registered_under_the_content_type_of_i
         EXPECT_EQ(viewClass->Name, QString::fromLatin1(name));
         EXPECT_TRUE(TOrviBizContentProcessRegister::HasContentType(QString::fromLatin1(contentType)));
     }
+    EXPECT_TRUE(TOrviTemplateDesignerHooks::PrivilegeEditor);
+    TOrviTemplateDesignerHooks::PrivilegeEditor = {};
     TOrviContentTypeMapViewRegister::Free();
     TOrviBizContentProcessRegister::Free();
 }

@@ -1,5 +1,8 @@
 #include "OrviDlgButtonPanel.h"
 
+#include "OrviMessageLayer.h"
+
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 
@@ -18,4 +21,15 @@ QPushButton *TOrviDlgButtonPanel::AddButton(const QString &AName, const QString 
     button->setAutoDefault(false);
     layout()->addWidget(button);
     return button;
+}
+
+TOrviDlgButtonPanel *TOrviDlgButtonPanel::CreateOKCancel(QDialog &ADialog, const QString &AName,
+                                                         std::function<void()> AOnOK)
+{
+    auto *buttons = new TOrviDlgButtonPanel(&ADialog, AName);
+    QObject::connect(buttons->AddButton(QStringLiteral("btnOK"), QStringLiteral("确定")), &QPushButton::clicked,
+                     &ADialog, std::move(AOnOK));
+    QObject::connect(buttons->AddButton(QStringLiteral("btnCancel"), QStringLiteral("取消")), &QPushButton::clicked,
+                     &ADialog, [&ADialog] { ADialog.done(mrCancel); });
+    return buttons;
 }

@@ -243,14 +243,15 @@ TEST_F(QuillgridDemo, the_home_page_links_the_verification_time_out_and_call_cen
     }
 }
 
-TEST_F(QuillgridDemo, the_home_page_links_the_password_change_and_a_role_which_open_as_their_views)
+TEST_F(QuillgridDemo, the_home_page_links_the_password_change_a_role_and_module_privileges_which_open_as_their_views)
 {
     const pid_t client = pid_t(Start({}).processId());
     ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
     const QString page = HomePage();
 
     for (const auto &[path, link, caption] : {std::tuple<QString, QString, QString>{"/admin/userpassword", "修改密码", "修改密码"},
-                                              {"/admin/role/1", "角色 销售员", "角色设置"}}) {
+                                              {"/admin/role/1", "角色 销售员", "角色设置"},
+                                              {"/admin/privilege/销售", "模块权限 销售", "权限设置-[销售]"}}) {
         SCOPED_TRACE(caption.toStdString());
         const QString address = Address(path);
         EXPECT_TRUE(page.contains("<a href=\"" + address + "\">" + link + "</a>")) << page.toStdString();

@@ -36,14 +36,18 @@
                               the users' source template 用户 (id SOURCE_ID):
                               tables "role" ("name" picked through its list
                               select "roleList", "desc") and
-                              "privilegePolicy"
+                              "privilegePolicy" ("name", "userCategoryId"
+                              picked through its list select
+                              "userCategoryList")
 The source template's data interface "roleList" (a list select, run at
 /app/query/t/SOURCE_ID/roleList) lists the stored roles under "orviId",
-"name" and "desc".
+"name" and "desc"; "userCategoryList" lists USER_CATEGORIES under
+"orviId" and "name".
 
-  /_test/adminusers?roleDesc=0
+  /_test/adminusers?roleDesc=0&categoryWithout=C
                               until the next reset the role list has no
-                              "desc" column; every call answers {"users":
+                              "desc" column and the user category list no
+                              column C ("orviId" or "name"); every call answers {"users":
                               {id: {"account", "digest", "record"}},
                               "passwordDigest": the logged-in user's digest}
 """
@@ -62,6 +66,8 @@ ACCOUNT_TYPE = "application/x-orvi-account+json"
 SOURCE_ID = "910"
 SOURCE_NAME = "用户"
 SALES = {"orviId": "2", "name": "销售部", "code": "XS"}
+USER_CATEGORY_COLUMNS = [("orviId", "内部ID"), ("name", "分类名称")]
+USER_CATEGORIES = [["c1", "销售员"], ["c3", "客服"]]
 # id: (name, account, password, code, role id, post)
 USERS = {"101": ("张三", "zhangsan", "Zs123456", "S001", "1", ("P1", "销售代表", "P01")),
          "102": ("李四", "lisi", "Ls123456", "S002", "2", ("P2", "销售经理", "P02"))}
@@ -84,6 +90,7 @@ class State:
         self.roles = {key: role_record(key, name, desc) for key, (name, desc) in ROLES.items()}
         self.users = {key: seeded_user(key, *user) for key, user in USERS.items()}
         self.role_desc = True
+        self.category_without = ""
 
 
 def account_keys(key, version=1):
@@ -194,27 +201,39 @@ def source_template():
     tables = [{"name": SOURCE_NAME, "tableCaption": SOURCE_NAME, "fieldMapList": []},
               {"name": "role", "tableCaption": "role", "fillDirection": 1, "fieldMapList": role_fields},
               {"name": "privilegePolicy", "tableCaption": "privilegePolicy", "fillDirection": 1,
-               "fieldMapList": [{"caption": "名称", "name": "name", "type": 0}]}]
+               "fieldMapList": [{"caption": "名称", "name": "name", "type": 0},
+                                {"caption": "用户分类", "name": "userCategoryId", "type": 0, "fieldKind": "dataField",
+                                 "dataSpec": dict(role_fields[0]["dataSpec"], functionName="userCategoryList",
+                                                  functionCaption="用户分类")}]}]
     return {"formId": SOURCE_ID, "orviVersion": 1, "templateName": SOURCE_NAME, "caption": SOURCE_NAME,
             "tableMapList": tables}
 
 
 def source_interfaces():
-    """The source template's data interfaces: the role list select."""
+    """The source template's data interfaces: the role and user category list selects."""
     columns = [("orviId", "内部ID"), ("name", "角色名称"), ("desc", "说明")]
     with STATE.lock:
         if not STATE.role_desc:
             columns = columns[:2]
         rows = [[role["formId"], role["name"], role["desc"]][:len(columns)] for role in STATE.roles.values()]
-    return [{"type": 3, "name": "roleList", "caption": "角色", "isAllowInput": False,
-             "fieldList": [{"name": name, "caption": caption, "isSupportFuzzySearch": name == "name"}
-                           for name, caption in columns], "rowList": rows}]
+        categories = [column for column in USER_CATEGORY_COLUMNS if column[0] != STATE.category_without]
+    category_rows = [[row[USER_CATEGORY_COLUMNS.index(column)] for column in categories] for row in USER_CATEGORIES]
+    return [list_interface("roleList", "角色", columns, rows),
+            list_interface("userCategoryList", "用户分类", categories, category_rows)]
+
+
+def list_interface(name, caption, columns, rows):
+    return {"type": 3, "name": name, "caption": caption, "isAllowInput": False,
+            "fieldList": [{"name": column, "caption": title, "isSupportFuzzySearch": column == "name"}
+                          for column, title in columns], "rowList": rows}
 
 
 def test_hook(handler, query):
     with STATE.lock:
         if "roleDesc" in query:
             STATE.role_desc = query["roleDesc"][0] != "0"
+        if "categoryWithout" in query:
+            STATE.category_without = query["categoryWithout"][0]
         users = {key: dict(user) for key, user in STATE.users.items()}
         digest = STATE.digest
     send_json(handler, {"users": users, "passwordDigest": digest})

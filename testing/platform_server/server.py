@@ -90,6 +90,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "servers"))
 import admin_services  # noqa: E402
 import admin_users  # noqa: E402
+import admin_privileges  # noqa: E402
 import app_login  # noqa: E402
 import biz_app  # noqa: E402
 import biz_forms  # noqa: E402
@@ -255,6 +256,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return demo_pages.route(self, path)
         if admin_users.handles(path):
             return admin_users.route(self, path, body)
+        if admin_privileges.handles(path):
+            return admin_privileges.route(self, path, body)
         if admin_services.handles(self):
             return admin_services.route(self, body)
         if push_pages.handles(path):
@@ -293,6 +296,7 @@ def route_reset(handler, query):
     query_stats.STATE.reset()
     list_actions.STATE.reset()
     admin_users.STATE.reset()
+    admin_privileges.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -381,6 +385,7 @@ TEST_ROUTES = {
     "/_test/adminservices": admin_services.test_hook,
     "/_test/listactions": list_actions.test_hook,
     "/_test/adminusers": admin_users.test_hook,
+    "/_test/adminprivileges": admin_privileges.test_hook,
     "/_test/status": route_status,
     "/_test/useragent": useragent.test_hook,
     "/_test/redirect": route_redirect,

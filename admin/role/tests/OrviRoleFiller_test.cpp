@@ -3,7 +3,7 @@
 // "roleList" (columns "orviId", "name", "desc" of the stored roles).
 #include "OrviRoleFiller.h"
 
-#include "../../services/tests/ServiceViewTestKit.h"
+#include "RolePickTestKit.h"
 #include "DataListSelectBaseView.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
@@ -23,50 +23,17 @@
 
 namespace {
 
-class TOrviRoleFillerTest : public admintest::TServiceViewTest
+class TOrviRoleFillerTest : public admintest::TRolePickTest
 {
 protected:
     void SetUp() override
     {
-        TServiceViewTest::SetUp();
-        RegisterSheetInfoKinds();
-        FRules.ReadFromJson(FServer.Get(QStringLiteral("/app/testview/page"))->Get(QStringLiteral("resourceRule")));
-        FBizPageService.Init(FServer.Url(PagePath), &FRules, FService);
-        FSource.ReadFromJson(FServer.Get(QStringLiteral("/admin/account/template")));
-        FRoleTable = FSource.FindTableMapByName(QStringLiteral("role"));
-        ASSERT_NE(FRoleTable, nullptr);
-        SetShowModalForm([this](QDialog &AForm) {
-            auto *view = dynamic_cast<TDataListSelectBaseView *>(&AForm);
-            return view ? Pick(*view) : Answer(AForm);
-        });
+        TRolePickTest::SetUp();
         FGrid.SetColCount(3);
         FGrid.SetRowCount(1);
         FFiller.InitBizPageService(FBizPageService);
         FFiller.Init(&FGrid, FRoleTable);
         FFiller.UpdateRoleManager(&FRoles);
-    }
-    // Chooses the records of FPicks (by position) and confirms; none picked
-    // cancels.
-    int Pick(TDataListSelectBaseView &AView)
-    {
-        FPickModes << AView.MultiSelect();
-        if (FPicks.isEmpty())
-            return mrCancel;
-        TOrviVertExBizTable &list = *AView.GetDataListSet();
-        if (AView.MultiSelect())
-            for (int index : FPicks)
-                AView.SetRecordSelected(*list.GetBizObject(index), true);
-        else
-            PickCurrent(AView, *list.GetBizObject(FPicks.front()));
-        AView.btnOK->click();
-        return AView.GetModalResult();
-    }
-    static void PickCurrent(TDataListSelectBaseView &AView, TOrviBizObject &ARecord)
-    {
-        TGxCustomDataGrid &grid = *AView.gridListValue;
-        for (int row = 0; row < grid.RowCount(); ++row)
-            if (AView.GetDataListSet()->GetCellBizObject(&grid, 1, row) == &ARecord)
-                return grid.ChangeCurrent(QPoint(1, row), true, true);
     }
     TOrviFieldMap *NameField() const { return FRoleTable->FindFieldMap(QStringLiteral("name")); }
     // The grid's role rows, "name|description", and the roles they carry.
@@ -88,15 +55,9 @@ protected:
         return texts;
     }
 
-    TOrviResourceRule FRules;
-    TOrviBizPageService FBizPageService;
-    TOrviSrcTemplate FSource;
-    TOrviTableMap *FRoleTable = nullptr;
     TGxCustomGrid FGrid;
     TOrviRoleManager FRoles;
     TOrviRoleFiller FFiller;
-    QList<int> FPicks{0};
-    QList<bool> FPickModes;
 };
 
 } // namespace
