@@ -68,6 +68,8 @@ void TTemplateDesignView::PrepareDesignGrid(TGxCustomDataGrid &AGrid)
     AGrid.OnMouseUp = [this, grid = &AGrid](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState, int X, int Y) {
         if (AButton == Qt::RightButton)
             ShowSheetPopup(*grid, QPoint(X, Y));
+        else if (AButton == Qt::LeftButton)
+            ApplyFormatBrush(*grid);
     };
     AGrid.OnDrawCell = [this](TGxCustomGrid *Sender, TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord,
                               TGqCustomDrawStage AStage, bool &ADefaultDraw) {

@@ -5,6 +5,7 @@
 #include "FixedRowColDesigner.h"
 #include "GxCommandManager.h"
 #include "GxCustomDataGrid.h"
+#include "GxCustomGridPrinter.h"
 #include "OrviBizContentProcess.h"
 #include "OrviBizTemplateTreeBuilder.h"
 #include "OrviChartManager.h"
@@ -153,6 +154,7 @@ TTemplateDesignView::TTemplateDesignView(QWidget *AOwner)
     layout->addWidget(dockMain);
     layout->addWidget(pnlMain, 1);
     BuildSheetCommands();
+    BuildFileCommands();
     BuildTemplateCommands();
     BuildRowColCommands();
     FStyleLayout = std::make_unique<TOrviInnerStyleLayout>(*this);
@@ -165,7 +167,10 @@ TTemplateDesignView::TTemplateDesignView(QWidget *AOwner)
             [this](QWidget *AOld, QWidget *ANow) { FocusChanged(AOld, ANow); });
     // The data interfaces' views change the count while the page waits idle.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            [this] { RefreshFuncsCaption(); });
+            [this] {
+                RefreshFuncsCaption();
+                RefreshUndoRedo();
+            });
 }
 
 // The parts go in their order: what the layout's grids still reach first,

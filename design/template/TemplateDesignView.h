@@ -53,6 +53,7 @@ class TExpressView;
 class TOrviUserTemplateDragControllor;
 class TVornDataGrid;
 class TVornGridCommandHistory;
+class TVornGridPrinter;
 class TVornTreeView;
 enum class TOperation;
 
@@ -160,6 +161,14 @@ public:
     QAction *actExportStyleFromGrid = nullptr;
     QAction *btnUndo = nullptr;
     QAction *btnRedo = nullptr;
+    QAction *btnCut = nullptr;
+    QAction *btnCopy = nullptr;
+    QAction *btnPaste = nullptr;
+    // Checked while the brush waits for the selection it formats.
+    QAction *btnFormatBrush = nullptr;
+    QAction *actPrint = nullptr;
+    QAction *actPreview = nullptr;
+    QAction *btnExit = nullptr;
     // 样式1
     QComboBox *comboFontName = nullptr;
     QComboBox *cbbFontSize = nullptr;
@@ -260,6 +269,19 @@ private:
     void ShowViewLocked(bool ALocked);
     void SetColWidthClick();
     void SetRowHeightClick();
+    // The commands of "文件" on the active grid and the history.
+    void BuildFileCommands();
+    void ImportStyleFileToGrid();
+    void ExportStyleFromGrid();
+    // By the extension (.xls, .xlsx, .txt, else the grid's own file), written
+    // beside the target and renamed over it.
+    static void ExportGrid(TGxCustomDataGrid &AGrid, const QString &ASheetName, const QString &AFileName);
+    void RefreshUndoRedo();
+    void FillStepMenu(QMenu &AMenu, bool AIsUndo);
+    void StartFormatBrush();
+    // The brush's styles onto the grid's selection, once.
+    void ApplyFormatBrush(TGxCustomDataGrid &AGrid);
+    void PreviewActiveGrid();
     // The commands of "模板" that open the template's editors.
     void BuildTemplateCommands();
     void EditTemplateInfo();
@@ -327,6 +349,9 @@ private:
     std::unique_ptr<TOrviUserTemplateDragControllor> FDragControllor;
     QPointer<TOrviGridTitleEditor> FGridTitleEditor;
     QPointer<TGxCustomDataGrid> FActiveGrid;
+    // The grid the format brush waits on.
+    QPointer<TGxCustomDataGrid> FBrushGrid;
+    std::unique_ptr<TVornGridPrinter> FGridPrinter;
     // The content layout whose toolbars the page answers for.
     QPointer<TOrviFormContent> FToolBarContent;
     std::unique_ptr<TVornGridCommandHistory> FCommandHistory;
