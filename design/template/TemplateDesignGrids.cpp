@@ -207,6 +207,7 @@ void TTemplateDesignView::ShowCellFontInfo(TGxCustomDataGrid &AGrid, int ACol, i
     if (sizeIndex < 0)
         cbbFontSize->setEditText(size);
     comboFontName->setCurrentIndex(comboFontName->findText(style.FontName()));
+    ShowStyleActions(cell);
     comboSelection->setEditText(AGrid.GetCellRefName(ACol, ARow));
     edtCellInput->setText(cell.GetEditText());
 }

@@ -155,6 +155,7 @@ TTemplateDesignView::TTemplateDesignView(QWidget *AOwner)
     layout->addWidget(pnlMain, 1);
     BuildSheetCommands();
     BuildFileCommands();
+    BuildStyleCommands();
     BuildTemplateCommands();
     BuildRowColCommands();
     FStyleLayout = std::make_unique<TOrviInnerStyleLayout>(*this);

@@ -25,7 +25,10 @@
 
 #include <QtCore/QPointer>
 
+#include <cstdint>
 #include <memory>
+
+using TColor = std::uint32_t;
 
 class QAction;
 class QComboBox;
@@ -56,6 +59,9 @@ class TVornGridCommandHistory;
 class TVornGridPrinter;
 class TVornTreeView;
 enum class TOperation;
+enum TGxGridHorzAlign : std::uint8_t;
+enum TGxGridVertAlign : std::uint8_t;
+class TGxCell;
 
 class TTemplateDesignView : public TOrviFormTemplateDesignerView, public IOrviFormLayoutInfo, public IOrviToolBarList
 {
@@ -172,6 +178,11 @@ public:
     // 样式1
     QComboBox *comboFontName = nullptr;
     QComboBox *cbbFontSize = nullptr;
+    // The colours they apply are in their data (0x00BBGGRR).
+    QAction *actTextColor = nullptr;
+    QAction *actBackColor = nullptr;
+    QAction *actLcokCell = nullptr;
+    QAction *btnClearSelectionStyle = nullptr;
     // 模板
     QAction *btnTemplateInfo = nullptr;
     QAction *btnSortTree = nullptr;
@@ -282,6 +293,22 @@ private:
     // The brush's styles onto the grid's selection, once.
     void ApplyFormatBrush(TGxCustomDataGrid &AGrid);
     void PreviewActiveGrid();
+    // The formatting commands of "样式1"; with a title editor open they
+    // format its selection and the same cells of its source.
+    void BuildStyleCommands();
+    QAction *AddColorAction(const char *AName, const char *ACaption, TColor AColor);
+    void ChooseCustomColor(QAction &AColorAction);
+    void SetFontName(const QString &AName);
+    // AItem counts bold, italic, underline.
+    void SetFontStyleBit(std::size_t AItem, bool AIsSet);
+    void SetHorzAlign(TGxGridHorzAlign AAlign);
+    void SetVertAlign(TGxGridVertAlign AAlign);
+    void SetFontColor();
+    void ClearSelectionStyle();
+    // Marks the change and shows the current cell's style on the actions.
+    void StyleApplied();
+    // Each checkable action of "样式1" as the cell's style has it.
+    void ShowStyleActions(const TGxCell &ACell);
     // The commands of "模板" that open the template's editors.
     void BuildTemplateCommands();
     void EditTemplateInfo();
