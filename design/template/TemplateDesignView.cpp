@@ -156,6 +156,7 @@ TTemplateDesignView::TTemplateDesignView(QWidget *AOwner)
     BuildSheetCommands();
     BuildFileCommands();
     BuildStyleCommands();
+    BuildInputCommands();
     BuildTemplateCommands();
     BuildRowColCommands();
     FStyleLayout = std::make_unique<TOrviInnerStyleLayout>(*this);
@@ -316,6 +317,9 @@ void TTemplateDesignView::BuildInputToolBar()
     comboSelection->setEditable(true);
     comboSelection->setMinimumWidth(90);
     toolBarInput->addWidget(comboSelection);
+    btnInputCancel = AddAction(toolBarInput, "btnInputCancel", "取消");
+    btnInputOk = AddAction(toolBarInput, "btnInputOk", "确定");
+    AddAction(toolBarInput, "btnFormula", "公式");
     edtCellInput = new QLineEdit(toolBarInput);
     edtCellInput->setObjectName(QStringLiteral("edtCellInput"));
     edtCellInput->setMinimumWidth(600);

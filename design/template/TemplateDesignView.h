@@ -214,6 +214,9 @@ public:
     QAction *btnDeleCellBgImg = nullptr;
     // 输入
     QComboBox *comboSelection = nullptr;
+    // Enabled while a cell is edited.
+    QAction *btnInputCancel = nullptr;
+    QAction *btnInputOk = nullptr;
     QLineEdit *edtCellInput = nullptr;
     // The designed form and the side pages.
     QSplitter *pnlMain = nullptr;
@@ -309,6 +312,15 @@ private:
     void StyleApplied();
     // Each checkable action of "样式1" as the cell's style has it.
     void ShowStyleActions(const TGxCell &ACell);
+    // The input bar follows the active grid's editor both ways, and the size
+    // panel's "自动" and key filters.
+    void BuildInputCommands();
+    void ShowInputEditing(bool AIsEditing);
+    void CellInputEntered();
+    void CellInputEdited(const QString &AText);
+    void GridEditChanged(TGxCustomDataGrid &AGrid);
+    void EndCellInput(bool AIsSave);
+    void AutoRowHeight();
     // The commands of "模板" that open the template's editors.
     void BuildTemplateCommands();
     void EditTemplateInfo();
@@ -389,6 +401,8 @@ private:
     std::unique_ptr<TOrviTableMarkPainter> FTableMarkPainter;
     std::unique_ptr<TDesignMsgReceiver> FMsgReceiver;
     int FDragTipTicks = 0;
+    // Set while one side of the input bar writes the other.
+    bool FIsSyncingInput = false;
     // The field the property grid shows, by the names of its table and itself.
     QString FFieldGridTableName;
     QString FFieldGridFieldName;
