@@ -162,10 +162,14 @@ void TTemplateDesignView::PreviewActiveGrid()
                     QStringLiteral("提示"));
         return;
     }
-    if (TGxCustomDataGrid *grid = RequireActiveGrid()) {
-        TOrviGridPrinterHelper::Preview(*grid, *FGridPrinter);
-        SetIsChanged(true);
-    }
+    if (TGxCustomDataGrid *grid = RequireActiveGrid())
+        PreviewGrid(*grid);
+}
+
+void TTemplateDesignView::PreviewGrid(TGxCustomDataGrid &AGrid)
+{
+    TOrviGridPrinterHelper::Preview(AGrid, *FGridPrinter);
+    SetIsChanged(true);
 }
 
 void TTemplateDesignView::ImportStyleFileToGrid()

@@ -1,14 +1,19 @@
 // The commands of the toolbar "模板" that open the editors of the designed
-// template: its properties and its table manager.
+// template: its properties, its table manager, its client formula, its
+// privileges, the print preview of its grids and, for developers, its JSON.
 
 #include "TemplateDesignView.h"
 
 #include "OrviDesignerScopes_p.h"
+#include "OrviException.h"
 #include "OrviMessageLayer.h"
 #include "OrviUserTemplate.h"
 #include "TableMapsManagerView.h"
+#include "TextShowView.h"
 #include "TemplateDesignStyleLayout.h"
 #include "UserTemplateInfoView.h"
+
+#include <JsonNode.h>
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
@@ -47,6 +52,52 @@ void TTemplateDesignView::BuildTemplateCommands()
     btnTemplateInfo->setData(int(ltpBase));
     connect(btnTemplateInfo, &QAction::triggered, this, [this] { EditTemplateInfo(); });
     connect(btnTableManager, &QAction::triggered, this, [this] { ManageTables(); });
+    connect(btnClientFormula, &QAction::triggered, this, [this] {
+        if (EditClientFormula(nullptr, FTemplateCommandHelper.get()))
+            RebuildFormToolBars();
+        RefreshBtnCaptions();
+    });
+    connect(btnPrivilege, &QAction::triggered, this, [this] { EditPrivileges(FTemplateCommandHelper.get()); });
+    connect(btnGridPreview, &QAction::triggered, this, [this] {
+        if (TGxCustomDataGrid *grid = RequireActiveGrid())
+            PreviewGrid(*grid);
+    });
+    QMenu *grids = btnGridPreview->menu();
+    connect(grids, &QMenu::aboutToShow, this, [this, grids] { FillGridPreviewMenu(*grids); });
+    connect(btnGetValue, &QAction::triggered, this, [this] { LoadTemplateObject(); });
+}
+
+// One item per grid of the layout, by its caption.
+void TTemplateDesignView::FillGridPreviewMenu(QMenu &AMenu)
+{
+    AMenu.clear();
+    GetGridNameList([this, &AMenu](const QString &AName, const QString &ACaption) {
+        connect(AMenu.addAction(ACaption), &QAction::triggered, this, [this, AName] {
+            if (TGxCustomDataGrid *grid = FStyleLayout->FindGrid(AName))
+                PreviewGrid(*grid);
+        });
+    });
+}
+
+void TTemplateDesignView::LoadTemplateObject()
+{
+    QString text = TemplateForm()->SaveToJson()->AsJson();
+    if (!TTextShowView::Execute(QStringLiteral("加载模板数据"), text))
+        return;
+    try {
+        const plat::JsonPtr document = plat::TJsonNode::Parse(text);
+        if (!document)
+            RaiseOrviError(QStringLiteral("模板数据不是有效的JSON"));
+        // A text the template cannot read leaves the template as it was.
+        TemplateForm()->Clone()->ReadFromJson(document);
+        TemplateForm()->ReadFromJson(document);
+    } catch (const std::exception &E) {
+        HandleException(E);
+        return;
+    }
+    FixupTemplate();
+    SetIsChanged(true);
+    UpdateView();
 }
 
 // The properties dialog on the page of the item used last.

@@ -304,6 +304,9 @@ void TTemplateDesignView::BuildTemplateToolBar()
     btnFuncs = AddAction(toolBarTemplate, "btnFuncs", "数据接口(0)");
     btnClientFormula = AddAction(toolBarTemplate, "btnClientFormula", "填表公式(0)");
     btnBizCode = AddAction(toolBarTemplate, "btnBizCode", "业务公式(0)");
+    btnGridPreview = AddAction(toolBarTemplate, "btnGridPreview", "打印预览");
+    btnGridPreview->setMenu(new QMenu(toolBarTemplate));
+    btnPrivilege = AddAction(toolBarTemplate, "btnPrivilege", "权限");
     subItemDebug = AddMenuAction(toolBarTemplate, "subItemDebug", "调试",
                                  {{"btnNewForm", "新建表单"}, {"btnOpenForm", "打开总表"}});
     btnGetValue = AddAction(toolBarTemplate, "btnGetValue", "手动加载对象");

@@ -192,6 +192,9 @@ public:
     QAction *btnFuncs = nullptr;
     QAction *btnClientFormula = nullptr;
     QAction *btnBizCode = nullptr;
+    // Previews the active grid; its drop-down lists every grid of the layout.
+    QAction *btnGridPreview = nullptr;
+    QAction *btnPrivilege = nullptr;
     QAction *subItemDebug = nullptr;
     QAction *btnGetValue = nullptr;
     // 样式2
@@ -296,6 +299,8 @@ private:
     // The brush's styles onto the grid's selection, once.
     void ApplyFormatBrush(TGxCustomDataGrid &AGrid);
     void PreviewActiveGrid();
+    void PreviewGrid(TGxCustomDataGrid &AGrid);
+    void FillGridPreviewMenu(QMenu &AMenu);
     // The formatting commands of "样式1"; with a title editor open they
     // format its selection and the same cells of its source.
     void BuildStyleCommands();
@@ -325,6 +330,8 @@ private:
     void BuildTemplateCommands();
     void EditTemplateInfo();
     void ManageTables();
+    // The template's JSON in the text viewer; the edited text replaces it.
+    void LoadTemplateObject();
     // Rows and columns.
     void BuildRowColCommands();
     void InsertRow(bool AIsUp);

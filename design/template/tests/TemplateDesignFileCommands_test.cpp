@@ -7,12 +7,16 @@
 #include "OrviReporter.h"
 #include "QuillTest.h"
 #include "TestLayout.h"
+#include "TextShowView.h"
+
+#include <JsonNode.h>
 
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
 
 using namespace templatedesigntest;
 
@@ -247,6 +251,82 @@ TEST_F(TTemplateDesignFileCommandsTest, the_preview_is_refused_for_two_sheets_an
     EXPECT_EQ(FShown, QStringList{"提示|本模板涉及多个表格区域，不支持直接打印设置，请做打印模板来控制打印！"});
     EXPECT_EQ(previews, 1);
     EXPECT_FALSE(View->GetIsChanged());
+    SheetDialogModalShowHook() = savedHook;
+}
+
+} // namespace
+
+namespace {
+
+class TTemplateDesignTemplateToolsTest : public TTemplateDesignPageTest
+{
+protected:
+    // The text viewer gets AEdit applied to its JSON text and OK; other
+    // dialogs are recorded and cancelled.
+    void EditTemplateText(const std::function<QString(const QString &)> &AEdit)
+    {
+        SetShowModalForm([this, AEdit](QDialog &AForm) {
+            FShown << designtemplatetest::DialogTexts(AForm);
+            auto *viewer = dynamic_cast<TTextShowView *>(&AForm);
+            if (!viewer)
+                return int(mrCancel);
+            viewer->mmo1->setPlainText(AEdit(viewer->mmo1->toPlainText()));
+            return int(mrOk);
+        });
+    }
+    QString TemplateCaption() const
+    {
+        return View->TemplateForm()->SaveToJson()->GetString(QStringLiteral("caption"));
+    }
+};
+
+TEST_F(TTemplateDesignTemplateToolsTest, the_template_text_edited_by_hand_is_read_back_and_marks_a_change)
+{
+    View->SetIsChanged(false);
+    EditTemplateText([](const QString &AText) {
+        const plat::JsonPtr document = plat::TJsonNode::Parse(AText);
+        document->SetString(QStringLiteral("caption"), QStringLiteral("Orders"));
+        return document->AsJson();
+    });
+
+    View->btnGetValue->trigger();
+
+    EXPECT_TRUE(WasShown(QStringLiteral("加载模板数据")));
+    EXPECT_EQ(TemplateCaption(), u"Orders");
+    EXPECT_TRUE(View->GetIsChanged());
+}
+
+TEST_F(TTemplateDesignTemplateToolsTest, a_template_text_that_is_no_json_leaves_the_template_alone)
+{
+    const QString before = View->TemplateForm()->SaveToJson()->AsJson();
+    View->SetIsChanged(false);
+    EditTemplateText([](const QString &) { return QStringLiteral("{\"caption\": "); });
+
+    View->btnGetValue->trigger();
+
+    EXPECT_EQ(View->TemplateForm()->SaveToJson()->AsJson(), before);
+    EXPECT_FALSE(View->GetIsChanged());
+    EXPECT_GE(FShown.size(), 2);
+}
+
+TEST_F(TTemplateDesignTemplateToolsTest, the_grid_preview_lists_the_grids_and_needs_an_active_one)
+{
+    const TGxShowFormHook savedHook = SheetDialogModalShowHook();
+    int previews = 0;
+    SheetDialogModalShowHook() = [&](QWidget *) {
+        ++previews;
+        return int(mrCancel);
+    };
+    View->SetActiveGrid(nullptr);
+
+    View->btnGridPreview->trigger();
+    Q_EMIT View->btnGridPreview->menu()->aboutToShow();
+    ASSERT_EQ(View->btnGridPreview->menu()->actions().size(), 1);
+    View->btnGridPreview->menu()->actions().at(0)->trigger();
+
+    EXPECT_TRUE(WasShown(QStringLiteral("请先选择一个表格，再重试!")));
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(View->GetIsChanged());
     SheetDialogModalShowHook() = savedHook;
 }
 
