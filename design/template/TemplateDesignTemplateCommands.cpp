@@ -6,6 +6,8 @@
 
 #include "OrviDesignerScopes_p.h"
 #include "OrviException.h"
+#include "OrviPath.h"
+#include "OrviPageService.h"
 #include "OrviMessageLayer.h"
 #include "OrviUserTemplate.h"
 #include "TableMapsManagerView.h"
@@ -13,6 +15,7 @@
 #include "TemplateDesignStyleLayout.h"
 #include "UserTemplateInfoView.h"
 
+#include <IniFile.h>
 #include <JsonNode.h>
 
 #include <QtGui/QAction>
@@ -34,6 +37,24 @@ constexpr TTemplateInfoItem TemplateInfoItems[] = {
     {"btnUserTemplateWorkFlow", ltpWorkFlow},
     {"btnUserTemplateAttachment", ltpAttachment},
 };
+
+// The help items and their pages under the help site.
+constexpr std::pair<const char *, const char *> HelpItems[] = {
+    {"btnEdu", "/edu/"},
+    {"btnWiki", "/wiki/首页"},
+    {"btnBBS", "/bbs/"},
+};
+
+// HelpSiteURL of [Settings] in the all-users Service.ini, without a
+// closing "/"; empty when not set.
+QString HelpSiteURL()
+{
+    const plat::TIniFile ini(TOrviPath::GetPathObj().GetAllUsersServiceConf());
+    QString site = ini.ReadString(QStringLiteral("Settings"), QStringLiteral("HelpSiteURL"), QString()).trimmed();
+    while (site.endsWith(u'/'))
+        site.chop(1);
+    return site;
+}
 
 } // namespace TemplateDesignTemplateParts
 
@@ -65,6 +86,21 @@ void TTemplateDesignView::BuildTemplateCommands()
     QMenu *grids = btnGridPreview->menu();
     connect(grids, &QMenu::aboutToShow, this, [this, grids] { FillGridPreviewMenu(*grids); });
     connect(btnGetValue, &QAction::triggered, this, [this] { LoadTemplateObject(); });
+    for (const auto &[name, page] : HelpItems)
+        connect(subMenuItemHelp->menu()->findChild<QAction *>(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this, page = page] {
+                    if (const QString site = HelpSiteURL(); !site.isEmpty() && GetPageService())
+                        GetPageService()->OpenUrl(site + QString::fromUtf8(page));
+                });
+    connect(subMenuItemHelp->menu(), &QMenu::aboutToShow, this, [this] { EnableHelpItems(); });
+    EnableHelpItems();
+}
+
+void TTemplateDesignView::EnableHelpItems()
+{
+    const bool hasSite = !HelpSiteURL().isEmpty();
+    for (QAction *item : subMenuItemHelp->menu()->actions())
+        item->setEnabled(hasSite);
 }
 
 // One item per grid of the layout, by its caption.

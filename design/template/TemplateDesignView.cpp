@@ -309,6 +309,8 @@ void TTemplateDesignView::BuildTemplateToolBar()
     btnPrivilege = AddAction(toolBarTemplate, "btnPrivilege", "权限");
     subItemDebug = AddMenuAction(toolBarTemplate, "subItemDebug", "调试",
                                  {{"btnNewForm", "新建表单"}, {"btnOpenForm", "打开总表"}});
+    subMenuItemHelp = AddMenuAction(toolBarTemplate, "subMenuItemHelp", "帮助",
+                                    {{"btnEdu", "视频教程"}, {"btnWiki", "帮助文档"}, {"btnBBS", "我要提问"}});
     btnGetValue = AddAction(toolBarTemplate, "btnGetValue", "手动加载对象");
 }
 

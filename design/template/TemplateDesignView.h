@@ -196,6 +196,8 @@ public:
     QAction *btnGridPreview = nullptr;
     QAction *btnPrivilege = nullptr;
     QAction *subItemDebug = nullptr;
+    // Its items are enabled when the help site is set.
+    QAction *subMenuItemHelp = nullptr;
     QAction *btnGetValue = nullptr;
     // 样式2
     QAction *btnSum = nullptr;
@@ -330,6 +332,7 @@ private:
     void BuildTemplateCommands();
     void EditTemplateInfo();
     void ManageTables();
+    void EnableHelpItems();
     // The template's JSON in the text viewer; the edited text replaces it.
     void LoadTemplateObject();
     // Rows and columns.

@@ -4,6 +4,9 @@
 #include "GxGridStyle.h"
 #include "GxSheetDialogHooks.h"
 #include "OrviChoiceDialogs.h"
+#include "OrviCopyData.h"
+#include "OrviMessages.h"
+#include "OrviPath.h"
 #include "OrviReporter.h"
 #include "QuillTest.h"
 #include "TestLayout.h"
@@ -328,6 +331,53 @@ TEST_F(TTemplateDesignTemplateToolsTest, the_grid_preview_lists_the_grids_and_ne
     EXPECT_EQ(previews, 1);
     EXPECT_TRUE(View->GetIsChanged());
     SheetDialogModalShowHook() = savedHook;
+}
+
+} // namespace
+
+namespace {
+
+class TTemplateDesignHelpTest : public TTemplateDesignPageTest
+{
+protected:
+    void TearDown() override
+    {
+        QFile::remove(TOrviPath::GetPathObj().GetAllUsersServiceConf());
+        TTemplateDesignPageTest::TearDown();
+    }
+    QAction *HelpItem(const char *AName) const
+    {
+        return View->subMenuItemHelp->menu()->findChild<QAction *>(QString::fromLatin1(AName));
+    }
+    void SetHelpSite(const QByteArray &ASite) const
+    {
+        QFile settings(TOrviPath::GetPathObj().GetAllUsersServiceConf());
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write("[Settings]\nHelpSiteURL=" + ASite + "\n");
+        settings.close();
+        Q_EMIT View->subMenuItemHelp->menu()->aboutToShow();
+    }
+};
+
+TEST_F(TTemplateDesignHelpTest, without_a_help_site_the_items_are_disabled)
+{
+    SetHelpSite(QByteArray());
+
+    for (const char *name : {"btnEdu", "btnWiki", "btnBBS"})
+        EXPECT_FALSE(HelpItem(name)->isEnabled()) << name;
+}
+
+TEST_F(TTemplateDesignHelpTest, a_help_item_opens_its_page_under_the_site_in_a_new_page)
+{
+    SetHelpSite("http://help.example/");
+    ASSERT_TRUE(HelpItem("btnWiki")->isEnabled());
+
+    HelpItem("btnWiki")->trigger();
+
+    const std::vector<TProxyMessage> opened = Got(FBrowser, orviMsg::NewPage, 1);
+    ASSERT_EQ(opened.size(), 1u);
+    const QString url = QUrl::fromPercentEncoding(DecodeCopyDataLines(opened.front().Text()).value(0).toUtf8());
+    EXPECT_TRUE(url.startsWith(u"http://help.example/wiki/首页")) << url.toStdString();
 }
 
 } // namespace
