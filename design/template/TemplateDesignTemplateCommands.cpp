@@ -10,6 +10,12 @@
 #include "OrviPageService.h"
 #include "OrviMessageLayer.h"
 #include "OrviUserTemplate.h"
+#include "DycTableView.h"
+#include "GxCustomDataGrid.h"
+#include "OrviSrcTemplate.h"
+#include "OrviTableMap.h"
+#include "OrviUserTemplateCommandHelper.h"
+#include "StateFieldMapView.h"
 #include "TableMapsManagerView.h"
 #include "TextShowView.h"
 #include "TemplateDesignStyleLayout.h"
@@ -73,6 +79,14 @@ void TTemplateDesignView::BuildTemplateCommands()
     btnTemplateInfo->setData(int(ltpBase));
     connect(btnTemplateInfo, &QAction::triggered, this, [this] { EditTemplateInfo(); });
     connect(btnTableManager, &QAction::triggered, this, [this] { ManageTables(); });
+    const std::pair<QAction *, TOrviFillDirection> tableKinds[] = {
+        {btnNewMasterTable, lfdNone}, {btnNewDetailTable, lfdVect}, {btnNewCrossTable, lfdCross}};
+    QAction *firstPopupItem = pmTemplate->actions().value(0);
+    for (const auto &[action, kind] : tableKinds) {
+        connect(action, &QAction::triggered, this, [this, kind = kind] { DefineTable(kind); });
+        pmTemplate->insertAction(firstPopupItem, action);
+    }
+    connect(btnStateField, &QAction::triggered, this, [this] { EditStateFields(); });
     connect(btnClientFormula, &QAction::triggered, this, [this] {
         if (EditClientFormula(nullptr, FTemplateCommandHelper.get()))
             RebuildFormToolBars();
@@ -101,6 +115,43 @@ void TTemplateDesignView::EnableHelpItems()
     const bool hasSite = !HelpSiteURL().isEmpty();
     for (QAction *item : subMenuItemHelp->menu()->actions())
         item->setEnabled(hasSite);
+}
+
+void TTemplateDesignView::DefineTable(TOrviFillDirection AKind)
+{
+    TGxCustomDataGrid *grid = RequireActiveGrid();
+    if (!grid)
+        return;
+    StopFormEdit();
+    InitDataSpecHelper();
+    bool confirmed = false;
+    {
+        const TOrviViewUpdateScope update(*this);
+        confirmed = TDycTableView::Execute(DataSpecHelper(), TemplateForm(), CreateBizPageService(),
+                                           FTemplateCommandHelper.get(), AKind, grid->Selection(),
+                                           &FStyleLayout->GridManager(), &FStyleLayout->ContentSheetInfoList());
+    }
+    if (confirmed)
+        if (TOrviFormContent *content = FStyleLayout->ContentLayout())
+            content->RefreshEx();
+    RefreshBtnCaptions();
+}
+
+void TTemplateDesignView::EditStateFields()
+{
+    LoadSrcTemplate();
+    TOrviTableMap *roleTable = nullptr;
+    TOrviTableMap *policyTable = nullptr;
+    if (!SrcTemplate() || !TOrviSrcTemplateHelper::FindPrivilegeTables(*SrcTemplate(), roleTable, policyTable))
+        return;
+    if (FActiveGrid)
+        FActiveGrid->HideEditor(true);
+    InitDataSpecHelper();
+    const std::unique_ptr<TOrviTableMap> master = TemplateForm()->GetMasterTableMap()->Clone();
+    if (!TStateFieldMapView::Execute(CreateBizPageService(), TemplateForm(), roleTable, master.get(), DataSpecHelper()))
+        return;
+    FTemplateCommandHelper->SaveStateTableMap(master.get());
+    RebuildFormMainToolBar();
 }
 
 // One item per grid of the layout, by its caption.

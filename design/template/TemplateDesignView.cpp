@@ -299,6 +299,9 @@ void TTemplateDesignView::BuildTemplateToolBar()
     btnTemplateInfo->setToolTip(QStringLiteral("模板信息"));
     btnSortTree = MenuItem(btnTemplateInfo, "btnSortTree");
     btnUserTemplateAttachment = MenuItem(btnTemplateInfo, "btnUserTemplateAttachment");
+    btnNewMasterTable = AddAction(toolBarTemplate, "btnNewMasterTable", "定义基本信息");
+    btnNewDetailTable = AddAction(toolBarTemplate, "btnNewDetailTable", "定义明细表");
+    btnNewCrossTable = AddAction(toolBarTemplate, "btnNewCrossTable", "定义交叉表");
     btnTableManager = AddAction(toolBarTemplate, "btnTableManager", "数据表管理");
     btnStateField = AddAction(toolBarTemplate, "btnStateField", "状态设置(0)");
     btnFuncs = AddAction(toolBarTemplate, "btnFuncs", "数据接口(0)");

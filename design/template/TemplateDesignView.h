@@ -59,6 +59,7 @@ class TVornGridCommandHistory;
 class TVornGridPrinter;
 class TVornTreeView;
 enum class TOperation;
+enum TOrviFillDirection : std::uint8_t;
 enum TGxGridHorzAlign : std::uint8_t;
 enum TGxGridVertAlign : std::uint8_t;
 class TGxCell;
@@ -187,6 +188,10 @@ public:
     QAction *btnTemplateInfo = nullptr;
     QAction *btnSortTree = nullptr;
     QAction *btnUserTemplateAttachment = nullptr;
+    // Also the first items of the sheet popup.
+    QAction *btnNewMasterTable = nullptr;
+    QAction *btnNewDetailTable = nullptr;
+    QAction *btnNewCrossTable = nullptr;
     QAction *btnTableManager = nullptr;
     QAction *btnStateField = nullptr;
     QAction *btnFuncs = nullptr;
@@ -332,6 +337,11 @@ private:
     void BuildTemplateCommands();
     void EditTemplateInfo();
     void ManageTables();
+    // "数据项设置" for a new table of the kind on the active grid's selection.
+    void DefineTable(TOrviFillDirection AKind);
+    // The master table's state fields, when the source template has the
+    // privilege tables.
+    void EditStateFields();
     void EnableHelpItems();
     // The template's JSON in the text viewer; the edited text replaces it.
     void LoadTemplateObject();
