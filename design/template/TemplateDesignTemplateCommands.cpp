@@ -5,7 +5,9 @@
 #include "TemplateDesignView.h"
 
 #include "OrviDesignerScopes_p.h"
+#include "OrviBizViewUrl.h"
 #include "OrviException.h"
+#include "OrviFormProcedureExecutor.h"
 #include "OrviPath.h"
 #include "OrviPageService.h"
 #include "OrviMessageLayer.h"
@@ -24,6 +26,7 @@
 #include <IniFile.h>
 #include <JsonNode.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 
@@ -87,6 +90,10 @@ void TTemplateDesignView::BuildTemplateCommands()
         pmTemplate->insertAction(firstPopupItem, action);
     }
     connect(btnStateField, &QAction::triggered, this, [this] { EditStateFields(); });
+    connect(subItemDebug->menu()->findChild<QAction *>(QStringLiteral("btnNewForm")), &QAction::triggered, this,
+            [this] { DebugNewForm(); });
+    connect(subItemDebug->menu()->findChild<QAction *>(QStringLiteral("btnOpenForm")), &QAction::triggered, this,
+            [this] { OpenFormList(); });
     connect(btnClientFormula, &QAction::triggered, this, [this] {
         if (EditClientFormula(nullptr, FTemplateCommandHelper.get()))
             RebuildFormToolBars();
@@ -152,6 +159,24 @@ void TTemplateDesignView::EditStateFields()
         return;
     FTemplateCommandHelper->SaveStateTableMap(master.get());
     RebuildFormMainToolBar();
+}
+
+void TTemplateDesignView::DebugNewForm()
+{
+    if (!CanClose())
+        return;
+    TOrviFormContent *content = FStyleLayout->ContentLayout();
+    setEnabled(false);
+    if (content)
+        content->DeActivateView();
+    const auto restore = qScopeGuard([this, content] {
+        setEnabled(true);
+        if (content)
+            content->ActivateView();
+    });
+    TOrviFormProcedureExecutor::OpenDlg(this, GetPageService(), this, nullptr,
+                                        TOrviBizPageServiceUrl::GetNewFormUri(CreateBizPageService(), TemplateForm()->GetName()),
+                                        QString(), false);
 }
 
 // One item per grid of the layout, by its caption.

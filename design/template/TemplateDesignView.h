@@ -342,6 +342,8 @@ private:
     // The master table's state fields, when the source template has the
     // privilege tables.
     void EditStateFields();
+    // A new form of the saved template in a dialog over the disabled view.
+    void DebugNewForm();
     void EnableHelpItems();
     // The template's JSON in the text viewer; the edited text replaces it.
     void LoadTemplateObject();

@@ -194,4 +194,23 @@ TEST_F(TTemplateDesignTableToolsTest, the_state_fields_confirmed_are_one_undoabl
     EXPECT_EQ(UndoCount(*view), steps + 1);
 }
 
+TEST_F(TTemplateDesignTableToolsTest, debugging_a_new_form_opens_it_in_a_dialog_and_enables_the_view_again)
+{
+    const auto view = OpenSalesOrder();
+    ASSERT_EQ(OpenErrorText(), u"(opened)");
+    bool enabledWhileShown = true;
+    SetShowModalForm([&](QDialog &AForm) {
+        enabledWhileShown = view->isEnabled();
+        return Answer(AForm);
+    });
+
+    view->subItemDebug->menu()->findChild<QAction *>(QStringLiteral("btnNewForm"))->trigger();
+
+    EXPECT_FALSE(enabledWhileShown);
+    EXPECT_TRUE(view->isEnabled());
+    const QStringList paths = Paths();
+    EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [](const QString &APath) { return APath.contains(u"销售订单"); }))
+        << paths.join(u'\n').toStdString();
+}
+
 } // namespace
