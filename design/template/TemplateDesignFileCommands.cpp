@@ -16,6 +16,7 @@
 #include "OrviSheetInfo.h"
 #include "OrviUserTemplate.h"
 #include "OrviUserTemplateCommandHelper.h"
+#include "TemplateDesignActions_p.h"
 #include "TemplateDesignStyleLayout.h"
 
 #include <QtCore/QFileInfo>
@@ -26,13 +27,6 @@
 #include <filesystem>
 
 namespace TemplateDesignFileParts {
-
-QAction *NewFileAction(QToolBar *ABar, const char *AName, const char *ACaption)
-{
-    QAction *action = ABar->addAction(QString::fromUtf8(ACaption));
-    action->setObjectName(QString::fromLatin1(AName));
-    return action;
-}
 
 QRect SelectedRange(TGxCustomDataGrid &AGrid)
 {
@@ -61,6 +55,7 @@ void ReplaceFileBy(const QString &AFileName, const std::function<void(const QStr
 } // namespace TemplateDesignFileParts
 
 using namespace TemplateDesignFileParts;
+using namespace TemplateDesignViewParts;
 
 void TTemplateDesignView::BuildFileCommands()
 {
@@ -78,9 +73,9 @@ void TTemplateDesignView::BuildFileCommands()
         });
     }
     RefreshUndoRedo();
-    btnCut = NewFileAction(toolBarSave, "btnCut", "剪切");
-    btnCopy = NewFileAction(toolBarSave, "btnCopy", "拷贝");
-    btnPaste = NewFileAction(toolBarSave, "btnPaste", "粘贴");
+    btnCut = AddAction(toolBarSave, "btnCut", "剪切");
+    btnCopy = AddAction(toolBarSave, "btnCopy", "拷贝");
+    btnPaste = AddAction(toolBarSave, "btnPaste", "粘贴");
     connect(btnCut, &QAction::triggered, this, [this] {
         if (TGxCustomDataGrid *grid = ActiveGrid())
             grid->CutToClipboard(SelectedRange(*grid));
@@ -95,11 +90,11 @@ void TTemplateDesignView::BuildFileCommands()
             SetIsChanged(true);
         }
     });
-    btnFormatBrush = NewFileAction(toolBarSave, "btnFormatBrush", "格式刷");
+    btnFormatBrush = AddAction(toolBarSave, "btnFormatBrush", "格式刷");
     btnFormatBrush->setCheckable(true);
     connect(btnFormatBrush, &QAction::triggered, this, [this] { StartFormatBrush(); });
-    actPrint = NewFileAction(toolBarSave, "btnPrint", "打印");
-    actPreview = NewFileAction(toolBarSave, "btnPreview", "打印预览");
+    actPrint = AddAction(toolBarSave, "btnPrint", "打印");
+    actPreview = AddAction(toolBarSave, "btnPreview", "打印预览");
     actPrint->setVisible(false);
     actPreview->setVisible(false);
     connect(actPrint, &QAction::triggered, this, [this] {
@@ -109,7 +104,7 @@ void TTemplateDesignView::BuildFileCommands()
         }
     });
     connect(actPreview, &QAction::triggered, this, [this] { PreviewActiveGrid(); });
-    btnExit = NewFileAction(toolBarSave, "btnExit", "退出");
+    btnExit = AddAction(toolBarSave, "btnExit", "退出");
     connect(btnExit, &QAction::triggered, this, [this] { CloseView(true); });
 }
 

@@ -11,6 +11,7 @@
 #include "GxGridStyle.h"
 #include "OrviUpdateController.h"
 #include "Screen.h"
+#include "TemplateDesignActions_p.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
@@ -57,17 +58,10 @@ constexpr std::array<TAlignItem<TGxGridVertAlign>, 3> VertAlignItems{{
 constexpr TColor StartFontColor = 0x000000;
 constexpr TColor StartBgColor = 0xFFFFFF;
 
-QAction *NewStyleAction(QToolBar *ABar, const char *AName, const char *ACaption)
-{
-    QAction *action = ABar->addAction(QString::fromUtf8(ACaption));
-    action->setObjectName(QString::fromLatin1(AName));
-    return action;
-}
-
 // Checked as the current cell's style has it, whatever a click toggles.
 QAction *NewCheckAction(QToolBar *ABar, const char *AName, const char *ACaption)
 {
-    QAction *action = NewStyleAction(ABar, AName, ACaption);
+    QAction *action = TemplateDesignViewParts::AddAction(ABar, AName, ACaption);
     action->setCheckable(true);
     return action;
 }
@@ -75,12 +69,17 @@ QAction *NewCheckAction(QToolBar *ABar, const char *AName, const char *ACaption)
 } // namespace TemplateDesignStyleParts
 
 using namespace TemplateDesignStyleParts;
+using namespace TemplateDesignViewParts;
 
 void TTemplateDesignView::BuildStyleCommands()
 {
     connect(comboFontName, &QComboBox::currentTextChanged, this, [this](const QString &AName) { SetFontName(AName); });
     actTextColor = AddColorAction("actTextColor", "字体颜色", StartFontColor);
-    connect(actTextColor, &QAction::triggered, this, [this] { SetFontColor(); });
+    connect(actTextColor, &QAction::triggered, this, [this] {
+        const TColor color = actTextColor->data().toUInt();
+        FormatTarget([color](TOrviGridTitleEditor &AEditor) { AEditor.SetFontColor(color); },
+                     [color](TGxGridSelection &ASelection) { ASelection.SetFontColor(color); });
+    });
     for (std::size_t i = 0; i < FontStyleItems.size(); ++i) {
         QAction *action = NewCheckAction(toolBarStyle, FontStyleItems[i].Action, FontStyleItems[i].Caption);
         toolBarStyle->widgetForAction(action)->setObjectName(QString::fromLatin1(FontStyleItems[i].Button));
@@ -103,19 +102,29 @@ void TTemplateDesignView::BuildStyleCommands()
     });
     for (const auto &item : HorzAlignItems)
         connect(NewCheckAction(toolBarStyle, item.Name, item.Caption), &QAction::triggered, this,
-                [this, align = item.Align] { SetHorzAlign(align); });
+                [this, align = item.Align] {
+                    FormatTarget([align](TOrviGridTitleEditor &AEditor) { AEditor.SetHorzAlign(align); },
+                                 [align](TGxGridSelection &ASelection) { ASelection.SetHorzAlign(align); });
+                });
     for (const auto &item : VertAlignItems)
         connect(NewCheckAction(toolBarStyle, item.Name, item.Caption), &QAction::triggered, this,
-                [this, align = item.Align] { SetVertAlign(align); });
-    btnClearSelectionStyle = NewStyleAction(toolBarStyle, "btnClearSelectionStyle", "清空单元格样式");
-    connect(btnClearSelectionStyle, &QAction::triggered, this, [this] { ClearSelectionStyle(); });
+                [this, align = item.Align] {
+                    FormatTarget([align](TOrviGridTitleEditor &AEditor) { AEditor.SetVertAlign(align); },
+                                 [align](TGxGridSelection &ASelection) { ASelection.SetVertAlign(align); });
+                });
+    btnClearSelectionStyle = AddAction(toolBarStyle, "btnClearSelectionStyle", "清空单元格样式");
+    // Whole rows selected lose their row styles too (the range clears them).
+    connect(btnClearSelectionStyle, &QAction::triggered, this, [this] {
+        FormatTarget([](TOrviGridTitleEditor &AEditor) { AEditor.ClearSelectionStyle(); },
+                     [](TGxGridSelection &ASelection) { ASelection.ClearStyle(false); });
+    });
 }
 
 // The button applies the colour in its data; its menu's "自定义颜色" picks
 // another, which is then applied.
 QAction *TTemplateDesignView::AddColorAction(const char *AName, const char *ACaption, TColor AColor)
 {
-    QAction *action = NewStyleAction(toolBarStyle, AName, ACaption);
+    QAction *action = AddAction(toolBarStyle, AName, ACaption);
     action->setData(AColor);
     auto *menu = new QMenu(toolBarStyle);
     connect(menu->addAction(QStringLiteral("自定义颜色")), &QAction::triggered, this,
@@ -146,59 +155,22 @@ void TTemplateDesignView::SetFontName(const QString &AName)
 void TTemplateDesignView::SetFontStyleBit(std::size_t AItem, bool AIsSet)
 {
     const TFontStyleItem &item = FontStyleItems[AItem];
-    if (FGridTitleEditor) {
-        const TFontStyles styles = FGridTitleEditor->Editor().CurCell().GetRealStyle(uaFont).FontStyle();
-        const TFontStyles bit{item.Style};
-        FGridTitleEditor->SetFontStyle(AIsSet ? styles + bit : styles - bit);
-    } else if (TGxCustomDataGrid *grid = RequireActiveGrid()) {
-        (grid->Selection().*item.Apply)(AIsSet);
-    } else {
-        return;
-    }
-    StyleApplied();
+    FormatTarget(
+        [&](TOrviGridTitleEditor &AEditor) {
+            const TFontStyles styles = AEditor.Editor().CurCell().GetRealStyle(uaFont).FontStyle();
+            const TFontStyles bit{item.Style};
+            AEditor.SetFontStyle(AIsSet ? styles + bit : styles - bit);
+        },
+        [&](TGxGridSelection &ASelection) { (ASelection.*item.Apply)(AIsSet); });
 }
 
-void TTemplateDesignView::SetHorzAlign(TGxGridHorzAlign AAlign)
+void TTemplateDesignView::FormatTarget(const std::function<void(TOrviGridTitleEditor &)> &AOnEditor,
+                                       const std::function<void(TGxGridSelection &)> &AOnSelection)
 {
     if (FGridTitleEditor)
-        FGridTitleEditor->SetHorzAlign(AAlign);
+        AOnEditor(*FGridTitleEditor);
     else if (TGxCustomDataGrid *grid = RequireActiveGrid())
-        grid->Selection().SetHorzAlign(AAlign);
-    else
-        return;
-    StyleApplied();
-}
-
-void TTemplateDesignView::SetVertAlign(TGxGridVertAlign AAlign)
-{
-    if (FGridTitleEditor)
-        FGridTitleEditor->SetVertAlign(AAlign);
-    else if (TGxCustomDataGrid *grid = RequireActiveGrid())
-        grid->Selection().SetVertAlign(AAlign);
-    else
-        return;
-    StyleApplied();
-}
-
-void TTemplateDesignView::SetFontColor()
-{
-    const TColor color = actTextColor->data().toUInt();
-    if (FGridTitleEditor)
-        FGridTitleEditor->SetFontColor(color);
-    else if (TGxCustomDataGrid *grid = RequireActiveGrid())
-        grid->Selection().SetFontColor(color);
-    else
-        return;
-    StyleApplied();
-}
-
-// Whole rows selected lose their row styles too (the range clears them).
-void TTemplateDesignView::ClearSelectionStyle()
-{
-    if (FGridTitleEditor)
-        FGridTitleEditor->ClearSelectionStyle();
-    else if (TGxCustomDataGrid *grid = RequireActiveGrid())
-        grid->Selection().ClearStyle(false);
+        AOnSelection(grid->Selection());
     else
         return;
     StyleApplied();

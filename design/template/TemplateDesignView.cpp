@@ -21,6 +21,7 @@
 #include "OrviUserTemplateCommandHelper.h"
 #include "OrviUserTemplateDragControllor.h"
 #include "ResourceManager.h"
+#include "TemplateDesignActions_p.h"
 #include "TemplateDesignStyleLayout.h"
 #include "VornTreeView.h"
 
@@ -56,20 +57,6 @@ QToolBar *NewToolBar(QWidget *AParent, const char *AName, const char *ACaption)
     bar->setObjectName(QString::fromLatin1(AName));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return bar;
-}
-
-QAction *NewAction(QObject *AParent, const char *AName, const char *ACaption)
-{
-    auto *action = new QAction(QString::fromUtf8(ACaption), AParent);
-    action->setObjectName(QString::fromLatin1(AName));
-    return action;
-}
-
-QAction *AddAction(QToolBar *ABar, const char *AName, const char *ACaption)
-{
-    QAction *action = NewAction(ABar, AName, ACaption);
-    ABar->addAction(action);
-    return action;
 }
 
 // An action whose button opens a menu of the given items.

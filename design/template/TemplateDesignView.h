@@ -26,6 +26,7 @@
 #include <QtCore/QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 using TColor = std::uint32_t;
@@ -60,8 +61,7 @@ class TVornGridPrinter;
 class TVornTreeView;
 enum class TOperation;
 enum TOrviFillDirection : std::uint8_t;
-enum TGxGridHorzAlign : std::uint8_t;
-enum TGxGridVertAlign : std::uint8_t;
+class TGxGridSelection;
 class TGxCell;
 
 class TTemplateDesignView : public TOrviFormTemplateDesignerView, public IOrviFormLayoutInfo, public IOrviToolBarList
@@ -316,10 +316,10 @@ private:
     void SetFontName(const QString &AName);
     // AItem counts bold, italic, underline.
     void SetFontStyleBit(std::size_t AItem, bool AIsSet);
-    void SetHorzAlign(TGxGridHorzAlign AAlign);
-    void SetVertAlign(TGxGridVertAlign AAlign);
-    void SetFontColor();
-    void ClearSelectionStyle();
+    // AOnEditor with a title editor open, else AOnSelection on the active
+    // grid's selection (after the hint when there is none).
+    void FormatTarget(const std::function<void(TOrviGridTitleEditor &)> &AOnEditor,
+                      const std::function<void(TGxGridSelection &)> &AOnSelection);
     // Marks the change and shows the current cell's style on the actions.
     void StyleApplied();
     // Each checkable action of "样式1" as the cell's style has it.

@@ -25,17 +25,9 @@ using namespace templatedesigntest;
 
 namespace {
 
-class TTemplateDesignFileCommandsTest : public TTemplateDesignPageTest
+class TTemplateDesignFileCommandsTest : public TTemplateDesignGridTest
 {
 protected:
-    void SetUp() override
-    {
-        TTemplateDesignPageTest::SetUp();
-        Grid = &MainGrid(*View);
-        View->SetActiveGrid(Grid);
-        View->SetIsChanged(false);
-    }
-
     TGxCell &Cell(int ACol, int ARow) const
     {
         return Grid->GetCells(Grid->FixedColCount() + ACol, Grid->FixedRowCount() + ARow);
@@ -72,7 +64,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
     }
 
-    TGxCustomDataGrid *Grid = nullptr;
     // The facade asks before it changes tables along a line: Yes.
     TOrviRecordingReporter Reporter{TOrviAnswer::Yes};
     TOrviReporterScope ReporterScope{Reporter};

@@ -14,14 +14,12 @@ using namespace templatedesigntest;
 
 namespace {
 
-class TTemplateDesignInputBarTest : public TTemplateDesignPageTest
+class TTemplateDesignInputBarTest : public TTemplateDesignGridTest
 {
 protected:
     void SetUp() override
     {
-        TTemplateDesignPageTest::SetUp();
-        Grid = &MainGrid(*View);
-        View->SetActiveGrid(Grid);
+        TTemplateDesignGridTest::SetUp();
         B2 = QPoint(Grid->FixedColCount() + 1, Grid->FixedRowCount() + 1);
         SelectCell(*View, B2.x(), B2.y());
         Grid->GetCells(B2.x(), B2.y()).SetText(QStringLiteral("旧"));
@@ -43,7 +41,6 @@ protected:
     }
     QString B2Text() const { return Grid->GetCells(B2.x(), B2.y()).GetText(); }
 
-    TGxCustomDataGrid *Grid = nullptr;
     QPoint B2;
 };
 

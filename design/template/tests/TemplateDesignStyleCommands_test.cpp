@@ -14,15 +14,12 @@ using namespace templatedesigntest;
 
 namespace {
 
-class TTemplateDesignStyleCommandsTest : public TTemplateDesignPageTest
+class TTemplateDesignStyleCommandsTest : public TTemplateDesignGridTest
 {
 protected:
     void SetUp() override
     {
-        TTemplateDesignPageTest::SetUp();
-        Grid = &MainGrid(*View);
-        View->SetActiveGrid(Grid);
-        View->SetIsChanged(false);
+        TTemplateDesignGridTest::SetUp();
         SelectB2C3();
     }
 
@@ -41,7 +38,6 @@ protected:
         return View->toolBarStyle->findChild<QAction *>(QString::fromLatin1(AName));
     }
 
-    TGxCustomDataGrid *Grid = nullptr;
 };
 
 TEST_F(TTemplateDesignStyleCommandsTest, font_styles_are_set_and_cleared_by_the_check_of_their_action)
