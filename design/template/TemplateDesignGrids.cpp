@@ -68,7 +68,16 @@ void TTemplateDesignView::PrepareDesignGrid(TGxCustomDataGrid &AGrid)
     AGrid.OnMouseUp = [this, grid = &AGrid](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState, int X, int Y) {
         if (AButton == Qt::RightButton)
             ShowSheetPopup(*grid, QPoint(X, Y));
+        if (AButton != Qt::LeftButton)
+            return;
+        ApplyFormatBrush(*grid);
+        // The selection is done: the box shows the current cell again.
+        const QPoint current = grid->Selection().Current();
+        comboSelection->setEditText(grid->GetCellRefName(current.x(), current.y()));
     };
+    AGrid.OnShowEditor = [this](TGxCustomGrid *) { ShowInputEditing(true); };
+    AGrid.OnHideEditor = [this](TGxCustomGrid *) { ShowInputEditing(false); };
+    AGrid.OnEditChange = [this, grid = &AGrid](TGxCustomGrid *) { GridEditChanged(*grid); };
     AGrid.OnDrawCell = [this](TGxCustomGrid *Sender, TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord,
                               TGqCustomDrawStage AStage, bool &ADefaultDraw) {
         FTableMarkPainter->DoDrawCell(Sender, ACanvas, ARect, ACoord, AStage, ADefaultDraw);
@@ -78,9 +87,12 @@ void TTemplateDesignView::PrepareDesignGrid(TGxCustomDataGrid &AGrid)
     AGrid.OnSelectionChange = [this](TGxCustomGrid *, const QRect &ARange) {
         comboSelection->setEditText(QStringLiteral("%1R x %2C").arg(ARange.height()).arg(ARange.width()));
     };
-    AGrid.OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t, std::int32_t) {
-        if (!GetUpdateCtrl().IsUpdating())
-            SetIsChanged(true);
+    AGrid.OnCellValueChanged2 = [this, grid = &AGrid](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
+        if (GetUpdateCtrl().IsUpdating())
+            return;
+        SetIsChanged(true);
+        if (grid->Selection().Current() == QPoint(ACol, ARow))
+            edtCellInput->setText(grid->GetCells(ACol, ARow).GetEditText());
     };
     AGrid.OnSelectionCalcDragDestRange = [this](TGxCustomGrid *Sender, QRect &ADestRange) {
         if (FDragControllor)
@@ -115,6 +127,8 @@ void TTemplateDesignView::FocusChanged(QWidget *AOld, QWidget *ANow)
         left->HideEditor(true);
     if (entered && entered != ActiveGrid())
         FActiveGrid = entered;
+    if (ANow == edtCellInput)
+        CellInputEntered();
 }
 
 void TTemplateDesignView::ShowSheetPopup(TGxCustomDataGrid &AGrid, const QPoint &AAt)
@@ -205,6 +219,7 @@ void TTemplateDesignView::ShowCellFontInfo(TGxCustomDataGrid &AGrid, int ACol, i
     if (sizeIndex < 0)
         cbbFontSize->setEditText(size);
     comboFontName->setCurrentIndex(comboFontName->findText(style.FontName()));
+    ShowStyleActions(cell);
     comboSelection->setEditText(AGrid.GetCellRefName(ACol, ARow));
     edtCellInput->setText(cell.GetEditText());
 }

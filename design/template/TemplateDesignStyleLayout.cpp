@@ -5,7 +5,6 @@
 #include "OrviChartManager.h"
 #include "OrviDesignCtrlSupports.h"
 #include "OrviException.h"
-#include "OrviExcelXlsxHelper.h"
 #include "OrviFieldMap.h"
 #include "OrviFileDlg.h"
 #include "OrviFormLayoutConfig.h"
@@ -227,15 +226,9 @@ void TTemplateDesignView::TOrviInnerStyleLayout::ExportToFile(const QString &AFi
 
 void TTemplateDesignView::TOrviInnerStyleLayout::ExportActiveGrid(const QString &AFileName, const QString &AExt)
 {
-    TGxCustomDataGrid &grid = *FOwnerView.ActiveGrid();
-    if (AExt == u".xls")
-        grid.SaveToExcel(AFileName, Template()->GetName());
-    else if (AExt == u".xlsx")
-        TOrviExcelXlsxHelper::SaveSheetToXlsx(grid, Template()->GetName(), AFileName, nullptr);
-    else if (AExt == u".txt")
-        grid.SaveToTextFile(AFileName, true, true);
-    else
+    if (AExt != u".xls" && AExt != u".xlsx" && AExt != u".txt")
         RaiseOrviError(QStringLiteral("不支持的导出样式文件类型"));
+    ExportGrid(*FOwnerView.ActiveGrid(), Template()->GetName(), AFileName);
 }
 
 // The designed form's components.

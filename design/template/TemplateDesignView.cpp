@@ -5,6 +5,7 @@
 #include "FixedRowColDesigner.h"
 #include "GxCommandManager.h"
 #include "GxCustomDataGrid.h"
+#include "GxCustomGridPrinter.h"
 #include "OrviBizContentProcess.h"
 #include "OrviBizTemplateTreeBuilder.h"
 #include "OrviChartManager.h"
@@ -21,6 +22,7 @@
 #include "OrviUserTemplateCommandHelper.h"
 #include "OrviUserTemplateDragControllor.h"
 #include "ResourceManager.h"
+#include "TemplateDesignActions_p.h"
 #include "TemplateDesignStyleLayout.h"
 #include "VornTreeView.h"
 
@@ -56,20 +58,6 @@ QToolBar *NewToolBar(QWidget *AParent, const char *AName, const char *ACaption)
     bar->setObjectName(QString::fromLatin1(AName));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return bar;
-}
-
-QAction *NewAction(QObject *AParent, const char *AName, const char *ACaption)
-{
-    auto *action = new QAction(QString::fromUtf8(ACaption), AParent);
-    action->setObjectName(QString::fromLatin1(AName));
-    return action;
-}
-
-QAction *AddAction(QToolBar *ABar, const char *AName, const char *ACaption)
-{
-    QAction *action = NewAction(ABar, AName, ACaption);
-    ABar->addAction(action);
-    return action;
 }
 
 // An action whose button opens a menu of the given items.
@@ -154,6 +142,9 @@ TTemplateDesignView::TTemplateDesignView(QWidget *AOwner)
     layout->addWidget(dockMain);
     layout->addWidget(pnlMain, 1);
     BuildSheetCommands();
+    BuildFileCommands();
+    BuildStyleCommands();
+    BuildInputCommands();
     BuildTemplateCommands();
     BuildRowColCommands();
     FStyleLayout = std::make_unique<TOrviInnerStyleLayout>(*this);
@@ -166,7 +157,10 @@ TTemplateDesignView::TTemplateDesignView(QWidget *AOwner)
             [this](QWidget *AOld, QWidget *ANow) { FocusChanged(AOld, ANow); });
     // The data interfaces' views change the count while the page waits idle.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            [this] { RefreshFuncsCaption(); });
+            [this] {
+                RefreshFuncsCaption();
+                RefreshUndoRedo();
+            });
 }
 
 // The parts go in their order: what the layout's grids still reach first,
@@ -293,13 +287,21 @@ void TTemplateDesignView::BuildTemplateToolBar()
     btnTemplateInfo->setToolTip(QStringLiteral("模板信息"));
     btnSortTree = MenuItem(btnTemplateInfo, "btnSortTree");
     btnUserTemplateAttachment = MenuItem(btnTemplateInfo, "btnUserTemplateAttachment");
+    btnNewMasterTable = AddAction(toolBarTemplate, "btnNewMasterTable", "定义基本信息");
+    btnNewDetailTable = AddAction(toolBarTemplate, "btnNewDetailTable", "定义明细表");
+    btnNewCrossTable = AddAction(toolBarTemplate, "btnNewCrossTable", "定义交叉表");
     btnTableManager = AddAction(toolBarTemplate, "btnTableManager", "数据表管理");
     btnStateField = AddAction(toolBarTemplate, "btnStateField", "状态设置(0)");
     btnFuncs = AddAction(toolBarTemplate, "btnFuncs", "数据接口(0)");
     btnClientFormula = AddAction(toolBarTemplate, "btnClientFormula", "填表公式(0)");
     btnBizCode = AddAction(toolBarTemplate, "btnBizCode", "业务公式(0)");
+    btnGridPreview = AddAction(toolBarTemplate, "btnGridPreview", "打印预览");
+    btnGridPreview->setMenu(new QMenu(toolBarTemplate));
+    btnPrivilege = AddAction(toolBarTemplate, "btnPrivilege", "权限");
     subItemDebug = AddMenuAction(toolBarTemplate, "subItemDebug", "调试",
                                  {{"btnNewForm", "新建表单"}, {"btnOpenForm", "打开总表"}});
+    subMenuItemHelp = AddMenuAction(toolBarTemplate, "subMenuItemHelp", "帮助",
+                                    {{"btnEdu", "视频教程"}, {"btnWiki", "帮助文档"}, {"btnBBS", "我要提问"}});
     btnGetValue = AddAction(toolBarTemplate, "btnGetValue", "手动加载对象");
 }
 
@@ -311,6 +313,9 @@ void TTemplateDesignView::BuildInputToolBar()
     comboSelection->setEditable(true);
     comboSelection->setMinimumWidth(90);
     toolBarInput->addWidget(comboSelection);
+    btnInputCancel = AddAction(toolBarInput, "btnInputCancel", "取消");
+    btnInputOk = AddAction(toolBarInput, "btnInputOk", "确定");
+    AddAction(toolBarInput, "btnFormula", "公式");
     edtCellInput = new QLineEdit(toolBarInput);
     edtCellInput->setObjectName(QStringLiteral("edtCellInput"));
     edtCellInput->setMinimumWidth(600);

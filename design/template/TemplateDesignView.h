@@ -25,7 +25,11 @@
 
 #include <QtCore/QPointer>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+
+using TColor = std::uint32_t;
 
 class QAction;
 class QComboBox;
@@ -53,8 +57,12 @@ class TExpressView;
 class TOrviUserTemplateDragControllor;
 class TVornDataGrid;
 class TVornGridCommandHistory;
+class TVornGridPrinter;
 class TVornTreeView;
 enum class TOperation;
+enum TOrviFillDirection : std::uint8_t;
+class TGxGridSelection;
+class TGxCell;
 
 class TTemplateDesignView : public TOrviFormTemplateDesignerView, public IOrviFormLayoutInfo, public IOrviToolBarList
 {
@@ -160,19 +168,41 @@ public:
     QAction *actExportStyleFromGrid = nullptr;
     QAction *btnUndo = nullptr;
     QAction *btnRedo = nullptr;
+    QAction *btnCut = nullptr;
+    QAction *btnCopy = nullptr;
+    QAction *btnPaste = nullptr;
+    // Checked while the brush waits for the selection it formats.
+    QAction *btnFormatBrush = nullptr;
+    QAction *actPrint = nullptr;
+    QAction *actPreview = nullptr;
+    QAction *btnExit = nullptr;
     // 样式1
     QComboBox *comboFontName = nullptr;
     QComboBox *cbbFontSize = nullptr;
+    // The colours they apply are in their data (0x00BBGGRR).
+    QAction *actTextColor = nullptr;
+    QAction *actBackColor = nullptr;
+    QAction *actLcokCell = nullptr;
+    QAction *btnClearSelectionStyle = nullptr;
     // 模板
     QAction *btnTemplateInfo = nullptr;
     QAction *btnSortTree = nullptr;
     QAction *btnUserTemplateAttachment = nullptr;
+    // Also the first items of the sheet popup.
+    QAction *btnNewMasterTable = nullptr;
+    QAction *btnNewDetailTable = nullptr;
+    QAction *btnNewCrossTable = nullptr;
     QAction *btnTableManager = nullptr;
     QAction *btnStateField = nullptr;
     QAction *btnFuncs = nullptr;
     QAction *btnClientFormula = nullptr;
     QAction *btnBizCode = nullptr;
+    // Previews the active grid; its drop-down lists every grid of the layout.
+    QAction *btnGridPreview = nullptr;
+    QAction *btnPrivilege = nullptr;
     QAction *subItemDebug = nullptr;
+    // Its items are enabled when the help site is set.
+    QAction *subMenuItemHelp = nullptr;
     QAction *btnGetValue = nullptr;
     // 样式2
     QAction *btnSum = nullptr;
@@ -194,6 +224,9 @@ public:
     QAction *btnDeleCellBgImg = nullptr;
     // 输入
     QComboBox *comboSelection = nullptr;
+    // Enabled while a cell is edited.
+    QAction *btnInputCancel = nullptr;
+    QAction *btnInputOk = nullptr;
     QLineEdit *edtCellInput = nullptr;
     // The designed form and the side pages.
     QSplitter *pnlMain = nullptr;
@@ -260,10 +293,60 @@ private:
     void ShowViewLocked(bool ALocked);
     void SetColWidthClick();
     void SetRowHeightClick();
+    // The commands of "文件" on the active grid and the history.
+    void BuildFileCommands();
+    void ImportStyleFileToGrid();
+    void ExportStyleFromGrid();
+    // By the extension (.xls, .xlsx, .txt, else the grid's own file), written
+    // beside the target and renamed over it.
+    static void ExportGrid(TGxCustomDataGrid &AGrid, const QString &ASheetName, const QString &AFileName);
+    void RefreshUndoRedo();
+    void FillStepMenu(QMenu &AMenu, bool AIsUndo);
+    void StartFormatBrush();
+    // The brush's styles onto the grid's selection, once.
+    void ApplyFormatBrush(TGxCustomDataGrid &AGrid);
+    void PreviewActiveGrid();
+    void PreviewGrid(TGxCustomDataGrid &AGrid);
+    void FillGridPreviewMenu(QMenu &AMenu);
+    // The formatting commands of "样式1"; with a title editor open they
+    // format its selection and the same cells of its source.
+    void BuildStyleCommands();
+    QAction *AddColorAction(const char *AName, const char *ACaption, TColor AColor);
+    void ChooseCustomColor(QAction &AColorAction);
+    void SetFontName(const QString &AName);
+    // AItem counts bold, italic, underline.
+    void SetFontStyleBit(std::size_t AItem, bool AIsSet);
+    // AOnEditor with a title editor open, else AOnSelection on the active
+    // grid's selection (after the hint when there is none).
+    void FormatTarget(const std::function<void(TOrviGridTitleEditor &)> &AOnEditor,
+                      const std::function<void(TGxGridSelection &)> &AOnSelection);
+    // Marks the change and shows the current cell's style on the actions.
+    void StyleApplied();
+    // Each checkable action of "样式1" as the cell's style has it.
+    void ShowStyleActions(const TGxCell &ACell);
+    // The input bar follows the active grid's editor both ways, and the size
+    // panel's "自动" and key filters.
+    void BuildInputCommands();
+    void ShowInputEditing(bool AIsEditing);
+    void CellInputEntered();
+    void CellInputEdited(const QString &AText);
+    void GridEditChanged(TGxCustomDataGrid &AGrid);
+    void EndCellInput(bool AIsSave);
+    void AutoRowHeight();
     // The commands of "模板" that open the template's editors.
     void BuildTemplateCommands();
     void EditTemplateInfo();
     void ManageTables();
+    // "数据项设置" for a new table of the kind on the active grid's selection.
+    void DefineTable(TOrviFillDirection AKind);
+    // The master table's state fields, when the source template has the
+    // privilege tables.
+    void EditStateFields();
+    // A new form of the saved template in a dialog over the disabled view.
+    void DebugNewForm();
+    void EnableHelpItems();
+    // The template's JSON in the text viewer; the edited text replaces it.
+    void LoadTemplateObject();
     // Rows and columns.
     void BuildRowColCommands();
     void InsertRow(bool AIsUp);
@@ -327,6 +410,9 @@ private:
     std::unique_ptr<TOrviUserTemplateDragControllor> FDragControllor;
     QPointer<TOrviGridTitleEditor> FGridTitleEditor;
     QPointer<TGxCustomDataGrid> FActiveGrid;
+    // The grid the format brush waits on.
+    QPointer<TGxCustomDataGrid> FBrushGrid;
+    std::unique_ptr<TVornGridPrinter> FGridPrinter;
     // The content layout whose toolbars the page answers for.
     QPointer<TOrviFormContent> FToolBarContent;
     std::unique_ptr<TVornGridCommandHistory> FCommandHistory;
@@ -337,6 +423,8 @@ private:
     std::unique_ptr<TOrviTableMarkPainter> FTableMarkPainter;
     std::unique_ptr<TDesignMsgReceiver> FMsgReceiver;
     int FDragTipTicks = 0;
+    // Set while one side of the input bar writes the other.
+    bool FIsSyncingInput = false;
     // The field the property grid shows, by the names of its table and itself.
     QString FFieldGridTableName;
     QString FFieldGridFieldName;

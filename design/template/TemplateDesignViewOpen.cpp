@@ -193,6 +193,7 @@ void TTemplateDesignView::SetIsChanged(bool AValue)
 {
     TOrviFormTemplateDesignerView::SetIsChanged(AValue);
     RefreshBtnCaptions();
+    RefreshUndoRedo();
 }
 
 void TTemplateDesignView::RefreshBtnCaptions()

@@ -23,17 +23,9 @@ using namespace templatedesigntest;
 
 namespace {
 
-class TTemplateDesignSheetCommandsTest : public TTemplateDesignPageTest
+class TTemplateDesignSheetCommandsTest : public TTemplateDesignGridTest
 {
 protected:
-    void SetUp() override
-    {
-        TTemplateDesignPageTest::SetUp();
-        Grid = &MainGrid(*View);
-        View->SetActiveGrid(Grid);
-        View->SetIsChanged(false);
-    }
-
     // Client coordinates from 0: column 0 is "A", row 0 is row 1.
     QPoint At(int ACol, int ARow) const { return {Grid->FixedColCount() + ACol, Grid->FixedRowCount() + ARow}; }
     QRect Range(int ALeft, int ATop, int ARight, int ABottom) const
@@ -67,8 +59,6 @@ protected:
         View->edtColWidth->setText(AText);
         View->pnlSize->findChild<QPushButton *>(QStringLiteral("btnSetColWidth"))->click();
     }
-
-    TGxCustomDataGrid *Grid = nullptr;
 };
 
 TEST_F(TTemplateDesignSheetCommandsTest, vertical_sums_go_to_the_last_row_of_each_column)

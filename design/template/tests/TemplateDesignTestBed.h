@@ -114,4 +114,19 @@ protected:
     std::unique_ptr<TTemplateDesignView> View;
 };
 
+// The page with its grid "main" active and nothing changed yet.
+class TTemplateDesignGridTest : public TTemplateDesignPageTest
+{
+protected:
+    void SetUp() override
+    {
+        TTemplateDesignPageTest::SetUp();
+        Grid = &MainGrid(*View);
+        View->SetActiveGrid(Grid);
+        View->SetIsChanged(false);
+    }
+
+    TGxCustomDataGrid *Grid = nullptr;
+};
+
 } // namespace templatedesigntest
