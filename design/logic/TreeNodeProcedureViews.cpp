@@ -43,7 +43,7 @@ TBatchUpdateImageProcedureView::TBatchUpdateImageProcedureView(QWidget *AOwner) 
     const std::pair<QComboBox *, TSetter> boxes[] = {{cbbMatchField, &TOrviBatchUpdateImageProcedure::SetMatchField},
                                                      {cbbImageField, &TOrviBatchUpdateImageProcedure::SetImageField}};
     for (const auto &[box, setter] : boxes)
-        connect(box, &QComboBox::currentIndexChanged, this, [this, box, setter](int AIndex) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box = box, setter = setter](int AIndex) {
             if (UpdateCtrl().IsUpdating())
                 return;
             (FOperateProcedure->*setter)(
