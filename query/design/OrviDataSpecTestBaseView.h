@@ -2,8 +2,8 @@
 // The base of the data designer's test dialogs of the queryable kinds: the
 // tested interface as a data source, a runner for the dialog's page, the
 // parameter bar and the "查询" button. A kind's dialog installs itself as
-// TOrviTemplateFuncTest's runner with Execute<TItsView>. A drop-list or
-// list-select run goes to the data interfaces' runner thread, against the
+// TOrviTemplateFuncTest's runner with Execute<TItsView>. A drop-list,
+// list-select or tree-select run goes to the data interfaces' runner thread, against the
 // server of the dialog's page, and is waited for within the query time-out
 // while the dialog stays responsive; "查询" does nothing while a run is out.
 

@@ -58,6 +58,8 @@ TOrviDataSpecResult *TOrviDataSpecThread::RunSpec()
 {
     if (FKind == lrtListSelect)
         return FRunSpecManager->GetListSelectSpec(FTemplateId, FSpecName, FCaller.get(), FQueryParams);
+    if (FKind == lrtTreeSelect)
+        return FRunSpecManager->GetTreeListSelectSpec(FTemplateId, FSpecName, FQueryParams);
     return FRunSpecManager->GetDropListSpec(FTemplateId, FSpecName, FCaller.get(), FQueryParams);
 }
 
@@ -75,10 +77,12 @@ TOrviDataSpecThreadManager::~TOrviDataSpecThreadManager()
 }
 
 std::unique_ptr<TOrviDataSpecThread> TOrviDataSpecThreadManager::MakeThread(const TOrviQueryFuncDataSrc &ADataSrc,
-                                                                            const QString &AQueryParams)
+                                                                            const QString &AQueryParams,
+                                                                            TOrviRunKinds AKinds)
 {
     const TOrviDataSpecType kind = ADataSrc.GetDataSpecType();
-    if (kind != lrtDropList && kind != lrtListSelect)
+    const bool isTree = kind == lrtTreeSelect && AKinds == TOrviRunKinds::Waited;
+    if (kind != lrtDropList && kind != lrtListSelect && !isTree)
         return nullptr;
     return std::make_unique<TOrviDataSpecThread>(kind, FCallerProxy, FFuncRunner, ADataSrc, AQueryParams);
 }
@@ -96,7 +100,7 @@ void TOrviDataSpecThreadManager::Start(std::unique_ptr<TOrviDataSpecThread> AThr
 
 void TOrviDataSpecThreadManager::Execute(const TOrviQueryFuncDataSrc &ADataSrc, const TOrviQueryBaseInfo &AQueryInfo)
 {
-    std::unique_ptr<TOrviDataSpecThread> thread = MakeThread(ADataSrc, AQueryInfo.SaveToJson());
+    std::unique_ptr<TOrviDataSpecThread> thread = MakeThread(ADataSrc, AQueryInfo.SaveToJson(), TOrviRunKinds::TypeAhead);
     if (!thread)
         return;
     thread->OnResult = [this](TOrviDataSpecThread &ASender, TOrviDataSpecResult &AResult) {
@@ -110,7 +114,7 @@ TOrviDataSpecResult *TOrviDataSpecThreadManager::ExecuteAndWait(const TOrviQuery
                                                                 const QString &AQueryParams,
                                                                 std::chrono::milliseconds ATimeout)
 {
-    std::unique_ptr<TOrviDataSpecThread> thread = MakeThread(ADataSrc, AQueryParams);
+    std::unique_ptr<TOrviDataSpecThread> thread = MakeThread(ADataSrc, AQueryParams, TOrviRunKinds::Waited);
     if (!thread)
         return nullptr;
     // Shared with the thread's events, which may come after a time-out.

@@ -38,8 +38,8 @@ class TOrviQueryBaseInfo;
 class TOrviQueryFuncDataSrc;
 class TOrviRunSpecManager;
 
-// One run of a drop-list (lrtDropList) or list-select (lrtListSelect)
-// interface.
+// One run of a drop-list (lrtDropList), list-select (lrtListSelect) or,
+// for a waited run, tree-select (lrtTreeSelect) interface.
 class TOrviDataSpecThread : public TOrviHttpThread
 {
 public:
@@ -90,7 +90,7 @@ public:
     // A drop-list (kind 2) or list-select (kind 3) source starts a thread
     // with the body's text; other kinds start nothing.
     void Execute(const TOrviQueryFuncDataSrc &ADataSrc, const TOrviQueryBaseInfo &AQueryInfo);
-    // Runs a drop-list or list-select source with the body text on a
+    // Runs a drop-list, list-select or tree-select source with the body text on a
     // thread and waits at most ATimeout for it, the main loop running. The
     // result stays valid until the next Cancel; none for an answer that is
     // no JSON or for another kind. Raises the run's error, or after the
@@ -105,10 +105,11 @@ public:
     TOrviDataSpecResultEvent OnResult;
 
 private:
-    // A thread for a drop-list or list-select source, counted; none for
-    // other kinds.
+    enum class TOrviRunKinds { TypeAhead, Waited };
+    // A thread for a drop-list or list-select source, and for a waited run
+    // also a tree-select one; none for other kinds.
     std::unique_ptr<TOrviDataSpecThread> MakeThread(const TOrviQueryFuncDataSrc &ADataSrc,
-                                                    const QString &AQueryParams);
+                                                    const QString &AQueryParams, TOrviRunKinds AKinds);
     // Counts the thread until it ends, then calls AOnEnd (if any).
     void Start(std::unique_ptr<TOrviDataSpecThread> AThread, std::function<void()> AOnEnd);
     void ThreadResult(TOrviDataSpecThread &ASender, TOrviDataSpecResult &AResult);

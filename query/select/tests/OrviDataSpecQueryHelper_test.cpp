@@ -308,11 +308,17 @@ TEST_F(DataSpecThreadWaitTest, a_run_the_server_holds_times_out_and_the_next_run
     EXPECT_TRUE(quilltest::WaitFor([this] { return Threads->RunningCount() == 0; }, std::chrono::seconds(20)));
 }
 
-TEST_F(DataSpecThreadWaitTest, a_tree_source_runs_nothing)
+TEST_F(DataSpecThreadWaitTest, a_waited_tree_run_returns_the_tree_and_an_auto_number_runs_nothing)
 {
     TOrviTreeQueryDataSrc treeSrc;
     treeSrc.DataSpecName = QStringLiteral("func_tree1");
+    TOrviAutoCodeQueryDataSrc codeSrc;
+    codeSrc.DataSpecName = QStringLiteral("func_code1");
 
-    EXPECT_EQ(Threads->ExecuteAndWait(treeSrc, QString(), std::chrono::seconds(20)), nullptr);
-    EXPECT_TRUE(Paths().isEmpty());
+    TOrviDataSpecResult *tree = Threads->ExecuteAndWait(treeSrc, QString(), std::chrono::seconds(20));
+    TOrviDataSpecResult *code = Threads->ExecuteAndWait(codeSrc, QString(), std::chrono::seconds(20));
+
+    EXPECT_NE(dynamic_cast<TOrviTreeListSelectSpecResult *>(tree), nullptr);
+    EXPECT_EQ(code, nullptr);
+    EXPECT_EQ(Paths(), QStringList{"POST /app/query/t/0/func_tree1"});
 }
