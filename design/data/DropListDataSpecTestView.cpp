@@ -5,7 +5,6 @@
 #include "OrviFieldParam.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviQueryInfo.h"
-#include "OrviRunSpecManager.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
@@ -67,7 +66,7 @@ void TDropListDataSpecTestView::DoQuery()
             return;
         body = FQueryInfo->SaveToJson();
     }
-    const TOrviDropListSpecResult *result = GetRunSpecManager().GetDropListSpec(*DataSrc(), body, nullptr);
+    const auto *result = dynamic_cast<const TOrviDropListSpecResult *>(RunSpecOnThread(body));
     if (!result)
         return;
     QStringList values;

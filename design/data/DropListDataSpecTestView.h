@@ -2,7 +2,8 @@
 // "测试" of a drop list: runs the saved interface and lists its display
 // values after an empty item. A table interface runs on "查询" (with its
 // parameter bar when it has parameters); one without parameters also runs
-// once, shortly after the dialog opens. Main thread.
+// once, shortly after the dialog opens. Main thread; the run itself goes
+// to the runner thread.
 
 #include "OrviDataSpecTestBaseView.h"
 

@@ -3,6 +3,7 @@
 #include "DataListSelectView.h"
 #include "OrviDataRow.h"
 #include "OrviDataSpecDefine.h"
+#include "OrviDataSpecResult.h"
 #include "OrviDataSpecQueryHelper.h"
 #include "OrviFieldParam.h"
 #include "OrviParamManagerToolBarHelper.h"
@@ -38,10 +39,11 @@ void TListSelectDataSpecTestView::DoQuery()
 {
     if (FHasParams && !ParamToolBar()->BuildQueryInfo(FQueryInfo->ParamValueList()))
         return;
-    FQueryHelper = std::make_unique<TOrviListSelectSpecQueryHelper>(GetRunSpecManager(), *DataSrc(), FQueryInfo.get());
-    TOrviListSelectSpecResult *result = FQueryHelper->Execute(true);
+    auto *result = dynamic_cast<TOrviListSelectSpecResult *>(RunSpecOnThread(FQueryInfo->SaveToJson()));
     if (!result)
         return;
+    // Later pages of the list dialog go through the helper.
+    FQueryHelper = std::make_unique<TOrviListSelectSpecQueryHelper>(GetRunSpecManager(), *DataSrc(), FQueryInfo.get());
     std::vector<std::unique_ptr<TOrviDataRow>> rows;
     TDataListSelectView::Execute(FBizPageService, result, false, rows, FQueryHelper.get());
 }

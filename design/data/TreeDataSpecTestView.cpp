@@ -1,5 +1,6 @@
 #include "TreeDataSpecTestView.h"
 
+#include "OrviDataSpecResult.h"
 #include "OrviFieldParam.h"
 #include "OrviQueryInfo.h"
 #include "OrviTreeSelectDataSpecDefine.h"
@@ -36,7 +37,11 @@ void TTreeDataSpecTestView::DoQuery()
     if (!FDataSpecDefine || !BuildQueryInfo())
         return;
     const TOrviTreeSelectOperateInfo operate{false, FDataSpecDefine->IsOnlySelectLeafNode};
+    auto *result = dynamic_cast<TOrviTreeListSelectSpecResult *>(RunSpecOnThread(FQueryInfo->SaveToJson()));
+    if (!result)
+        return;
     QString caption;
     QString key;
-    TTreeDataListSelectView::Execute(GetRunSpecManager(), *DataSrc(), FQueryInfo.get(), operate, caption, key);
+    TTreeDataListSelectView::ExecuteWithSpec(*result, GetRunSpecManager(), *DataSrc(), FQueryInfo.get(), operate,
+                                             caption, key);
 }

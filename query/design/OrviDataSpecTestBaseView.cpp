@@ -2,6 +2,7 @@
 
 #include "ErrorView.h"
 #include "OrviDataSpecDefine.h"
+#include "OrviDataSpecThread.h"
 #include "OrviDataSrcDefineCreator.h"
 #include "OrviException.h"
 #include "OrviModalForm.h"
@@ -10,6 +11,7 @@
 #include "OrviQueryInfo.h"
 #include "OrviRunSpecManager.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
@@ -24,6 +26,15 @@ TOrviRunSpecManager &TOrviDataSpecTestBaseView::GetRunSpecManager()
     return *FRunSpecManager;
 }
 
+TOrviDataSpecResult *TOrviDataSpecTestBaseView::RunSpecOnThread(const QString &AQueryParams)
+{
+    if (!FThreadManager)
+        FThreadManager = std::make_unique<TOrviDataSpecThreadManager>(GetRunSpecManager());
+    // The previous run's result goes with it.
+    FThreadManager->Cancel();
+    return FThreadManager->ExecuteAndWait(*DataSrc(), AQueryParams, FQueryTimeout);
+}
+
 void TOrviDataSpecTestBaseView::AddQueryButton(QToolBar &AToolBar)
 {
     auto *button = new QToolButton(&AToolBar);
@@ -36,6 +47,10 @@ void TOrviDataSpecTestBaseView::AddQueryButton(QToolBar &AToolBar)
 
 void TOrviDataSpecTestBaseView::RunQuery()
 {
+    if (FIsQuerying)
+        return;
+    FIsQuerying = true;
+    const auto done = qScopeGuard([this] { FIsQuerying = false; });
     ShowingException([this] {
         try {
             DoQuery();

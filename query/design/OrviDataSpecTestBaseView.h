@@ -2,14 +2,20 @@
 // The base of the data designer's test dialogs of the queryable kinds: the
 // tested interface as a data source, a runner for the dialog's page, the
 // parameter bar and the "查询" button. A kind's dialog installs itself as
-// TOrviTemplateFuncTest's runner with Execute<TItsView>.
+// TOrviTemplateFuncTest's runner with Execute<TItsView>. A drop-list,
+// list-select or tree-select run goes to the data interfaces' runner thread, against the
+// server of the dialog's page, and is waited for within the query time-out
+// while the dialog stays responsive; "查询" does nothing while a run is out.
 
 #include "OrviBizPageServiceView.h"
 
+#include <chrono>
 #include <memory>
 
 class QToolBar;
 class TOrviDataSpecDefine;
+class TOrviDataSpecResult;
+class TOrviDataSpecThreadManager;
 class TOrviFieldParamManager;
 class TOrviListSelectQueryInfo;
 class TOrviParamManagerToolBarHelper;
@@ -35,12 +41,19 @@ public:
     // Made on first use for the view's page.
     TOrviRunSpecManager &GetRunSpecManager();
     TOrviQueryFuncDataSrc *DataSrc() const { return FDataSrc.get(); }
+    void SetQueryTimeout(std::chrono::milliseconds ATimeout) { FQueryTimeout = ATimeout; }
+
+    static constexpr std::chrono::seconds DefaultQueryTimeout{30};
 
 protected:
     virtual void DoQuery() {}
     virtual void InitView(TOrviDataSpecDefine &ASpecDefine) { (void)ASpecDefine; }
     // DoQuery, its errors shown as "查询出错!".
     void RunQuery();
+    // The tested interface run on the runner thread with AQueryParams; the
+    // result lives until the next run. Raises the run's error or its
+    // time-out.
+    TOrviDataSpecResult *RunSpecOnThread(const QString &AQueryParams);
     // Appends "查询", which runs RunQuery.
     void AddQueryButton(QToolBar &AToolBar);
     // The bar of AParams on AToolBar, over the view's runner, without a query.
@@ -57,6 +70,9 @@ private:
     void ShowTest(const TOrviBizPageService &ABizPageService, TOrviDataSpecDefine &ASpecDefine);
 
     std::unique_ptr<TOrviRunSpecManager> FRunSpecManager;
+    std::unique_ptr<TOrviDataSpecThreadManager> FThreadManager;
+    std::chrono::milliseconds FQueryTimeout = DefaultQueryTimeout;
+    bool FIsQuerying = false;
     std::unique_ptr<TOrviQueryFuncDataSrc> FDataSrc;
     std::unique_ptr<TOrviParamManagerToolBarHelper> FParamManagerToolBarHelper;
 };

@@ -9,6 +9,11 @@
 #include <FileLog.h>
 #include <LogSecrets.h>
 
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+
+#include <optional>
+
 TOrviDataSpecThread::TOrviDataSpecThread(TOrviDataSpecType AKind, const TspRef<IOrviCallBackControllor> &ACaller,
                                          const TspRef<IOrviFuncInterfaceResultBuilder> &ARunSpecManager,
                                          const TOrviQueryFuncDataSrc &ADataSrcDefine, const QString &AQueryParams)
@@ -26,27 +31,35 @@ bool TOrviDataSpecThread::AllowCallBack() const
 
 void TOrviDataSpecThread::Execute()
 {
+    std::optional<QString> error;
     try {
         FResult = RunSpec();
     } catch (const std::exception &E) {
         const auto *root = dynamic_cast<const Exception *>(&E);
-        const QString message = root ? root->Message() : QString::fromUtf8(E.what());
-        WriteLog(RedactSecrets(QStringLiteral("数据接口[%1]后台查询出错: %2").arg(FSpecName, message)),
+        error = root ? root->Message() : QString::fromUtf8(E.what());
+        WriteLog(RedactSecrets(QStringLiteral("数据接口[%1]后台查询出错: %2").arg(FSpecName, *error)),
                  TLogLevel::Error);
-        return;
     }
-    if (!FResult || !AllowCallBack())
+    if (!AllowCallBack())
         return;
-    PostToMain([this] {
-        if (AllowCallBack() && OnResult)
-            OnResult(*this, *FResult);
-    });
+    if (error)
+        PostToMain([this, message = *error] {
+            if (AllowCallBack() && OnError)
+                OnError(*this, message);
+        });
+    else if (FResult)
+        PostToMain([this] {
+            if (AllowCallBack() && OnResult)
+                OnResult(*this, *FResult);
+        });
 }
 
 TOrviDataSpecResult *TOrviDataSpecThread::RunSpec()
 {
     if (FKind == lrtListSelect)
         return FRunSpecManager->GetListSelectSpec(FTemplateId, FSpecName, FCaller.get(), FQueryParams);
+    if (FKind == lrtTreeSelect)
+        return FRunSpecManager->GetTreeListSelectSpec(FTemplateId, FSpecName, FQueryParams);
     return FRunSpecManager->GetDropListSpec(FTemplateId, FSpecName, FCaller.get(), FQueryParams);
 }
 
@@ -63,20 +76,72 @@ TOrviDataSpecThreadManager::~TOrviDataSpecThreadManager()
     Cancel();
 }
 
-void TOrviDataSpecThreadManager::Execute(const TOrviQueryFuncDataSrc &ADataSrc, const TOrviQueryBaseInfo &AQueryInfo)
+std::unique_ptr<TOrviDataSpecThread> TOrviDataSpecThreadManager::MakeThread(const TOrviQueryFuncDataSrc &ADataSrc,
+                                                                            const QString &AQueryParams,
+                                                                            TOrviRunKinds AKinds)
 {
     const TOrviDataSpecType kind = ADataSrc.GetDataSpecType();
-    if (kind != lrtDropList && kind != lrtListSelect)
+    const bool isTree = kind == lrtTreeSelect && AKinds == TOrviRunKinds::Waited;
+    if (kind != lrtDropList && kind != lrtListSelect && !isTree)
+        return nullptr;
+    return std::make_unique<TOrviDataSpecThread>(kind, FCallerProxy, FFuncRunner, ADataSrc, AQueryParams);
+}
+
+void TOrviDataSpecThreadManager::Start(std::unique_ptr<TOrviDataSpecThread> AThread, std::function<void()> AOnEnd)
+{
+    AThread->OnTerminate = [running = FRunningCount, end = std::move(AOnEnd)](TOrviHttpThread &) {
+        --*running;
+        if (end)
+            end();
+    };
+    ++*FRunningCount;
+    TOrviHttpThread::Start(std::move(AThread));
+}
+
+void TOrviDataSpecThreadManager::Execute(const TOrviQueryFuncDataSrc &ADataSrc, const TOrviQueryBaseInfo &AQueryInfo)
+{
+    std::unique_ptr<TOrviDataSpecThread> thread = MakeThread(ADataSrc, AQueryInfo.SaveToJson(), TOrviRunKinds::TypeAhead);
+    if (!thread)
         return;
-    auto thread =
-        std::make_unique<TOrviDataSpecThread>(kind, FCallerProxy, FFuncRunner, ADataSrc, AQueryInfo.SaveToJson());
     thread->OnResult = [this](TOrviDataSpecThread &ASender, TOrviDataSpecResult &AResult) {
         ThreadResult(ASender, AResult);
     };
-    thread->OnTerminate = [running = FRunningCount](TOrviHttpThread &) { --*running; };
-    ++*FRunningCount;
     FCurrentThread = thread.get();
-    TOrviHttpThread::Start(std::move(thread));
+    Start(std::move(thread), {});
+}
+
+TOrviDataSpecResult *TOrviDataSpecThreadManager::ExecuteAndWait(const TOrviQueryFuncDataSrc &ADataSrc,
+                                                                const QString &AQueryParams,
+                                                                std::chrono::milliseconds ATimeout)
+{
+    std::unique_ptr<TOrviDataSpecThread> thread = MakeThread(ADataSrc, AQueryParams, TOrviRunKinds::Waited);
+    if (!thread)
+        return nullptr;
+    // Shared with the thread's events, which may come after a time-out.
+    struct TWait
+    {
+        QEventLoop Loop;
+        TOrviDataSpecResult *Result = nullptr;
+        std::optional<QString> Error;
+        bool Ended = false;
+    };
+    auto wait = std::make_shared<TWait>();
+    thread->OnResult = [wait](TOrviDataSpecThread &, TOrviDataSpecResult &AResult) { wait->Result = &AResult; };
+    thread->OnError = [wait](TOrviDataSpecThread &, const QString &AMessage) { wait->Error = AMessage; };
+    Start(std::move(thread), [wait] {
+        wait->Ended = true;
+        wait->Loop.quit();
+    });
+    QTimer::singleShot(ATimeout, &wait->Loop, &QEventLoop::quit);
+    wait->Loop.exec();
+    if (!wait->Ended) {
+        Cancel();
+        throw Exception(QStringLiteral("数据接口[%1]查询超时,%2秒内没有返回结果")
+                            .arg(ADataSrc.DataSpecName, QString::number(double(ATimeout.count()) / 1000.0)));
+    }
+    if (wait->Error)
+        throw Exception(*wait->Error);
+    return wait->Result;
 }
 
 void TOrviDataSpecThreadManager::ThreadResult(TOrviDataSpecThread &ASender, TOrviDataSpecResult &AResult)

@@ -11,7 +11,10 @@
 // (TOrviCaller) is checked before the post and again on the main thread:
 // Cancel switches it off for every thread started so far (a run then still
 // ends, its answer dropped by the runner) and makes a new flag for later
-// ones. An error inside a run is logged and delivers nothing. Threads free
+// ones. An error inside a run is logged and handed to OnError (never the
+// query body or a row; the log line goes through RedactSecrets). A caller
+// that must have the answer waits for it with ExecuteAndWait, within a
+// time-out, the main loop running meanwhile. Threads free
 // themselves after their last posted event; at exit those still running are
 // stopped and joined within a time-out (TOrviHttpThread).
 //
@@ -25,6 +28,7 @@
 
 #include <QtCore/QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -34,12 +38,13 @@ class TOrviQueryBaseInfo;
 class TOrviQueryFuncDataSrc;
 class TOrviRunSpecManager;
 
-// One run of a drop-list (lrtDropList) or list-select (lrtListSelect)
-// interface.
+// One run of a drop-list (lrtDropList), list-select (lrtListSelect) or,
+// for a waited run, tree-select (lrtTreeSelect) interface.
 class TOrviDataSpecThread : public TOrviHttpThread
 {
 public:
     using TOrviDataSpecResultEvent = std::function<void(TOrviDataSpecThread &ASender, TOrviDataSpecResult &AResult)>;
+    using TOrviDataSpecErrorEvent = std::function<void(TOrviDataSpecThread &ASender, const QString &AMessage)>;
 
     TOrviDataSpecThread(TOrviDataSpecType AKind, const TspRef<IOrviCallBackControllor> &ACaller,
                         const TspRef<IOrviFuncInterfaceResultBuilder> &ARunSpecManager,
@@ -48,6 +53,8 @@ public:
 
     // On the main thread, while the caller still allows callbacks.
     TOrviDataSpecResultEvent OnResult;
+    // On the main thread with the run's error, under the same condition.
+    TOrviDataSpecErrorEvent OnError;
 
 protected:
     void Execute() override;
@@ -83,6 +90,13 @@ public:
     // A drop-list (kind 2) or list-select (kind 3) source starts a thread
     // with the body's text; other kinds start nothing.
     void Execute(const TOrviQueryFuncDataSrc &ADataSrc, const TOrviQueryBaseInfo &AQueryInfo);
+    // Runs a drop-list, list-select or tree-select source with the body text on a
+    // thread and waits at most ATimeout for it, the main loop running. The
+    // result stays valid until the next Cancel; none for an answer that is
+    // no JSON or for another kind. Raises the run's error, or after the
+    // time-out (which cancels the run) a message saying so.
+    TOrviDataSpecResult *ExecuteAndWait(const TOrviQueryFuncDataSrc &ADataSrc, const QString &AQueryParams,
+                                        std::chrono::milliseconds ATimeout);
     // Silences every thread started so far.
     void Cancel();
     // Threads of this manager that have not ended yet (cancelled ones too).
@@ -91,6 +105,13 @@ public:
     TOrviDataSpecResultEvent OnResult;
 
 private:
+    enum class TOrviRunKinds { TypeAhead, Waited };
+    // A thread for a drop-list or list-select source, and for a waited run
+    // also a tree-select one; none for other kinds.
+    std::unique_ptr<TOrviDataSpecThread> MakeThread(const TOrviQueryFuncDataSrc &ADataSrc,
+                                                    const QString &AQueryParams, TOrviRunKinds AKinds);
+    // Counts the thread until it ends, then calls AOnEnd (if any).
+    void Start(std::unique_ptr<TOrviDataSpecThread> AThread, std::function<void()> AOnEnd);
     void ThreadResult(TOrviDataSpecThread &ASender, TOrviDataSpecResult &AResult);
 
     TspRef<IOrviFuncInterfaceResultBuilder> FFuncRunner;

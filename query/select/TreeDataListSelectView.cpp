@@ -191,19 +191,36 @@ bool TTreeDataListSelectView::Execute(TOrviRunSpecManager &ARunSpecManager, cons
     TTreeDataListSelectView view;
     view.Init(ARunSpecManager, ASrcConfig, AQueryInfo);
     TOrviTreeListSelectSpecResult *spec = view.RunTreeQuery();
-    if (!spec)
-        return false;
-    view.SetTreeOpearteInfo(ATreeOpearteInfo);
-    view.UpdateView(*spec, false);
+    return spec && view.ShowSelection(*spec, ATreeOpearteInfo, ASelectNodeCaption, AKey);
+}
+
+bool TTreeDataListSelectView::ExecuteWithSpec(TOrviTreeListSelectSpecResult &ASpec,
+                                              TOrviRunSpecManager &ARunSpecManager,
+                                              const TOrviQueryFuncDataSrc &ASrcConfig,
+                                              TOrviListSelectQueryInfo *AQueryInfo,
+                                              const TOrviTreeSelectOperateInfo &ATreeOpearteInfo,
+                                              QString &ASelectNodeCaption, QString &AKey)
+{
+    TTreeDataListSelectView view;
+    view.Init(ARunSpecManager, ASrcConfig, AQueryInfo);
+    return view.ShowSelection(ASpec, ATreeOpearteInfo, ASelectNodeCaption, AKey);
+}
+
+bool TTreeDataListSelectView::ShowSelection(TOrviTreeListSelectSpecResult &ASpec,
+                                            const TOrviTreeSelectOperateInfo &ATreeOpearteInfo,
+                                            QString &ASelectNodeCaption, QString &AKey)
+{
+    SetTreeOpearteInfo(ATreeOpearteInfo);
+    UpdateView(ASpec, false);
     if (!AKey.isEmpty())
-        view.SelectNodeByKey(AKey);
+        SelectNodeByKey(AKey);
     else
-        view.SelectNodeByCaption(ASelectNodeCaption);
-    if (!view.ShowDlg())
+        SelectNodeByCaption(ASelectNodeCaption);
+    if (!ShowDlg())
         return false;
-    const std::vector<TGxTreeNode *> ticked = view.CheckedNodes();
-    ASelectNodeCaption = ticked.empty() ? QString() : view.GetNodeText(*ticked.front());
-    AKey = ticked.empty() ? QString() : view.GetNodeKey(*ticked.front());
+    const std::vector<TGxTreeNode *> ticked = CheckedNodes();
+    ASelectNodeCaption = ticked.empty() ? QString() : GetNodeText(*ticked.front());
+    AKey = ticked.empty() ? QString() : GetNodeKey(*ticked.front());
     return true;
 }
 

@@ -69,6 +69,12 @@ public:
     static bool Execute(TOrviRunSpecManager &ARunSpecManager, const TOrviQueryFuncDataSrc &ASrcConfig,
                         TOrviListSelectQueryInfo *AQueryInfo, const TOrviTreeSelectOperateInfo &ATreeOpearteInfo,
                         QString &ASelectCaption);
+    // As Execute, over ASpec, the tree already run for the source and body
+    // (borrowed; later levels still run through ARunSpecManager).
+    static bool ExecuteWithSpec(TOrviTreeListSelectSpecResult &ASpec, TOrviRunSpecManager &ARunSpecManager,
+                                const TOrviQueryFuncDataSrc &ASrcConfig, TOrviListSelectQueryInfo *AQueryInfo,
+                                const TOrviTreeSelectOperateInfo &ATreeOpearteInfo, QString &ASelectNodeCaption,
+                                QString &AKey);
 
     // Binds the manager (which also gives the page), the source (a tree
     // source, else EInvalidCast) and the query body, all borrowed; without
@@ -139,6 +145,10 @@ protected:
     void showEvent(QShowEvent *AEvent) override;
 
 private:
+    // Shows ASpec with the node of AKey (else of the caption) ticked; on OK
+    // both receive the first ticked node's text and key.
+    bool ShowSelection(TOrviTreeListSelectSpecResult &ASpec, const TOrviTreeSelectOperateInfo &ATreeOpearteInfo,
+                       QString &ASelectNodeCaption, QString &AKey);
     QWidget *CreateFindPanel();
     QWidget *CreateSelectPanel();
     QWidget *CreateBottomPanel();

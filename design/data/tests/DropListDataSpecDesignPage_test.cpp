@@ -1,11 +1,14 @@
 #include "DropListDataSpecDesignView.h"
 
+#include "../../../foundation/tests/ProcessLogText.h"
 #include "../../template/tests/DesignerTestBed.h"
 #include "DataSpecDesignRegistration.h"
 #include "DropListDataSpecTestView.h"
+#include "FileLog.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "OrviDataSpecTableSource.h"
+#include "OrviDevHabit.h"
 #include "OrviTemplateFuncTest.h"
 
 #include <QtWidgets/QComboBox>
@@ -48,6 +51,7 @@ protected:
             if (!test)
                 return Answer(AForm);
             const QList<QToolButton *> buttons = test->tbQuery->findChildren<QToolButton *>();
+            test->SetQueryTimeout(TestTimeout);
             TestToolButtons = std::count_if(buttons.begin(), buttons.end(),
                                             [](const QToolButton *AButton) { return AButton->text() == u"查询"; });
             test->show();
@@ -70,6 +74,7 @@ protected:
     }
 
     QStringList TestItems;
+    std::chrono::milliseconds TestTimeout = TOrviDataSpecTestBaseView::DefaultQueryTimeout;
     qsizetype TestToolButtons = -1;
     bool TestEditable = false;
 };
@@ -165,6 +170,41 @@ TEST_F(TDropListDesignPageTest, the_table_test_has_its_query_button_and_without_
     EXPECT_EQ(TestToolButtons, 1);
     EXPECT_TRUE(TestEditable) << "the interface forbids input";
     EXPECT_EQ(TestItems, (QStringList{QString(), QStringLiteral("客户1"), QStringLiteral("客户2")}));
+}
+
+TEST_F(TDropListDesignPageTest, a_run_the_server_keeps_waiting_times_out_with_a_message)
+{
+    const std::unique_ptr<TDropListDataSpecDesignView> view = OpenSpec(QStringLiteral("func_tablelist1"));
+    ASSERT_TRUE(view);
+    ShowTestViews();
+    TestTimeout = std::chrono::milliseconds(100);
+    FServer.Get(QStringLiteral("/_test/datainterfaces?delayMs=20000"));
+
+    view->btnTest->click();
+
+    EXPECT_TRUE(WasShown(QStringLiteral("查询出错!"))) << FShown.join(u'\n').toStdString();
+    EXPECT_TRUE(WasShown(QStringLiteral("数据接口[func_tablelist1]查询超时"))) << FShown.join(u'\n').toStdString();
+    EXPECT_EQ(TestItems, QStringList());
+}
+
+TEST_F(TDropListDesignPageTest, the_rows_of_a_test_run_never_reach_the_log)
+{
+    TOrviDevHabit::SetLogLevel(31);
+    InitFileLog();
+    const std::unique_ptr<TDropListDataSpecDesignView> view = OpenSpec(QStringLiteral("func_tablelist1"));
+    ASSERT_TRUE(view);
+    ShowTestViews();
+
+    view->btnTest->click();
+    FServer.Get(QStringLiteral("/_test/datainterfaces?answer=500"));
+    view->btnTest->click();
+    TOrviDevHabit::SetLogLevel(0);
+    InitFileLog();
+
+    EXPECT_TRUE(TestItems.contains(QStringLiteral("客户1")));
+    const QString log = foundationtest::ProcessLogText();
+    EXPECT_TRUE(log.contains(QStringLiteral("数据接口[func_tablelist1]后台查询出错"))) << "the log is written";
+    EXPECT_FALSE(log.contains(QStringLiteral("客户1"))) << log.toStdString();
 }
 
 } // namespace droplistdesignpagetest

@@ -1,8 +1,12 @@
 #include "ListSelectDataSpecDesignKit.h"
 
+#include "../../../foundation/tests/ProcessLogText.h"
+
 #include "DataListSelectView.h"
+#include "FileLog.h"
 #include "ListSelectDataSpecTestView.h"
 #include "OrviDataSpecResult.h"
+#include "OrviDevHabit.h"
 #include "OrviFieldParam.h"
 #include "OrviSheetInfo.h"
 #include "OrviDataTable.h"
@@ -85,6 +89,35 @@ TEST_F(TListSelectDataSpecTestViewTest, a_parameter_bar_that_refuses_its_values_
     EXPECT_EQ(TestCaptions, QStringList{QStringLiteral("测试")});
     EXPECT_TRUE(Paths().isEmpty()) << Paths().join(u',').toStdString();
     EXPECT_TRUE(ListedRows.isEmpty());
+}
+
+TEST_F(TListSelectDataSpecTestViewTest, a_failing_run_shows_the_query_error_and_lists_nothing)
+{
+    const std::unique_ptr<TView> view = Open<TView>(QStringLiteral("/app/dataspec/func_list1"));
+    ASSERT_TRUE(view);
+    FServer.Reset();
+    FServer.Get(QStringLiteral("/_test/datainterfaces?answer=500"));
+
+    view->btnTest->click();
+
+    EXPECT_TRUE(WasShown(QStringLiteral("查询出错!"))) << FShown.join(u';').toStdString();
+    EXPECT_TRUE(ListedRows.isEmpty());
+}
+
+TEST_F(TListSelectDataSpecTestViewTest, the_listed_rows_never_reach_the_log)
+{
+    TOrviDevHabit::SetLogLevel(31);
+    InitFileLog();
+    const std::unique_ptr<TView> view = Open<TView>(QStringLiteral("/app/dataspec/func_list1"));
+    ASSERT_TRUE(view);
+    FServer.Reset();
+
+    view->btnTest->click();
+    TOrviDevHabit::SetLogLevel(0);
+    InitFileLog();
+
+    EXPECT_EQ(ListedRows, QList<int>{2});
+    EXPECT_FALSE(foundationtest::ProcessLogText().contains(QStringLiteral("code1")));
 }
 
 } // namespace listselecttestviewtest

@@ -2,6 +2,7 @@
 
 #include "OrviDataRow.h"
 #include "OrviDataSpecResult.h"
+#include "OrviDataSpecThread.h"
 #include "OrviDataTable.h"
 #include "OrviHttpThread.h"
 #include "OrviPageInfo.h"
@@ -251,4 +252,73 @@ TEST_F(ListSelectSpecQueryHelperTest, the_owner_template_name_follows_the_source
 
         EXPECT_EQ(helper.GetDataSpecSrcOwnerTemplateName(), item.Expected);
     }
+}
+
+namespace {
+
+// Waited runs of the thread manager, on the same server.
+class DataSpecThreadWaitTest : public DataSpecQueryHelperTest
+{
+protected:
+    void SetUp() override
+    {
+        DataSpecQueryHelperTest::SetUp();
+        Threads = std::make_unique<TOrviDataSpecThreadManager>(*Manager);
+    }
+    void TearDown() override
+    {
+        Threads.reset();
+        DataSpecQueryHelperTest::TearDown();
+    }
+    TOrviDataSpecResult *RunAndWait(std::chrono::milliseconds ATimeout = std::chrono::seconds(20))
+    {
+        return Threads->ExecuteAndWait(ListSrc, PageBody(1)->SaveToJson(), ATimeout);
+    }
+
+    std::unique_ptr<TOrviDataSpecThreadManager> Threads;
+};
+
+} // namespace
+
+TEST_F(DataSpecThreadWaitTest, a_waited_run_returns_its_result)
+{
+    TOrviDataSpecResult *result = RunAndWait();
+
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(FirstCode(*result), "code2");
+}
+
+TEST_F(DataSpecThreadWaitTest, a_waited_run_raises_the_servers_error)
+{
+    Hook(QStringLiteral("answer=500"));
+
+    EXPECT_THROW(RunAndWait(), std::exception);
+    EXPECT_EQ(Threads->RunningCount(), 0);
+}
+
+TEST_F(DataSpecThreadWaitTest, a_run_the_server_holds_times_out_and_the_next_run_gets_its_own_answer)
+{
+    Hook(QStringLiteral("delays=3000"));
+
+    EXPECT_THROW(RunAndWait(std::chrono::milliseconds(50)), std::exception);
+    TOrviDataSpecResult *next = RunAndWait();
+
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(FirstCode(*next), "code2");
+    EXPECT_TRUE(quilltest::WaitFor([this] { return Threads->RunningCount() == 0; }, std::chrono::seconds(20)));
+}
+
+TEST_F(DataSpecThreadWaitTest, a_waited_tree_run_returns_the_tree_and_an_auto_number_runs_nothing)
+{
+    TOrviTreeQueryDataSrc treeSrc;
+    treeSrc.DataSpecName = QStringLiteral("func_tree1");
+    TOrviAutoCodeQueryDataSrc codeSrc;
+    codeSrc.DataSpecName = QStringLiteral("func_code1");
+
+    TOrviDataSpecResult *tree = Threads->ExecuteAndWait(treeSrc, QString(), std::chrono::seconds(20));
+    TOrviDataSpecResult *code = Threads->ExecuteAndWait(codeSrc, QString(), std::chrono::seconds(20));
+
+    EXPECT_NE(dynamic_cast<TOrviTreeListSelectSpecResult *>(tree), nullptr);
+    EXPECT_EQ(code, nullptr);
+    EXPECT_EQ(Paths(), QStringList{"POST /app/query/t/0/func_tree1"});
 }
