@@ -1,6 +1,7 @@
 #include "LogicDesignerRegistration.h"
 
 #include "ClientEventToolBtnView.h"
+#include "ClientFormulaManageView.h"
 #include "ClipboardDefineView.h"
 #include "CommitNewFormProcedureView.h"
 #include "ConstantDataSrcProcedureView.h"
@@ -173,5 +174,6 @@ void RegisterLogicDesigner()
     std::call_once(registered, [] {
         RegisterProcedureViews(TOrviProcedureViewRegister::Instance());
         RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister::Instance());
+        TOrviTemplateDesignerHooks::ClientFormulaEditor = &TClientFormulaManageView::Execute;
     });
 }
