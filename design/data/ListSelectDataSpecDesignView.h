@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TJoinOnDataSrcDefineView;
+class TOrviBaseDlg;
 class TOrviDataSpecHelper;
 class TOrviListSelectDataSrcExpressionView;
 class TOrviTemplateTableLoader;
@@ -106,6 +107,7 @@ private:
     void CreateFilterPage(QWidget &APage);
     void WireSizeBoxes();
     void ContentPageChanged();
+    void MainPageChanged();
     void UpdateAppViewCounts();
 
     void LoadFieldGrid();
@@ -125,6 +127,10 @@ private:
     void WithDataExpressView(TEdit AEdit);
     void EnsureSortTreeView();
     TOrviDataSpecHelper &DataSpecHelper();
+    // The embedded client formula editor, made on the first visit of its page.
+    void EnsureFormulaView();
+    // The editor's edits into the formula; true without an editor.
+    bool SaveFormulaView();
 
     bool CheckFieldRows();
     bool CheckLimit();
@@ -138,5 +144,7 @@ private:
     std::vector<TOrviField *> FSortTreeFiledList;
     bool FIsNeedUpdateFieldViewDataSrcConfig = false;
     TJoinOnDataSrcDefineView *FDataSrcDefineView = nullptr;
+    std::unique_ptr<TOrviBaseDlg> FFormulaView;
+    bool FLeavingFormula = false;
     std::unique_ptr<TOrviTemplateTableLoader> FTemplateTableLoader;
 };

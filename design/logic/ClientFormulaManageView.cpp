@@ -161,6 +161,25 @@ bool TClientFormulaManageView::Execute(const TOrviClientFormulaViewParam &AFormu
     return view.ShowDlg();
 }
 
+std::unique_ptr<TOrviBaseDlg> TClientFormulaManageView::MakeEmbedded(QWidget &AParent,
+                                                                   const TOrviClientFormulaViewParam &AFormulaViewParam)
+{
+    auto view = std::make_unique<TClientFormulaManageView>(&AParent);
+    view->setWindowFlags(Qt::Widget);
+    if (!AParent.layout())
+        new QVBoxLayout(&AParent);
+    AParent.layout()->setContentsMargins(0, 0, 0, 0);
+    AParent.layout()->addWidget(view.get());
+    view->VisiblePageTab(false);
+    view->VisibleDlgToolBar(false);
+    view->show();
+    view->InitParam(AFormulaViewParam);
+    if (!view->InitView(AFormulaViewParam.ClientFormula, AFormulaViewParam.BizTemplate, nullptr))
+        return nullptr;
+    view->UpdateView();
+    return view;
+}
+
 void TClientFormulaManageView::InitParam(const TOrviClientFormulaViewParam &AFormulaViewParam)
 {
     FCaller = AFormulaViewParam.Caller;

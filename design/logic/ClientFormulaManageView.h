@@ -33,6 +33,11 @@ public:
     static bool Execute(const TOrviClientFormulaViewParam &AFormulaViewParam, TOrviEventRegister *AEventRegister,
                         TOrviUserTemplateCommandHelper *ATemplateCommandHelper);
 
+    // The editor embedded in AParent for a data interface designer: no tabs,
+    // no button strip; none when its trees cannot be built.
+    static std::unique_ptr<TOrviBaseDlg> MakeEmbedded(QWidget &AParent,
+                                                      const TOrviClientFormulaViewParam &AFormulaViewParam);
+
     void InitParam(const TOrviClientFormulaViewParam &AFormulaViewParam);
     // False, after the error box, when the trees cannot be built.
     virtual bool InitView(const plat::JsonPtr &AClientFormula, IOrviBizTemplate *ABizTemplate,

@@ -18,6 +18,7 @@
 #include "OrviAssignFieldProcedureView.h"
 #include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
+#include "OrviDataSpecFormulaView.h"
 #include "OrviDelFormByConditionProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
@@ -175,5 +176,6 @@ void RegisterLogicDesigner()
         RegisterProcedureViews(TOrviProcedureViewRegister::Instance());
         RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister::Instance());
         TOrviTemplateDesignerHooks::ClientFormulaEditor = &TClientFormulaManageView::Execute;
+        TOrviDataSpecFormulaView::Maker = &TClientFormulaManageView::MakeEmbedded;
     });
 }
