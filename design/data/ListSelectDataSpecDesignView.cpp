@@ -4,7 +4,6 @@
 #include "FieldParamView.h"
 #include "GxCheckBoxCell.h"
 #include "JoinOnDataSrcDefineView.h"
-#include "OrviDataSpecFormulaView.h"
 #include "OrviDataSpecHelper.h"
 #include "OrviDesignerScopes_p.h"
 #include "OrviDevHabit.h"
@@ -89,10 +88,7 @@ TListSelectDataSpecDesignView::TListSelectDataSpecDesignView(QWidget *AOwner)
     tsBase = NewPage(*pgcMain, "tsBase", QStringLiteral("基本设置"));
     tsFormula = NewPage(*pgcMain, "tsFormula", QStringLiteral("填表公式"));
     // Without a client formula editor the formula is kept as read.
-    pgcMain->setTabVisible(pgcMain->indexOf(tsFormula), bool(TOrviDataSpecFormulaView::Maker));
-    connect(pgcMain, &QTabWidget::currentChanged, this, [this] {
-        DataDesignControls::ShowingErrors([this] { MainPageChanged(); });
-    });
+    FFormulaPage.Init(*pgcMain, *tsFormula, [this] { return FormulaViewParam(); }, [this] { MarkChanged(); });
     CreateBasePage(*tsBase);
     layout->addWidget(pgcMain, 1);
     auto *buttons = new TOrviDlgButtonPanel(this, QStringLiteral("pnlButtons"));
@@ -373,44 +369,21 @@ void TListSelectDataSpecDesignView::ParamNameChanged(const QString &ANewName, co
     mmoFilter->setPlainText(FDataSpecDefine.Filter);
 }
 
-void TListSelectDataSpecDesignView::MainPageChanged()
+TOrviClientFormulaViewParam TListSelectDataSpecDesignView::FormulaViewParam()
 {
-    if (pgcMain->currentWidget() == tsFormula) {
-        EnsureFormulaView();
-        FLeavingFormula = true;
-        return;
-    }
-    // Leaving the formula page is allowed only when its edits are saved.
-    if (std::exchange(FLeavingFormula, false) && !SaveFormulaView())
-        pgcMain->setCurrentWidget(tsFormula);
-}
-
-void TListSelectDataSpecDesignView::EnsureFormulaView()
-{
-    if (FFormulaView || !TOrviDataSpecFormulaView::Maker)
-        return;
     TOrviClientFormulaViewParam param;
     param.DataSpecHelper = &DataSpecHelper();
     param.ClientFormula = FDataSpecDefine.ClientFormula();
     param.BizTemplate = &FDataSpecDefine;
     param.PrivilegeManager = OwnerTemplate() ? &OwnerTemplate()->PrivilegeManager() : nullptr;
     param.BizPageService = CreateBizPageService();
-    FFormulaView = TOrviDataSpecFormulaView::Maker(*tsFormula, param);
-    if (FFormulaView)
-        FFormulaView->OnChanged = [this](TOrviBaseDlg *) { MarkChanged(); };
-}
-
-bool TListSelectDataSpecDesignView::SaveFormulaView()
-{
-    return !FFormulaView || FFormulaView->Save();
+    return param;
 }
 
 bool TListSelectDataSpecDesignView::CheckForm()
 {
-    if (!SaveFormulaView()) {
-        pgcMain->setCurrentWidget(tsFormula);
+    if (!FFormulaPage.Save())
         return false;
-    }
     if (!CheckCaption(edtCaption))
         return false;
     pgcContent->setCurrentWidget(tsDataSrc);

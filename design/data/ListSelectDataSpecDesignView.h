@@ -6,6 +6,7 @@
 // expression view, over the data source edited on page "数据源". Main
 // thread.
 
+#include "OrviDataSpecFormulaView.h"
 #include "OrviDataSpecWithParamDesignView.h"
 #include "OrviFieldEditObserver.h"
 #include "OrviListDataSpecDefine.h"
@@ -20,7 +21,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TJoinOnDataSrcDefineView;
-class TOrviBaseDlg;
 class TOrviDataSpecHelper;
 class TOrviListSelectDataSrcExpressionView;
 class TOrviTemplateTableLoader;
@@ -107,7 +107,6 @@ private:
     void CreateFilterPage(QWidget &APage);
     void WireSizeBoxes();
     void ContentPageChanged();
-    void MainPageChanged();
     void UpdateAppViewCounts();
 
     void LoadFieldGrid();
@@ -127,10 +126,7 @@ private:
     void WithDataExpressView(TEdit AEdit);
     void EnsureSortTreeView();
     TOrviDataSpecHelper &DataSpecHelper();
-    // The embedded client formula editor, made on the first visit of its page.
-    void EnsureFormulaView();
-    // The editor's edits into the formula; true without an editor.
-    bool SaveFormulaView();
+    TOrviClientFormulaViewParam FormulaViewParam();
 
     bool CheckFieldRows();
     bool CheckLimit();
@@ -144,7 +140,6 @@ private:
     std::vector<TOrviField *> FSortTreeFiledList;
     bool FIsNeedUpdateFieldViewDataSrcConfig = false;
     TJoinOnDataSrcDefineView *FDataSrcDefineView = nullptr;
-    std::unique_ptr<TOrviBaseDlg> FFormulaView;
-    bool FLeavingFormula = false;
+    TOrviDataSpecFormulaPage FFormulaPage;
     std::unique_ptr<TOrviTemplateTableLoader> FTemplateTableLoader;
 };

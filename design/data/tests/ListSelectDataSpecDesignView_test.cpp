@@ -9,11 +9,8 @@
 #include "OrviJoinOnDataSrcDefine.h"
 #include "OrviTableMap.h"
 #include "SortTreeDefineView.h"
-#include "ClientFormulaManageView.h"
+#include "FormulaEditorInstalled.h"
 #include "GxTree.h"
-#include "LogicDesignerRegistration.h"
-#include "LogicRegistration.h"
-#include "OrviDataSpecFormulaView.h"
 #include "OrviVornGridNaviTreeView.h"
 
 #include <QtWidgets/QTabBar>
@@ -306,21 +303,10 @@ TEST_F(TListSelectDataSpecDesignViewTest, the_category_tree_page_makes_its_edito
 
 namespace listselectdesigntest {
 
-// The editor the start-up installs, for this suite only.
 class TListSelectFormulaPageTest : public TListSelectDataSpecDesignViewTest
 {
 protected:
-    TListSelectFormulaPageTest()
-    {
-        RegisterLogic();
-        RegisterLogicDesigner();
-        TOrviDataSpecFormulaView::Maker = &TClientFormulaManageView::MakeEmbedded;
-    }
-    ~TListSelectFormulaPageTest() override
-    {
-        TOrviDataSpecFormulaView::Maker = {};
-        TOrviTemplateDesignerHooks::ClientFormulaEditor = {};
-    }
+    TFormulaEditorInstalled FEditor;
 };
 
 TEST_F(TListSelectFormulaPageTest, the_formula_page_embeds_the_editor_on_its_first_visit_and_saves_through_it)
