@@ -11,6 +11,7 @@
 #include "OrviVornGridNaviTreeView.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
 
 namespace clientformulaeditortest {
@@ -213,6 +214,31 @@ TEST(ClientFormulaEditorRegistration, the_start_up_installs_the_editor_for_the_d
 {
     RegisterLogicDesigner();
     EXPECT_TRUE(TOrviTemplateDesignerHooks::ClientFormulaEditor);
+}
+
+} // namespace clientformulaeditortest
+
+namespace clientformulaeditortest {
+
+TEST_F(TClientFormulaEditorTest, a_page_that_refuses_its_save_keeps_its_node_current_after_the_queued_call)
+{
+    const std::unique_ptr<TClientFormulaManageView> editor = OpenEditor(Json(TwoButtons));
+    ASSERT_TRUE(Built);
+    TOrviVornGridNaviTreeView &tree = editor->FormEventTree();
+    Root(tree, "新建打开表单后")->Expand();
+    TGxTreeNode *block = Root(tree, "新建打开表单后")->FindItem(0);
+    Select(tree, *block);
+    ASSERT_TRUE(editor->CurView());
+    TOrviClientDefineBaseView *page = editor->CurView();
+    page->findChild<QLineEdit *>(QStringLiteral("edtCaption"))->setText(QString());
+    ASSERT_TRUE(page->Changed());
+
+    Select(tree, *Root(tree, "表单激活"));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(editor->CurView(), page) << "the other page is not shown";
+    EXPECT_EQ(tree.CurNode(), block);
+    EXPECT_FALSE(editor->CloneFormula()->FindEventByName("onActivateView"));
 }
 
 } // namespace clientformulaeditortest
