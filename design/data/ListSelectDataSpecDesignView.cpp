@@ -13,6 +13,7 @@
 #include "OrviListSelectDataSrcExpressionView.h"
 #include "OrviMessageLayer.h"
 #include "OrviSortTreeDefine.h"
+#include "OrviUserTemplate.h"
 #include "OrviTemplateTableLoader.h"
 #include "OrviViewUtils.h"
 #include "SortTreeDefineView.h"
@@ -86,8 +87,8 @@ TListSelectDataSpecDesignView::TListSelectDataSpecDesignView(QWidget *AOwner)
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     tsBase = NewPage(*pgcMain, "tsBase", QStringLiteral("基本设置"));
     tsFormula = NewPage(*pgcMain, "tsFormula", QStringLiteral("填表公式"));
-    // No client formula editor is installed: the formula is kept as read.
-    pgcMain->setTabVisible(pgcMain->indexOf(tsFormula), false);
+    // Without a client formula editor the formula is kept as read.
+    FFormulaPage.Init(*pgcMain, *tsFormula, [this] { return FormulaViewParam(); }, [this] { MarkChanged(); });
     CreateBasePage(*tsBase);
     layout->addWidget(pgcMain, 1);
     auto *buttons = new TOrviDlgButtonPanel(this, QStringLiteral("pnlButtons"));
@@ -368,8 +369,21 @@ void TListSelectDataSpecDesignView::ParamNameChanged(const QString &ANewName, co
     mmoFilter->setPlainText(FDataSpecDefine.Filter);
 }
 
+TOrviClientFormulaViewParam TListSelectDataSpecDesignView::FormulaViewParam()
+{
+    TOrviClientFormulaViewParam param;
+    param.DataSpecHelper = &DataSpecHelper();
+    param.ClientFormula = FDataSpecDefine.ClientFormula();
+    param.BizTemplate = &FDataSpecDefine;
+    param.PrivilegeManager = OwnerTemplate() ? &OwnerTemplate()->PrivilegeManager() : nullptr;
+    param.BizPageService = CreateBizPageService();
+    return param;
+}
+
 bool TListSelectDataSpecDesignView::CheckForm()
 {
+    if (!FFormulaPage.Save())
+        return false;
     if (!CheckCaption(edtCaption))
         return false;
     pgcContent->setCurrentWidget(tsDataSrc);

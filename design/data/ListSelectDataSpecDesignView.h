@@ -6,6 +6,7 @@
 // expression view, over the data source edited on page "数据源". Main
 // thread.
 
+#include "OrviDataSpecFormulaView.h"
 #include "OrviDataSpecWithParamDesignView.h"
 #include "OrviFieldEditObserver.h"
 #include "OrviListDataSpecDefine.h"
@@ -125,6 +126,7 @@ private:
     void WithDataExpressView(TEdit AEdit);
     void EnsureSortTreeView();
     TOrviDataSpecHelper &DataSpecHelper();
+    TOrviClientFormulaViewParam FormulaViewParam();
 
     bool CheckFieldRows();
     bool CheckLimit();
@@ -138,5 +140,6 @@ private:
     std::vector<TOrviField *> FSortTreeFiledList;
     bool FIsNeedUpdateFieldViewDataSrcConfig = false;
     TJoinOnDataSrcDefineView *FDataSrcDefineView = nullptr;
+    TOrviDataSpecFormulaPage FFormulaPage;
     std::unique_ptr<TOrviTemplateTableLoader> FTemplateTableLoader;
 };

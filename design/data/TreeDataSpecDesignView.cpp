@@ -7,6 +7,7 @@
 #include "OrviDataSpecTableSource.h"
 #include "OrviDesignerScopes_p.h"
 #include "OrviMessageLayer.h"
+#include "OrviUserTemplate.h"
 #include "TableMapPageControls_p.h"
 
 #include <QtCore/QRegularExpression>
@@ -63,6 +64,10 @@ TTreeDataSpecDesignView::TTreeDataSpecDesignView(QWidget *AOwner)
     auto *layout = new QVBoxLayout(this);
     auto *pages = new QTabWidget(this);
     pages->addTab(CreateBasePage(), QStringLiteral("基本设置"));
+    tsFormula = new QWidget(pages);
+    tsFormula->setObjectName(QStringLiteral("tsFormula"));
+    pages->addTab(tsFormula, QStringLiteral("填表公式"));
+    FFormulaPage.Init(*pages, *tsFormula, [this] { return FormulaViewParam(); }, [this] { MarkChanged(); });
     layout->addWidget(pages, 1);
     AddDlgButtons(*layout, btnTest, btnOK, btnCancel);
     FTableSource->edtTable->setPlaceholderText(QStringLiteral("双击我选择表"));
@@ -488,8 +493,22 @@ bool TTreeDataSpecDesignView::CheckTreeKind()
     }
 }
 
+TOrviClientFormulaViewParam TTreeDataSpecDesignView::FormulaViewParam()
+{
+    TOrviClientFormulaViewParam param;
+    param.IsTreeDisplay = true;
+    param.ClientFormula = FDataSpecDefine.ClientFormula();
+    // A tree select has no template of its own: its owner's, when it has one.
+    param.BizTemplate = OwnerTemplate();
+    param.PrivilegeManager = OwnerTemplate() ? &OwnerTemplate()->PrivilegeManager() : nullptr;
+    param.BizPageService = CreateBizPageService();
+    return param;
+}
+
 bool TTreeDataSpecDesignView::CheckForm()
 {
+    if (!FFormulaPage.Save())
+        return false;
     if (!CheckCaption(edtCaption))
         return false;
     if (!FTableSource->Table()) {

@@ -5,6 +5,7 @@
 // key field; with the table's filter and the selection window's size.
 // Main thread.
 
+#include "OrviDataSpecFormulaView.h"
 #include "OrviDataSpecWithParamDesignView.h"
 #include "OrviTreeSelectDataSpecDefine.h"
 
@@ -41,6 +42,7 @@ public:
     QLineEdit *edtHeight;
     QStackedWidget *pgcValue;
     QTabWidget *pgcTable;
+    QWidget *tsFormula;
     QComboBox *cbbMadeBy;
     QStackedWidget *pgcMadeBy;
     TVornDataGrid *gridGroupTree;
@@ -96,7 +98,9 @@ private:
     void FailTreePage(QWidget &AFocus, const QString &AHint);
     void CheckWidth();
     void CheckHeight();
+    TOrviClientFormulaViewParam FormulaViewParam();
 
     TOrviTreeSelectDataSpecDefine FDataSpecDefine;
     TOrviDataSpecTableSource *FTableSource;
+    TOrviDataSpecFormulaPage FFormulaPage;
 };

@@ -1,6 +1,7 @@
 #include "LogicDesignerRegistration.h"
 
 #include "ClientEventToolBtnView.h"
+#include "ClientFormulaManageView.h"
 #include "ClipboardDefineView.h"
 #include "CommitNewFormProcedureView.h"
 #include "ConstantDataSrcProcedureView.h"
@@ -17,6 +18,7 @@
 #include "OrviAssignFieldProcedureView.h"
 #include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
+#include "OrviDataSpecFormulaView.h"
 #include "OrviDelFormByConditionProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
@@ -173,5 +175,7 @@ void RegisterLogicDesigner()
     std::call_once(registered, [] {
         RegisterProcedureViews(TOrviProcedureViewRegister::Instance());
         RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister::Instance());
+        TOrviTemplateDesignerHooks::ClientFormulaEditor = &TClientFormulaManageView::Execute;
+        TOrviDataSpecFormulaView::Maker = &TClientFormulaManageView::MakeEmbedded;
     });
 }

@@ -392,7 +392,7 @@ void TOrviFormTemplateDesignerView::OpenFormList()
                                            TOrviFormUrl::GetFormListUri(nullptr, *this, FTemplateForm->GetName()));
 }
 
-bool TOrviFormTemplateDesignerView::EditClientFormula(TOrviClientEventRegister *AEventRegister,
+bool TOrviFormTemplateDesignerView::EditClientFormula(TOrviEventRegister *AEventRegister,
                                                       TOrviUserTemplateCommandHelper *ACmdHelper)
 {
     if (!TOrviTemplateDesignerHooks::ClientFormulaEditor)

@@ -24,7 +24,7 @@
 class IOrviBizTemplate;
 class IOrviTemplateFuncInfo;
 class QIODevice;
-class TOrviClientEventRegister;
+class TOrviEventRegister;
 class TOrviClientFormula;
 class TOrviField;
 class TOrviFieldMap;
@@ -86,7 +86,7 @@ struct TOrviTemplateDesignerHooks
     using TTemplateSaveRecorder = std::function<void(TOrviUserTemplateCommandHelper &AHelper,
                                                      const TOrviUserTemplate &AChanged, const QString &ACaption)>;
     using TClientFormulaEditor =
-        std::function<bool(const TOrviClientFormulaViewParam &AParam, TOrviClientEventRegister *AEventRegister,
+        std::function<bool(const TOrviClientFormulaViewParam &AParam, TOrviEventRegister *AEventRegister,
                            TOrviUserTemplateCommandHelper *ACmdHelper)>;
     // Opens a form address from a view through its page service.
     using TFormOpener = std::function<void(TOrviBizView &AView, const QString &AUrl)>;
@@ -141,7 +141,7 @@ public:
     bool EditPrivileges(TOrviUserTemplateCommandHelper *ACmdHelper);
     // Opens the template's form list when the view may close.
     void OpenFormList();
-    bool EditClientFormula(TOrviClientEventRegister *AEventRegister, TOrviUserTemplateCommandHelper *ACmdHelper);
+    bool EditClientFormula(TOrviEventRegister *AEventRegister, TOrviUserTemplateCommandHelper *ACmdHelper);
     void InitDataSpecHelper();
     bool SelectFieldMaps(std::vector<TOrviField *> &AFieldList, QStringList &ATargets) override;
     virtual void GetClientFormulaViewParam(TOrviClientFormulaViewParam &AParam);

@@ -9,6 +9,11 @@
 #include "OrviJoinOnDataSrcDefine.h"
 #include "OrviTableMap.h"
 #include "SortTreeDefineView.h"
+#include "FormulaEditorInstalled.h"
+#include "GxTree.h"
+#include "OrviVornGridNaviTreeView.h"
+
+#include <QtWidgets/QTabBar>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -292,6 +297,44 @@ TEST_F(TListSelectDataSpecDesignViewTest, the_category_tree_page_makes_its_edito
 
     EXPECT_EQ(view->tsSortTree->findChildren<TSortTreeDefineView *>().size(), 1);
     EXPECT_TRUE(view->CheckForm()) << FShown.join(u';').toStdString();
+}
+
+} // namespace listselectdesigntest
+
+namespace listselectdesigntest {
+
+class TListSelectFormulaPageTest : public TListSelectDataSpecDesignViewTest
+{
+protected:
+    TFormulaEditorInstalled FEditor;
+};
+
+TEST_F(TListSelectFormulaPageTest, the_formula_page_embeds_the_editor_on_its_first_visit_and_saves_through_it)
+{
+    const std::unique_ptr<TView> view = Open<TView>(QStringLiteral("/app/dataspec/func_list1"));
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->pgcMain->isTabVisible(view->pgcMain->indexOf(view->tsFormula)));
+    EXPECT_FALSE(view->tsFormula->findChild<TClientFormulaManageView *>());
+
+    view->pgcMain->setCurrentWidget(view->tsFormula);
+
+    auto *editor = view->tsFormula->findChild<TClientFormulaManageView *>();
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->PageControl().tabBar()->isVisibleTo(editor));
+    EXPECT_FALSE(editor->findChild<QWidget *>(QStringLiteral("pnlDlg"))->isVisibleTo(editor));
+    EXPECT_EQ(editor->PageControl().currentIndex(), 1);
+    EXPECT_EQ(editor->FormListEventTree().Tree().RootItemCount(), 3);
+    EXPECT_FALSE(view->GetIsChanged());
+
+    view->pgcMain->setCurrentWidget(view->tsBase);
+    view->pgcMain->setCurrentWidget(view->tsFormula);
+    EXPECT_EQ(view->tsFormula->findChildren<TClientFormulaManageView *>().size(), 1);
+
+    FServer.Reset();
+    view->edtCaption->setText(QStringLiteral("商品列表2"));
+    view->btnOK->click();
+    ASSERT_EQ(Posts().size(), 1) << FShown.join(u';').toStdString();
+    EXPECT_EQ(Saved()->Get(QStringLiteral("clientFormula"))->Get(QStringLiteral("version"))->AsInteger(), 1);
 }
 
 } // namespace listselectdesigntest

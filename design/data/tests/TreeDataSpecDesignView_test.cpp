@@ -7,6 +7,7 @@
 #include "OrviDataSpecTableSource.h"
 #include "OrviUserTemplate.h"
 #include "TableSelectView.h"
+#include "FormulaEditorInstalled.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -269,6 +270,41 @@ TEST_F(TTreeDesignViewTest, a_spec_not_from_a_table_opens_on_the_empty_page_and_
     EXPECT_EQ(saved->GetInteger(QStringLiteral("valueFrom")), 1);
     EXPECT_EQ(saved->Get(QStringLiteral("tableValueList"))->GetString(QStringLiteral("tableName")),
               QStringLiteral("本模板"));
+}
+
+} // namespace treedesignviewtest
+
+namespace treedesignviewtest {
+
+TEST_F(TTreeDesignViewTest, the_formula_page_shows_only_with_the_editor_installed)
+{
+    TOpenedTreeView view(Owner, GroupSpec);
+    auto *pages = qobject_cast<QTabWidget *>(view.tsFormula->parentWidget()->parentWidget());
+    ASSERT_TRUE(pages);
+    EXPECT_FALSE(pages->isTabVisible(pages->indexOf(view.tsFormula)));
+}
+
+TEST_F(TTreeDesignViewTest, the_formula_page_embeds_the_editor_whose_edits_the_check_writes_into_the_spec)
+{
+    const TFormulaEditorInstalled installed;
+    TOpenedTreeView view(Owner, GroupSpec);
+    auto *pages = qobject_cast<QTabWidget *>(view.tsFormula->parentWidget()->parentWidget());
+    ASSERT_TRUE(pages);
+    ASSERT_TRUE(pages->isTabVisible(pages->indexOf(view.tsFormula)));
+
+    pages->setCurrentWidget(view.tsFormula);
+    auto *editor = view.tsFormula->findChild<TClientFormulaManageView *>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->PageControl().currentIndex(), 0) << "the owner is a form";
+    editor->AutoRowHeightBox().click();
+    EXPECT_TRUE(view.GetIsChanged());
+
+    view.Check();
+    EXPECT_FALSE(view.DataSpecDefine()
+                     .ClientFormula()
+                     ->Get(QStringLiteral("formConfig"))
+                     ->Get(QStringLiteral("IsAutoRowHeightForDetailGrid"))
+                     ->AsBoolean());
 }
 
 } // namespace treedesignviewtest
