@@ -238,7 +238,7 @@ void TDataSpecSelectView::FilterSpecType(const std::optional<TOrviDataSpecType> 
     FilterSpecTypes(AKind ? QList<TOrviDataSpecType>{*AKind} : QList<TOrviDataSpecType>{});
 }
 
-bool TDataSpecSelectView::LoadCatalogTree()
+void TDataSpecSelectView::LoadCatalogTree()
 {
     if (!FTreeLoaded) {
         tvTemplate->clear();
@@ -254,7 +254,6 @@ bool TDataSpecSelectView::LoadCatalogTree()
     }
     FSelfTempSortNode->setHidden(!FOwnerTemplate);
     UpdateSelfCounts();
-    return true;
 }
 
 void TDataSpecSelectView::UpdateSelfCounts()
@@ -589,8 +588,7 @@ void TDataSpecSelectView::PositionOn(const QString &ATemplateID, const QString &
 bool TDataSpecSelectView::ShowDataSpecView(const QString &ATemplateID, const QString &ADataSpecName,
                                            TOrviDataSpecType ADataSpecType)
 {
-    if (!LoadCatalogTree())
-        return false;
+    LoadCatalogTree();
     SetDesignStyle(false);
     ShowingException([&] {
         try {
@@ -602,15 +600,6 @@ bool TDataSpecSelectView::ShowDataSpecView(const QString &ATemplateID, const QSt
         }
     });
     return ShowDlg();
-}
-
-void TDataSpecSelectView::ShowDesignView()
-{
-    if (!LoadCatalogTree())
-        return;
-    SetDesignStyle(true);
-    ChooseNode(FSelfTempSortPublicNode);
-    ShowDlg();
 }
 
 bool TDataSpecSelectView::Execute(const TOrviQueryFuncDataSrc *ADataSrc)

@@ -56,15 +56,14 @@ public:
     // Opens modally in selection style positioned on the named interface
     // (template id "0" global, "self" the own template, else another).
     bool ShowDataSpecView(const QString &ATemplateID, const QString &ADataSpecName, TOrviDataSpecType ADataSpecType);
-    // Opens modally in design style on the own template's public node.
-    void ShowDesignView();
 
-    // Builds the tree on first use, else refreshes the own counts; false
-    // (after the error was shown) when the other templates failed to load.
-    bool LoadCatalogTree();
+    // Builds the tree on first use, else refreshes the own counts.
+    void LoadCatalogTree();
     // Shows the node's interfaces of the current tab's kind.
     void ChooseNode(QTreeWidgetItem *ANode);
     void SelectKind(TOrviDataSpecType AKind);
+    // Design style: the own template's interfaces are edited in place
+    // (no 置空/确定, other templates hidden, double click edits).
     void SetDesignStyle(bool AValue);
 
     QTreeWidget *tvTemplate = nullptr;

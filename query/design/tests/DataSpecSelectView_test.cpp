@@ -5,6 +5,7 @@
 #include "OrviDataSpecDefineManager.h"
 #include "OrviMessageLayer.h"
 #include "OrviQueryFuncDataSrc.h"
+#include "OrviTemplateFuncTest.h"
 #include "OrviTemplateFunctions.h"
 #include "OrviUserTemplate.h"
 #include "../../../model/services/tests/ServicesFixture.h"
@@ -94,7 +95,7 @@ protected:
 TEST_F(DataSpecSelectViewTest, the_global_list_is_queried_per_kind_and_a_filter_hides_the_other_tabs)
 {
     View.FilterSpecTypes({lrtListSelect, lrtTreeSelect});
-    ASSERT_TRUE(View.LoadCatalogTree());
+    View.LoadCatalogTree();
     EXPECT_TRUE(View.SelfNode()->isHidden()) << "no owner template";
 
     View.ChooseNode(View.GlobalNode());
@@ -111,7 +112,7 @@ TEST_F(DataSpecSelectViewTest, the_global_list_is_queried_per_kind_and_a_filter_
 TEST_F(DataSpecSelectViewTest, the_own_template_lists_its_interfaces_by_privilege_and_kind)
 {
     View.UpdateOwnerTemplate(&Owner);
-    ASSERT_TRUE(View.LoadCatalogTree());
+    View.LoadCatalogTree();
 
     EXPECT_FALSE(View.SelfNode()->isHidden());
     EXPECT_EQ(View.SelfNode()->text(0), QStringLiteral("本模板(2)"));
@@ -140,7 +141,7 @@ TEST_F(DataSpecSelectViewTest, a_new_private_auto_number_is_designed_in_its_dial
 {
     View.UpdateOwnerTemplate(&Owner);
     View.SetDesignStyle(true);
-    ASSERT_TRUE(View.LoadCatalogTree());
+    View.LoadCatalogTree();
     View.SelectKind(lrtAutoCode);
     View.ChooseNode(View.PrivateNode());
     AnswerModals(QStringLiteral("发票号"));
@@ -161,7 +162,7 @@ TEST_F(DataSpecSelectViewTest, editing_rewrites_the_row_and_copying_makes_a_copy
 {
     View.UpdateOwnerTemplate(&Owner);
     View.SetDesignStyle(true);
-    ASSERT_TRUE(View.LoadCatalogTree());
+    View.LoadCatalogTree();
     View.SelectKind(lrtAutoCode);
     View.ChooseNode(View.PublicNode());
     View.gridDataSpec->setCurrentCell(0, 0);
@@ -198,7 +199,7 @@ TEST_F(DataSpecSelectViewTest, deleting_two_rows_frees_both_and_the_last_row_lea
     }
     View.UpdateOwnerTemplate(&Owner);
     View.SetDesignStyle(true);
-    ASSERT_TRUE(View.LoadCatalogTree());
+    View.LoadCatalogTree();
     View.SelectKind(lrtAutoCode);
     View.ChooseNode(View.PublicNode());
     ASSERT_EQ(Column(0), (QStringList{"订单号", "甲", "乙", "丙"}));
@@ -220,5 +221,29 @@ TEST_F(DataSpecSelectViewTest, deleting_two_rows_frees_both_and_the_last_row_lea
     EXPECT_EQ(Owner.Functions().Count(), 2);
     ASSERT_EQ(FShown.size(), 2);
     EXPECT_TRUE(FShown[0].contains(QStringLiteral("删除本模板的数据接口, 将会影响其他地方对应的数据接口引用, 确定删除吗?")))
+        << FShown[0].toStdString();
+}
+
+TEST_F(DataSpecSelectViewTest, debug_tests_a_server_interface_through_the_manager_and_refuses_an_own_one_when_selecting)
+{
+    QStringList tested;
+    TOrviTemplateFuncTest::SetTestView(lrtListSelect, [&tested](QWidget *, const TOrviBizPageService &,
+                                                                TOrviDataSpecDefine &ADefine) {
+        tested << ADefine.GetDataSpecName();
+    });
+    View.UpdateOwnerTemplate(&Owner);
+    View.LoadCatalogTree();
+    View.ChooseNode(View.GlobalNode());
+    View.gridDataSpec->setCurrentCell(0, 0);
+
+    View.btnDebug->click();
+    View.ChooseNode(View.PrivateNode());
+    View.gridDataSpec->setCurrentCell(0, 0);
+    View.btnDebug->click();
+
+    TOrviTemplateFuncTest::SetTestView(lrtListSelect, {});
+    EXPECT_EQ(tested, QStringList{QStringLiteral("func_list1")});
+    ASSERT_EQ(FShown.size(), 1);
+    EXPECT_TRUE(FShown[0].contains(QStringLiteral("调试本模板的数据接口涉及到保存模板数据，请在主界面的[数据接口]设计并调试")))
         << FShown[0].toStdString();
 }
