@@ -402,6 +402,15 @@ void TDataSpecSelectView::SelectRowByName(const QString &AName, Qt::CaseSensitiv
         }
 }
 
+TspRef<TOrviTemplateFuncInfo> TDataSpecSelectView::ServerRowInfo(int ARow) const
+{
+    const QTreeWidgetItem *node = CurrentNode();
+    return spNew<TOrviTemplateFuncInfo>(
+        NodeOwnerId(node), node == FGlobleSortNode ? QStringLiteral("root") : node->text(0),
+        gridDataSpec->item(ARow, 0)->data(RowNameRole).toString(), QString(), gridDataSpec->item(ARow, 0)->text(),
+        CurrentKind());
+}
+
 void TDataSpecSelectView::DoSelect()
 {
     const int row = gridDataSpec->currentRow();
@@ -414,10 +423,7 @@ void TDataSpecSelectView::DoSelect()
         info = spNew<TOrviTemplateFuncInfo>(QStringLiteral("self"), QStringLiteral("self"), define.GetName(),
                                             QString(), define.Caption, define.DataSpecType());
     } else {
-        info = spNew<TOrviTemplateFuncInfo>(
-            NodeOwnerId(node), node == FGlobleSortNode ? QStringLiteral("root") : node->text(0),
-            gridDataSpec->item(row, 0)->data(RowNameRole).toString(), QString(), gridDataSpec->item(row, 0)->text(),
-            CurrentKind());
+        info = ServerRowInfo(row);
     }
     if (FOnSelectDataSrc)
         FOnSelectDataSrc(*info, info->GetDataSpecCaption());
@@ -529,12 +535,7 @@ void TDataSpecSelectView::DoDebug()
     if (row < 0)
         return;
     if (!IsOwnNode(CurrentNode())) {
-        const QTreeWidgetItem *node = CurrentNode();
-        const auto info = spNew<TOrviTemplateFuncInfo>(
-            NodeOwnerId(node), node == FGlobleSortNode ? QStringLiteral("root") : node->text(0),
-            gridDataSpec->item(row, 0)->data(RowNameRole).toString(), QString(), gridDataSpec->item(row, 0)->text(),
-            CurrentKind());
-        TOrviTemplateFuncTest::Execute(this, FBizPageService, FDataSpecDefineManager, *info);
+        TOrviTemplateFuncTest::Execute(this, FBizPageService, FDataSpecDefineManager, *ServerRowInfo(row));
         return;
     }
     if (!FIsDesignStyle)

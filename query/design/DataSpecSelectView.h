@@ -9,6 +9,7 @@
 
 #include "ApiView.h"
 #include "OrviDataSpecHelper.h"
+#include "OrviQueryFuncDataSrc.h"
 #include "OrviResourceRule.h"
 
 #include <QtCore/QList>
@@ -101,6 +102,8 @@ private:
     void WriteOwnRow(int ARow, const TOrviDataSpecDefine &ADefine);
     TOrviDataSpecDefine *RowDefine(int ARow) const;
     void SelectRowByName(const QString &AName, Qt::CaseSensitivity ACase);
+    // The reference of a server list's row.
+    TspRef<TOrviTemplateFuncInfo> ServerRowInfo(int ARow) const;
     void DoSelect();
     void DoClear();
     void DoNew(std::unique_ptr<TOrviDataSpecDefine> ACopyOf);
