@@ -383,6 +383,11 @@ void TDataSpecSelectView::ShowServerList()
         captions << table.DataColumns(column)->FieldCaption();
     gridDataSpec->setColumnCount(int(captions.size()));
     gridDataSpec->setHorizontalHeaderLabels(captions);
+    gridDataSpec->setColumnWidth(0, 280);
+    // The record id every form data table has is no column of the list.
+    const int idColumn = table.FindDataColumnIndex(QStringLiteral("orviId"));
+    for (int column = 0; column < table.GetDataColumnCount(); ++column)
+        gridDataSpec->setColumnHidden(column, column == idColumn);
     gridDataSpec->setRowCount(table.GetDataRowCount());
     for (int row = 0; row < table.GetDataRowCount(); ++row) {
         const TOrviDataRow &data = *table.DataRows(row);

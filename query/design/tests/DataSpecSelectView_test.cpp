@@ -102,6 +102,10 @@ TEST_F(DataSpecSelectViewTest, the_global_list_is_queried_per_kind_and_a_filter_
 
     EXPECT_EQ(VisibleTabs(), (QStringList{"列表选择", "树形列表"}));
     EXPECT_EQ(Column(0), (QStringList{"商品列表", "员工列表"}));
+    for (int column = 0; column < View.gridDataSpec->columnCount(); ++column) {
+        EXPECT_EQ(View.gridDataSpec->isColumnHidden(column),
+                  View.gridDataSpec->horizontalHeaderItem(column)->text() == u"orviId");
+    }
     EXPECT_TRUE(RawPaths().contains(QStringLiteral("POST /app/query/t/0/%E5%88%97%E8%A1%A8%E9%80%89%E6%8B%A9")))
         << RawPaths().join(u'\n').toStdString();
     View.gridDataSpec->setCurrentCell(1, 0);
