@@ -107,7 +107,19 @@ TDataSpecSelectView::TDataSpecSelectView(QWidget *AOwner) : TApiView(AOwner)
     BuildControls();
 }
 
-TDataSpecSelectView::~TDataSpecSelectView() = default;
+TDataSpecSelectView::~TDataSpecSelectView()
+{
+    if (const QObject *owner = parent())
+        LogLine(QStringLiteral("TDataSpecSelectView.Destroy, owner is [%1]%2")
+                    .arg(QString::fromLatin1(owner->metaObject()->className()), owner->objectName()));
+}
+
+void TDataSpecSelectView::showEvent(QShowEvent *AEvent)
+{
+    TApiView::showEvent(AEvent);
+    if (QTableWidgetItem *current = gridDataSpec->currentItem())
+        gridDataSpec->scrollToItem(current);
+}
 
 void TDataSpecSelectView::Register()
 {

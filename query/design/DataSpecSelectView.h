@@ -89,6 +89,10 @@ public:
     QTreeWidgetItem *PrivateNode() const { return FSelfTempSortPrivateNode; }
     QTreeWidgetItem *PublicNode() const { return FSelfTempSortPublicNode; }
 
+protected:
+    // The current row is scrolled into view.
+    void showEvent(QShowEvent *AEvent) override;
+
 private:
     void BuildControls();
     void UpdateSelfCounts();
