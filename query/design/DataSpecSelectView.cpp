@@ -126,12 +126,16 @@ void TDataSpecSelectView::Register()
     TOrviDataSpecHelper::SetSelectViewMaker([] { return std::make_unique<TDataSpecSelectView>(); });
 }
 
-void TDataSpecSelectView::SetDesignView(TOrviDataSpecType AKind, TDesignRunner ARunner)
+TDataSpecSelectView::TDesignRunner TDataSpecSelectView::SetDesignView(TOrviDataSpecType AKind, TDesignRunner ARunner)
 {
+    auto &runners = DataSpecDesignRunners();
+    const auto found = runners.find(AKind);
+    TDesignRunner replaced = found != runners.end() ? std::move(found->second) : TDesignRunner();
     if (ARunner)
-        DataSpecDesignRunners()[AKind] = std::move(ARunner);
+        runners[AKind] = std::move(ARunner);
     else
-        DataSpecDesignRunners().erase(AKind);
+        runners.erase(AKind);
+    return replaced;
 }
 
 void TDataSpecSelectView::BuildControls()

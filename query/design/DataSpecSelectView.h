@@ -41,8 +41,8 @@ public:
 
     // Installs the view as the data-interface helper's selection view.
     static void Register();
-    // An empty runner removes the kind's.
-    static void SetDesignView(TOrviDataSpecType AKind, TDesignRunner ARunner);
+    // An empty runner removes the kind's; answers the runner replaced.
+    static TDesignRunner SetDesignView(TOrviDataSpecType AKind, TDesignRunner ARunner);
 
     void InitSpecManagers(const TOrviBizPageService &APageService, TOrviDataSpecDefineManager &ADefineManager,
                           TOrviDataSpecCatalogManager &ACatalogManager) override;

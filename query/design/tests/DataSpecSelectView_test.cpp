@@ -28,8 +28,8 @@ protected:
     void SetUp() override
     {
         TServicesFixture::SetUp();
-        TDataSpecSelectView::SetDesignView(lrtAutoCode,
-                                           &TOrviDataSpecDesignBaseView::OwnerExecute<TAutoCodeDesignView>);
+        FKeptAutoCode = TDataSpecSelectView::SetDesignView(
+            lrtAutoCode, &TOrviDataSpecDesignBaseView::OwnerExecute<TAutoCodeDesignView>);
         Owner.ReadFromJson(plat::TJsonNode::Parse(QStringLiteral(
             R"({"templateName":"订单","formId":"5001","tableMapList":[{"name":"t0","tableCaption":"订单"}],"functions":{"nameSeed":3,)"
             R"("itemList":[{"type":3,"name":"func_list2","caption":"客户","accessPrivilege":1},)"
@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        TDataSpecSelectView::SetDesignView(lrtAutoCode, {});
+        TDataSpecSelectView::SetDesignView(lrtAutoCode, FKeptAutoCode);
         TServicesFixture::TearDown();
     }
 
@@ -88,6 +88,8 @@ protected:
     TDataSpecSelectView View;
     QStringList Selected;
     QStringList Designers;
+    // What the start-up registration may have installed.
+    TDataSpecSelectView::TDesignRunner FKeptAutoCode;
 };
 
 } // namespace
@@ -231,7 +233,7 @@ TEST_F(DataSpecSelectViewTest, deleting_two_rows_frees_both_and_the_last_row_lea
 TEST_F(DataSpecSelectViewTest, debug_tests_a_server_interface_through_the_manager_and_refuses_an_own_one_when_selecting)
 {
     QStringList tested;
-    TOrviTemplateFuncTest::SetTestView(lrtListSelect, [&tested](QWidget *, const TOrviBizPageService &,
+    const auto kept = TOrviTemplateFuncTest::SetTestView(lrtListSelect, [&tested](QWidget *, const TOrviBizPageService &,
                                                                 TOrviDataSpecDefine &ADefine) {
         tested << ADefine.GetDataSpecName();
     });
@@ -245,7 +247,7 @@ TEST_F(DataSpecSelectViewTest, debug_tests_a_server_interface_through_the_manage
     View.gridDataSpec->setCurrentCell(0, 0);
     View.btnDebug->click();
 
-    TOrviTemplateFuncTest::SetTestView(lrtListSelect, {});
+    TOrviTemplateFuncTest::SetTestView(lrtListSelect, kept);
     EXPECT_EQ(tested, QStringList{QStringLiteral("func_list1")});
     ASSERT_EQ(FShown.size(), 1);
     EXPECT_TRUE(FShown[0].contains(QStringLiteral("调试本模板的数据接口涉及到保存模板数据，请在主界面的[数据接口]设计并调试")))
