@@ -9,6 +9,7 @@
 #include "ChartEditorRegistration.h"
 #include "CustomTemplateView.h"
 #include "DataSpecDesignRegistration.h"
+#include "DataSpecSelectView.h"
 #include "FileFormView.h"
 #include "FileListView.h"
 #include "FormListView.h"
@@ -117,6 +118,7 @@ void RegisterClientLibrary()
     OrviMainAppHooks().StatisticsStart = &TOrviClientInfo::PushOpen;
     OrviMainAppHooks().StatisticsEnd = &TOrviClientInfo::PushClose;
     RegisterQueryStatDesignView();
+    TDataSpecSelectView::Register();
     ClientRegistrationModule::Registered = true;
 }
 

@@ -1,6 +1,7 @@
 #include "DataSpecDesignRegistration.h"
 
 #include "AutoCodeDesignView.h"
+#include "DataSpecSelectView.h"
 #include "DropListDataSpecDesignView.h"
 #include "DropListDataSpecTestView.h"
 #include "ListSelectDataSpecDesignView.h"
@@ -20,4 +21,11 @@ void RegisterDataSpecDesignViews()
     TOrviTemplateFuncTest::SetTestView(lrtListSelect,
                                        &TOrviDataSpecTestBaseView::Execute<TListSelectDataSpecTestView>);
     TOrviTemplateFuncTest::SetTestView(lrtTreeSelect, &TOrviDataSpecTestBaseView::Execute<TTreeDataSpecTestView>);
+    TDataSpecSelectView::SetDesignView(lrtAutoCode, &TOrviDataSpecDesignBaseView::OwnerExecute<TAutoCodeDesignView>);
+    TDataSpecSelectView::SetDesignView(lrtDropList,
+                                       &TOrviDataSpecDesignBaseView::OwnerExecute<TDropListDataSpecDesignView>);
+    TDataSpecSelectView::SetDesignView(lrtListSelect,
+                                       &TOrviDataSpecDesignBaseView::OwnerExecute<TListSelectDataSpecDesignView>);
+    TDataSpecSelectView::SetDesignView(lrtTreeSelect,
+                                       &TOrviDataSpecDesignBaseView::OwnerExecute<TTreeDataSpecDesignView>);
 }

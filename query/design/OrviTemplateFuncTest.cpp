@@ -44,13 +44,17 @@ TOrviDataSpecDefine *LoadDefine(TOrviDataSpecDefineManager &AManager, const IOrv
 
 } // namespace OrviTemplateFuncTestModule
 
-void TOrviTemplateFuncTest::SetTestView(TOrviDataSpecType AKind, TTestViewRunner ARunner)
+TOrviTemplateFuncTest::TTestViewRunner TOrviTemplateFuncTest::SetTestView(TOrviDataSpecType AKind,
+                                                                          TTestViewRunner ARunner)
 {
     auto &views = OrviTemplateFuncTestModule::TestViews();
+    const auto found = views.find(AKind);
+    TTestViewRunner replaced = found != views.end() ? std::move(found->second) : TTestViewRunner();
     if (ARunner)
         views[AKind] = std::move(ARunner);
     else
         views.erase(AKind);
+    return replaced;
 }
 
 bool TOrviTemplateFuncTest::Execute(QWidget *AOwner, const TOrviBizPageService &ABizPageService,

@@ -23,8 +23,8 @@ public:
 
     TOrviTemplateFuncTest() = delete;
 
-    // An empty runner removes the kind's.
-    static void SetTestView(TOrviDataSpecType AKind, TTestViewRunner ARunner);
+    // An empty runner removes the kind's; answers the runner replaced.
+    static TTestViewRunner SetTestView(TOrviDataSpecType AKind, TTestViewRunner ARunner);
 
     // True when a test dialog was shown; errors of the dialog pass.
     static bool Execute(QWidget *AOwner, const TOrviBizPageService &ABizPageService, TOrviDataSpecDefine &ASpecDefine);

@@ -34,6 +34,11 @@ in for that tree).
                                   without one all rows on page 1 of 20);
                                   4 {"isAllowInput", "isOnlySelectLeafNode",
                                   "tableMapList", "dataTableList" (tree)}
+  POST /app/query/t/<id>/<kind>   with a kind's caption (系统变量, 自动编号,
+                                  下拉列表, 列表选择, 树形列表) for <name>: the
+                                  list of template <id>'s interfaces of that
+                                  kind, columns "caption" (名称) and "name"
+                                  (内部名称)
   GET  /app/t/<id>/<name>/template
                                   the interface's definition, "ownerId" <id>,
                                   "ownerName" its template's name (empty
@@ -266,8 +271,23 @@ def query_params(handler, body):
         return text
 
 
+# The kinds' captions as the client names them in list addresses.
+LIST_KIND_CAPTIONS = ["系统变量", "自动编号", "下拉列表", "列表选择", "树形列表"]
+
+
+def kind_list(owner, kind):
+    fields = [("caption", "名称"), ("name", "内部名称")]
+    rows = [[item.get("caption", ""), item.get("name", "")] for item in owner[2] if item.get("type") == kind]
+    caption = LIST_KIND_CAPTIONS[kind]
+    return {"tableMapList": [table_map(caption, fields)],
+            "dataTableList": [{"tableCaption": caption, "metaList": meta_list(fields), "valueList": rows}],
+            "pageInfo": list_page(rows, None)[1]}
+
+
 def run(handler, body, interface_name, template_id=None, template_name=None):
     owner, interface = find_interface(handler, template_id, template_name, interface_name)
+    if interface is None and owner is not None and interface_name in LIST_KIND_CAPTIONS:
+        return send_json(handler, kind_list(owner, LIST_KIND_CAPTIONS.index(interface_name)))
     if interface is None:
         return not_found(handler, interface_name)
     with STATE.lock:

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         TServicesFixture::SetUp();
-        TOrviTemplateFuncTest::SetTestView(lrtListSelect, [this](QWidget *, const TOrviBizPageService &ABizPageService,
+        FKeptListSelect = TOrviTemplateFuncTest::SetTestView(lrtListSelect, [this](QWidget *, const TOrviBizPageService &ABizPageService,
                                                                   TOrviDataSpecDefine &ASpecDefine) {
             EXPECT_EQ(&ABizPageService, &FBizPageService);
             Shown.push_back(ASpecDefine.GetDataSpecName());
@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        TOrviTemplateFuncTest::SetTestView(lrtListSelect, {});
+        TOrviTemplateFuncTest::SetTestView(lrtListSelect, FKeptListSelect);
         TServicesFixture::TearDown();
     }
 
@@ -39,6 +39,8 @@ protected:
     }
 
     std::vector<QString> Shown;
+    // The runners the start-up registration may have installed.
+    TOrviTemplateFuncTest::TTestViewRunner FKeptListSelect;
 };
 
 } // namespace
@@ -59,10 +61,12 @@ TEST_F(TemplateFuncTestTest, an_auto_number_or_an_unregistered_kind_opens_nothin
     TOrviTemplateFuncTest::SetTestView(lrtAutoCode, [this](QWidget *, const TOrviBizPageService &,
                                                            TOrviDataSpecDefine &) { Shown.push_back("auto"); });
     const auto treeRef = Ref("0", "root", "func_tree1", "部门树", lrtTreeSelect);
+    const auto keptTree = TOrviTemplateFuncTest::SetTestView(lrtTreeSelect, {});
 
     EXPECT_FALSE(TOrviTemplateFuncTest::Execute(nullptr, FBizPageService, autoCode));
     EXPECT_FALSE(TOrviTemplateFuncTest::Execute(nullptr, FBizPageService, nullptr, *treeRef));
 
+    TOrviTemplateFuncTest::SetTestView(lrtTreeSelect, keptTree);
     TOrviTemplateFuncTest::SetTestView(lrtAutoCode, {});
     EXPECT_TRUE(Shown.empty());
     EXPECT_TRUE(FReporter.Messages().empty());

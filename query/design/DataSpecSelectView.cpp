@@ -1,0 +1,632 @@
+#include "DataSpecSelectView.h"
+
+#include "ErrorView.h"
+#include "JsonNode.h"
+#include "OrviBizViewUrl.h"
+#include "OrviDataRow.h"
+#include "OrviDataSpecDefine.h"
+#include "OrviDataTable.h"
+#include "OrviException.h"
+#include "OrviFormPersister.h"
+#include "OrviListForm.h"
+#include "OrviMessageLayer.h"
+#include "OrviQueryFuncDataSrc.h"
+#include "OrviTemplateFuncTest.h"
+#include "OrviTemplateFunctions.h"
+#include "OrviUserTemplate.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+
+
+
+// A server list of one owner's interfaces of one kind: the list name
+// "t/<owner id>/<kind caption>" is three path segments, each encoded alone.
+class TOrviDataSpecListForm : public TOrviListForm
+{
+public:
+    explicit TOrviDataSpecListForm(const TOrviBizPageService &ABizPageService)
+        : TOrviListForm(QString(), DataSpecListPageSize)
+    {
+        InitPageService(ABizPageService);
+        if (ABizPageService.ResourceRule)
+            ABizPageService.ResourceRule->FindResInfo(QStringLiteral("query"), FQueryRule);
+    }
+
+    void Query(const QString &AOwnerId, TOrviDataSpecType AKind)
+    {
+        FSegments = {QStringLiteral("t"), AOwnerId, GetDataSpecTypeCaption(AKind)};
+        SetTemplateName(FSegments.join(u'/'));
+        UpdateForm();
+    }
+
+    QString GetQueryUrl() const override
+    {
+        QStringList encoded;
+        for (const QString &segment : FSegments)
+            encoded << OrviUrlPathSegment(segment);
+        return TOrviFormUrl::GetUri(FQueryRule, QStringLiteral("templateName"), encoded.join(u'/'));
+    }
+
+    static constexpr int DataSpecListPageSize = 10000;
+
+private:
+    QString FQueryRule;
+    QStringList FSegments;
+};
+
+namespace {
+
+enum TDataSpecNodeKind { nkGlobal, nkOwn, nkOther };
+constexpr int NodeKindRole = Qt::UserRole;
+constexpr int NodeOwnerRole = Qt::UserRole + 1;
+constexpr int NodePrivilegeRole = Qt::UserRole + 2; // -1: every own interface
+constexpr int RowDefineRole = Qt::UserRole;
+constexpr int RowNameRole = Qt::UserRole + 1;
+
+constexpr TOrviDataSpecType DataSpecTabKinds[] = {lrtListSelect, lrtAutoCode, lrtDropList, lrtTreeSelect,
+                                                  lrtSystemVariant};
+
+std::map<TOrviDataSpecType, TDataSpecSelectView::TDesignRunner> &DataSpecDesignRunners()
+{
+    static std::map<TOrviDataSpecType, TDataSpecSelectView::TDesignRunner> runners;
+    return runners;
+}
+
+QString AccessPrivilegeCaption(TOrviAccessPrivilege APrivilege)
+{
+    return APrivilege == apPublic ? QStringLiteral("公开") : QStringLiteral("私有");
+}
+
+QTreeWidgetItem *NewCatalogNode(TDataSpecNodeKind AKind, const QString &AOwnerId, int APrivilege = -1)
+{
+    auto *node = new QTreeWidgetItem;
+    node->setData(0, NodeKindRole, AKind);
+    node->setData(0, NodeOwnerRole, AOwnerId);
+    node->setData(0, NodePrivilegeRole, APrivilege);
+    return node;
+}
+
+} // namespace
+
+TDataSpecSelectView::TDataSpecSelectView(QWidget *AOwner) : TApiView(AOwner)
+{
+    setWindowTitle(QStringLiteral("数据规范选择"));
+    resize(762, 469);
+    BuildControls();
+}
+
+TDataSpecSelectView::~TDataSpecSelectView()
+{
+    if (const QObject *owner = parent())
+        LogLine(QStringLiteral("TDataSpecSelectView.Destroy, owner is [%1]%2")
+                    .arg(QString::fromLatin1(owner->metaObject()->className()), owner->objectName()));
+}
+
+void TDataSpecSelectView::showEvent(QShowEvent *AEvent)
+{
+    TApiView::showEvent(AEvent);
+    if (QTableWidgetItem *current = gridDataSpec->currentItem())
+        gridDataSpec->scrollToItem(current);
+}
+
+void TDataSpecSelectView::Register()
+{
+    TOrviDataSpecHelper::SetSelectViewMaker([] { return std::make_unique<TDataSpecSelectView>(); });
+}
+
+TDataSpecSelectView::TDesignRunner TDataSpecSelectView::SetDesignView(TOrviDataSpecType AKind, TDesignRunner ARunner)
+{
+    auto &runners = DataSpecDesignRunners();
+    const auto found = runners.find(AKind);
+    TDesignRunner replaced = found != runners.end() ? std::move(found->second) : TDesignRunner();
+    if (ARunner)
+        runners[AKind] = std::move(ARunner);
+    else
+        runners.erase(AKind);
+    return replaced;
+}
+
+void TDataSpecSelectView::BuildControls()
+{
+    tvTemplate = new QTreeWidget;
+    tvTemplate->setColumnCount(1);
+    tvTemplate->setHeaderLabels({QStringLiteral("模板")});
+    tvTemplate->setHeaderHidden(true);
+    tvTemplate->setRootIsDecorated(false);
+    edtSearch = new QLineEdit;
+    edtSearch->setPlaceholderText(QStringLiteral("输入模板名"));
+    btnTemplateLocate = new QPushButton(QStringLiteral("查找"));
+    btnTemplateLocate->setToolTip(QStringLiteral("模板查询"));
+    auto *catalog = new QWidget;
+    auto *catalogLayout = new QVBoxLayout(catalog);
+    auto *searchBar = new QHBoxLayout;
+    searchBar->addWidget(edtSearch);
+    searchBar->addWidget(btnTemplateLocate);
+    catalogLayout->addWidget(tvTemplate);
+    catalogLayout->addLayout(searchBar);
+
+    tabControlDataSpec = new QTabBar;
+    for (TOrviDataSpecType kind : DataSpecTabKinds)
+        tabControlDataSpec->setTabData(tabControlDataSpec->addTab(GetDataSpecTypeCaption(kind)), kind);
+    btnAdd = new QPushButton(QStringLiteral("新建"));
+    pmNew = new QMenu(btnAdd);
+    mniAdd = pmNew->addAction(QStringLiteral("新建"));
+    mniCopyAndInsert = pmNew->addAction(QStringLiteral("复制选中的接口新建"));
+    btnEdit = new QPushButton(QStringLiteral("编辑"));
+    btnDebug = new QPushButton(QStringLiteral("调试"));
+    btnDel = new QPushButton(QStringLiteral("删除"));
+    btnFresh = new QPushButton(QStringLiteral("刷新"));
+    auto *toolbar = new QHBoxLayout;
+    for (QPushButton *button : {btnAdd, btnEdit, btnDebug, btnDel, btnFresh})
+        toolbar->addWidget(button);
+    toolbar->addStretch();
+    gridDataSpec = new QTableWidget;
+    gridDataSpec->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridDataSpec->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto *list = new QWidget;
+    auto *listLayout = new QVBoxLayout(list);
+    listLayout->addWidget(tabControlDataSpec);
+    listLayout->addLayout(toolbar);
+    listLayout->addWidget(gridDataSpec);
+
+    auto *splitter = new QSplitter;
+    splitter->addWidget(catalog);
+    splitter->addWidget(list);
+    splitter->setSizes({159, 603});
+    btnClear = new QPushButton(QStringLiteral("置空"));
+    btnOk = new QPushButton(QStringLiteral("确定"));
+    btnCancel = new QPushButton(QStringLiteral("取消"));
+    auto *funcBar = new QHBoxLayout;
+    funcBar->addStretch();
+    for (QPushButton *button : {btnClear, btnOk, btnCancel})
+        funcBar->addWidget(button);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+    layout->addLayout(funcBar);
+
+    const auto guarded = [this](void (TDataSpecSelectView::*AAction)()) {
+        return [this, AAction] { ShowingException([this, AAction] { (this->*AAction)(); }); };
+    };
+    connect(tvTemplate, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *ANode) { ChooseNode(ANode); });
+    connect(tabControlDataSpec, &QTabBar::currentChanged, this, [this] {
+        if (!FChangingTab)
+            ShowingException([this] { ChooseNode(CurrentNode()); });
+    });
+    connect(btnAdd, &QPushButton::clicked, this, [this] { ShowingException([this] { DoNew(nullptr); }); });
+    connect(mniAdd, &QAction::triggered, this, [this] { ShowingException([this] { DoNew(nullptr); }); });
+    connect(mniCopyAndInsert, &QAction::triggered, this, guarded(&TDataSpecSelectView::DoCopy));
+    connect(btnEdit, &QPushButton::clicked, this, guarded(&TDataSpecSelectView::DoEdit));
+    connect(btnDebug, &QPushButton::clicked, this, guarded(&TDataSpecSelectView::DoDebug));
+    connect(btnDel, &QPushButton::clicked, this, guarded(&TDataSpecSelectView::DoDelete));
+    connect(btnFresh, &QPushButton::clicked, this, [this] { ShowingException([this] { ChooseNode(CurrentNode()); }); });
+    connect(btnTemplateLocate, &QPushButton::clicked, this, &TDataSpecSelectView::DoLocateTemplate);
+    connect(btnOk, &QPushButton::clicked, this, guarded(&TDataSpecSelectView::DoSelect));
+    connect(btnClear, &QPushButton::clicked, this, &TDataSpecSelectView::DoClear);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(QDialog::Rejected); });
+    connect(gridDataSpec, &QTableWidget::cellDoubleClicked, this, [this, guarded] {
+        // Deferred: the dialogs it opens must not run inside the grid's mouse handler.
+        QMetaObject::invokeMethod(this, guarded(FIsDesignStyle ? &TDataSpecSelectView::DoEdit
+                                                               : &TDataSpecSelectView::DoSelect),
+                                  Qt::QueuedConnection);
+    });
+}
+
+void TDataSpecSelectView::InitSpecManagers(const TOrviBizPageService &APageService,
+                                           TOrviDataSpecDefineManager &ADefineManager,
+                                           TOrviDataSpecCatalogManager &)
+{
+    FBizPageService = APageService;
+    FListForm = std::make_unique<TOrviDataSpecListForm>(APageService);
+    FDataSpecDefineManager = &ADefineManager;
+}
+
+void TDataSpecSelectView::UpdateOwnerTemplate(TOrviUserTemplate *ATemplate)
+{
+    FOwnerTemplate = ATemplate;
+    if (FSelfTempSortNode) {
+        FSelfTempSortNode->setHidden(!FOwnerTemplate);
+        UpdateSelfCounts();
+    }
+}
+
+void TDataSpecSelectView::FilterSpecTypes(const QList<TOrviDataSpecType> &AKinds)
+{
+    FFilter = AKinds;
+    for (int tab = 0; tab < tabControlDataSpec->count(); ++tab)
+        tabControlDataSpec->setTabVisible(
+            tab, FFilter.isEmpty() || FFilter.contains(TOrviDataSpecType(tabControlDataSpec->tabData(tab).toInt())));
+}
+
+void TDataSpecSelectView::FilterSpecType(const std::optional<TOrviDataSpecType> &AKind)
+{
+    FilterSpecTypes(AKind ? QList<TOrviDataSpecType>{*AKind} : QList<TOrviDataSpecType>{});
+}
+
+void TDataSpecSelectView::LoadCatalogTree()
+{
+    if (!FTreeLoaded) {
+        tvTemplate->clear();
+        FGlobleSortNode = NewCatalogNode(nkGlobal, QStringLiteral("0"));
+        FGlobleSortNode->setText(0, QStringLiteral("全局"));
+        FSelfTempSortNode = NewCatalogNode(nkOwn, QStringLiteral("self"));
+        FSelfTempSortPrivateNode = NewCatalogNode(nkOwn, QStringLiteral("self"), apPrivate);
+        FSelfTempSortPublicNode = NewCatalogNode(nkOwn, QStringLiteral("self"), apPublic);
+        FSelfTempSortNode->addChildren({FSelfTempSortPrivateNode, FSelfTempSortPublicNode});
+        tvTemplate->addTopLevelItems({FGlobleSortNode, FSelfTempSortNode});
+        FSelfTempSortNode->setExpanded(true);
+        FTreeLoaded = true;
+    }
+    FSelfTempSortNode->setHidden(!FOwnerTemplate);
+    UpdateSelfCounts();
+}
+
+void TDataSpecSelectView::UpdateSelfCounts()
+{
+    if (!FOwnerTemplate)
+        return;
+    int counts[2] = {0, 0};
+    for (const TOrviDataSpecDefine *define : FOwnerTemplate->Functions())
+        ++counts[define->AccessPrivilege == apPublic ? apPublic : apPrivate];
+    const auto caption = [](const QString &AName, int ACount) { return QStringLiteral("%1(%2)").arg(AName).arg(ACount); };
+    FSelfTempSortNode->setText(0, caption(QStringLiteral("本模板"), counts[apPublic] + counts[apPrivate]));
+    FSelfTempSortPrivateNode->setText(0, caption(QStringLiteral("私有"), counts[apPrivate]));
+    FSelfTempSortPublicNode->setText(0, caption(QStringLiteral("公开"), counts[apPublic]));
+}
+
+TOrviDataSpecType TDataSpecSelectView::CurrentKind() const
+{
+    return TOrviDataSpecType(tabControlDataSpec->tabData(tabControlDataSpec->currentIndex()).toInt());
+}
+
+QTreeWidgetItem *TDataSpecSelectView::CurrentNode() const
+{
+    return tvTemplate->currentItem() ? tvTemplate->currentItem() : FGlobleSortNode;
+}
+
+bool TDataSpecSelectView::IsOwnNode(const QTreeWidgetItem *ANode) const
+{
+    return ANode && ANode->data(0, NodeKindRole).toInt() == nkOwn;
+}
+
+QString TDataSpecSelectView::NodeOwnerId(const QTreeWidgetItem *ANode) const
+{
+    return ANode->data(0, NodeOwnerRole).toString();
+}
+
+void TDataSpecSelectView::SelectKind(TOrviDataSpecType AKind)
+{
+    FChangingTab = true;
+    for (int tab = 0; tab < tabControlDataSpec->count(); ++tab)
+        if (tabControlDataSpec->tabData(tab).toInt() == AKind)
+            tabControlDataSpec->setCurrentIndex(tab);
+    FChangingTab = false;
+}
+
+void TDataSpecSelectView::ChooseNode(QTreeWidgetItem *ANode)
+{
+    if (!ANode)
+        return;
+    tvTemplate->setCurrentItem(ANode);
+    FChangingTab = true;
+    const int sysTab = tabControlDataSpec->count() - 1;
+    tabControlDataSpec->setTabVisible(sysTab, ANode == FGlobleSortNode &&
+                                                  (FFilter.isEmpty() || FFilter.contains(lrtSystemVariant)));
+    const int current = tabControlDataSpec->currentIndex();
+    if (current < 0 || !tabControlDataSpec->isTabVisible(current))
+        for (int tab = 0; tab < tabControlDataSpec->count(); ++tab)
+            if (tabControlDataSpec->isTabVisible(tab)) {
+                tabControlDataSpec->setCurrentIndex(tab);
+                break;
+            }
+    FChangingTab = false;
+    if (IsOwnNode(ANode))
+        ShowOwnList();
+    else
+        ShowServerList();
+}
+
+void TDataSpecSelectView::ShowOwnList()
+{
+    gridDataSpec->clear();
+    gridDataSpec->setRowCount(0);
+    gridDataSpec->setColumnCount(3);
+    gridDataSpec->setHorizontalHeaderLabels(
+        {QStringLiteral("名称"), QStringLiteral("内部名称"), QStringLiteral("访问权限")});
+    gridDataSpec->setColumnWidth(0, 280);
+    const int privilege = CurrentNode()->data(0, NodePrivilegeRole).toInt();
+    if (FOwnerTemplate)
+        for (TOrviDataSpecDefine *define : FOwnerTemplate->Functions())
+            if (define->DataSpecType() == CurrentKind() && (privilege < 0 || define->AccessPrivilege == privilege))
+                AppendOwnRow(*define);
+    btnAdd->setMenu(pmNew);
+    btnAdd->setEnabled(true);
+    btnEdit->setEnabled(true);
+    btnDel->setVisible(true);
+}
+
+void TDataSpecSelectView::AppendOwnRow(TOrviDataSpecDefine &ADefine)
+{
+    const int row = gridDataSpec->rowCount();
+    gridDataSpec->insertRow(row);
+    for (int column = 0; column < 3; ++column)
+        gridDataSpec->setItem(row, column, new QTableWidgetItem);
+    WriteOwnRow(row, ADefine);
+}
+
+void TDataSpecSelectView::WriteOwnRow(int ARow, const TOrviDataSpecDefine &ADefine)
+{
+    gridDataSpec->item(ARow, 0)->setText(ADefine.Caption);
+    gridDataSpec->item(ARow, 0)->setData(RowDefineRole, QVariant::fromValue(quintptr(&ADefine)));
+    gridDataSpec->item(ARow, 0)->setData(RowNameRole, ADefine.GetName());
+    gridDataSpec->item(ARow, 1)->setText(ADefine.GetName());
+    gridDataSpec->item(ARow, 2)->setText(AccessPrivilegeCaption(ADefine.AccessPrivilege));
+}
+
+TOrviDataSpecDefine *TDataSpecSelectView::RowDefine(int ARow) const
+{
+    const QTableWidgetItem *item = ARow >= 0 ? gridDataSpec->item(ARow, 0) : nullptr;
+    return item ? reinterpret_cast<TOrviDataSpecDefine *>(item->data(RowDefineRole).value<quintptr>()) : nullptr;
+}
+
+void TDataSpecSelectView::ShowServerList()
+{
+    gridDataSpec->clear();
+    gridDataSpec->setRowCount(0);
+    const TOrviDataSpecType kind = CurrentKind();
+    btnAdd->setMenu(nullptr);
+    // The global and other templates' interfaces are edited on their own pages.
+    btnAdd->setEnabled(false);
+    btnEdit->setEnabled(false);
+    btnDel->setVisible(false);
+    btnDebug->setVisible(kind == lrtDropList || kind == lrtListSelect || kind == lrtTreeSelect);
+    FListForm->Query(NodeOwnerId(CurrentNode()), kind);
+    const TOrviDataTable &table = *FListForm->DataTable();
+    const int nameColumn = table.FindDataColumnIndex(QStringLiteral("name"));
+    QStringList captions;
+    for (int column = 0; column < table.GetDataColumnCount(); ++column)
+        captions << table.DataColumns(column)->FieldCaption();
+    gridDataSpec->setColumnCount(int(captions.size()));
+    gridDataSpec->setHorizontalHeaderLabels(captions);
+    gridDataSpec->setColumnWidth(0, 280);
+    // The record id every form data table has is no column of the list.
+    const int idColumn = table.FindDataColumnIndex(QStringLiteral("orviId"));
+    for (int column = 0; column < table.GetDataColumnCount(); ++column)
+        gridDataSpec->setColumnHidden(column, column == idColumn);
+    gridDataSpec->setRowCount(table.GetDataRowCount());
+    for (int row = 0; row < table.GetDataRowCount(); ++row) {
+        const TOrviDataRow &data = *table.DataRows(row);
+        for (int column = 0; column < table.GetDataColumnCount(); ++column)
+            gridDataSpec->setItem(row, column, new QTableWidgetItem(data.GetAsString(column)));
+        gridDataSpec->item(row, 0)->setData(RowNameRole, nameColumn >= 0 ? data.GetAsString(nameColumn) : QString());
+    }
+}
+
+void TDataSpecSelectView::SelectRowByName(const QString &AName, Qt::CaseSensitivity ACase)
+{
+    for (int row = 0; row < gridDataSpec->rowCount() && !AName.isEmpty(); ++row)
+        if (gridDataSpec->item(row, 0)->data(RowNameRole).toString().compare(AName, ACase) == 0) {
+            gridDataSpec->setCurrentCell(row, 0);
+            gridDataSpec->scrollToItem(gridDataSpec->item(row, 0));
+            return;
+        }
+}
+
+TspRef<TOrviTemplateFuncInfo> TDataSpecSelectView::ServerRowInfo(int ARow) const
+{
+    const QTreeWidgetItem *node = CurrentNode();
+    return spNew<TOrviTemplateFuncInfo>(
+        NodeOwnerId(node), node == FGlobleSortNode ? QStringLiteral("root") : node->text(0),
+        gridDataSpec->item(ARow, 0)->data(RowNameRole).toString(), QString(), gridDataSpec->item(ARow, 0)->text(),
+        CurrentKind());
+}
+
+void TDataSpecSelectView::DoSelect()
+{
+    const int row = gridDataSpec->currentRow();
+    if (gridDataSpec->rowCount() == 0 || row < 0)
+        return;
+    const QTreeWidgetItem *node = CurrentNode();
+    TspRef<TOrviTemplateFuncInfo> info;
+    if (IsOwnNode(node)) {
+        const TOrviDataSpecDefine &define = *RowDefine(row);
+        info = spNew<TOrviTemplateFuncInfo>(QStringLiteral("self"), QStringLiteral("self"), define.GetName(),
+                                            QString(), define.Caption, define.DataSpecType());
+    } else {
+        info = ServerRowInfo(row);
+    }
+    if (FOnSelectDataSrc)
+        FOnSelectDataSrc(*info, info->GetDataSpecCaption());
+    CloseDlg(QDialog::Accepted);
+}
+
+void TDataSpecSelectView::DoClear()
+{
+    if (FOnSelectDataSrc)
+        FOnSelectDataSrc(*spNew<TOrviTemplateFuncInfo>(QString(), QString(), QString(), QString(), QString(),
+                                                       lrtListSelect),
+                         QString());
+    CloseDlg(QDialog::Accepted);
+}
+
+bool TDataSpecSelectView::RunDesignView(TOrviDataSpecDefine &ADefine) const
+{
+    const auto runner = DataSpecDesignRunners().find(ADefine.DataSpecType());
+    if (runner == DataSpecDesignRunners().end())
+        RaiseOrviError(QStringLiteral("还不支持本模板数据接口[%1]的编辑, 请联系开发人员检查")
+                           .arg(GetDataSpecTypeCaption(ADefine.DataSpecType())));
+    return runner->second(FBizPageService, FOwnerTemplate, ADefine);
+}
+
+void TDataSpecSelectView::DoNew(std::unique_ptr<TOrviDataSpecDefine> ACopyOf)
+{
+    const QTreeWidgetItem *node = CurrentNode();
+    if (!IsOwnNode(node) || !FOwnerTemplate)
+        return;
+    const TOrviDataSpecType kind = ACopyOf ? ACopyOf->DataSpecType() : CurrentKind();
+    if (kind == lrtSystemVariant || !DataSpecDesignRunners().contains(kind))
+        RaiseOrviError(QStringLiteral("还不支持在本模板编辑[%1]类型的数据接口, 请联系开发人员检查")
+                           .arg(GetDataSpecTypeCaption(kind)));
+    std::unique_ptr<TOrviDataSpecDefine> define = std::move(ACopyOf);
+    if (!define) {
+        const plat::JsonPtr json = plat::TJsonNode::Object();
+        json->SetInteger(QStringLiteral("type"), kind);
+        define = TOrviDataSpecReader::ReadDataSpec(json, nullptr);
+    }
+    define->AccessPrivilege = node == FSelfTempSortPrivateNode ? apPrivate : apPublic;
+    if (!RunDesignView(*define))
+        return;
+    // After the dialog: its confirmed copy is read back without the owner keys.
+    define->OwnerName = FOwnerTemplate->GetName();
+    define->OwnerId = FOwnerTemplate->FormID();
+    TOrviDataSpecDefine &added = *FOwnerTemplate->Functions().Items(FOwnerTemplate->Functions().Add(std::move(define)));
+    UpdateSelfCounts();
+    if (FIsDesignStyle) {
+        AppendOwnRow(added);
+        gridDataSpec->setCurrentCell(gridDataSpec->rowCount() - 1, 0);
+        return;
+    }
+    ShowOwnList();
+    SelectRowByName(added.GetName(), Qt::CaseInsensitive);
+    DoSelect();
+}
+
+void TDataSpecSelectView::DoCopy()
+{
+    if (!IsOwnNode(CurrentNode()))
+        return void(ShowHintMsg(QStringLiteral("现在只支持本模板的数据接口定义复制新建, 请检查！"), QStringLiteral("提示")));
+    const TOrviDataSpecDefine *source = RowDefine(gridDataSpec->currentRow());
+    if (!source)
+        return void(ShowHintMsg(QStringLiteral("请选择一个数据接口定义"), QStringLiteral("提示")));
+    std::unique_ptr<TOrviDataSpecDefine> copy = TOrviDataSpecReader::ReadDataSpec(source->SaveToJson(), nullptr);
+    copy->Caption = QStringLiteral("副本-") + source->Caption;
+    DoNew(std::move(copy));
+}
+
+void TDataSpecSelectView::DoEdit()
+{
+    const int row = gridDataSpec->currentRow();
+    TOrviDataSpecDefine *define = IsOwnNode(CurrentNode()) ? RowDefine(row) : nullptr;
+    if (!define || !RunDesignView(*define))
+        return;
+    WriteOwnRow(row, *define);
+    if (FOnDataSrcModify)
+        FOnDataSrcModify(*spNew<TOrviTemplateFuncInfo>(QStringLiteral("self"), QStringLiteral("self"),
+                                                      define->GetName(), define->GetDataSpecSysName(),
+                                                      define->Caption, define->DataSpecType()),
+                         define->Caption);
+}
+
+void TDataSpecSelectView::DoDelete()
+{
+    if (!IsOwnNode(CurrentNode()) || !FOwnerTemplate || gridDataSpec->rowCount() == 0)
+        return;
+    // Every definition is taken before any is freed: the rows point at them.
+    QList<TOrviDataSpecDefine *> chosen;
+    for (const QModelIndex &index : gridDataSpec->selectionModel()->selectedRows())
+        chosen << RowDefine(index.row());
+    if (chosen.isEmpty() && gridDataSpec->currentRow() >= 0)
+        chosen << RowDefine(gridDataSpec->currentRow());
+    if (chosen.isEmpty() ||
+        !QueryYesNoMsg(QStringLiteral("删除本模板的数据接口, 将会影响其他地方对应的数据接口引用, 确定删除吗?"),
+                       QStringLiteral("询问")))
+        return;
+    const int current = gridDataSpec->currentRow();
+    for (TOrviDataSpecDefine *define : chosen)
+        FOwnerTemplate->Functions().Remove(define);
+    ShowOwnList();
+    gridDataSpec->setCurrentCell(std::min(current, gridDataSpec->rowCount() - 1), 0);
+    UpdateSelfCounts();
+}
+
+void TDataSpecSelectView::DoDebug()
+{
+    const int row = gridDataSpec->currentRow();
+    if (row < 0)
+        return;
+    if (!IsOwnNode(CurrentNode())) {
+        TOrviTemplateFuncTest::Execute(this, FBizPageService, FDataSpecDefineManager, *ServerRowInfo(row));
+        return;
+    }
+    if (!FIsDesignStyle)
+        return void(ShowHintMsg(QStringLiteral("调试本模板的数据接口涉及到保存模板数据，请在主界面的[数据接口]设计并调试"),
+                                QStringLiteral("提示")));
+    TOrviTemplateFuncTest::Execute(this, FBizPageService, *RowDefine(row));
+}
+
+void TDataSpecSelectView::DoLocateTemplate()
+{
+    const QString text = edtSearch->text().toUpper();
+    if (text.isEmpty())
+        return;
+    QList<QTreeWidgetItem *> rows;
+    for (QTreeWidgetItemIterator it(tvTemplate, QTreeWidgetItemIterator::NotHidden); *it; ++it)
+        rows << *it;
+    const qsizetype start = rows.indexOf(tvTemplate->currentItem());
+    for (qsizetype step = 1; step <= rows.size(); ++step) {
+        QTreeWidgetItem *row = rows[(start + step) % rows.size()];
+        if (row->text(0).toUpper().contains(text))
+            return tvTemplate->setCurrentItem(row);
+    }
+}
+
+void TDataSpecSelectView::SetDesignStyle(bool AValue)
+{
+    FIsDesignStyle = AValue;
+    for (QWidget *widget : std::initializer_list<QWidget *>{btnClear, btnOk, edtSearch, btnTemplateLocate})
+        widget->setVisible(!AValue);
+    for (QTreeWidgetItem *node : FOtherSortNodeList)
+        node->setHidden(AValue);
+    setWindowTitle(AValue ? QStringLiteral("设计数据接口") : QStringLiteral("选择数据接口"));
+    btnCancel->setText(AValue ? QStringLiteral("退出") : QStringLiteral("取消"));
+}
+
+void TDataSpecSelectView::PositionOn(const QString &ATemplateID, const QString &ADataSpecName,
+                                     TOrviDataSpecType ADataSpecType)
+{
+    QTreeWidgetItem *node = FGlobleSortNode;
+    if (ATemplateID.compare(u"self", Qt::CaseInsensitive) == 0 && FOwnerTemplate)
+        node = FSelfTempSortNode;
+    for (QTreeWidgetItem *other : FOtherSortNodeList)
+        if (NodeOwnerId(other).compare(ATemplateID, Qt::CaseInsensitive) == 0)
+            node = other;
+    SelectKind(ADataSpecType);
+    ChooseNode(node);
+    tvTemplate->scrollToItem(node);
+    SelectRowByName(ADataSpecName, IsOwnNode(node) ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
+bool TDataSpecSelectView::ShowDataSpecView(const QString &ATemplateID, const QString &ADataSpecName,
+                                           TOrviDataSpecType ADataSpecType)
+{
+    LoadCatalogTree();
+    SetDesignStyle(false);
+    ShowingException([&] {
+        try {
+            PositionOn(ATemplateID, ADataSpecName, ADataSpecType);
+        } catch (const std::exception &) {
+            if (!FOwnerTemplate)
+                throw;
+            ChooseNode(FSelfTempSortPublicNode);
+        }
+    });
+    return ShowDlg();
+}
+
+bool TDataSpecSelectView::Execute(const TOrviQueryFuncDataSrc *ADataSrc)
+{
+    if (!ADataSrc || ADataSrc->DataSpecName.isEmpty())
+        return ShowDataSpecView(QString(), QString(), lrtListSelect);
+    return ShowDataSpecView(ADataSrc->TemplateID(), ADataSrc->DataSpecName, ADataSrc->GetDataSpecType());
+}

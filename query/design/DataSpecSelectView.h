@@ -1,0 +1,137 @@
+#pragma once
+// The catalogue of data interfaces ("数据规范选择"): the global interfaces,
+// those of the template being designed (its own, private and public) and
+// those of every other template that owns some, one tab per kind. In
+// selection style a designer picks one (or clears the binding); in design
+// style the own template's interfaces are created, copied, edited and
+// deleted. The own interfaces are edited in the kind's design dialog, which
+// the data designer installs per kind at start-up. Main thread.
+
+#include "ApiView.h"
+#include "OrviDataSpecHelper.h"
+#include "OrviQueryFuncDataSrc.h"
+#include "OrviResourceRule.h"
+
+#include <QtCore/QList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabBar;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TOrviDataSpecDefine;
+class TOrviDataSpecListForm;
+
+class TDataSpecSelectView : public TApiView, public IOrviDataSpecSelectView
+{
+    Q_OBJECT
+public:
+    // Edits AOwner's ADefine modally; true when it was confirmed.
+    using TDesignRunner = std::function<bool(const TOrviBizPageService &ABizPageService, TOrviUserTemplate *AOwner,
+                                             TOrviDataSpecDefine &ADefine)>;
+
+    explicit TDataSpecSelectView(QWidget *AOwner = nullptr);
+    ~TDataSpecSelectView() override;
+
+    // Installs the view as the data-interface helper's selection view.
+    static void Register();
+    // An empty runner removes the kind's; answers the runner replaced.
+    static TDesignRunner SetDesignView(TOrviDataSpecType AKind, TDesignRunner ARunner);
+
+    void InitSpecManagers(const TOrviBizPageService &APageService, TOrviDataSpecDefineManager &ADefineManager,
+                          TOrviDataSpecCatalogManager &ACatalogManager) override;
+    void SetSelectEvent(TOrviFuncDataSrcEvent AEvent) override { FOnSelectDataSrc = std::move(AEvent); }
+    void SetModifyEvent(TOrviFuncDataSrcEvent AEvent) override { FOnDataSrcModify = std::move(AEvent); }
+    void UpdateOwnerTemplate(TOrviUserTemplate *ATemplate) override;
+    TOrviUserTemplate *OwnerTemplate() const override { return FOwnerTemplate; }
+    void FilterSpecTypes(const QList<TOrviDataSpecType> &AKinds) override;
+    void FilterSpecType(const std::optional<TOrviDataSpecType> &AKind) override;
+    bool Execute(const TOrviQueryFuncDataSrc *ADataSrc) override;
+
+    // Opens modally in selection style positioned on the named interface
+    // (template id "0" global, "self" the own template, else another).
+    bool ShowDataSpecView(const QString &ATemplateID, const QString &ADataSpecName, TOrviDataSpecType ADataSpecType);
+
+    // Builds the tree on first use, else refreshes the own counts.
+    void LoadCatalogTree();
+    // Shows the node's interfaces of the current tab's kind.
+    void ChooseNode(QTreeWidgetItem *ANode);
+    void SelectKind(TOrviDataSpecType AKind);
+    // Design style: the own template's interfaces are edited in place
+    // (no 置空/确定, other templates hidden, double click edits).
+    void SetDesignStyle(bool AValue);
+
+    QTreeWidget *tvTemplate = nullptr;
+    QTabBar *tabControlDataSpec = nullptr;
+    QTableWidget *gridDataSpec = nullptr;
+    QLineEdit *edtSearch = nullptr;
+    QPushButton *btnAdd = nullptr;
+    QMenu *pmNew = nullptr;
+    QAction *mniAdd = nullptr;
+    QAction *mniCopyAndInsert = nullptr;
+    QPushButton *btnEdit = nullptr;
+    QPushButton *btnDebug = nullptr;
+    QPushButton *btnDel = nullptr;
+    QPushButton *btnFresh = nullptr;
+    QPushButton *btnTemplateLocate = nullptr;
+    QPushButton *btnClear = nullptr;
+    QPushButton *btnOk = nullptr;
+    QPushButton *btnCancel = nullptr;
+
+    QTreeWidgetItem *GlobalNode() const { return FGlobleSortNode; }
+    QTreeWidgetItem *SelfNode() const { return FSelfTempSortNode; }
+    QTreeWidgetItem *PrivateNode() const { return FSelfTempSortPrivateNode; }
+    QTreeWidgetItem *PublicNode() const { return FSelfTempSortPublicNode; }
+
+protected:
+    // The current row is scrolled into view.
+    void showEvent(QShowEvent *AEvent) override;
+
+private:
+    void BuildControls();
+    void UpdateSelfCounts();
+    TOrviDataSpecType CurrentKind() const;
+    bool IsOwnNode(const QTreeWidgetItem *ANode) const;
+    QTreeWidgetItem *CurrentNode() const;
+    QString NodeOwnerId(const QTreeWidgetItem *ANode) const;
+    void ShowOwnList();
+    void ShowServerList();
+    void AppendOwnRow(TOrviDataSpecDefine &ADefine);
+    void WriteOwnRow(int ARow, const TOrviDataSpecDefine &ADefine);
+    TOrviDataSpecDefine *RowDefine(int ARow) const;
+    void SelectRowByName(const QString &AName, Qt::CaseSensitivity ACase);
+    // The reference of a server list's row.
+    TspRef<TOrviTemplateFuncInfo> ServerRowInfo(int ARow) const;
+    void DoSelect();
+    void DoClear();
+    void DoNew(std::unique_ptr<TOrviDataSpecDefine> ACopyOf);
+    void DoCopy();
+    void DoEdit();
+    void DoDelete();
+    void DoDebug();
+    void DoLocateTemplate();
+    bool RunDesignView(TOrviDataSpecDefine &ADefine) const;
+    void PositionOn(const QString &ATemplateID, const QString &ADataSpecName, TOrviDataSpecType ADataSpecType);
+
+    TOrviBizPageService FBizPageService;
+    TOrviDataSpecDefineManager *FDataSpecDefineManager = nullptr;
+    TOrviUserTemplate *FOwnerTemplate = nullptr;
+    TOrviFuncDataSrcEvent FOnSelectDataSrc;
+    TOrviFuncDataSrcEvent FOnDataSrcModify;
+    std::unique_ptr<TOrviDataSpecListForm> FListForm;
+    QList<TOrviDataSpecType> FFilter;
+    QTreeWidgetItem *FGlobleSortNode = nullptr;
+    QTreeWidgetItem *FSelfTempSortNode = nullptr;
+    QTreeWidgetItem *FSelfTempSortPrivateNode = nullptr;
+    QTreeWidgetItem *FSelfTempSortPublicNode = nullptr;
+    QList<QTreeWidgetItem *> FOtherSortNodeList;
+    bool FTreeLoaded = false;
+    bool FIsDesignStyle = false;
+    bool FChangingTab = false;
+};
