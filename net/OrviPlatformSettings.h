@@ -18,16 +18,11 @@
 //                      drawn at random and stored by the first process that
 //                      needs it, so that every process reads the same
 
+#include "OrviCertificatePins.h"
+
 #include <QtCore/QString>
 
 #include <vector>
-
-struct TOrviCertificatePin
-{
-    QString Domain;
-    QString Hash;
-    QString Fingerprint;
-};
 
 class TOrviPlatformSettings
 {

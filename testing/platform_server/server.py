@@ -439,6 +439,8 @@ def main():
     parser.add_argument("--tls")
     parser.add_argument("--self-signed")
     parser.add_argument("--demo", action="store_true", help="also hold the sales application of demo_pages.py")
+    parser.add_argument("--member-tls", help="also serve the same data over TLS on a second port, printed on the "
+                        "second line, with a self-signed certificate made in this folder (self.pem)")
     args = parser.parse_args()
     folder = args.data or tempfile.mkdtemp(prefix="platform-server-")
     context = None
@@ -459,7 +461,12 @@ def main():
     server = Server((args.host, args.port), store, context)
     if args.demo:
         demo_pages.prepare(server)
-    peer.serve(server)
+    more = []
+    if args.member_tls:
+        member = Server((args.host, 0), store, self_signed_context(args.member_tls))
+        member.msg, member.demo = server.msg, server.demo
+        more.append(member)
+    peer.serve(server, *more)
 
 
 if __name__ == "__main__":
