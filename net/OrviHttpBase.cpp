@@ -146,7 +146,7 @@ private:
         FData.ReadTimeoutMs = TimeoutMs(FRequest.ReadTimeout);
         FData.Proxy = OrviSettingsProxy(FData.URL);
         if (FData.URL.startsWith(u"https://", Qt::CaseInsensitive))
-            FData.CertificatePins = TrustedCertificatePins(TOrviPlatformSettings::Current().CertificatePins());
+            FData.CertificatePins = TOrviPlatformSettings::Current().TlsPins();
     }
 
     plat::THttpEvents Events()

@@ -98,13 +98,14 @@ And the link "文件夹设置 销售" to the record of the folder 销售 (.../ap
 which opens as the folder property dialog.
 
 And the console's application list /console/applist, where the member
-login goes on success: the member's applications of msg_service.py.
+login goes on success (and the home of a client that remembers a member):
+the demo's one application, so it goes on to the application's login, which
+logs in as 王五 and goes on to the home page.
 
   /_test/demo?detailRows=N  form 1's 订单明细 becomes N made rows (商品 "商品<i>",
                             数量 i % 9 + 1, 单价 i % 50 + 0.5, 金额 their
                             product, object ids from "20000"); {"rows": N}
 """
-import html
 import json
 import os
 
@@ -114,7 +115,6 @@ import biz_forms
 import catalog_tree
 import file_records
 import folder_pages
-import msg_service
 import query_stats
 import shape_forms
 
@@ -185,8 +185,6 @@ OTHER_FORMS = [
 
 
 # The help pages of the demo settings' [Help] entries.
-APP_LIST = """<html><head><meta charset="utf-8"><title>应用列表</title></head><body>
-<h1>应用列表</h1><ul>{apps}</ul><p><a href="/">栖格演示平台</a></p></body></html>"""
 HELP_PAGES = {"/help/video": "视频教程", "/help/document": "帮助文档", "/help/question": "我要提问"}
 
 
@@ -201,9 +199,7 @@ def route(handler, path):
         page = "<html><head><title>{0}</title></head><body><h1>{0}</h1></body></html>".format(HELP_PAGES[path])
         return handler.send_body(200, page.encode("utf-8"), "text/html; charset=utf-8")
     if path == "/console/applist":
-        apps = "".join("<li>%s(%s)</li>" % (html.escape(app["名称"]), html.escape(app["类型"]))
-                       for app in msg_service.member_apps(handler))
-        return handler.send_body(200, APP_LIST.format(apps=apps).encode("utf-8"), "text/html; charset=utf-8")
+        return handler.send_body(302, b"", "text/plain", [("Location", "/app/login")])
     if "text/html" not in (handler.headers.get("Accept") or ""):
         return handler.send_body(406, b"Not Acceptable", "text/plain")
     port = handler.server.server_address[1]

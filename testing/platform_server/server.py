@@ -417,10 +417,11 @@ def self_signed_context(folder):
 
 
 class Server(http_server.TLSHTTPServer):
-    def __init__(self, address, store, context=None):
+    def __init__(self, address, store, context=None, msg=None):
         super().__init__(address, Handler, context)
         self.store = store
-        self.msg = msg_service.MsgService(store)
+        # A second listener on the same data shares the message service.
+        self.msg = msg or msg_service.MsgService(store)
         self.demo = False
 
     def get_request(self):
@@ -463,8 +464,8 @@ def main():
         demo_pages.prepare(server)
     more = []
     if args.member_tls:
-        member = Server((args.host, 0), store, self_signed_context(args.member_tls))
-        member.msg, member.demo = server.msg, server.demo
+        member = Server((args.host, 0), store, self_signed_context(args.member_tls), server.msg)
+        member.demo = server.demo
         more.append(member)
     peer.serve(server, *more)
 
