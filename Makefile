@@ -17,7 +17,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target quillgrid orvicenter quill_fixture_styles
+	cmake --build $(BUILD) -j $(JOBS) --target quillgrid orvicenter quill_fixture_styles quill_member_login_writer
 	bash scripts/run-demo.sh $(BUILD)
 
 test: build

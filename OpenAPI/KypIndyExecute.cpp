@@ -5,6 +5,7 @@
 #include "KypRequest.h"
 
 #include <OrviNetResponse.h>
+#include <OrviPlatformSettings.h>
 
 #include <HttpTransfer.h>
 
@@ -115,6 +116,8 @@ private:
             FData.AcceptEncoding = "gzip, deflate";
         FData.ConnectTimeoutMs = Milliseconds(FRequest.ConnectTimeout());
         FData.ReadTimeoutMs = Milliseconds(FRequest.ReadTimeout());
+        if (FData.URL.startsWith(u"https://", Qt::CaseInsensitive))
+            FData.CertificatePins = TOrviPlatformSettings::Current().TlsPins();
     }
 
     plat::THttpEvents Events()

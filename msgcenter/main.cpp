@@ -2,6 +2,7 @@
 // job, without arguments; started any other way it leaves at once, before it
 // creates anything.
 
+#include "OrviCenterSettings.h"
 #include "frmMain.h"
 
 #include <Job.h>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
         return *refused;
     if (!plat::TJob::InsideJob())
         return 0;
+    plat::SetCertificatePinSource(&TOrviCenterSettings::CertificatePins);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     int result = 0;

@@ -44,24 +44,6 @@ bool SameOrigin(const QUrl &A, const QUrl &B)
            && A.host().compare(B.host(), Qt::CaseInsensitive) == 0 && A.port(0) == B.port(0);
 }
 
-// The expected certificates of the settings; only SHA-2 digests are trusted.
-QList<plat::TCertificatePin> CertificatePins()
-{
-    QList<plat::TCertificatePin> pins;
-    const TOrviPlatformSettings settings = TOrviPlatformSettings::Current();
-    for (const TOrviCertificatePin &pin : settings.CertificatePins()) {
-        QByteArray algorithm = pin.Hash.toLower().toLatin1();
-        if (algorithm.startsWith("ssl"))
-            algorithm.remove(0, 3);
-        if (algorithm == "sha256" || algorithm == "sha384" || algorithm == "sha512")
-            pins.append({pin.Domain, algorithm, pin.Fingerprint.toLatin1()});
-        else
-            WriteLog(QStringLiteral("CertificatePins: %1 of %2 is no SHA-2 digest, ignored").arg(pin.Hash, pin.Domain),
-                     TLogLevel::Warn);
-    }
-    return pins;
-}
-
 QString DetailLine(const TOrviHttpRequest &ARequest, const QString &AUrl)
 {
     const QString url = TOrviProtocol::UrlDecode(AUrl);
@@ -164,7 +146,7 @@ private:
         FData.ReadTimeoutMs = TimeoutMs(FRequest.ReadTimeout);
         FData.Proxy = OrviSettingsProxy(FData.URL);
         if (FData.URL.startsWith(u"https://", Qt::CaseInsensitive))
-            FData.CertificatePins = CertificatePins();
+            FData.CertificatePins = TOrviPlatformSettings::Current().TlsPins();
     }
 
     plat::THttpEvents Events()

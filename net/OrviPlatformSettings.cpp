@@ -13,17 +13,6 @@ namespace {
 
 const QString kPlatformSection = QStringLiteral("Platform");
 
-std::vector<TOrviCertificatePin> ParsePins(const QString &AText)
-{
-    std::vector<TOrviCertificatePin> pins;
-    for (const QString &record : AText.split(u';', Qt::SkipEmptyParts)) {
-        const QStringList fields = record.split(u',');
-        if (fields.size() >= 3)
-            pins.push_back({fields[0].trimmed(), fields[1].trimmed(), fields[2].trimmed()});
-    }
-    return pins;
-}
-
 } // namespace
 
 TOrviPlatformSettings::TOrviPlatformSettings(const QString &AFileName)
@@ -38,7 +27,7 @@ TOrviPlatformSettings::TOrviPlatformSettings(const QString &AFileName)
     FConsoleSite = read("ConsoleSite");
     FMemberSite = read("MemberSite");
     FStatisticsSite = read("StatisticsSite");
-    FCertificatePins = ParsePins(read("CertificatePins"));
+    FCertificatePins = ParseOrviCertificatePins(read("CertificatePins"));
     FLegacyPasswordKey = read("LegacyPasswordKey");
     FSearchURL = read("SearchURL");
 }

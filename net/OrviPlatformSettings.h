@@ -18,16 +18,11 @@
 //                      drawn at random and stored by the first process that
 //                      needs it, so that every process reads the same
 
+#include "OrviCertificatePins.h"
+
 #include <QtCore/QString>
 
 #include <vector>
-
-struct TOrviCertificatePin
-{
-    QString Domain;
-    QString Hash;
-    QString Fingerprint;
-};
 
 class TOrviPlatformSettings
 {
@@ -48,6 +43,8 @@ public:
     const QString &StatisticsSite() const { return FStatisticsSite; }
     // Records with fewer than three fields are skipped.
     const std::vector<TOrviCertificatePin> &CertificatePins() const { return FCertificatePins; }
+    // The records TLS connections check (TrustedCertificatePins).
+    plat::TCertificatePins TlsPins() const { return TrustedCertificatePins(FCertificatePins); }
     const QString &LegacyPasswordKey() const { return FLegacyPasswordKey; }
     const QString &SearchURL() const { return FSearchURL; }
 

@@ -1,12 +1,11 @@
 #include "HttpTransfer.h"
+#include "CertificatePins.h"
 #include "TrustAnchors.h"
 
 #include <QtCore/QUrl>
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
-#include <openssl/evp.h>
-#include <openssl/x509.h>
 
 #include <algorithm>
 #include <chrono>
@@ -203,71 +202,11 @@ int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off
     return hop.Events.OnProgress(received, hop.Expected(ADownTotal)) ? 0 : 1;
 }
 
-int PinIndex()
-{
-    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
-    return index;
-}
-
-QString CommonName(X509 *ACertificate)
-{
-    X509_NAME *subject = X509_get_subject_name(ACertificate);
-    const int at = X509_NAME_get_index_by_NID(subject, NID_commonName, -1);
-    ASN1_STRING *text = at < 0 ? nullptr : X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, at));
-    unsigned char *utf8 = nullptr;
-    const int length = text ? ASN1_STRING_to_UTF8(&utf8, text) : -1;
-    if (length < 0)
-        return QString();
-    const QString name = QString::fromUtf8(reinterpret_cast<const char *>(utf8), length);
-    OPENSSL_free(utf8);
-    return name;
-}
-
-bool MatchesPin(X509 *ACertificate, const TCertificatePin &APin)
-{
-    const EVP_MD *digest = EVP_get_digestbyname(APin.Algorithm.toLower().constData());
-    const QByteArray algorithm = APin.Algorithm.toLower();
-    if (!digest || (algorithm != "sha256" && algorithm != "sha384" && algorithm != "sha512"))
-        return false;
-    unsigned char bytes[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (X509_digest(ACertificate, digest, bytes, &length) != 1)
-        return false;
-    const QByteArray fingerprint = QByteArray(reinterpret_cast<const char *>(bytes), int(length)).toHex(':');
-    return fingerprint.compare(APin.Fingerprint.trimmed(), Qt::CaseInsensitive) == 0
-           && CommonName(ACertificate).compare(APin.Domain, Qt::CaseInsensitive) == 0;
-}
-
-// A failed check of the server's own certificate turns into success when the
-// certificate is pinned; every other result stands.
-int PinnedVerify(int APreverified, X509_STORE_CTX *AStore)
-{
-    if (APreverified == 1 || X509_STORE_CTX_get_error_depth(AStore) != 0)
-        return APreverified;
-    auto *ssl = static_cast<SSL *>(X509_STORE_CTX_get_ex_data(AStore, SSL_get_ex_data_X509_STORE_CTX_idx()));
-    const auto *pins = ssl ? static_cast<const QList<TCertificatePin> *>(
-                                 SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), PinIndex()))
-                           : nullptr;
-    X509 *certificate = X509_STORE_CTX_get_current_cert(AStore);
-    if (!pins || !certificate)
-        return 0;
-    for (const TCertificatePin &pin : *pins) {
-        if (MatchesPin(certificate, pin)) {
-            X509_STORE_CTX_set_error(AStore, X509_V_OK);
-            return 1;
-        }
-    }
-    return 0;
-}
-
 CURLcode PrepareTls(CURL *, void *ASslContext, void *ARequest)
 {
     auto *context = static_cast<SSL_CTX *>(ASslContext);
     const auto &request = *static_cast<const THttpRequestData *>(ARequest);
-    if (!request.CertificatePins.isEmpty()) {
-        SSL_CTX_set_ex_data(context, PinIndex(), const_cast<QList<TCertificatePin> *>(&request.CertificatePins));
-        SSL_CTX_set_verify(context, SSL_VERIFY_PEER, PinnedVerify);
-    }
+    VerifyWithPins(context, request.CertificatePins);
     return AddExtraTrustAnchors(SSL_CTX_get_cert_store(context)) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 

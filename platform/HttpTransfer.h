@@ -13,6 +13,8 @@
 // TLS is 1.2 at least, with chain and host name verified against the system
 // roots (plus the tests' own CA in builds made for tests).
 
+#include "CertificatePins.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QPair>
@@ -54,16 +56,6 @@ struct THttpProxy
     int Port = 0;
     QString Username;
     QString Password;
-};
-
-// A server certificate accepted although its chain does not verify: its
-// digest under Algorithm ("sha256", "sha384" or "sha512") is Fingerprint
-// (hexadecimal byte pairs with ":", any case) and its common name is Domain.
-struct TCertificatePin
-{
-    QString Domain;
-    QByteArray Algorithm;
-    QByteArray Fingerprint;
 };
 
 struct THttpRequestData

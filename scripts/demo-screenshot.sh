@@ -47,6 +47,14 @@ port=$(sed -n 's|.*http://127\.0\.0\.1:\([0-9]*\)/.*|\1|p' "$work/run.log" | hea
 window_of() { xwininfo -root -tree | grep -F "\"$1\"" | awk '{print $1}' | head -n 1; }
 shown() { [ -n "$(window_of "$1")" ]; }
 await shown "栖格演示平台 - 栖格企业浏览器"
+# The message centre opens its window over the client's; its "×" (the last
+# title button, inside the shadow margin) hides it.
+await shown "栖格消息"
+geometry=$(xwininfo -id "$(window_of "栖格消息")")
+left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
+top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
+width=$(sed -n 's/.*Width: *//p' <<<"$geometry")
+xdotool mousemove $((left + width - 33)) $((top + 26)) click 1
 # The address box spans the window's second row.
 xdotool mousemove 500 48 click 1 key ctrl+a
 xdotool type --delay 20 "quillgrid://127.0.0.1:$port/app/销售订单/1"

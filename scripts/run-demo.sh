@@ -24,17 +24,24 @@ export XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_CACHE_HOME=
 # closes, and this script goes on to close it.
 # The server answers the template's style address with the style file the
 # build wrote (testing/tools).
+# The member sites and the message centre's push link are its second, TLS
+# port, with a certificate made now in the run folder.
+mkdir -p "$root/tls"
 coproc SERVER { trap '' INT; QUILL_BUILT_FIXTURES="$build/testing/fixtures" exec /usr/bin/python3 \
-    "$source_dir/testing/platform_server/server.py" --demo --data "$root/server"; }
+    "$source_dir/testing/platform_server/server.py" --demo --data "$root/server" --member-tls "$root/tls"; }
 server_pid=$SERVER_PID
 server_input=${SERVER[1]}
 read -r port <&"${SERVER[0]}"
+read -r tls_port <&"${SERVER[0]}"
 stop_server() { exec {server_input}>&- 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; }
 trap stop_server EXIT
 trap : INT
 
-# The client starts at the application's login, as the demo's user.
-bash "$source_dir/scripts/demo-settings.sh" "$root/etc" "$port" user
+# The client starts at the application's login, as the demo's user, and logs
+# the demo's member in (his remembered login), which starts the message
+# centre on his messages.
+bash "$source_dir/scripts/demo-settings.sh" "$root/etc" "$port" user "$tls_port" "$root/tls/self.pem"
+printf p1 | "$build/testing/tools/quill_member_login_writer" u1
 
 # Chromium's log below fatal and the web engine's start-up report stay out
 # of the terminal.

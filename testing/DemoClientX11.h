@@ -211,6 +211,24 @@ inline bool XDoToolOn(const testpeer::TVirtualDisplay &ADisplay, const QStringLi
     return tool.waitForFinished(20000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+// The process that shows AWindow on ADisplay (its _NET_WM_PID); 0 when unknown.
+inline qint64 WindowProcessOn(const testpeer::TVirtualDisplay &ADisplay, qulonglong AWindow)
+{
+    const QString answer = ADisplay.Tool("xprop", {"-id", QString::number(AWindow), "_NET_WM_PID"});
+    const auto found = QRegularExpression(R"(= (\d+))").match(answer);
+    return found.hasMatch() ? found.captured(1).toLongLong() : 0;
+}
+
+// Gone, or a zombie that no one has reaped yet.
+inline bool HasEnded(qint64 AProcess)
+{
+    QFile stat("/proc/" + QString::number(AProcess) + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
 // The client as `make run` starts it, on the display, with settings of its
 // own and the address given on its command line (none: the home page);
 // ended with the object.
@@ -324,12 +342,7 @@ protected:
         return XDoTool({"mousemove", QString::number(AAt.x()), QString::number(AAt.y()), "click", "1"});
     }
 
-    qint64 ProcessOf(qulonglong AWindow) const
-    {
-        const QString answer = FDisplay.Tool("xprop", {"-id", QString::number(AWindow), "_NET_WM_PID"});
-        const auto found = QRegularExpression(R"(= (\d+))").match(answer);
-        return found.hasMatch() ? found.captured(1).toLongLong() : 0;
-    }
+    qint64 ProcessOf(qulonglong AWindow) const { return WindowProcessOn(FDisplay, AWindow); }
     // The largest shown window of a page process (not the client's own):
     // its X window and its rectangle on the screen; none while there is none.
     testpeer::TXWindow PageWindow() const

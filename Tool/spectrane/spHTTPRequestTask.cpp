@@ -226,6 +226,7 @@ plat::THttpRequestData TspHTTPRequestTask::ApplyRequest()
     if (const QString cookies = CookiesFor(FURL); !cookies.isEmpty())
         AddHeader(data, QStringLiteral("Cookie"), cookies);
     data.Proxy = ProxyFor(FURL);
+    data.CertificatePins = plat::ProcessCertificatePins();
     return data;
 }
 

@@ -4,6 +4,7 @@
 #include "spSvcTCPClient.h"
 #include "spTaskService.h"
 
+#include <CertificatePins.h>
 #include <TrustAnchors.h>
 
 #include <openssl/err.h>
@@ -385,6 +386,7 @@ bool TspTCPCustomContext::StartSSL(const QString &AHost, IInterface *AErrorRecei
         SSL_CTX_set_default_verify_paths(context.get());
         plat::AddExtraTrustAnchors(SSL_CTX_get_cert_store(context.get()));
         SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
+        plat::VerifyWithPins(context.get(), plat::ProcessCertificatePins());
         TSSLPtr ssl(SSL_new(context.get()));
         if (!ssl || SSL_set_fd(ssl.get(), socket) != 1)
             throw ETLSError(SSLErrorText());

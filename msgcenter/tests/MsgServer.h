@@ -2,7 +2,9 @@
 // The local platform server over TLS for the message centre's tests, with
 // the test installation's identity in the all-users Service.ini and the push
 // host pointing at it. Hooks are posted to /_test/msg/<name> (see
-// testing/platform_server/msg_service.py).
+// testing/platform_server/msg_service.py). Its certificate is signed by the
+// test's own CA, which the process then trusts, or self-signed (trusted only
+// where its pin is given).
 
 #include "OrviPath.h"
 #include "TrustAnchors.h"
@@ -16,17 +18,26 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtNetwork/QSslCertificate>
 
 #include <memory>
+
+enum class TMsgServerCertificate { TestCa, SelfSigned };
 
 class TMsgServer
 {
 public:
-    TMsgServer() : FFolder(quilltest::MakeTempDir(QStringLiteral("msgtls")))
+    explicit TMsgServer(TMsgServerCertificate ACertificate = TMsgServerCertificate::TestCa)
+        : FFolder(quilltest::MakeTempDir(QStringLiteral("msgtls")))
     {
-        FServer = std::make_unique<quilltest::TLocalServer>(QStringLiteral("../platform_server/server.py"),
-                                                            QStringList{QStringLiteral("--tls"), FFolder});
-        plat::SetExtraTrustAnchorFile(FFolder + QStringLiteral("ca.pem"));
+        const bool testCa = ACertificate == TMsgServerCertificate::TestCa;
+        FServer = std::make_unique<quilltest::TLocalServer>(
+            QStringLiteral("../platform_server/server.py"),
+            QStringList{testCa ? QStringLiteral("--tls") : QStringLiteral("--self-signed"), FFolder});
+        if (testCa)
+            plat::SetExtraTrustAnchorFile(FFolder + QStringLiteral("ca.pem"));
+        else
+            FHookPins = {{QStringLiteral("localhost"), "sha256", Fingerprint()}};
         const QString conf = TOrviPath::GetPathObj().GetAllUsersServiceConf();
         QFile::remove(conf);
         QFile::copy(quilltest::SourceDir() + QStringLiteral("/testing/fixtures/identity.ini"), conf);
@@ -42,6 +53,14 @@ public:
     TMsgServer &operator=(const TMsgServer &) = delete;
 
     int Port() const { return FServer->Port(); }
+    // The SHA-256 fingerprint of a self-signed server's certificate.
+    QByteArray Fingerprint() const
+    {
+        return QSslCertificate::fromPath(FFolder + QStringLiteral("self.pem"))
+            .value(0)
+            .digest(QCryptographicHash::Sha256)
+            .toHex(':');
+    }
     // The login's "url": the base of the open API.
     QString URL(const QString &AHost = QStringLiteral("localhost")) const
     {
@@ -60,6 +79,7 @@ public:
         request.Method = "POST";
         request.URL = QStringLiteral("https://localhost:%1/_test/msg/%2").arg(Port()).arg(AName);
         request.Body = ABody;
+        request.CertificatePins = FHookPins;
         return QJsonDocument::fromJson(plat::THttpTransfer::Perform(request, {}).Answer.Body).object();
     }
     QJsonObject Hook(const QString &AName, const QJsonObject &ABody) const
@@ -86,4 +106,5 @@ public:
 private:
     QString FFolder;
     std::unique_ptr<quilltest::TLocalServer> FServer;
+    plat::TCertificatePins FHookPins;
 };

@@ -1,3 +1,4 @@
+#include "KypHttpClient.h"
 #include "OrviHttpBase.h"
 #include "OrviHttpException.h"
 #include "OrviNetRequest.h"
@@ -42,6 +43,17 @@ protected:
         }
         return response.GetContent() == "ok";
     }
+    // The same through the open API's stack.
+    static bool ReachesByOpenAPI(const QString &AUrl)
+    {
+        const TspRef<TKypRequest> request = spNew<TKypRequest>(mdGet);
+        request->SetActionURL(AUrl);
+        try {
+            return TKypHttpClientFactory::CreateDefaulHttpClient()->Execute(*request)->Content() == "ok";
+        } catch (const std::exception &) {
+            return false;
+        }
+    }
 };
 
 } // namespace
@@ -83,5 +95,6 @@ TEST_F(TOrviHttpTlsTest, a_self_signed_server_needs_its_sha2_record)
         Pin(c.Record);
 
         EXPECT_EQ(Reaches(url), c.Reaches);
+        EXPECT_EQ(ReachesByOpenAPI(url), c.Reaches);
     }
 }

@@ -97,6 +97,11 @@ top folder also holds the empty folder 草稿.
 And the link "文件夹设置 销售" to the record of the folder 销售 (.../app/folder/13),
 which opens as the folder property dialog.
 
+And the console's application list /console/applist, where the member
+login goes on success (and the home of a client that remembers a member):
+the demo's one application, so it goes on to the application's login, which
+logs in as 王五 and goes on to the home page.
+
   /_test/demo?detailRows=N  form 1's 订单明细 becomes N made rows (商品 "商品<i>",
                             数量 i % 9 + 1, 单价 i % 50 + 0.5, 金额 their
                             product, object ids from "20000"); {"rows": N}
@@ -184,7 +189,7 @@ HELP_PAGES = {"/help/video": "视频教程", "/help/document": "帮助文档", "
 
 
 def handles(path):
-    return path in ("/", "/hello", "/missing") or path in HELP_PAGES
+    return path in ("/", "/hello", "/missing", "/console/applist") or path in HELP_PAGES
 
 
 def route(handler, path):
@@ -193,6 +198,8 @@ def route(handler, path):
     if path in HELP_PAGES:
         page = "<html><head><title>{0}</title></head><body><h1>{0}</h1></body></html>".format(HELP_PAGES[path])
         return handler.send_body(200, page.encode("utf-8"), "text/html; charset=utf-8")
+    if path == "/console/applist":
+        return handler.send_body(302, b"", "text/plain", [("Location", "/app/login")])
     if "text/html" not in (handler.headers.get("Accept") or ""):
         return handler.send_body(406, b"Not Acceptable", "text/plain")
     port = handler.server.server_address[1]

@@ -418,7 +418,8 @@ def parse_form(content_type, body):
 
 
 def member_apps(handler, with_msg_service=True):
-    base = "https://%s/msg/" % handler.headers.get("Host", "localhost")
+    scheme = "https" if handler.server.context else "http"
+    base = "%s://%s/msg/" % (scheme, handler.headers.get("Host", "localhost"))
     apps = [{"OpenID": "orvi-msg", "名称": "消息中心", "类型": "消息服务", "访问地址": base,
              "IconUrl": base + "icons/msg.png"},
             {"OpenID": "demo", "名称": "演示应用", "类型": "本地服务器", "访问地址": base + "demo/",

@@ -417,10 +417,11 @@ def self_signed_context(folder):
 
 
 class Server(http_server.TLSHTTPServer):
-    def __init__(self, address, store, context=None):
+    def __init__(self, address, store, context=None, msg=None):
         super().__init__(address, Handler, context)
         self.store = store
-        self.msg = msg_service.MsgService(store)
+        # A second listener on the same data shares the message service.
+        self.msg = msg or msg_service.MsgService(store)
         self.demo = False
 
     def get_request(self):
@@ -439,6 +440,8 @@ def main():
     parser.add_argument("--tls")
     parser.add_argument("--self-signed")
     parser.add_argument("--demo", action="store_true", help="also hold the sales application of demo_pages.py")
+    parser.add_argument("--member-tls", help="also serve the same data over TLS on a second port, printed on the "
+                        "second line, with a self-signed certificate made in this folder (self.pem)")
     args = parser.parse_args()
     folder = args.data or tempfile.mkdtemp(prefix="platform-server-")
     context = None
@@ -459,7 +462,12 @@ def main():
     server = Server((args.host, args.port), store, context)
     if args.demo:
         demo_pages.prepare(server)
-    peer.serve(server)
+    more = []
+    if args.member_tls:
+        member = Server((args.host, 0), store, self_signed_context(args.member_tls), server.msg)
+        member.demo = server.demo
+        more.append(member)
+    peer.serve(server, *more)
 
 
 if __name__ == "__main__":

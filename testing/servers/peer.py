@@ -3,9 +3,11 @@ import sys
 import threading
 
 
-def serve(server):
+def serve(server, *more):
     """Serves on a thread of its own, tells the test the port on the first
-    line of standard output and runs until the test closes standard input."""
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(server.server_address[1], flush=True)
+    line of standard output (and that of each further server on a line of
+    its own) and runs until the test closes standard input."""
+    for each in (server,) + more:
+        threading.Thread(target=each.serve_forever, daemon=True).start()
+        print(each.server_address[1], flush=True)
     sys.stdin.read()

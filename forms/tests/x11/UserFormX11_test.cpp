@@ -25,6 +25,7 @@ namespace UserFormX11_test {
 using quilltest::BoxButtons;
 using quilltest::BoxRect;
 using quilltest::Changed;
+using quilltest::HasEnded;
 using quilltest::IsDark;
 using quilltest::TextRuns;
 using quilltest::WaitFor;
@@ -83,16 +84,6 @@ QList<qint64> ChildProcesses(qint64 AParent)
             children.append(entry.toLongLong());
     }
     return children;
-}
-
-// Gone, or a zombie that no one has reaped yet.
-bool HasEnded(qint64 AProcess)
-{
-    QFile stat("/proc/" + QString::number(AProcess) + "/stat");
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
 }
 
 // One table of a form JSON, its cells read by field name.

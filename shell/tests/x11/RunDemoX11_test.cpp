@@ -2,12 +2,14 @@
 // interrupt to its whole process group. The script runs on a build folder of
 // its own whose client and style files are the built ones, so its run folder
 // is the test's.
-// The client starts logged in as the demo's user.
+// The client starts logged in as the demo's user, and its member's
+// remembered login starts the message centre.
 
 #include "DemoClientX11.h"
 #include "QuillTest.h"
 #include "VirtualDisplay.h"
 
+#include <HttpTransfer.h>
 #include <JsonNode.h>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,8 @@ protected:
         // The templates' style files the build wrote, which the server answers.
         ASSERT_TRUE(QDir().mkpath(FBuild + "testing"));
         ASSERT_TRUE(QFile::link(QUILL_BUILT_FIXTURES_DIR, FBuild + "testing/fixtures"));
+        ASSERT_TRUE(QDir().mkpath(FBuild + "testing/tools"));
+        ASSERT_TRUE(QFile::link(QUILL_MEMBER_LOGIN_WRITER, FBuild + "testing/tools/quill_member_login_writer"));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", FDisplay.Display());
         environment.remove("QT_LOGGING_RULES");
@@ -86,6 +90,39 @@ protected:
             std::chrono::seconds(90));
     }
     bool XDoTool(const QStringList &AArguments) const { return quilltest::XDoToolOn(FDisplay, AArguments); }
+    // The message centre's window "栖格消息" while it shows; none otherwise.
+    testpeer::TXWindow MessageCentre() const
+    {
+        for (const QString &line : FDisplay.Tool("xwininfo", {"-root", "-tree"}).split(u'\n'))
+            if (line.contains(QStringLiteral("\"栖格消息\"")))
+                for (const testpeer::TXWindow &window : testpeer::ListedWindows(line))
+                    if (FDisplay.Info(window.Id).contains("Map State: IsViewable"))
+                        return window;
+        return {};
+    }
+    // The message centre opens its window over the client's; a click on its
+    // "×" (the last title button, inside the shadow margin) hides it.
+    bool HideMessageCentre()
+    {
+        testpeer::TXWindow centre;
+        if (!quilltest::WaitFor([&] { return (centre = MessageCentre()).Id != 0; }, std::chrono::seconds(90)))
+            return false;
+        const QPoint close(centre.Screen.right() - 32, centre.Screen.top() + 26);
+        return XDoTool({"mousemove", QString::number(close.x()), QString::number(close.y()), "click", "1"})
+               && quilltest::WaitFor([&] { return MessageCentre().Id == 0; });
+    }
+    // What the server's message service counted (requests of the message
+    // centre: "upgrades" of the push link, "msgs" of the message synchronisation).
+    int MessageServiceCount(const QString &AName)
+    {
+        plat::THttpRequestData request;
+        request.Method = "POST";
+        request.URL = QStringLiteral("http://127.0.0.1:%1/_test/msg/state").arg(Port());
+        request.Body = "{}";
+        const plat::JsonPtr state =
+            plat::TJsonNode::Parse(QString::fromUtf8(plat::THttpTransfer::Perform(request, {}).Answer.Body));
+        return state && state->Get("counts") ? int(state->Get("counts")->GetInteger(AName)) : -1;
+    }
     QImage Screen() const
     {
         const QString file = quilltest::MakeTempDir("demo-screen") + "screen.xwd";
@@ -129,9 +166,10 @@ TEST_F(RunDemoScriptX11, the_client_logs_in_as_the_demos_user_and_its_forms_name
     ASSERT_TRUE(jar && jar->IsKind(plat::TJsonKind::Array));
     QStringList users;
     for (const plat::JsonPtr &cookie : jar->Elements())
-        if (cookie->GetString("name") == "orviUser")
+        if (cookie->GetString("name") == "orviUser" && cookie->GetString("path").startsWith("/app"))
             users << cookie->GetString("value") + u'@' + cookie->GetString("path");
     EXPECT_EQ(users, QStringList{u"王五@/app/"_qs});
+    ASSERT_TRUE(HideMessageCentre());
 
     // The address box spans the window's second row.
     ASSERT_TRUE(XDoTool({"mousemove", "500", "48", "click", "1", "key", "ctrl+a"}));
@@ -152,4 +190,32 @@ TEST_F(RunDemoScriptX11, the_client_logs_in_as_the_demos_user_and_its_forms_name
         },
         std::chrono::seconds(30)))
         << "the status bar's text spans " << text.width() << " pixels";
+}
+
+// The member's remembered login logs him in at start, and the main client
+// starts the message centre in its job: its window shows, and it opens the
+// push link and fetches the demo's messages over the server's TLS port,
+// whose self-signed certificate the deployment's settings pin. Ctrl+C closes
+// the client, and the message centre ends with it.
+TEST_F(RunDemoScriptX11, the_message_centre_starts_with_the_client_reads_the_demos_messages_and_ends_with_it)
+{
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    testpeer::TXWindow window;
+    ASSERT_TRUE(quilltest::WaitFor([&] { return (window = MessageCentre()).Id != 0; }, std::chrono::seconds(90)))
+        << Output().toStdString();
+    const qint64 centre = quilltest::WindowProcessOn(FDisplay, window.Id);
+    ASSERT_GT(centre, 0);
+
+    EXPECT_TRUE(quilltest::WaitFor([&] { return MessageServiceCount("msgs") >= 1; }, std::chrono::seconds(60)))
+        << "the message centre fetched no messages";
+    EXPECT_GE(MessageServiceCount("upgrades"), 1);
+    // Its "×" only hides the window: the message centre keeps running.
+    ASSERT_TRUE(HideMessageCentre());
+    EXPECT_FALSE(quilltest::HasEnded(centre));
+
+    ::kill(-pid_t(FScript.processId()), SIGINT);
+    ASSERT_TRUE(FScript.waitForFinished(60000));
+    EXPECT_EQ(FScript.exitCode(), 128 + SIGINT) << Output().toStdString();
+    EXPECT_TRUE(quilltest::WaitFor([&] { return quilltest::HasEnded(centre); }, std::chrono::seconds(30)))
+        << "the message centre " << centre << " outlived the client";
 }
