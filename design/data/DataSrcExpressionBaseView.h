@@ -79,6 +79,13 @@ protected:
 
     // The own template answers with its alias.
     bool GetTemplateAlias(const IOrviBizTemplate &ATemplate, QString &AAlias) const;
+    // Nodes of the expression editor's table tree: a field ("F"), or a
+    // template ("Temp") or table ("T").
+    static bool IsFieldNode(const QTreeWidgetItem &ANode);
+    static bool IsTableNode(const QTreeWidgetItem &ANode);
+    // Inserts a field node's expression, or a template's or table's;
+    // nothing for other nodes.
+    void InsertNodeExpression(const QTreeWidgetItem &ANode);
 
     TOrviJoinOnDataSrcDefine *FJoinOnDataSrcDefine = nullptr;
     IOrviBizTemplate *FLocalTemplate = nullptr;

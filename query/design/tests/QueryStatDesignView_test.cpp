@@ -21,6 +21,9 @@
 #include "OrviQueryStatTemplate.h"
 #include "PlatformServer.h"
 #include "QuillTest.h"
+#include "OrviPrivilegePolicy.h"
+#include "OrviTemplatePrivilege.h"
+#include "UserTemplatePrivilegeView.h"
 #include "pageapp/PageAppTestBed.h"
 
 #include <QtCore/QDir>
@@ -31,6 +34,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -511,4 +515,37 @@ TEST_F(TQueryStatDesignViewTest, a_column_name_takes_only_identifier_characters_
 
     EXPECT_EQ(letter, u'客');
     EXPECT_EQ(blank, QChar());
+}
+
+TEST_F(TQueryStatDesignViewTest, privileges_edit_the_statistics_privilege_list_and_ok_marks_the_designer_changed)
+{
+    TQueryStatDesignView &view = Open();
+    QStringList groups;
+    FSpy.OnView = [&groups](TApiView &AView) {
+        auto *editor = dynamic_cast<TUserTemplatePrivilegeView *>(&AView);
+        ASSERT_TRUE(editor);
+        for (int item = 0; item < editor->tvGroupBar->topLevelItemCount(); ++item)
+            groups << editor->tvGroupBar->topLevelItem(item)->text(0);
+        editor->OperatePrivilegeList().Items(0)->PolicyManager().AddPolicy(QStringLiteral("c1"), QStringLiteral("销售员"));
+        AView.SetModalResult(mrOk);
+    };
+
+    view.findChild<QAction *>(QStringLiteral("actPrivilege"))->trigger();
+
+    EXPECT_EQ(groups, (QStringList{"查询", "编辑"})) << FSpy.Shown.join(u'\n').toStdString();
+    EXPECT_EQ(view.TemplateForm()->PrivilegeManager().Items(0)->PolicyManager().Count(), 1);
+    EXPECT_TRUE(view.GetIsChanged());
+}
+
+TEST_F(TQueryStatDesignViewTest, privileges_need_the_role_table_of_the_source_template)
+{
+    TQueryStatDesignView &view = Open(QStringLiteral("&srcWithout=role"));
+    bool opened = false;
+    FSpy.OnView = [&opened](TApiView &AView) { opened = dynamic_cast<TUserTemplatePrivilegeView *>(&AView); };
+
+    view.findChild<QAction *>(QStringLiteral("actPrivilege"))->trigger();
+
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(FSpy.Shown, QStringList{"提示|源模板中未找到角色对象，请检查!"});
+    EXPECT_FALSE(view.GetIsChanged());
 }
