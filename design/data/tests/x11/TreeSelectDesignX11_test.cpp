@@ -52,8 +52,8 @@ TEST_F(TreeSelectDesignX11, a_user_test_runs_the_region_tree_and_its_selection_d
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + buttons[buttons.size() - 3].center())) << "xdotool failed";
     const QRect test = NextBox();
     ASSERT_FALSE(test.isEmpty()) << "no test dialog";
-    // Below the title bar, the query tool bar's first caption.
-    const QRect body = test.adjusted(4, 32, -4, -4);
+    // Below the title bar, inside the frame, the query tool bar's first caption.
+    const QRect body(test.left() + 12, test.top() + 32, test.width() - 24, 40);
     const QList<QRect> tools = quilltest::TextRuns(PagePicture(page), body);
     ASSERT_FALSE(tools.isEmpty()) << "the test dialog shows no tool";
     EXPECT_EQ(TreeRuns(), 0) << "nothing runs before 查询";
