@@ -49,6 +49,13 @@ protected:
         view->InitView();
         return view;
     }
+    // The same, bound to the (empty) source FDataSource.
+    std::unique_ptr<TView> BoundView(IOrviBizTemplate *ASelfTemplate)
+    {
+        std::unique_ptr<TView> view = MakeView(ASelfTemplate);
+        view->InitDataSrc(&FDataSource);
+        return view;
+    }
     static void Press(TView &AView, const QString &AExpression, QPushButton *TView::*AButton)
     {
         AView.ExpressView()->SetExpressStr(AExpression);
@@ -57,6 +64,7 @@ protected:
 
     std::unique_ptr<TOrviUserTemplate> FOwner = servicestest::SalesOrderTemplate();
     TOrviUserTemplateBuffer FBuffer;
+    TOrviJoinOnDataSrcDefine FDataSource;
     std::function<void(TView &)> FOnExpressView;
     QList<TView *> FShownViews;
 };
@@ -83,9 +91,7 @@ TEST_F(TPrivilegeExpressionViewTest, a_version_2_source_is_converted_before_bind
 
 TEST_F(TPrivilegeExpressionViewTest, the_own_templates_name_reads_as_this_template_even_after_cancel)
 {
-    const std::unique_ptr<TView> view = MakeView(FOwner.get());
-    TOrviJoinOnDataSrcDefine source;
-    view->InitDataSrc(&source);
+    const std::unique_ptr<TView> view = BoundView(FOwner.get());
     QStringList seen;
     FOnExpressView = [&](TView &AView) {
         seen << AView.pgcFieldSet->tabText(AView.pgcFieldSet->indexOf(AView.tsExpression))
@@ -108,9 +114,7 @@ TEST_F(TPrivilegeExpressionViewTest, the_own_templates_name_reads_as_this_templa
 
 TEST_F(TPrivilegeExpressionViewTest, ok_answers_the_edited_text_and_double_clicks_insert_field_and_table_expressions)
 {
-    const std::unique_ptr<TView> view = MakeView(FOwner.get());
-    TOrviJoinOnDataSrcDefine source;
-    view->InitDataSrc(&source);
+    const std::unique_ptr<TView> view = BoundView(FOwner.get());
     QString fieldExpression;
     FOnExpressView = [&](TView &AView) {
         QTreeWidget &tree = *AView.ExpressView()->tvTableList;
@@ -134,9 +138,7 @@ TEST_F(TPrivilegeExpressionViewTest, ok_answers_the_edited_text_and_double_click
 
 TEST_F(TPrivilegeExpressionViewTest, without_tables_the_editor_opens_on_the_data_source_page)
 {
-    const std::unique_ptr<TView> view = MakeView(nullptr);
-    TOrviJoinOnDataSrcDefine source;
-    view->InitDataSrc(&source);
+    const std::unique_ptr<TView> view = BoundView(nullptr);
     QWidget *page = nullptr;
     FOnExpressView = [&](TView &AView) {
         page = AView.pgcFieldSet->currentWidget();
