@@ -79,6 +79,8 @@ void TDataSrcExpressionBaseView::InitLocalTemplate(IOrviBizTemplate *ALocalTempl
 void TDataSrcExpressionBaseView::InitDataSrc(TOrviJoinOnDataSrcDefine *AJoinOnDataSrcDefine)
 {
     FJoinOnDataSrcDefine = AJoinOnDataSrcDefine;
+    // Another definition, or one read again, may hold other tables.
+    FDataSrcHasChanged = true;
 }
 
 void TDataSrcExpressionBaseView::InitView()

@@ -72,7 +72,9 @@ protected:
     virtual void UpdateExpressDataSrc();
 
 public:
-    // Borrowed; subclasses also build or refresh their data source editor.
+    // Borrowed; the expression editor's tables are rebuilt from it before
+    // the expression page is next used. Subclasses also build or refresh
+    // their data source editor.
     virtual void InitDataSrc(TOrviJoinOnDataSrcDefine *AJoinOnDataSrcDefine);
 
 protected:

@@ -136,6 +136,26 @@ TEST_F(TPrivilegeExpressionViewTest, ok_answers_the_edited_text_and_double_click
     EXPECT_EQ(expression, QStringLiteral("本模板"));
 }
 
+TEST_F(TPrivilegeExpressionViewTest, another_policys_source_shows_its_own_tables)
+{
+    const std::unique_ptr<TView> view = BoundView(FOwner.get());
+    const auto joined = joinontest::Fixture(QStringLiteral("v2"));
+    QList<int> tables;
+    FOnExpressView = [&](TView &AView) {
+        tables << AView.ExpressView()->tvTableList->topLevelItemCount();
+        AView.btnClose->click();
+    };
+    QString expression;
+
+    view->EditExpression(QStringLiteral("过滤表达式"), expression);
+    view->InitDataSrc(joined.get());
+    view->EditExpression(QStringLiteral("过滤表达式"), expression);
+    view->InitDataSrc(&FDataSource);
+    view->EditExpression(QStringLiteral("过滤表达式"), expression);
+
+    EXPECT_EQ(tables, (QList<int>{1, 2, 1}));
+}
+
 TEST_F(TPrivilegeExpressionViewTest, without_tables_the_editor_opens_on_the_data_source_page)
 {
     const std::unique_ptr<TView> view = BoundView(nullptr);
