@@ -156,6 +156,29 @@ TEST_F(TPrivilegeExpressionViewTest, another_policys_source_shows_its_own_tables
     EXPECT_EQ(tables, (QList<int>{1, 2, 1}));
 }
 
+TEST_F(TPrivilegeExpressionViewTest, ok_keeps_the_dialog_while_the_data_source_fails_its_check)
+{
+    const std::unique_ptr<TView> view = MakeView(FOwner.get());
+    const auto joined = joinontest::Fixture(QStringLiteral("v2"));
+    view->InitDataSrc(joined.get());
+    int afterOk = -1;
+    FOnExpressView = [&](TView &AView) {
+        TJoinOnDataSrcDefineView &editor = *AView.DataSrcView();
+        editor.SelectTableJoinCol(editor.GetTableJoinCol(joined->Items(1)));
+        editor.AddOnList();
+        AView.btnAdd->click();
+        afterOk = AView.GetModalResult();
+        AView.btnClose->click();
+    };
+    QString expression = QStringLiteral("1=1");
+
+    EXPECT_FALSE(view->EditExpression(QStringLiteral("过滤表达式"), expression));
+
+    EXPECT_EQ(afterOk, mrNone);
+    EXPECT_TRUE(WasShown(QStringLiteral("右侧尚有表数据未完整关联"))) << FShown.join(u'\n').toStdString();
+    EXPECT_EQ(expression, QStringLiteral("1=1"));
+}
+
 TEST_F(TPrivilegeExpressionViewTest, without_tables_the_editor_opens_on_the_data_source_page)
 {
     const std::unique_ptr<TView> view = BoundView(nullptr);
