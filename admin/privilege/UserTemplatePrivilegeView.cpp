@@ -9,10 +9,13 @@
 #include "OrviFieldMap.h"
 #include "OrviDlgButtonPanel.h"
 #include "OrviDlgButtons.h"
+#include "OrviExceptionMessage.h"
 #include "OrviMessageLayer.h"
+#include "OrviPrivilegeExpressionView.h"
 #include "OrviPrivilegeRoleFiller.h"
 #include "OrviTableMap.h"
 #include "OrviTemplate.h"
+#include "OrviTemplateBuffer.h"
 #include "OrviTemplatePrivilege.h"
 #include "PrivilegeManagerView.h"
 #include "TableMapPageControls_p.h"
@@ -175,7 +178,7 @@ QWidget *TUserTemplatePrivilegeView::CreatePolicyPage()
     return page;
 }
 
-bool TUserTemplatePrivilegeView::Execute(const TOrviBizPageService &ABizPageService, TOrviTemplate *AOwnerTemplate,
+bool TUserTemplatePrivilegeView::Execute(const TOrviBizPageService &ABizPageService, IOrviBizTemplate *AOwnerTemplate,
                                          int AFlags, IOrviFieldMapSelect *AFieldMapSelectIntf,
                                          TOrviTableMap *APolicyTableMap, TOrviTableMap *ARoleTableMap,
                                          TOrviTemplatePrivilegeList &APrivilegeList)
@@ -189,7 +192,7 @@ bool TUserTemplatePrivilegeView::Execute(const TOrviBizPageService &ABizPageServ
     return true;
 }
 
-void TUserTemplatePrivilegeView::InitView(const TOrviBizPageService &ABizPageService, TOrviTemplate *AOwnerTemplate,
+void TUserTemplatePrivilegeView::InitView(const TOrviBizPageService &ABizPageService, IOrviBizTemplate *AOwnerTemplate,
                                           int AFlags, IOrviFieldMapSelect *AFieldMapSelectIntf,
                                           TOrviTableMap *APolicyTableMap, TOrviTableMap *ARoleTableMap,
                                           TOrviTemplatePrivilegeList &APrivilegeList)
@@ -325,11 +328,17 @@ void TUserTemplatePrivilegeView::ClearFields()
 }
 
 // Edit filters are server conditions over the template itself; read
-// filters are written over a join-on data source.
+// filters are written over the policy's join-on data source.
 void TUserTemplatePrivilegeView::EditDataFilter()
 {
-    if (!FIsCurEditPrivilegeType)
-        return;
+    if (FIsCurEditPrivilegeType)
+        EditEditFilter();
+    else
+        EditQueryFilter();
+}
+
+void TUserTemplatePrivilegeView::EditEditFilter()
+{
     const QString type = FOwnerTemplate ? FOwnerTemplate->GetTemplateType() : QString();
     if (type != u"form" && type != u"report") {
         ShowHintMsg(QStringLiteral("设置权限策略的模板没有编辑策略，请联系开发人员检查！"), QStringLiteral("提示"));
@@ -340,7 +349,7 @@ void TUserTemplatePrivilegeView::EditDataFilter()
     if (!FEditFilterExpressView) {
         TExpressView::BuildExpressView(this, FBizPageService, false, FEditFilterExpressView);
         FEditFilterExpressView->OnGetTemplateAlias = [this](const IOrviBizTemplate &ATemplate, QString &AAlias) {
-            if (&ATemplate != static_cast<const IOrviBizTemplate *>(FOwnerTemplate))
+            if (&ATemplate != FOwnerTemplate)
                 return false;
             AAlias = QStringLiteral("本模板");
             return true;
@@ -350,9 +359,35 @@ void TUserTemplatePrivilegeView::EditDataFilter()
         FEditFilterExpressView->setWindowTitle(QStringLiteral("过滤表达式"));
     }
     FEditFilterExpressView->SetExpressStr(cbbDataFilter->currentText());
-    if (!FEditFilterExpressView->ShowDlg())
+    if (FEditFilterExpressView->ShowDlg())
+        TakeDataFilter(FEditFilterExpressView->ExpressStr());
+}
+
+void TUserTemplatePrivilegeView::EditQueryFilter()
+{
+    if (!FCurPolicy)
         return;
-    FCurPolicy->DataFilter = FEditFilterExpressView->ExpressStr().trimmed();
+    if (!FQueryFilterExpressView) {
+        FTemplateBuffer = std::make_unique<TOrviUserTemplateBuffer>(FBizPageService);
+        FQueryFilterExpressView = std::make_unique<TOrviPrivilegeExpressionView>(this);
+        FQueryFilterExpressView->InitBizPageService(FBizPageService);
+        FQueryFilterExpressView->InitTemplateBuffer(FOwnerTemplate, FTemplateBuffer.get());
+        FQueryFilterExpressView->InitView();
+    }
+    try {
+        FQueryFilterExpressView->InitDataSrc(&FCurPolicy->DataSrcConfig());
+    } catch (const std::exception &E) {
+        ShowHintMsg(QStringLiteral("加载表达式视图出错, 原因:") + ExceptionMessage(E), QStringLiteral("提示"));
+        return;
+    }
+    QString filter = cbbDataFilter->currentText();
+    if (FQueryFilterExpressView->EditExpression(QStringLiteral("过滤表达式"), filter))
+        TakeDataFilter(filter);
+}
+
+void TUserTemplatePrivilegeView::TakeDataFilter(const QString &AFilter)
+{
+    FCurPolicy->DataFilter = AFilter.trimmed();
     cbbDataFilter->setEditText(FCurPolicy->DataFilter);
     SetChangedState();
 }

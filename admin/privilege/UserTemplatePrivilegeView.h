@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class IOrviBizTemplate;
 class IOrviFieldMapSelect;
 class QComboBox;
 class QLabel;
@@ -23,12 +24,13 @@ class QWidget;
 class TOrviPrivilegeGroup;
 class TOrviPrivilegeGroupList;
 class TOrviPrivilegeGroupListRoleFiller;
+class TOrviPrivilegeExpressionView;
 class TOrviPrivilegePolicy;
 class TOrviPrivilegePolicyManager;
 class TOrviTableMap;
-class TOrviTemplate;
 class TExpressView;
 class TOrviTemplatePrivilegeList;
+class TOrviUserTemplateBuffer;
 class TVornDataGrid;
 
 class TUserTemplatePrivilegeView : public TApiView
@@ -41,10 +43,10 @@ public:
     ~TUserTemplatePrivilegeView() override;
 
     // Shows the editor; on OK saves into APrivilegeList and answers true.
-    static bool Execute(const TOrviBizPageService &ABizPageService, TOrviTemplate *AOwnerTemplate, int AFlags,
+    static bool Execute(const TOrviBizPageService &ABizPageService, IOrviBizTemplate *AOwnerTemplate, int AFlags,
                         IOrviFieldMapSelect *AFieldMapSelectIntf, TOrviTableMap *APolicyTableMap,
                         TOrviTableMap *ARoleTableMap, TOrviTemplatePrivilegeList &APrivilegeList);
-    void InitView(const TOrviBizPageService &ABizPageService, TOrviTemplate *AOwnerTemplate, int AFlags,
+    void InitView(const TOrviBizPageService &ABizPageService, IOrviBizTemplate *AOwnerTemplate, int AFlags,
                   IOrviFieldMapSelect *AFieldMapSelectIntf, TOrviTableMap *APolicyTableMap,
                   TOrviTableMap *ARoleTableMap, TOrviTemplatePrivilegeList &APrivilegeList);
     // The working clone becomes the caller's list; the changed state clears.
@@ -90,13 +92,17 @@ private:
     void DeleteField();
     void ClearFields();
     void EditDataFilter();
+    void EditEditFilter();
+    void EditQueryFilter();
+    // The filter text confirmed in an editor.
+    void TakeDataFilter(const QString &AFilter);
     void MovePolicy(int AOffset);
     void DataFilterChosen();
     void EditPrivilegeList();
     void SetChangedState();
 
     TOrviBizPageService FBizPageService;
-    TOrviTemplate *FOwnerTemplate = nullptr;
+    IOrviBizTemplate *FOwnerTemplate = nullptr;
     TOrviTemplatePrivilegeList *FTemplatePrivilegeList = nullptr;
     std::unique_ptr<TOrviTemplatePrivilegeList> FOperatePrivilegeList;
     std::unique_ptr<TOrviPrivilegeGroupList> FPrivilegeGroupList;
@@ -109,4 +115,6 @@ private:
     bool FTemplateChanged = false;
     bool FFilling = false;
     TExpressView *FEditFilterExpressView = nullptr;
+    std::unique_ptr<TOrviUserTemplateBuffer> FTemplateBuffer;
+    std::unique_ptr<TOrviPrivilegeExpressionView> FQueryFilterExpressView;
 };

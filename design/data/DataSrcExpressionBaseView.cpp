@@ -10,6 +10,7 @@
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
 namespace DataSrcExpressionBaseViewP {
@@ -78,6 +79,8 @@ void TDataSrcExpressionBaseView::InitLocalTemplate(IOrviBizTemplate *ALocalTempl
 void TDataSrcExpressionBaseView::InitDataSrc(TOrviJoinOnDataSrcDefine *AJoinOnDataSrcDefine)
 {
     FJoinOnDataSrcDefine = AJoinOnDataSrcDefine;
+    // Another definition, or one read again, may hold other tables.
+    FDataSrcHasChanged = true;
 }
 
 void TDataSrcExpressionBaseView::InitView()
@@ -114,6 +117,25 @@ bool TDataSrcExpressionBaseView::GetTemplateAlias(const IOrviBizTemplate &ATempl
         return false;
     AAlias = FLocalTemplateAlias;
     return true;
+}
+
+bool TDataSrcExpressionBaseView::IsFieldNode(const QTreeWidgetItem &ANode)
+{
+    return ANode.data(0, Qt::UserRole).toString() == u"F";
+}
+
+bool TDataSrcExpressionBaseView::IsTableNode(const QTreeWidgetItem &ANode)
+{
+    const QString note = ANode.data(0, Qt::UserRole).toString();
+    return note == u"Temp" || note == u"T";
+}
+
+void TDataSrcExpressionBaseView::InsertNodeExpression(const QTreeWidgetItem &ANode)
+{
+    if (IsFieldNode(ANode))
+        FExpressView->InsertExpressionStr(FExpressView->GetFieldNodeExpression(ANode));
+    else if (IsTableNode(ANode))
+        FExpressView->InsertExpressionStr(FExpressView->GetNodeExpression(ANode));
 }
 
 void TDataSrcExpressionBaseView::UpdateExpressDataSrc()

@@ -72,13 +72,22 @@ protected:
     virtual void UpdateExpressDataSrc();
 
 public:
-    // Borrowed; subclasses also build or refresh their data source editor.
+    // Borrowed; the expression editor's tables are rebuilt from it before
+    // the expression page is next used. Subclasses also build or refresh
+    // their data source editor.
     virtual void InitDataSrc(TOrviJoinOnDataSrcDefine *AJoinOnDataSrcDefine);
 
 protected:
 
     // The own template answers with its alias.
     bool GetTemplateAlias(const IOrviBizTemplate &ATemplate, QString &AAlias) const;
+    // Nodes of the expression editor's table tree: a field ("F"), or a
+    // template ("Temp") or table ("T").
+    static bool IsFieldNode(const QTreeWidgetItem &ANode);
+    static bool IsTableNode(const QTreeWidgetItem &ANode);
+    // Inserts a field node's expression, or a template's or table's;
+    // nothing for other nodes.
+    void InsertNodeExpression(const QTreeWidgetItem &ANode);
 
     TOrviJoinOnDataSrcDefine *FJoinOnDataSrcDefine = nullptr;
     IOrviBizTemplate *FLocalTemplate = nullptr;

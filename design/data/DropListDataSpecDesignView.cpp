@@ -51,6 +51,8 @@ TDropListDataSpecDesignView::TDropListDataSpecDesignView(QWidget *AOwner)
     auto *layout = new QVBoxLayout(this);
     auto *pages = new QTabWidget(this);
     pages->addTab(CreateBasePage(), QStringLiteral("基本设置"));
+    // Kept for the designer's page order; it carries nothing.
+    pages->setTabVisible(pages->addTab(Named<QWidget>(*pages, "tsApply"), QStringLiteral("应用于")), false);
     layout->addWidget(pages, 1);
     AddDlgButtons(*layout, btnTest, btnOK, btnCancel);
     ShowValuePage(false);

@@ -18,15 +18,7 @@
 
 namespace OrviListSelectDataSrcExpressionViewP {
 
-const QString TemplateNodeNote = QStringLiteral("Temp");
-const QString TableNodeNote = QStringLiteral("T");
-const QString FieldNodeNote = QStringLiteral("F");
 constexpr int MinColumnWidth = 50;
-
-QString NodeNote(const QTreeWidgetItem &ANode)
-{
-    return ANode.data(0, Qt::UserRole).toString();
-}
 
 const TOrviField *NodeField(const QTreeWidgetItem &ANode)
 {
@@ -160,7 +152,7 @@ void TOrviListSelectDataSrcExpressionView::DoGoOnAdd()
 void TOrviListSelectDataSrcExpressionView::DoAddTableAll()
 {
     QTreeWidgetItem *node = FExpressView->tvTableList->currentItem();
-    if (node && NodeNote(*node) == FieldNodeNote)
+    if (node && IsFieldNode(*node))
         node = node->parent();
     if (node)
         AddTableFields(*node);
@@ -171,7 +163,7 @@ void TOrviListSelectDataSrcExpressionView::AddTableFields(const QTreeWidgetItem 
     for (int i = 0; i < ANode.childCount(); ++i) {
         const QTreeWidgetItem &child = *ANode.child(i);
         const TOrviField *field = NodeField(child);
-        if (NodeNote(child) != FieldNodeNote || !field)
+        if (!IsFieldNode(child) || !field)
             continue;
         if (!AddField(FExpressView->GetFieldNodeExpression(child), field->Caption(), DisplayWidth(*field),
                       field->FieldType()))
@@ -184,15 +176,9 @@ void TOrviListSelectDataSrcExpressionView::AddTableFields(const QTreeWidgetItem 
 void TOrviListSelectDataSrcExpressionView::DoTableListDblClick(QTreeWidget &ATree, QTreeWidgetItem &ANode)
 {
     (void)ATree;
-    const QString note = NodeNote(ANode);
-    if (note == FieldNodeNote) {
-        FExpressView->InsertExpressionStr(FExpressView->GetFieldNodeExpression(ANode));
-        return;
-    }
-    if (note != TemplateNodeNote && note != TableNodeNote)
-        return;
-    if (FOperateType == lotFilter)
-        FExpressView->InsertExpressionStr(FExpressView->GetNodeExpression(ANode));
-    else if (QueryYesNoMsg(QStringLiteral("是否依次添加%1的属性?").arg(ANode.text(0)), QStringLiteral("询问")))
+    if (IsFieldNode(ANode) || FOperateType == lotFilter)
+        InsertNodeExpression(ANode);
+    else if (IsTableNode(ANode) &&
+             QueryYesNoMsg(QStringLiteral("是否依次添加%1的属性?").arg(ANode.text(0)), QStringLiteral("询问")))
         AddTableFields(ANode);
 }

@@ -34,6 +34,7 @@
 #include "OrviPivotTableConfig.h"
 #include "OrviQueryStatTemplate.h"
 #include "OrviSrcTemplate.h"
+#include "UserTemplatePrivilegeView.h"
 #include "OrviTemplateAnswer_p.h"
 #include "OrviTemplatePrivilege.h"
 #include "OrviTemplateTableLoader.h"
@@ -142,6 +143,8 @@ void TQueryStatDesignView::CreateToolBar()
     connect(info, &QAction::triggered, this, [this] { Guarded([this] { EditTemplateInfo(lstBase); }); });
     connect(AddTool(bar, QStringLiteral("填表公式"), "actClientFormula"), &QAction::triggered, this,
             [this] { Guarded([this] { EditClientFormula(); }); });
+    connect(AddTool(bar, QStringLiteral("权限"), "actPrivilege"), &QAction::triggered, this,
+            [this] { Guarded([this] { EditPrivileges(); }); });
     actDebug = AddTool(bar, QStringLiteral("调试"), "actDebug");
     connect(actDebug, &QAction::triggered, this, [this] { Guarded([this] { OpenFormList(); }); });
     QAction *help = AddTool(bar, QStringLiteral("帮助"), "actHelp");
@@ -884,6 +887,19 @@ void TQueryStatDesignView::EditClientFormula()
     param.PrivilegeManager = &FTemplateForm->PrivilegeManager();
     param.BizPageService = CreateBizPageService();
     if (TOrviTemplateDesignerHooks::ClientFormulaEditor(param, nullptr, nullptr))
+        Changed();
+}
+
+void TQueryStatDesignView::EditPrivileges()
+{
+    LoadSrcTemplate();
+    TOrviTableMap *roleTable = nullptr;
+    TOrviTableMap *policyTable = nullptr;
+    if (!TOrviSrcTemplateHelper::FindPrivilegeTables(*FSrcTemplate, roleTable, policyTable))
+        return;
+    StopFormEdit();
+    if (TUserTemplatePrivilegeView::Execute(CreateBizPageService(), FTemplateForm.get(), 3, nullptr, policyTable,
+                                            roleTable, FTemplateForm->PrivilegeManager()))
         Changed();
 }
 

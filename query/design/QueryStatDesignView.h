@@ -106,6 +106,9 @@ public:
     // The template's properties on the basic (0) or list (1) page.
     void EditTemplateInfo(int APage);
     void EditClientFormula();
+    // The template privilege editor over the source template's role and
+    // policy tables.
+    void EditPrivileges();
     void OpenFormList();
 
 protected:

@@ -25,7 +25,10 @@ in memory until the next reset.
   GET  /design/src/<name>?version=N&without=A,B
   GET  /app/用户模板/template  the source template: tables "cataLogTree",
                               "role", "privilegePolicy", "workflowDefine"
-                              (less those named in without), "orviVersion" N
+                              (less those named in without; "role" and
+                              "privilegePolicy" pick roles and user
+                              categories as the users' source template of
+                              admin_users.py does), "orviVersion" N
                               (default 1) and a "privilegeMap" of two system
                               privileges (query, edit)
   GET  /design/record/<tpl>/<id>?type=T
@@ -44,6 +47,7 @@ import json
 import threading
 import urllib.parse
 
+import admin_users
 import biz_app
 import biz_forms
 import multipart_body
@@ -191,8 +195,9 @@ def send_style(handler, name):
 
 
 def source_table(name):
-    return {"name": name, "tableCaption": name, "fillDirection": 1,
-            "fieldMapList": [{"caption": "名称", "name": "name", "type": 0}]}
+    shared = {table["name"]: table for table in admin_users.source_template()["tableMapList"]}
+    return shared.get(name) or {"name": name, "tableCaption": name, "fillDirection": 1,
+                                "fieldMapList": [{"caption": "名称", "name": "name", "type": 0}]}
 
 
 def send_source(handler, name, query):

@@ -14,6 +14,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
 
 #include "DataSpecDesignKit.h"
 
@@ -88,6 +89,20 @@ TEST_F(TDropListDesignViewTest, fixed_values_load_into_rows_with_an_empty_row_la
     EXPECT_EQ(view.edtDropDownCount->text(), QStringLiteral("5"));
     EXPECT_FALSE(view.chkDontInherited->isEnabled());
     EXPECT_FALSE(view.GetIsChanged());
+}
+
+TEST_F(TDropListDesignViewTest, the_settings_are_the_only_page_shown_beside_a_hidden_apply_page)
+{
+    TOpenedDropListView view(Owner, FixedSpec);
+    QWidget *apply = view.findChild<QWidget *>(QStringLiteral("tsApply"));
+    ASSERT_TRUE(apply);
+    auto *pages = qobject_cast<QTabWidget *>(apply->parentWidget()->parentWidget());
+    ASSERT_TRUE(pages);
+
+    EXPECT_EQ(pages->tabText(pages->indexOf(apply)), QStringLiteral("应用于"));
+    EXPECT_FALSE(pages->isTabVisible(pages->indexOf(apply)));
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("基本设置"));
 }
 
 TEST_F(TDropListDesignViewTest, the_fixed_value_checks_stop_at_the_first_failing_row)

@@ -8,6 +8,9 @@
 #include "OrviUserTemplate.h"
 #include "TableSelectView.h"
 #include "FormulaEditorInstalled.h"
+#include "OrviTemplatePrivilege.h"
+
+#include <QtCore/QScopeGuard>
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -305,6 +308,23 @@ TEST_F(TTreeDesignViewTest, the_formula_page_embeds_the_editor_whose_edits_the_c
                      ->Get(QStringLiteral("formConfig"))
                      ->Get(QStringLiteral("IsAutoRowHeightForDetailGrid"))
                      ->AsBoolean());
+}
+
+TEST_F(TTreeDesignViewTest, the_formula_editor_of_an_owned_spec_works_with_the_owners_privileges)
+{
+    const TOrviTemplatePrivilegeList *given = nullptr;
+    TOrviDataSpecFormulaView::Maker = [&](QWidget &AParent, const TOrviClientFormulaViewParam &AParam) {
+        given = AParam.PrivilegeManager;
+        return std::make_unique<TOrviBaseDlg>(&AParent);
+    };
+    const auto restore = qScopeGuard([] { TOrviDataSpecFormulaView::Maker = {}; });
+    TOpenedTreeView view(Owner, GroupSpec);
+    auto *pages = qobject_cast<QTabWidget *>(view.tsFormula->parentWidget()->parentWidget());
+    ASSERT_TRUE(pages);
+
+    pages->setCurrentWidget(view.tsFormula);
+
+    EXPECT_EQ(given, &Owner.PrivilegeManager());
 }
 
 } // namespace treedesignviewtest

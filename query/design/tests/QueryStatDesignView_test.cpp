@@ -21,6 +21,11 @@
 #include "OrviQueryStatTemplate.h"
 #include "PlatformServer.h"
 #include "QuillTest.h"
+#include "OrviPrivilegePolicy.h"
+#include "OrviTemplatePrivilege.h"
+#include "ExpressView.h"
+#include "OrviPrivilegeExpressionView.h"
+#include "UserTemplatePrivilegeView.h"
 #include "pageapp/PageAppTestBed.h"
 
 #include <QtCore/QDir>
@@ -30,7 +35,10 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -511,4 +519,66 @@ TEST_F(TQueryStatDesignViewTest, a_column_name_takes_only_identifier_characters_
 
     EXPECT_EQ(letter, u'客');
     EXPECT_EQ(blank, QChar());
+}
+
+TEST_F(TQueryStatDesignViewTest, privileges_edit_the_statistics_privilege_list_and_ok_marks_the_designer_changed)
+{
+    TQueryStatDesignView &view = Open();
+    QStringList groups;
+    FSpy.OnView = [&groups](TApiView &AView) {
+        auto *editor = dynamic_cast<TUserTemplatePrivilegeView *>(&AView);
+        ASSERT_TRUE(editor);
+        for (int item = 0; item < editor->tvGroupBar->topLevelItemCount(); ++item)
+            groups << editor->tvGroupBar->topLevelItem(item)->text(0);
+        editor->OperatePrivilegeList().Items(0)->PolicyManager().AddPolicy(QStringLiteral("c1"), QStringLiteral("销售员"));
+        AView.SetModalResult(mrOk);
+    };
+
+    view.findChild<QAction *>(QStringLiteral("actPrivilege"))->trigger();
+
+    EXPECT_EQ(groups, (QStringList{"查询", "编辑"})) << FSpy.Shown.join(u'\n').toStdString();
+    EXPECT_EQ(view.TemplateForm()->PrivilegeManager().Items(0)->PolicyManager().Count(), 1);
+    EXPECT_TRUE(view.GetIsChanged());
+}
+
+TEST_F(TQueryStatDesignViewTest, privileges_need_the_role_table_of_the_source_template)
+{
+    TQueryStatDesignView &view = Open(QStringLiteral("&srcWithout=role"));
+    bool opened = false;
+    FSpy.OnView = [&opened](TApiView &AView) { opened = dynamic_cast<TUserTemplatePrivilegeView *>(&AView); };
+
+    view.findChild<QAction *>(QStringLiteral("actPrivilege"))->trigger();
+
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(FSpy.Shown, QStringList{"提示|源模板中未找到角色对象，请检查!"});
+    EXPECT_FALSE(view.GetIsChanged());
+}
+
+TEST_F(TQueryStatDesignViewTest, a_read_filter_of_the_statistics_is_written_over_the_statistics_itself)
+{
+    TQueryStatDesignView &view = Open();
+    QStringList tables;
+    FSpy.OnView = [&tables](TApiView &AView) {
+        if (auto *expression = dynamic_cast<TOrviPrivilegeExpressionView *>(&AView)) {
+            QTreeWidget &tree = *expression->ExpressView()->tvTableList;
+            for (int item = 0; item < tree.topLevelItemCount(); ++item)
+                tables << tree.topLevelItem(item)->text(0);
+            expression->ExpressView()->SetExpressStr(QStringLiteral("本模板.客户 = 'a'"));
+            expression->btnAdd->click();
+            return;
+        }
+        auto &editor = dynamic_cast<TUserTemplatePrivilegeView &>(AView);
+        editor.OperatePrivilegeList().Items(0)->PolicyManager().AddPolicy(QStringLiteral("c1"), QStringLiteral("销售员"));
+        editor.tvGroupBar->setCurrentItem(editor.tvGroupBar->topLevelItem(1));
+        editor.tvGroupBar->setCurrentItem(editor.tvGroupBar->topLevelItem(0));
+        editor.findChild<QToolButton *>(QStringLiteral("btnEditFilter"))->click();
+        AView.SetModalResult(mrOk);
+    };
+
+    view.findChild<QAction *>(QStringLiteral("actPrivilege"))->trigger();
+
+    EXPECT_EQ(tables, QStringList{"本模板"});
+    const TOrviPrivilegePolicy &policy = *view.TemplateForm()->PrivilegeManager().Items(0)->PolicyManager().Items(0);
+    EXPECT_EQ(policy.DataFilter, QStringLiteral("本模板.客户 = 'a'"));
+    EXPECT_TRUE(FSpy.Shown.isEmpty()) << FSpy.Shown.join(u'\n').toStdString();
 }
