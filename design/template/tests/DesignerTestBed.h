@@ -228,6 +228,7 @@ protected:
     {
         return std::any_of(FShown.begin(), FShown.end(), [&](const QString &AShown) { return AShown.contains(AText); });
     }
+    void ClearShown() { FShown.clear(); }
     // The detail lines of the failed open, its message first.
     QString OpenErrorText() const
     {

@@ -37,6 +37,13 @@ protected:
     {
         return View->toolBarStyle->findChild<QAction *>(QString::fromLatin1(AName));
     }
+    static QAction *CustomColorItem(const QAction *AColorAction)
+    {
+        for (QAction *item : AColorAction->menu()->actions())
+            if (item->text() == u"自定义颜色")
+                return item;
+        return nullptr;
+    }
 
 };
 
@@ -115,13 +122,13 @@ TEST_F(TTemplateDesignStyleCommandsTest, a_custom_colour_is_kept_on_its_button_a
     dialogs.AnswerColor(QColor(0x11, 0x22, 0x33));
     dialogs.AnswerCancel(plat::TDialogKind::ChooseColor);
 
-    View->actTextColor->menu()->actions().at(0)->trigger();
+    CustomColorItem(View->actTextColor)->trigger();
 
     EXPECT_EQ(Style(2, 2, uaFont).FontColor(), 0x332211u);
     EXPECT_EQ(View->actTextColor->data().toUInt(), 0x332211u);
 
     const TColor fill = Style(2, 2, uaBackground).BgColor();
-    View->actBackColor->menu()->actions().at(0)->trigger();
+    CustomColorItem(View->actBackColor)->trigger();
 
     EXPECT_EQ(Style(2, 2, uaBackground).BgColor(), fill);
     EXPECT_EQ(View->actBackColor->data().toUInt(), 0xFFFFFFu);

@@ -86,6 +86,14 @@ TPictureGrid GridAt(const QImage &AImage, const QRect &AArea)
     return {QRect(QPoint(column.left(), row.top()), QSize(column.width(), row.height()))};
 }
 
+// The sheet's current column as its highlighted header shows it (the first
+// 1; cells 73 pixels wide), 0 when none shows.
+int CurrentColumn(const QImage &AImage, const TPictureGrid &ASheet)
+{
+    const QList<QRect> headers = Highlights(AImage, QRect(0, 0, AImage.width() / 2, AImage.height()));
+    return headers.isEmpty() ? 0 : (headers[0].left() - ASheet.FirstCell.left()) / 73 + 1;
+}
+
 // The runs of rows of AArea that hold a dark pixel, top first: the lines of
 // text one above the other.
 QList<QRect> TextBands(const QImage &AImage, const QRect &AArea)
@@ -136,6 +144,21 @@ protected:
     }
     bool Key(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "120"} + AKeys); }
     bool Type(const QString &AText) const { return XDoTool({"type", "--delay", "40", AText}); }
+    // The arrow keys until the sheet's current cell is in column ACol, one
+    // at a time, each waited for: a key the page misses (as right after the
+    // click that focuses it) is pressed again.
+    bool MoveToColumn(TXWindow &APage, const TPictureGrid &ASheet, int ACol) const
+    {
+        for (int presses = 0; presses < 20; ++presses) {
+            const int current = CurrentColumn(PagePicture(APage), ASheet);
+            if (current == ACol)
+                return true;
+            if (current == 0 || !Key({current < ACol ? "Right" : "Left"}))
+                return false;
+            WaitFor([&] { return CurrentColumn(PagePicture(APage), ASheet) != current; }, std::chrono::seconds(5));
+        }
+        return false;
+    }
     // The style file the server keeps for the template: its address
     // relative to the template's forms.
     QString StyleAddress() const
@@ -201,10 +224,10 @@ TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_
     ASSERT_TRUE(sheet.IsValid()) << "no current cell on the sheet";
     // The sheet's cells are 73 pixels wide, as the order's style lays them out.
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + sheet.CellCentre(1, 1, 73)));
-    ASSERT_TRUE(Key({"Right", "Right", "Right", "Right", "Right"}) && Type("Remark") && Key({"Return"}))
-        << "xdotool failed";
-    // Enter went on to G1; back to 下单日期's D1, whose properties the page "数据表" then shows.
-    ASSERT_TRUE(Key({"Left", "Left", "Left"})) << "xdotool failed";
+    ASSERT_TRUE(MoveToColumn(page, sheet, 6)) << "the current cell did not reach F1";
+    ASSERT_TRUE(Type("Remark") && Key({"Return"})) << "xdotool failed";
+    // Back to 下单日期's D1, whose properties the page "数据表" then shows.
+    ASSERT_TRUE(MoveToColumn(page, sheet, 4)) << "the current cell did not reach D1";
 
     // The tabs lie beside the form's toolbar, above the sheet's headers.
     const QRect band(picture.width() / 2, sheet.FirstCell.top() - 2 * sheet.FirstCell.height() - 8, picture.width() / 2,
