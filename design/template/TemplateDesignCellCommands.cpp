@@ -101,10 +101,11 @@ void TTemplateDesignView::BuildCellCommands()
                 });
     connect(actWrapText, &QAction::triggered, this, [this](bool AChecked) { WrapSelection(AChecked); });
     connect(actSetCellStyle, &QAction::triggered, this, [this] {
-        if (FActiveGrid) {
-            TGxGridStyleDialog::Execute(*FActiveGrid);
-            FActiveGrid->Selection().Invalidate();
-        }
+        if (!FActiveGrid)
+            return;
+        if (TGxGridStyleDialog::Execute(*FActiveGrid))
+            SetIsChanged(true);
+        FActiveGrid->Selection().Invalidate();
     });
     BuildPictureCommands();
     BuildChartCommands();

@@ -6,6 +6,7 @@
 #include "GxGridChartShape.h"
 #include "GxGridShapes.h"
 #include "GxGridStyle.h"
+#include "GxSheetDialogHooks.h"
 #include "GridShapesRegistration.h"
 #include "OrviChartEditors.h"
 #include "OrviChoiceDialogs.h"
@@ -227,6 +228,24 @@ TEST_F(TTemplateDesignCellCommandsTest, picture_and_chart_commands_without_a_gri
 
         EXPECT_TRUE(WasShown(QStringLiteral("请先选择一个表格，再重试!")));
     }
+}
+
+TEST_F(TTemplateDesignCellCommandsTest, the_cell_format_dialog_opens_on_the_active_grid_and_a_cancel_changes_nothing)
+{
+    QStringList shown;
+    const TGxShowFormHook savedHook = SheetDialogModalShowHook();
+    SheetDialogModalShowHook() = [&shown](QWidget *AForm) {
+        shown << AForm->windowTitle();
+        return int(QDialog::Rejected);
+    };
+
+    View->actSetCellStyle->trigger();
+    View->SetActiveGrid(nullptr);
+    View->actSetCellStyle->trigger();
+
+    SheetDialogModalShowHook() = savedHook;
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_FALSE(View->GetIsChanged());
 }
 
 TEST_F(TTemplateDesignCellCommandsTest, a_palette_colour_is_kept_on_its_button_and_the_border_colour_is_used_by_borders)

@@ -1,11 +1,14 @@
 // The template designer in the real program on a virtual X display: the
 // demo's home page, then its link "设计 销售订单" handed over as a followed
 // link hands it. Through the X server, as a user does, the test moves
-// through the sheet with the arrow keys and types a text into a free cell,
+// through the sheet with the arrow keys (each one waited for until the
+// picture shows the cell it reached) and types a text into a free cell,
 // opens the page "数据表" and renames the order date in the field property
 // grid, saves with Ctrl+S and answers the primary-key question with Alt+Y;
 // then it reads the template back from the server and opens form 1 on the
-// saved style. In the customer archive's space layout designer it activates
+// saved style. Another user opens "模板属性" from the toolbar, types a
+// display caption, confirms and saves: the server's template carries it.
+// In the customer archive's space layout designer it activates
 // the contacts view, splits it with "垂直拆分" and saves; the stored style
 // file then holds three sheets. Where things are is read from pictures of
 // the page: the current cell's highlighted headers give the sheet's and the
@@ -305,4 +308,50 @@ TEST_F(TemplateDesignX11, a_user_splits_the_contacts_view_of_the_customer_archiv
     EXPECT_TRUE(sheets.contains("联系人")) << sheets.join(", ").toStdString();
     ASSERT_EQ(FClient->HandOver(Address("/app/客户档案/1")), 0);
     EXPECT_TRUE(Shows("编辑:客户档案[C0001]")) << CaptionsText();
+}
+
+TEST_F(TemplateDesignX11, a_user_gives_the_template_a_display_caption_in_its_properties_and_saves_it)
+{
+    Start();
+    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
+    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
+    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
+    ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
+
+    TXWindow page;
+    QImage picture = PagePicture(page);
+    const TPictureGrid sheet = GridAt(picture, QRect(0, 0, picture.width() / 2, picture.height()));
+    ASSERT_TRUE(sheet.IsValid()) << "no current cell on the sheet";
+    // The first toolbar row: "文件" runs out of room at its "»", and "模板属性"
+    // is the first item of "模板" after it.
+    const QList<QRect> bands = TextBands(picture, QRect(0, 0, picture.width() / 2, picture.height() / 4));
+    ASSERT_FALSE(bands.isEmpty()) << "no toolbars";
+    const QList<QRect> items = TextRuns(picture, bands.front(), 6);
+    const auto more = std::find_if(items.begin(), items.end(), [](const QRect &ARun) { return ARun.width() <= 12; });
+    ASSERT_TRUE(more != items.end() && more + 1 != items.end()) << "no item after the file toolbar";
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + (more + 1)->center())) << "xdotool failed";
+    ASSERT_TRUE(WaitFor([&] { return !quilltest::BoxRect(XwdImage(Picture(PageWindow().Id))).isEmpty(); },
+                        std::chrono::seconds(30)))
+        << "no template properties dialog";
+    // "显示标题" is the third box of its first page, as the dialog lays it out.
+    const QRect box = quilltest::BoxRect(PagePicture(page));
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + box.topLeft() + QPoint(241, 224)) && Key({"ctrl+a"}) && Type("Orders"))
+        << "xdotool failed";
+    // "确定" at the dialog's foot, where the page's window ends.
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + QPoint(box.left() + 604, page.Screen.height() - 3))) << "xdotool failed";
+    ASSERT_TRUE(WaitFor([&] { return quilltest::BoxRect(XwdImage(Picture(PageWindow().Id))).isEmpty(); },
+                        std::chrono::seconds(30)))
+        << "the template properties dialog stayed open";
+
+    // Ctrl+S from the sheet, then Alt+Y to the primary-key question.
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + sheet.CellCentre(1, 13, 73))) << "xdotool failed";
+    const QByteArray beforeSave = Picture(SettledPage().Id);
+    ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
+    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSave; }, std::chrono::seconds(30)))
+        << "no primary-key question";
+    ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
+
+    EXPECT_TRUE(WaitFor([&] { return FServer.Get("/app/销售订单/template")->GetString("caption") == u"Orders"; },
+                        std::chrono::seconds(30)))
+        << FServer.Get("/app/销售订单/template")->GetString("caption").toStdString();
 }
