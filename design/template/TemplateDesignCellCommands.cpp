@@ -154,11 +154,17 @@ void TTemplateDesignView::BuildPictureCommands()
     connect(actDelFloatImg, &QAction::triggered, this, [this] { DeleteFloatImages(); });
 }
 
-void TTemplateDesignView::AddCellImage()
+TGxCustomDataGrid *TTemplateDesignView::ChoosePicture(QString &AFileName)
 {
     TGxCustomDataGrid *grid = RequireActiveGrid();
+    return grid && TOrviFileDlg::GetOpenPicFile(QString::fromUtf8(PictureCaption), AFileName, QString()) ? grid : nullptr;
+}
+
+void TTemplateDesignView::AddCellImage()
+{
     QString fileName;
-    if (!grid || !TOrviFileDlg::GetOpenPicFile(QString::fromUtf8(PictureCaption), fileName, QString()))
+    TGxCustomDataGrid *grid = ChoosePicture(fileName);
+    if (!grid)
         return;
     try {
         const std::int32_t index = grid->LoadImage(fileName);
@@ -187,9 +193,9 @@ void TTemplateDesignView::AlignCellImages()
 
 void TTemplateDesignView::AddFloatImage()
 {
-    TGxCustomDataGrid *grid = RequireActiveGrid();
     QString fileName;
-    if (!grid || !TOrviFileDlg::GetOpenPicFile(QString::fromUtf8(PictureCaption), fileName, QString()))
+    TGxCustomDataGrid *grid = ChoosePicture(fileName);
+    if (!grid)
         return;
     try {
         auto shape = std::make_shared<GxShapeBases::TGxImageShape>(*grid);

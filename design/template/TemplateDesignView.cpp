@@ -204,7 +204,7 @@ void TTemplateDesignView::BuildToolBars()
     BuildTemplateToolBar();
     BuildInputToolBar();
     const std::initializer_list<std::initializer_list<QToolBar *>> rows{
-        {toolBarSave, toolBarTemplate}, {toolBarStyle, toolBarGridRowCol}, {toolBarInput}};
+        {toolBarSave, toolBarTemplate}, {toolBarStyle}, {toolBarGridRowCol}, {toolBarInput}};
     for (const auto &row : rows) {
         auto *line = WithLayout(new QWidget(dockMain), new QHBoxLayout);
         for (QToolBar *bar : row) {
@@ -281,6 +281,8 @@ void TTemplateDesignView::BuildStyleToolBars()
     comboFontName = new QComboBox(toolBarStyle);
     comboFontName->setObjectName(QStringLiteral("comboFontName"));
     comboFontName->addItems(QFontDatabase::families());
+    // Long family names would take the toolbar's room.
+    comboFontName->setMaximumWidth(160);
     toolBarStyle->addWidget(comboFontName);
     cbbFontSize = new QComboBox(toolBarStyle);
     cbbFontSize->setObjectName(QStringLiteral("cbbFontSize"));

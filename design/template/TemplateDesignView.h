@@ -378,6 +378,9 @@ private:
     void BuildCellCommands();
     void WrapSelection(bool AIsWrap);
     void BuildPictureCommands();
+    // The active grid and the picture file the user chose; none after the
+    // hint or a cancel.
+    TGxCustomDataGrid *ChoosePicture(QString &AFileName);
     void AddCellImage();
     // The alignment of btnImageAlign on every main cell of the selection.
     void AlignCellImages();

@@ -25,6 +25,8 @@
 
 #include <functional>
 
+using namespace templatedesigntest;
+
 namespace {
 
 // Answers as a form would: a custom expression, and the fields 金额合计 and 客户.
@@ -163,7 +165,7 @@ TEST_F(TPageSetupDlgTest, a_header_margin_that_is_no_number_keeps_the_dialog_ope
 
 namespace {
 
-using templatedesigntest::TTemplateDesignGridTest;
+
 
 class TTemplateDesignPageSetupTest : public TTemplateDesignGridTest
 {

@@ -145,6 +145,24 @@ protected:
         APage = SettledPage();
         return XwdImage(Picture(APage.Id));
     }
+    // The demo's home page, then the designer of the template.
+    void OpenDesigner(const QString &ATemplate)
+    {
+        Start();
+        ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
+        ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
+        ASSERT_EQ(FClient->HandOver(Address("/app/" + ATemplate + "/design")), 0);
+        ASSERT_TRUE(Shows("模板设计-" + ATemplate)) << CaptionsText();
+    }
+    // Ctrl+S, then Alt+Y to the primary-key question that comes over the page.
+    void SaveAnsweringYes() const
+    {
+        const QByteArray beforeSave = Picture(SettledPage().Id);
+        ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
+        ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSave; }, std::chrono::seconds(30)))
+            << "no primary-key question";
+        ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
+    }
     bool Key(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "120"} + AKeys); }
     bool Type(const QString &AText) const { return XDoTool({"type", "--delay", "40", AText}); }
     // The arrow keys until the sheet's current cell is in column ACol, one
@@ -215,11 +233,7 @@ using namespace TemplateDesignX11_test;
 TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_the_template_with_ctrl_s)
 {
     const qint64 version = FServer.Get("/app/销售订单/template")->GetInteger("orviVersion");
-    Start();
-    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
-    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
-    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
-    ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
+    ASSERT_NO_FATAL_FAILURE(OpenDesigner("销售订单"));
 
     TXWindow page;
     QImage picture = PagePicture(page);
@@ -250,12 +264,7 @@ TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_
     }, std::chrono::seconds(30))) << "no field property grid";
     const QPoint caption = page.Screen.topLeft() + QPoint(labels.right() + 40, labels.bottom() + labels.height() / 2 + 2);
     ASSERT_TRUE(ClickAt(caption) && Type("OrderDate") && Key({"Return"})) << "xdotool failed";
-    const QByteArray beforeSave = Picture(SettledPage().Id);
-    ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
-    // The primary-key question comes over the page.
-    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSave; }, std::chrono::seconds(30)))
-        << "no primary-key question";
-    ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
+    ASSERT_NO_FATAL_FAILURE(SaveAnsweringYes());
 
     ASSERT_TRUE(Shows("模板定义:销售订单")) << CaptionsText();
     EXPECT_EQ(MasterFieldCaption("f4"), u"OrderDate");
@@ -270,11 +279,7 @@ TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_
 
 TEST_F(TemplateDesignX11, a_user_splits_the_contacts_view_of_the_customer_archive_and_saves_three_sheets)
 {
-    Start();
-    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
-    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
-    ASSERT_EQ(FClient->HandOver(Address("/app/客户档案/design")), 0);
-    ASSERT_TRUE(Shows("模板设计-客户档案")) << CaptionsText();
+    ASSERT_NO_FATAL_FAILURE(OpenDesigner("客户档案"));
 
     TXWindow page;
     QImage picture = PagePicture(page);
@@ -296,11 +301,7 @@ TEST_F(TemplateDesignX11, a_user_splits_the_contacts_view_of_the_customer_archiv
     ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSplit; }, std::chrono::seconds(30)))
         << "the split showed nothing";
 
-    const QByteArray beforeSave = Picture(SettledPage().Id);
-    ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
-    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSave; }, std::chrono::seconds(30)))
-        << "no primary-key question";
-    ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
+    ASSERT_NO_FATAL_FAILURE(SaveAnsweringYes());
 
     ASSERT_TRUE(Shows("模板定义:客户档案")) << CaptionsText();
     const QStringList sheets = StoredSheets("客户档案");
@@ -312,11 +313,7 @@ TEST_F(TemplateDesignX11, a_user_splits_the_contacts_view_of_the_customer_archiv
 
 TEST_F(TemplateDesignX11, a_user_gives_the_template_a_display_caption_in_its_properties_and_saves_it)
 {
-    Start();
-    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
-    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
-    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
-    ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
+    ASSERT_NO_FATAL_FAILURE(OpenDesigner("销售订单"));
 
     TXWindow page;
     QImage picture = PagePicture(page);
@@ -343,13 +340,9 @@ TEST_F(TemplateDesignX11, a_user_gives_the_template_a_display_caption_in_its_pro
                         std::chrono::seconds(30)))
         << "the template properties dialog stayed open";
 
-    // Ctrl+S from the sheet, then Alt+Y to the primary-key question.
+    // Saved from the sheet.
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + sheet.CellCentre(1, 13, 73))) << "xdotool failed";
-    const QByteArray beforeSave = Picture(SettledPage().Id);
-    ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
-    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSave; }, std::chrono::seconds(30)))
-        << "no primary-key question";
-    ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
+    ASSERT_NO_FATAL_FAILURE(SaveAnsweringYes());
 
     EXPECT_TRUE(WaitFor([&] { return FServer.Get("/app/销售订单/template")->GetString("caption") == u"Orders"; },
                         std::chrono::seconds(30)))
