@@ -64,10 +64,16 @@ void TTemplateDesignView::BuildFileCommands()
 {
     FGridPrinter = std::make_unique<TVornGridPrinter>();
     FMacroDefiner = std::make_unique<TOrviMacroDefiner>(*this);
-    // The preview's page setup and "打印设置" open the designer's dialog.
+    // The preview's page setup and "打印设置" open the designer's dialog; a
+    // confirmed dialog without a paper is shown and counts as cancelled.
     FGridPrinter->OnPageSetup = [this](TGxCustomGridPrinter &APrinter, bool &ACancel) {
-        if (auto *grid = dynamic_cast<TGxCustomDataGrid *>(APrinter.Grid()))
-            ACancel = !TPageSetupDlg::Execute(FMacroDefiner.get(), grid->PageSetup());
+        auto *grid = dynamic_cast<TGxCustomDataGrid *>(APrinter.Grid());
+        try {
+            ACancel = !grid || !TPageSetupDlg::Execute(FMacroDefiner.get(), grid->PageSetup());
+        } catch (const std::exception &E) {
+            ACancel = true;
+            HandleException(E);
+        }
     };
     connect(actImportStyleFileToGrid, &QAction::triggered, this, [this] { ImportStyleFileToGrid(); });
     connect(actExportStyleFromGrid, &QAction::triggered, this, [this] { ExportStyleFromGrid(); });

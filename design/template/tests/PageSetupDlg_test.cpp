@@ -11,13 +11,16 @@
 #include "GxPageColontitle.h"
 #include "GxPageSetupPages.h"
 #include "GxSheetDialogHooks.h"
+#include "OrviFieldMap.h"
 #include "OrviMacroDefiner.h"
 #include "OrviModalForm.h"
+#include "OrviTableMap.h"
 #include "TemplateDesignTestBed.h"
 #include "VornSheetPageSetup.h"
 #include "../../../sheet/views/tests/GxPrintTestSupport.h"
 
 #include <QtGui/QAction>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -170,6 +173,19 @@ namespace {
 class TTemplateDesignPageSetupTest : public TTemplateDesignGridTest
 {
 protected:
+    // AOnShown acts on the page setup dialog; other forms are answered as
+    // the test bed answers them.
+    void OnPageSetupShown(const std::function<void(TPageSetupDlg &)> &AOnShown)
+    {
+        SetShowModalForm([this, AOnShown](QDialog &AForm) {
+            auto *dialog = dynamic_cast<TPageSetupDlg *>(&AForm);
+            if (!dialog)
+                return Answer(AForm);
+            dialog->setResult(mrCancel);
+            AOnShown(*dialog);
+            return dialog->result();
+        });
+    }
     void TearDown() override
     {
         TTemplateDesignGridTest::TearDown();
@@ -181,15 +197,13 @@ TEST_F(TTemplateDesignPageSetupTest, print_setup_opens_the_dialog_on_the_grids_o
 {
     plat::CurrentPrinter::SelectPdf(quilltest::MakeTempDir(QStringLiteral("print")) + QStringLiteral("setup.pdf"));
     QStringList fields;
-    SetShowModalForm([&fields](QDialog &AForm) {
-        auto &dialog = dynamic_cast<TPageSetupDlg &>(AForm);
-        QMenu *menu = dialog.findChild<QMenu *>(QStringLiteral("pmFormData"));
+    OnPageSetupShown([&fields](TPageSetupDlg &ADialog) {
+        QMenu *menu = ADialog.findChild<QMenu *>(QStringLiteral("pmFormData"));
         Q_EMIT menu->aboutToShow();
         for (const QAction *item : menu->actions())
             fields << item->text();
-        dialog.findChild<QLineEdit *>(QStringLiteral("edtZoom"))->setText(QStringLiteral("75"));
-        dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
-        return dialog.result();
+        ADialog.findChild<QLineEdit *>(QStringLiteral("edtZoom"))->setText(QStringLiteral("75"));
+        ADialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
     });
 
     View->btnPrintSetup->trigger();
@@ -197,6 +211,39 @@ TEST_F(TTemplateDesignPageSetupTest, print_setup_opens_the_dialog_on_the_grids_o
     EXPECT_EQ(Grid->PageSetup().Zoom, 75);
     EXPECT_TRUE(fields.contains(QStringLiteral("下单日期"))) << fields.join(u',').toStdString();
     EXPECT_TRUE(View->GetIsChanged());
+}
+
+TEST_F(TTemplateDesignPageSetupTest, a_confirmed_page_setup_without_a_paper_shows_the_error_and_changes_nothing)
+{
+    plat::CurrentPrinter::SelectPdf(quilltest::MakeTempDir(QStringLiteral("print")) + QStringLiteral("nopaper.pdf"));
+    const int zoom = Grid->PageSetup().Zoom;
+    OnPageSetupShown([](TPageSetupDlg &ADialog) {
+        ADialog.findChild<QComboBox *>(QStringLiteral("cbbPaperSizeStyle"))->setCurrentIndex(-1);
+        ADialog.findChild<QLineEdit *>(QStringLiteral("edtZoom"))->setText(QStringLiteral("60"));
+        ADialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    });
+
+    View->btnPrintSetup->trigger();
+
+    EXPECT_TRUE(WasShown(QStringLiteral("请选择纸张大小")));
+    EXPECT_EQ(Grid->PageSetup().Zoom, zoom);
+}
+
+TEST_F(TTemplateDesignPageSetupTest, the_designers_macros_are_its_master_fields_and_an_empty_expression_is_none)
+{
+    TOrviMacroDefiner definer(*View);
+    QStringList fields;
+    QString macro = QStringLiteral("old");
+    FAnswers = {mrOk};
+
+    definer.GetFormMacroList(fields);
+    const bool picked = definer.GetMacro(macro);
+
+    EXPECT_EQ(fields.value(0), View->TemplateForm()->GetMasterTableMap()->Items(0)->Caption());
+    EXPECT_TRUE(fields.contains(QStringLiteral("下单日期")));
+    EXPECT_FALSE(picked);
+    EXPECT_EQ(macro, QString());
+    EXPECT_EQ(definer.GetFormMacroPrefix(), u"本表单.");
 }
 
 TEST_F(TTemplateDesignPageSetupTest, print_setup_without_a_grid_gives_the_hint)
