@@ -198,16 +198,23 @@ TEST_F(TTemplateDesignCellCommandsTest, a_new_chart_is_made_for_the_table_of_the
         return std::shared_ptr<IGxGridChartShape>();
     };
     SetOrviChartEditors(editors);
-    TOrviTableMap &detail = Table(*View, QStringLiteral("订单明细"));
-    const QPoint detailCell = FieldCell(QStringLiteral("订单明细"));
-    SelectCell(*View, detailCell.x(), detailCell.y());
+    TOrviTableMap &plan = Table(*View, QStringLiteral("收款计划"));
+    const QPoint planCell = FieldCell(QStringLiteral("收款计划"));
+    SelectCell(*View, planCell.x(), planCell.y());
 
     View->btnAddChart->trigger();
 
-    EXPECT_EQ(chartClass, detail.GetBizClassPropDefine());
+    EXPECT_EQ(chartClass, plan.GetBizClassPropDefine());
+
+    // A cell without a field: the second of the tables bound to the grid.
+    SelectCell(*View, 6, 1);
+    View->btnAddChart->trigger();
+
+    EXPECT_EQ(chartClass, Table(*View, QStringLiteral("订单明细")).GetBizClassPropDefine());
 
     chartClass = nullptr;
-    detail.FillDirection = lfdCross;
+    plan.FillDirection = lfdCross;
+    SelectCell(*View, planCell.x(), planCell.y());
     View->btnAddChart->trigger();
 
     EXPECT_TRUE(WasShown(QStringLiteral("交叉表暂不支持图表!")));
@@ -267,6 +274,20 @@ TEST_F(TTemplateDesignCellCommandsTest, a_palette_colour_is_kept_on_its_button_a
 
     EXPECT_EQ(View->colorBoxBorderLine->data().toUInt(), 0x332211u);
     EXPECT_EQ(Cell(0, 0).GetRealStyle(uaBorder).GetBorderColor(gbLeft), 0x332211u);
+}
+
+TEST_F(TTemplateDesignCellCommandsTest, the_popups_title_rows_dialog_marks_the_designer_changed_only_on_ok)
+{
+    FAnswers = {mrCancel, mrOk};
+
+    View->mniSetFixedRow->trigger();
+
+    EXPECT_TRUE(WasShown(QStringLiteral("工作表设置")));
+    EXPECT_FALSE(View->GetIsChanged());
+
+    View->mniSetFixedRow->trigger();
+
+    EXPECT_TRUE(View->GetIsChanged());
 }
 
 TEST_F(TTemplateDesignCellCommandsTest, the_sheet_popup_holds_its_sub_menus_in_order)
