@@ -133,6 +133,8 @@ QAction *TTemplateDesignView::AddColorAction(QToolBar *ABar, const char *AButton
     QAction *action = NewAction(ABar, AName, ACaption);
     auto *menu = new QMenu(ABar);
     auto *palette = new TGxColorBox(menu);
+    palette->SetShowAuto(false);
+    palette->setFixedSize(palette->size());
     auto *paletteItem = new QWidgetAction(menu);
     paletteItem->setDefaultWidget(palette);
     menu->addAction(paletteItem);

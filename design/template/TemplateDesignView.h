@@ -5,8 +5,8 @@
 // field properties in the panel "数据表", and saves the template with its
 // style file. The report designer is the same page for report templates.
 //
-// The page is, top to bottom: the toolbars "文件", "样式1", "模板",
-// "样式2" and "输入"; then, split, the designed form (its own main toolbar
+// The page is, top to bottom: the toolbars "文件" and "模板", "样式1",
+// "样式2" and "输入", a row each; then, split, the designed form (its own main toolbar
 // above the style layout's sheets, with the drag hint over them) and the
 // pages "布 局" (size panel, the content layout's property page) and
 // "数据表" (the table-map tree, the field property grid). Every change to
