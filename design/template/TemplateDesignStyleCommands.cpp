@@ -15,6 +15,9 @@
 #include "Screen.h"
 #include "TemplateDesignActions_p.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
@@ -76,6 +79,9 @@ using namespace TemplateDesignViewParts;
 
 void TTemplateDesignView::BuildStyleCommands()
 {
+    // An open title editor keeps editing while a font box drops down.
+    for (QComboBox *box : {comboFontName, cbbFontSize})
+        box->view()->installEventFilter(this);
     connect(comboFontName, &QComboBox::currentTextChanged, this, [this](const QString &AName) { SetFontName(AName); });
     actTextColor = AddColorAction(toolBarStyle, "btnCellFontColor", "actTextColor", "字体颜色", StartFontColor);
     connect(actTextColor, &QAction::triggered, this, [this] {
@@ -172,6 +178,14 @@ void TTemplateDesignView::ChooseCustomColor(QAction &AColorAction)
 {
     if (const std::optional<QColor> chosen = plat::Dialogs().ChooseColor(plat::ToQColor(AColorAction.data().toUInt())))
         SetActionColor(AColorAction, plat::FromQColor(*chosen));
+}
+
+bool TTemplateDesignView::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    // The list takes the focus from the editor, which then starts hiding.
+    if (AEvent->type() == QEvent::FocusIn && FGridTitleEditor)
+        FGridTitleEditor->HideTimer().stop();
+    return TOrviFormTemplateDesignerView::eventFilter(AWatched, AEvent);
 }
 
 void TTemplateDesignView::SetFontName(const QString &AName)

@@ -285,6 +285,8 @@ protected:
     void DoSelectDataSpec(const IOrviTemplateFuncInfo &) override {}
     void DoDataSpecChanged() override {}
     void showEvent(QShowEvent *AEvent) override;
+    // The font boxes' drop-downs showing: the title editor stays.
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
     void changeEvent(QEvent *AEvent) override;
 
 private:

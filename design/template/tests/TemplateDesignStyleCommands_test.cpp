@@ -1,10 +1,12 @@
 #include "TemplateDesignTestBed.h"
 
 #include "CommonDialogs.h"
+#include "FixedRowColDesigner.h"
 #include "GxCell.h"
 #include "GxGridStyle.h"
 #include "OrviUpdateController.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
@@ -177,6 +179,24 @@ TEST_F(TTemplateDesignStyleCommandsTest, formatting_without_an_active_grid_asks_
 
     EXPECT_EQ(FShown, QStringList(2, QStringLiteral("提示|请先选择一个表格，再重试!")));
     EXPECT_FALSE(View->GetIsChanged());
+}
+
+TEST_F(TTemplateDesignStyleCommandsTest, a_font_box_dropping_down_keeps_the_title_editor_open)
+{
+    TOrviGridTitleEditor editor;
+    editor.EditColTitle(*Grid, 2, 0);
+    View->DoGridTitleEditorOperation(&editor, TOperation::opInsert);
+
+    for (QComboBox *box : {View->comboFontName, View->cbbFontSize}) {
+        editor.StartHideTimer();
+        ASSERT_TRUE(editor.HideTimer().isActive());
+
+        box->showPopup();
+
+        EXPECT_FALSE(editor.HideTimer().isActive()) << box->objectName().toStdString();
+        box->hidePopup();
+    }
+    View->DoGridTitleEditorOperation(&editor, TOperation::opRemove);
 }
 
 } // namespace
