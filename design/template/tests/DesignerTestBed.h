@@ -139,6 +139,7 @@ protected:
         TOrviTemplateDesignerHooks::FieldSelector = {};
         TOrviTemplateDesignerHooks::ClientFormulaEditor = {};
         TOrviTemplateDesignerHooks::FormOpener = {};
+        TOrviTemplateDesignerHooks::BizFormulaManager = {};
         TOrviDataSpecHelper::SetSelectViewMaker({});
         SetShowModalForm({});
         TOrviContentTypeMapViewRegister::Free();
