@@ -90,12 +90,19 @@ struct TOrviTemplateDesignerHooks
                            TOrviUserTemplateCommandHelper *ACmdHelper)>;
     // Opens a form address from a view through its page service.
     using TFormOpener = std::function<void(TOrviBizView &AView, const QString &AUrl)>;
+    // The business formula manager over the template's business formula;
+    // a confirmed change lands through the command helper. True when
+    // confirmed.
+    using TBizFormulaManager =
+        std::function<bool(TOrviUserTemplate &ATemplate, TOrviUserTemplateCommandHelper *ACmdHelper,
+                           const TOrviBizPageService &APageService, TOrviDataSpecHelper *ADataSpecHelper)>;
 
     static inline TFieldSelector FieldSelector;
     static inline TPrivilegeEditor PrivilegeEditor;
     static inline TTemplateSaveRecorder TemplateSaveRecorder;
     static inline TClientFormulaEditor ClientFormulaEditor;
     static inline TFormOpener FormOpener;
+    static inline TBizFormulaManager BizFormulaManager;
 };
 
 class TOrviFormTemplateDesignerView : public TOrviTemplateDesignBaseView, public IOrviFieldMapSelect

@@ -11,11 +11,14 @@
 #include "OrviExcelXlsxHelper.h"
 #include "OrviFileDlg.h"
 #include "OrviFormContent.h"
+#include "OrviMacroDefiner.h"
 #include "OrviMessageLayer.h"
 #include "OrviPrintParams.h"
 #include "OrviSheetInfo.h"
 #include "OrviUserTemplate.h"
 #include "OrviUserTemplateCommandHelper.h"
+#include "PageSetupDlg.h"
+#include "VornSheetPageSetup.h"
 #include "TemplateDesignActions_p.h"
 #include "TemplateDesignStyleLayout.h"
 
@@ -60,6 +63,18 @@ using namespace TemplateDesignViewParts;
 void TTemplateDesignView::BuildFileCommands()
 {
     FGridPrinter = std::make_unique<TVornGridPrinter>();
+    FMacroDefiner = std::make_unique<TOrviMacroDefiner>(*this);
+    // The preview's page setup and "打印设置" open the designer's dialog; a
+    // confirmed dialog without a paper is shown and counts as cancelled.
+    FGridPrinter->OnPageSetup = [this](TGxCustomGridPrinter &APrinter, bool &ACancel) {
+        auto *grid = dynamic_cast<TGxCustomDataGrid *>(APrinter.Grid());
+        try {
+            ACancel = !grid || !TPageSetupDlg::Execute(FMacroDefiner.get(), grid->PageSetup());
+        } catch (const std::exception &E) {
+            ACancel = true;
+            HandleException(E);
+        }
+    };
     connect(actImportStyleFileToGrid, &QAction::triggered, this, [this] { ImportStyleFileToGrid(); });
     connect(actExportStyleFromGrid, &QAction::triggered, this, [this] { ExportStyleFromGrid(); });
     for (const bool isUndo : {true, false}) {
@@ -159,6 +174,14 @@ void TTemplateDesignView::PreviewActiveGrid()
     }
     if (TGxCustomDataGrid *grid = RequireActiveGrid())
         PreviewGrid(*grid);
+}
+
+void TTemplateDesignView::PageSetupGrid(TGxCustomDataGrid &AGrid)
+{
+    bool cancel = false;
+    FGridPrinter->SetGrid(&AGrid);
+    FGridPrinter->OnPageSetup(*FGridPrinter, cancel);
+    SetIsChanged(true);
 }
 
 void TTemplateDesignView::PreviewGrid(TGxCustomDataGrid &AGrid)

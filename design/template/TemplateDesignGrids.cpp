@@ -20,6 +20,7 @@
 #include "OrviUserTemplateDesignHelper.h"
 #include "OrviUserTemplateDragControllor.h"
 #include "OrviUpdateController.h"
+#include "SheetSettingView.h"
 #include "TemplateDesignStyleLayout.h"
 #include "VornTreeView.h"
 
@@ -129,6 +130,23 @@ void TTemplateDesignView::FocusChanged(QWidget *AOld, QWidget *ANow)
         FActiveGrid = entered;
     if (ANow == edtCellInput)
         CellInputEntered();
+}
+
+void TTemplateDesignView::BuildSheetPopup()
+{
+    pmTemplate->insertAction(mniExtendFunc, btnDelField);
+    QMenu *rows = pmTemplate->addMenu(QStringLiteral("行"));
+    mniSetFixedRow = rows->addAction(QStringLiteral("设置表头"), this, [this] {
+        if (FActiveGrid && TSheetSettingView::Execute(FActiveGrid))
+            SetIsChanged(true);
+    });
+    mniSetFixedRow->setObjectName(QStringLiteral("mniSetFixedRow"));
+    rows->addActions({btnInserToptRow, btnInsertBomRow, MnLockRow, btnDelRow, btnDelBottomAllRow});
+    pmTemplate->addMenu(QStringLiteral("列"))
+        ->addActions({btnInsertLeftCol, btnInsertRightCol, MnLockCol, btnDelCol, btnDelRightAllCol});
+    pmTemplate->addMenu(QStringLiteral("单元格背景图片"))->addActions({btnAddCellBgImg, btnDeleCellBgImg});
+    pmTemplate->addMenu(QStringLiteral("浮动图片"))->addActions({actAddFloatImg, actDelFloatImg});
+    pmTemplate->addAction(actSetCellStyle);
 }
 
 void TTemplateDesignView::ShowSheetPopup(TGxCustomDataGrid &AGrid, const QPoint &AAt)

@@ -8,12 +8,14 @@
 #include "FixedRowColDesigner.h"
 #include "OrviMessageLayer.h"
 #include "OrviUpdateController.h"
+#include "TemplateDesignActions_p.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 
 #include <array>
 
@@ -71,9 +73,6 @@ constexpr std::array<TBorderLineStyle, 8> BorderLineStyles{{
     {"btn96", "中点划线", gbsMedium_dash_dot},
     {"btn97", "中双点划线", gbsMedium_dash_dot_dot},
 }};
-
-// Borders are drawn black.
-constexpr TColor BorderLineColor = 0;
 
 const char *const NoGridHint = "请先选择一个表格，再重试!";
 const char *const TwoRowsHint = "请选择两行或者两列以上的矩形区域";
@@ -240,10 +239,13 @@ void TTemplateDesignView::BuildBorderCommands()
     btnBorderLineStyle->setMenu(styles);
     btnBorderLineStyle->setData(0);
     connect(styles, &QMenu::triggered, this, [this](QAction *AItem) { btnBorderLineStyle->setData(AItem->data()); });
+    // The colour box only keeps its colour: a click opens its palette.
+    toolBarGridRowCol->findChild<QToolButton *>(QStringLiteral("btnBorderLineColor"))
+        ->setPopupMode(QToolButton::InstantPopup);
 }
 
 // The kind btnBorderLine shows, in the line style of btnBorderLineStyle and
-// the border colour, on the grid's selection.
+// the colour of colorBoxBorderLine, on the grid's selection.
 void TTemplateDesignView::ApplyBorder()
 {
     const int styleTag = btnBorderLineStyle->data().toInt();
@@ -256,8 +258,8 @@ void TTemplateDesignView::ApplyBorder()
     if (kindTag == NoBorderTag)
         FActiveGrid->Selection().SetBorder(sides, gbsNone, clNone, true, true);
     else
-        FActiveGrid->Selection().SetBorder(sides, BorderLineStyles[std::size_t(styleTag)].Style, BorderLineColor,
-                                           kind.InnerRow, kind.InnerCol);
+        FActiveGrid->Selection().SetBorder(sides, BorderLineStyles[std::size_t(styleTag)].Style,
+                                           colorBoxBorderLine->data().toUInt(), kind.InnerRow, kind.InnerCol);
     SetIsChanged(true);
 }
 
@@ -301,10 +303,10 @@ void TTemplateDesignView::BuildFreezeCommands()
             FActiveGrid->SetViewLockCol(2);
         ShowViewLocked(true);
     };
-    MnLockRow = pmTemplate->addAction(QStringLiteral("冻结首行"), this, [popupFreeze] { popupFreeze(true); });
-    MnLockRow->setObjectName(QStringLiteral("MnLockRow"));
-    MnLockCol = pmTemplate->addAction(QStringLiteral("冻结首列"), this, [popupFreeze] { popupFreeze(false); });
-    MnLockCol->setObjectName(QStringLiteral("MnLockCol"));
+    MnLockRow = TemplateDesignViewParts::NewAction(pmTemplate, "MnLockRow", "冻结首行");
+    connect(MnLockRow, &QAction::triggered, this, [popupFreeze] { popupFreeze(true); });
+    MnLockCol = TemplateDesignViewParts::NewAction(pmTemplate, "MnLockCol", "冻结首列");
+    connect(MnLockCol, &QAction::triggered, this, [popupFreeze] { popupFreeze(false); });
 }
 
 void TTemplateDesignView::ShowViewLocked(bool ALocked)

@@ -7,15 +7,21 @@
 #include "CommonDialogs.h"
 #include "FixedRowColDesigner.h"
 #include "GxCell.h"
+#include "GxColorBox.h"
+#include "GxToolButton.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridStyle.h"
 #include "OrviUpdateController.h"
 #include "Screen.h"
 #include "TemplateDesignActions_p.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QWidgetAction>
 
 #include <array>
 
@@ -73,8 +79,11 @@ using namespace TemplateDesignViewParts;
 
 void TTemplateDesignView::BuildStyleCommands()
 {
+    // An open title editor keeps editing while a font box drops down.
+    for (QComboBox *box : {comboFontName, cbbFontSize})
+        box->view()->installEventFilter(this);
     connect(comboFontName, &QComboBox::currentTextChanged, this, [this](const QString &AName) { SetFontName(AName); });
-    actTextColor = AddColorAction("actTextColor", "字体颜色", StartFontColor);
+    actTextColor = AddColorAction(toolBarStyle, "btnCellFontColor", "actTextColor", "字体颜色", StartFontColor);
     connect(actTextColor, &QAction::triggered, this, [this] {
         const TColor color = actTextColor->data().toUInt();
         FormatTarget([color](TOrviGridTitleEditor &AEditor) { AEditor.SetFontColor(color); },
@@ -85,7 +94,7 @@ void TTemplateDesignView::BuildStyleCommands()
         toolBarStyle->widgetForAction(action)->setObjectName(QString::fromLatin1(FontStyleItems[i].Button));
         connect(action, &QAction::triggered, this, [this, i](bool AChecked) { SetFontStyleBit(i, AChecked); });
     }
-    actBackColor = AddColorAction("actBackColor", "填充颜色", StartBgColor);
+    actBackColor = AddColorAction(toolBarStyle, "btnCellBgColor", "actBackColor", "填充颜色", StartBgColor);
     connect(actBackColor, &QAction::triggered, this, [this] {
         if (FActiveGrid) {
             FActiveGrid->Selection().SetBgColor(actBackColor->data().toUInt());
@@ -112,6 +121,7 @@ void TTemplateDesignView::BuildStyleCommands()
                     FormatTarget([align](TOrviGridTitleEditor &AEditor) { AEditor.SetVertAlign(align); },
                                  [align](TGxGridSelection &ASelection) { ASelection.SetVertAlign(align); });
                 });
+    actWrapText = NewCheckAction(toolBarStyle, "actWrapText", "自动换行");
     btnClearSelectionStyle = AddAction(toolBarStyle, "btnClearSelectionStyle", "清空单元格样式");
     // Whole rows selected lose their row styles too (the range clears them).
     connect(btnClearSelectionStyle, &QAction::triggered, this, [this] {
@@ -120,25 +130,62 @@ void TTemplateDesignView::BuildStyleCommands()
     });
 }
 
-// The button applies the colour in its data; its menu's "自定义颜色" picks
-// another, which is then applied.
-QAction *TTemplateDesignView::AddColorAction(const char *AName, const char *ACaption, TColor AColor)
+// The button runs the action, which uses the colour in its data, shown as
+// a bar under the button's text. Its drop-down holds the palette and
+// "自定义颜色"; a colour chosen there is kept and the action run.
+QAction *TTemplateDesignView::AddColorAction(QToolBar *ABar, const char *AButton, const char *AName,
+                                             const char *ACaption, TColor AColor)
 {
-    QAction *action = AddAction(toolBarStyle, AName, ACaption);
-    action->setData(AColor);
-    auto *menu = new QMenu(toolBarStyle);
+    QAction *action = NewAction(ABar, AName, ACaption);
+    auto *menu = new QMenu(ABar);
+    auto *palette = new TGxColorBox(menu);
+    palette->SetShowAuto(false);
+    palette->setFixedSize(palette->size());
+    auto *paletteItem = new QWidgetAction(menu);
+    paletteItem->setDefaultWidget(palette);
+    menu->addAction(paletteItem);
+    palette->OnClick = [this, action, palette, menu] {
+        menu->close();
+        if (palette->ActiveColor() != GxNoColor && !GetUpdateCtrl().IsUpdating())
+            SetActionColor(*action, palette->ActiveColor());
+    };
     connect(menu->addAction(QStringLiteral("自定义颜色")), &QAction::triggered, this,
             [this, action] { ChooseCustomColor(*action); });
     action->setMenu(menu);
+    auto *button = new TGxColorToolButton(ABar);
+    button->setObjectName(QString::fromLatin1(AButton));
+    button->setDefaultAction(action);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    button->OnDropDown = [menu](TGxToolButton *ASender) {
+        menu->popup(ASender->mapToGlobal(QPoint(0, ASender->height())));
+    };
+    ABar->addWidget(button);
+    action->setData(AColor);
+    button->SetColor(AColor);
     return action;
+}
+
+void TTemplateDesignView::SetActionColor(QAction &AColorAction, TColor AColor)
+{
+    AColorAction.setData(AColor);
+    for (QObject *shown : AColorAction.associatedObjects())
+        if (auto *button = dynamic_cast<TGxToolButton *>(shown))
+            button->SetColor(AColor);
+    AColorAction.trigger();
 }
 
 void TTemplateDesignView::ChooseCustomColor(QAction &AColorAction)
 {
-    if (const std::optional<QColor> chosen = plat::Dialogs().ChooseColor(plat::ToQColor(AColorAction.data().toUInt()))) {
-        AColorAction.setData(plat::FromQColor(*chosen));
-        AColorAction.trigger();
-    }
+    if (const std::optional<QColor> chosen = plat::Dialogs().ChooseColor(plat::ToQColor(AColorAction.data().toUInt())))
+        SetActionColor(AColorAction, plat::FromQColor(*chosen));
+}
+
+bool TTemplateDesignView::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    // The list takes the focus from the editor, which then starts hiding.
+    if (AEvent->type() == QEvent::FocusIn && FGridTitleEditor)
+        FGridTitleEditor->HideTimer().stop();
+    return TOrviFormTemplateDesignerView::eventFilter(AWatched, AEvent);
 }
 
 void TTemplateDesignView::SetFontName(const QString &AName)
@@ -194,4 +241,5 @@ void TTemplateDesignView::ShowStyleActions(const TGxCell &ACell)
     for (const auto &item : VertAlignItems)
         toolBarStyle->findChild<QAction *>(QString::fromLatin1(item.Name))->setChecked(alignment.VertAlign() == item.Align);
     actLcokCell->setChecked(ACell.GetRealStyle(uaProtection).Locked());
+    actWrapText->setChecked(ACell.IsWrapText());
 }

@@ -99,13 +99,17 @@ void TTemplateDesignView::BuildTemplateCommands()
             RebuildFormToolBars();
         RefreshBtnCaptions();
     });
+    connect(btnBizCode, &QAction::triggered, this, [this] { EditBizFormula(); });
     connect(btnPrivilege, &QAction::triggered, this, [this] { EditPrivileges(FTemplateCommandHelper.get()); });
-    connect(btnGridPreview, &QAction::triggered, this, [this] {
-        if (TGxCustomDataGrid *grid = RequireActiveGrid())
-            PreviewGrid(*grid);
-    });
-    QMenu *grids = btnGridPreview->menu();
-    connect(grids, &QMenu::aboutToShow, this, [this, grids] { FillGridPreviewMenu(*grids); });
+    for (const auto &[action, command] : {std::pair{btnGridPreview, &TTemplateDesignView::PreviewGrid},
+                                          std::pair{btnPrintSetup, &TTemplateDesignView::PageSetupGrid}}) {
+        connect(action, &QAction::triggered, this, [this, command = command] {
+            if (TGxCustomDataGrid *grid = RequireActiveGrid())
+                (this->*command)(*grid);
+        });
+        QMenu *grids = action->menu();
+        connect(grids, &QMenu::aboutToShow, this, [this, grids, command = command] { FillGridMenu(*grids, command); });
+    }
     connect(btnGetValue, &QAction::triggered, this, [this] { LoadTemplateObject(); });
     for (const auto &[name, page] : HelpItems)
         connect(subMenuItemHelp->menu()->findChild<QAction *>(QString::fromLatin1(name)), &QAction::triggered, this,
@@ -115,6 +119,17 @@ void TTemplateDesignView::BuildTemplateCommands()
                 });
     connect(subMenuItemHelp->menu(), &QMenu::aboutToShow, this, [this] { EnableHelpItems(); });
     EnableHelpItems();
+}
+
+void TTemplateDesignView::EditBizFormula()
+{
+    if (!TOrviTemplateDesignerHooks::BizFormulaManager)
+        return;
+    StopFormEdit();
+    InitDataSpecHelper();
+    TOrviTemplateDesignerHooks::BizFormulaManager(*TemplateForm(), FTemplateCommandHelper.get(),
+                                                  CreateBizPageService(), DataSpecHelper());
+    RefreshBtnCaptions();
 }
 
 void TTemplateDesignView::EnableHelpItems()
@@ -180,13 +195,13 @@ void TTemplateDesignView::DebugNewForm()
 }
 
 // One item per grid of the layout, by its caption.
-void TTemplateDesignView::FillGridPreviewMenu(QMenu &AMenu)
+void TTemplateDesignView::FillGridMenu(QMenu &AMenu, void (TTemplateDesignView::*ACommand)(TGxCustomDataGrid &))
 {
     AMenu.clear();
-    GetGridNameList([this, &AMenu](const QString &AName, const QString &ACaption) {
-        connect(AMenu.addAction(ACaption), &QAction::triggered, this, [this, AName] {
+    GetGridNameList([this, &AMenu, ACommand](const QString &AName, const QString &ACaption) {
+        connect(AMenu.addAction(ACaption), &QAction::triggered, this, [this, AName, ACommand] {
             if (TGxCustomDataGrid *grid = FStyleLayout->FindGrid(AName))
-                PreviewGrid(*grid);
+                (this->*ACommand)(*grid);
         });
     });
 }

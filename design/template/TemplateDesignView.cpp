@@ -11,6 +11,8 @@
 #include "OrviChartManager.h"
 #include "OrviDesignCtrlSupports.h"
 #include "OrviDevHabit.h"
+#include "OrviMacroDefiner.h"
+#include "OneGridPageLayout.h"
 #include "OrviException.h"
 #include "OrviExceptionMessage.h"
 #include "OrviMsgReceiver.h"
@@ -75,6 +77,11 @@ QAction *AddMenuAction(QToolBar *ABar, const char *AName, const char *ACaption,
 QAction *MenuItem(QAction *AMenuAction, const char *AName)
 {
     return AMenuAction->menu()->findChild<QAction *>(QString::fromLatin1(AName));
+}
+
+void AddLabel(QToolBar *ABar, const char *ACaption)
+{
+    ABar->addWidget(new QLabel(QString::fromUtf8(ACaption), ABar));
 }
 
 QWidget *WithLayout(QWidget *AWidget, QLayout *ALayout)
@@ -147,6 +154,8 @@ TTemplateDesignView::TTemplateDesignView(QWidget *AOwner)
     BuildInputCommands();
     BuildTemplateCommands();
     BuildRowColCommands();
+    BuildCellCommands();
+    BuildSheetPopup();
     FStyleLayout = std::make_unique<TOrviInnerStyleLayout>(*this);
     FTreeNodeActionHelper->Init(
         *tvTableMap, [this](TGxCustomTreeGrid *, TGxTreeNode *ANode) { tvTableMapNodeClick(ANode); }, false, false,
@@ -195,7 +204,7 @@ void TTemplateDesignView::BuildToolBars()
     BuildTemplateToolBar();
     BuildInputToolBar();
     const std::initializer_list<std::initializer_list<QToolBar *>> rows{
-        {toolBarSave, toolBarTemplate}, {toolBarStyle, toolBarGridRowCol}, {toolBarInput}};
+        {toolBarSave, toolBarTemplate}, {toolBarStyle}, {toolBarGridRowCol}, {toolBarInput}};
     for (const auto &row : rows) {
         auto *line = WithLayout(new QWidget(dockMain), new QHBoxLayout);
         for (QToolBar *bar : row) {
@@ -221,6 +230,7 @@ void TTemplateDesignView::BuildFileToolBar()
                                        &TOrviInnerStyleLayout::ExportFile);
     actImportStyleFileToGrid = NewAction(this, "actImportStyleFileToGrid", "导入样式文件到选中表格");
     actExportStyleFromGrid = NewAction(this, "actExportStyleFromGrid", "导出选中表格的样式文件");
+    BuildImportExportMenus();
     btnUndo = AddAction(toolBarSave, "btnUndo", "撤销");
     btnRedo = AddAction(toolBarSave, "btnRedo", "再做");
 }
@@ -241,12 +251,38 @@ QAction *TTemplateDesignView::AddStyleFileAction(const char *AName, const char *
     return action;
 }
 
+// The hidden sub-menus "导入" and "导出"; the grid items show only when the
+// content layout has more than the one grid.
+void TTemplateDesignView::BuildImportExportMenus()
+{
+    const auto addMenu = [this](const char *AName, const char *ACaption, std::initializer_list<QAction *> AItems) {
+        QAction *action = NewAction(toolBarSave, AName, ACaption);
+        toolBarSave->insertAction(btnImportFile, action);
+        action->setVisible(false);
+        auto *menu = new QMenu(toolBarSave);
+        menu->addActions(AItems);
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            const bool isOneGrid = dynamic_cast<TOneGridPageLayout *>(FStyleLayout->ContentLayout());
+            actImportStyleFileToGrid->setVisible(!isOneGrid);
+            actExportStyleFromGrid->setVisible(!isOneGrid);
+        });
+        action->setMenu(menu);
+        return action;
+    };
+    btnImport = addMenu("btnImport", "导入", {btnImportFile, actImportStyleFileToGrid});
+    QAction *exportTemplate = NewAction(toolBarSave, "btnExportTemplate", "导出模板");
+    exportTemplate->setVisible(false);
+    btnExport = addMenu("btnExport", "导出", {exportTemplate, btnExportFile, actExportStyleFromGrid});
+}
+
 void TTemplateDesignView::BuildStyleToolBars()
 {
     toolBarStyle = NewToolBar(this, "toolBarStyle", "样式1");
     comboFontName = new QComboBox(toolBarStyle);
     comboFontName->setObjectName(QStringLiteral("comboFontName"));
     comboFontName->addItems(QFontDatabase::families());
+    // Long family names would take the toolbar's room.
+    comboFontName->setMaximumWidth(160);
     toolBarStyle->addWidget(comboFontName);
     cbbFontSize = new QComboBox(toolBarStyle);
     cbbFontSize->setObjectName(QStringLiteral("cbbFontSize"));
@@ -256,6 +292,10 @@ void TTemplateDesignView::BuildStyleToolBars()
     toolBarStyle->addWidget(cbbFontSize);
 
     toolBarGridRowCol = NewToolBar(this, "toolBarGridRowCol", "样式2");
+    for (const auto &[name, caption] : {std::pair{"btnMerge", "合并"}, {"btnUnMerge", "取消合并"},
+                                        {"btnHorzMerge", "横向合并"}, {"btnVertMerge", "纵向合并"},
+                                        {"btnMergecenter", "合并和居中"}})
+        AddAction(toolBarGridRowCol, name, caption);
     btnSum = AddMenuAction(toolBarGridRowCol, "btnSum", "求和",
                            {{"btnSumBothSide", "双向求和"}, {"btnHorzSum", "横向求和"}, {"btnVertSum", "纵向求和"}});
     btnInsertBomRow = AddAction(toolBarGridRowCol, "btnInsertBomRow", "向下插入行");
@@ -269,10 +309,21 @@ void TTemplateDesignView::BuildStyleToolBars()
     btnDelField = AddAction(toolBarGridRowCol, "btnDelField", "删除数据项");
     btnViewLock = AddMenuAction(toolBarGridRowCol, "btnViewLock", "冻结窗格",
                                 {{"btnLockSelectionView", "冻结拆分窗格"}, {"btnLockRow", "冻结首行"}, {"btnLockCol", "冻结首列"}});
+    colorBoxBorderLine = AddColorAction(toolBarGridRowCol, "btnBorderLineColor", "colorBoxBorderLine", "框线颜色", 0);
     btnBorderLineStyle = AddAction(toolBarGridRowCol, "btnBorderLineStyle", "线型");
     btnBorderLine = AddAction(toolBarGridRowCol, "btnBorderLine", "所有框线");
+    AddLabel(toolBarGridRowCol, "单元格背景图片");
     btnAddCellBgImg = AddAction(toolBarGridRowCol, "btnAddCellBgImg", "设置单元格背景图片");
     btnDeleCellBgImg = AddAction(toolBarGridRowCol, "btnDeleCellBgImg", "删除单元格背景图片");
+    btnImageAlign = AddAction(toolBarGridRowCol, "btnImageAlign", "对齐");
+    AddLabel(toolBarGridRowCol, "浮动图片");
+    actAddFloatImg = AddAction(toolBarGridRowCol, "actAddFloatImg", "添加浮动图片");
+    actDelFloatImg = AddAction(toolBarGridRowCol, "actDelFloatImg", "删除浮动图片");
+    AddLabel(toolBarGridRowCol, "图表");
+    btnAddChart = AddAction(toolBarGridRowCol, "btnAddChart", "添加图表");
+    btnEditChart = AddAction(toolBarGridRowCol, "btnEditChart", "编辑图表");
+    btnDelChart = AddAction(toolBarGridRowCol, "btnDelChart", "删除图表");
+    actSetCellStyle = NewAction(this, "actSetCellStyle", "设置单元格格式");
 }
 
 void TTemplateDesignView::BuildTemplateToolBar()
@@ -297,6 +348,8 @@ void TTemplateDesignView::BuildTemplateToolBar()
     btnBizCode = AddAction(toolBarTemplate, "btnBizCode", "业务公式(0)");
     btnGridPreview = AddAction(toolBarTemplate, "btnGridPreview", "打印预览");
     btnGridPreview->setMenu(new QMenu(toolBarTemplate));
+    btnPrintSetup = AddAction(toolBarTemplate, "btnPrintSetup", "打印设置");
+    btnPrintSetup->setMenu(new QMenu(toolBarTemplate));
     btnPrivilege = AddAction(toolBarTemplate, "btnPrivilege", "权限");
     subItemDebug = AddMenuAction(toolBarTemplate, "subItemDebug", "调试",
                                  {{"btnNewForm", "新建表单"}, {"btnOpenForm", "打开总表"}});

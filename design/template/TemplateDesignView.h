@@ -5,8 +5,8 @@
 // field properties in the panel "数据表", and saves the template with its
 // style file. The report designer is the same page for report templates.
 //
-// The page is, top to bottom: the toolbars "文件", "样式1", "模板",
-// "样式2" and "输入"; then, split, the designed form (its own main toolbar
+// The page is, top to bottom: the toolbars "文件" and "模板", "样式1",
+// "样式2" and "输入", a row each; then, split, the designed form (its own main toolbar
 // above the style layout's sheets, with the drag hint over them) and the
 // pages "布 局" (size panel, the content layout's property page) and
 // "数据表" (the table-map tree, the field property grid). Every change to
@@ -45,6 +45,7 @@ class TGxCustomGrid;
 class TGxTreeNode;
 class TOrviBizTemplateTreeBuilder;
 class TOrviChartShapeDefineManager;
+class TOrviMacroDefiner;
 class TOrviFieldMap;
 class TOrviFormContent;
 class TOrviGridTitleEditor;
@@ -161,6 +162,9 @@ public:
     QToolBar *toolBarGridRowCol = nullptr;
     QToolBar *toolBarInput = nullptr;
     QAction *btnSave = nullptr;
+    // Hidden sub-menus of the style file commands.
+    QAction *btnImport = nullptr;
+    QAction *btnExport = nullptr;
     QAction *btnImportFile = nullptr;
     QAction *btnExportFile = nullptr;
     // Run by the style file import and export of the one-grid layout.
@@ -184,6 +188,7 @@ public:
     QAction *actBackColor = nullptr;
     QAction *actLcokCell = nullptr;
     QAction *btnClearSelectionStyle = nullptr;
+    QAction *actWrapText = nullptr;
     // 模板
     QAction *btnTemplateInfo = nullptr;
     QAction *btnSortTree = nullptr;
@@ -199,6 +204,8 @@ public:
     QAction *btnBizCode = nullptr;
     // Previews the active grid; its drop-down lists every grid of the layout.
     QAction *btnGridPreview = nullptr;
+    // Also with a drop-down of the layout's grids.
+    QAction *btnPrintSetup = nullptr;
     QAction *btnPrivilege = nullptr;
     QAction *subItemDebug = nullptr;
     // Its items are enabled when the help site is set.
@@ -220,8 +227,18 @@ public:
     QAction *actViewLock = nullptr;
     QAction *btnBorderLineStyle = nullptr;
     QAction *btnBorderLine = nullptr;
+    // The border colour is in its data (0x00BBGGRR).
+    QAction *colorBoxBorderLine = nullptr;
     QAction *btnAddCellBgImg = nullptr;
     QAction *btnDeleCellBgImg = nullptr;
+    // The alignment (TGxCellImageAlign) last chosen is in its data.
+    QAction *btnImageAlign = nullptr;
+    QAction *actAddFloatImg = nullptr;
+    QAction *actDelFloatImg = nullptr;
+    QAction *btnAddChart = nullptr;
+    QAction *btnEditChart = nullptr;
+    QAction *btnDelChart = nullptr;
+    QAction *actSetCellStyle = nullptr;
     // 输入
     QComboBox *comboSelection = nullptr;
     // Enabled while a cell is edited.
@@ -249,6 +266,7 @@ public:
     TVornDataGrid *gridField = nullptr;
     QMenu *pmTemplate = nullptr;
     QAction *mniExtendFunc = nullptr;
+    QAction *mniSetFixedRow = nullptr;
     QAction *MnLockRow = nullptr;
     QAction *MnLockCol = nullptr;
     QTimer *tmrDragInfo = nullptr;
@@ -267,6 +285,8 @@ protected:
     void DoSelectDataSpec(const IOrviTemplateFuncInfo &) override {}
     void DoDataSpecChanged() override {}
     void showEvent(QShowEvent *AEvent) override;
+    // The font boxes' drop-downs showing: the title editor stays.
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
     void changeEvent(QEvent *AEvent) override;
 
 private:
@@ -276,6 +296,7 @@ private:
     void BuildFileToolBar();
     QAction *AddStyleFileAction(const char *AName, const char *ACaption, const char *AHint, const char *AErrorText,
                                 void (TOrviInnerStyleLayout::*ACommand)());
+    void BuildImportExportMenus();
     void BuildStyleToolBars();
     void BuildTemplateToolBar();
     void BuildInputToolBar();
@@ -307,11 +328,17 @@ private:
     void ApplyFormatBrush(TGxCustomDataGrid &AGrid);
     void PreviewActiveGrid();
     void PreviewGrid(TGxCustomDataGrid &AGrid);
-    void FillGridPreviewMenu(QMenu &AMenu);
+    // The grid printer's page setup of the grid: the page setup dialog on
+    // the grid's own settings, with the form's macros.
+    void PageSetupGrid(TGxCustomDataGrid &AGrid);
+    void FillGridMenu(QMenu &AMenu, void (TTemplateDesignView::*ACommand)(TGxCustomDataGrid &));
     // The formatting commands of "样式1"; with a title editor open they
     // format its selection and the same cells of its source.
     void BuildStyleCommands();
-    QAction *AddColorAction(const char *AName, const char *ACaption, TColor AColor);
+    QAction *AddColorAction(QToolBar *ABar, const char *AButton, const char *AName, const char *ACaption,
+                            TColor AColor);
+    // Kept in the action's data and shown on its button; the action runs.
+    void SetActionColor(QAction &AColorAction, TColor AColor);
     void ChooseCustomColor(QAction &AColorAction);
     void SetFontName(const QString &AName);
     // AItem counts bold, italic, underline.
@@ -345,8 +372,25 @@ private:
     // A new form of the saved template in a dialog over the disabled view.
     void DebugNewForm();
     void EnableHelpItems();
+    // Through the business formula manager of the designer hooks, if any.
+    void EditBizFormula();
     // The template's JSON in the text viewer; the edited text replaces it.
     void LoadTemplateObject();
+    // Merges, cell and floating pictures, charts, wrap and cell format.
+    void BuildCellCommands();
+    void WrapSelection(bool AIsWrap);
+    void BuildPictureCommands();
+    // The active grid and the picture file the user chose; none after the
+    // hint or a cancel.
+    TGxCustomDataGrid *ChoosePicture(QString &AFileName);
+    void AddCellImage();
+    // The alignment of btnImageAlign on every main cell of the selection.
+    void AlignCellImages();
+    void AddFloatImage();
+    void DeleteFloatImages();
+    void BuildChartCommands();
+    void AddChart();
+    TOrviTableMap *ChartTable(TGxCustomDataGrid &AGrid) const;
     // Rows and columns.
     void BuildRowColCommands();
     void InsertRow(bool AIsUp);
@@ -368,6 +412,8 @@ private:
 
     void FocusChanged(QWidget *AOld, QWidget *ANow);
     TGxCustomDataGrid *DesignGridOf(QWidget *AWidget) const;
+    // The popup's items after the table definitions.
+    void BuildSheetPopup();
     void ShowSheetPopup(TGxCustomDataGrid &AGrid, const QPoint &AAt);
     void UpdateTitleEditorState();
     void ShowCellFontInfo(TGxCustomDataGrid &AGrid, int ACol, int ARow);
@@ -413,6 +459,7 @@ private:
     // The grid the format brush waits on.
     QPointer<TGxCustomDataGrid> FBrushGrid;
     std::unique_ptr<TVornGridPrinter> FGridPrinter;
+    std::unique_ptr<TOrviMacroDefiner> FMacroDefiner;
     // The content layout whose toolbars the page answers for.
     QPointer<TOrviFormContent> FToolBarContent;
     std::unique_ptr<TVornGridCommandHistory> FCommandHistory;

@@ -139,6 +139,7 @@ protected:
         TOrviTemplateDesignerHooks::FieldSelector = {};
         TOrviTemplateDesignerHooks::ClientFormulaEditor = {};
         TOrviTemplateDesignerHooks::FormOpener = {};
+        TOrviTemplateDesignerHooks::BizFormulaManager = {};
         TOrviDataSpecHelper::SetSelectViewMaker({});
         SetShowModalForm({});
         TOrviContentTypeMapViewRegister::Free();
@@ -228,6 +229,7 @@ protected:
     {
         return std::any_of(FShown.begin(), FShown.end(), [&](const QString &AShown) { return AShown.contains(AText); });
     }
+    void ClearShown() { FShown.clear(); }
     // The detail lines of the failed open, its message first.
     QString OpenErrorText() const
     {

@@ -63,6 +63,19 @@ TEST_F(TTemplateDesignInputBarTest, typing_in_the_box_edits_the_cell_and_ok_save
     EXPECT_TRUE(View->comboSelection->isEnabled());
 }
 
+TEST_F(TTemplateDesignInputBarTest, a_cell_edit_committed_in_the_grid_marks_the_designer_changed)
+{
+    Grid->ShowEditor(false);
+    ASSERT_TRUE(Grid->Editor().Control());
+    Type(Grid->Editor().Control(), QStringLiteral("改"));
+
+    PressEnter(Grid->Editor().Control());
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(B2Text().endsWith(u"改"));
+    EXPECT_TRUE(View->GetIsChanged());
+}
+
 TEST_F(TTemplateDesignInputBarTest, cancel_drops_the_typed_text)
 {
     Type(View->edtCellInput, QStringLiteral("丢"));

@@ -1,10 +1,12 @@
 #include "TemplateDesignTestBed.h"
 
 #include "CommonDialogs.h"
+#include "FixedRowColDesigner.h"
 #include "GxCell.h"
 #include "GxGridStyle.h"
 #include "OrviUpdateController.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
@@ -36,6 +38,13 @@ protected:
     QAction *Action(const char *AName) const
     {
         return View->toolBarStyle->findChild<QAction *>(QString::fromLatin1(AName));
+    }
+    static QAction *CustomColorItem(const QAction *AColorAction)
+    {
+        for (QAction *item : AColorAction->menu()->actions())
+            if (item->text() == u"自定义颜色")
+                return item;
+        return nullptr;
     }
 
 };
@@ -115,13 +124,13 @@ TEST_F(TTemplateDesignStyleCommandsTest, a_custom_colour_is_kept_on_its_button_a
     dialogs.AnswerColor(QColor(0x11, 0x22, 0x33));
     dialogs.AnswerCancel(plat::TDialogKind::ChooseColor);
 
-    View->actTextColor->menu()->actions().at(0)->trigger();
+    CustomColorItem(View->actTextColor)->trigger();
 
     EXPECT_EQ(Style(2, 2, uaFont).FontColor(), 0x332211u);
     EXPECT_EQ(View->actTextColor->data().toUInt(), 0x332211u);
 
     const TColor fill = Style(2, 2, uaBackground).BgColor();
-    View->actBackColor->menu()->actions().at(0)->trigger();
+    CustomColorItem(View->actBackColor)->trigger();
 
     EXPECT_EQ(Style(2, 2, uaBackground).BgColor(), fill);
     EXPECT_EQ(View->actBackColor->data().toUInt(), 0xFFFFFFu);
@@ -170,6 +179,24 @@ TEST_F(TTemplateDesignStyleCommandsTest, formatting_without_an_active_grid_asks_
 
     EXPECT_EQ(FShown, QStringList(2, QStringLiteral("提示|请先选择一个表格，再重试!")));
     EXPECT_FALSE(View->GetIsChanged());
+}
+
+TEST_F(TTemplateDesignStyleCommandsTest, a_font_box_dropping_down_keeps_the_title_editor_open)
+{
+    TOrviGridTitleEditor editor;
+    editor.EditColTitle(*Grid, 2, 0);
+    View->DoGridTitleEditorOperation(&editor, TOperation::opInsert);
+
+    for (QComboBox *box : {View->comboFontName, View->cbbFontSize}) {
+        editor.StartHideTimer();
+        ASSERT_TRUE(editor.HideTimer().isActive());
+
+        box->showPopup();
+
+        EXPECT_FALSE(editor.HideTimer().isActive()) << box->objectName().toStdString();
+        box->hidePopup();
+    }
+    View->DoGridTitleEditorOperation(&editor, TOperation::opRemove);
 }
 
 } // namespace

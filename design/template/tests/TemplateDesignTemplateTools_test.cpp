@@ -97,6 +97,29 @@ TEST_F(TTemplateDesignTemplateToolsTest, the_grid_preview_lists_the_grids_and_ne
     SheetDialogModalShowHook() = savedHook;
 }
 
+TEST_F(TTemplateDesignTemplateToolsTest, the_business_formula_goes_to_the_designer_hook_with_the_template_and_its_facade)
+{
+    View->btnBizCode->trigger();
+
+    const TOrviUserTemplate *templ = nullptr;
+    const TOrviUserTemplateCommandHelper *helper = nullptr;
+    const TOrviDataSpecHelper *dataSpecs = nullptr;
+    TOrviTemplateDesignerHooks::BizFormulaManager = [&](TOrviUserTemplate &ATemplate,
+                                                        TOrviUserTemplateCommandHelper *AHelper,
+                                                        const TOrviBizPageService &, TOrviDataSpecHelper *ADataSpecs) {
+        templ = &ATemplate;
+        helper = AHelper;
+        dataSpecs = ADataSpecs;
+        return true;
+    };
+
+    View->btnBizCode->trigger();
+
+    EXPECT_EQ(templ, View->TemplateForm());
+    EXPECT_EQ(helper, &View->TemplateCommandHelper());
+    EXPECT_NE(dataSpecs, nullptr);
+}
+
 } // namespace
 
 namespace {

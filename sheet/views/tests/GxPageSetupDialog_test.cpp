@@ -2,6 +2,7 @@
 // the checks of OK, the header and footer grids, the paper and the printer.
 
 #include "GxPageSetupDialog.h"
+#include "GxPageSetupPages.h"
 
 #include "CommonDialogs.h"
 #include "GxCell.h"
@@ -90,7 +91,7 @@ protected:
 
 TEST_F(TGxPageSetupDialogTest, a_new_dialog_shows_its_pages_and_the_current_printer)
 {
-    const QTabWidget &pages = *Dialog->PageControl();
+    const QTabWidget &pages = *Dialog->Pages().PageControl();
 
     EXPECT_EQ(Dialog->windowTitle(), "页面设置");
     ASSERT_EQ(pages.count(), 5);
@@ -101,7 +102,7 @@ TEST_F(TGxPageSetupDialogTest, a_new_dialog_shows_its_pages_and_the_current_prin
     EXPECT_EQ(Control<QLabel>("lblPrinterStateValue").text(), "准备就绪");
     EXPECT_EQ(Control<QLabel>("lblPrinterTypeValue").text(), "PDF");
     EXPECT_EQ(Control<QLabel>("lblPrinterPositionValue").text(), FileName);
-    EXPECT_EQ(Dialog->PaperForms().Count(), 8);
+    EXPECT_EQ(Dialog->Pages().PaperForms().Count(), 8);
     EXPECT_EQ(Control<QComboBox>("cbbPaperSizeStyle").itemText(7), "自定义大小");
 }
 
@@ -113,7 +114,7 @@ TEST_F(TGxPageSetupDialogTest, choosing_a_printer_refills_the_paper_list)
     printers.setCurrentIndex(-1);
     printers.setCurrentIndex(0);
 
-    EXPECT_EQ(Dialog->PaperForms().Count(), 9);
+    EXPECT_EQ(Dialog->Pages().PaperForms().Count(), 9);
     EXPECT_EQ(Control<QComboBox>("cbbPaperSizeStyle").itemText(7), "VornPaper100.000x150.000mm");
     EXPECT_EQ(plat::CurrentPrinter::PrinterName(), "PDF");
 }
@@ -124,7 +125,7 @@ TEST_F(TGxPageSetupDialogTest, without_a_printer_only_the_custom_size_is_offered
 
     TGxPageSetupDialog dialog;
 
-    EXPECT_EQ(dialog.PaperForms().Count(), 1);
+    EXPECT_EQ(dialog.Pages().PaperForms().Count(), 1);
     EXPECT_TRUE(dialog.findChild<QLabel *>("lblPrinterStateValue")->text().isEmpty());
 }
 
@@ -133,21 +134,21 @@ TEST_F(TGxPageSetupDialogTest, counts_of_all_rows_and_columns_show_as_all_and_co
     Setup.PrintRange().SetIsPrintAll(false);
     Setup.PrintRange().RowCount = -1;
     Setup.PrintRange().ColCount = -1;
-    Dialog->InitPageSetup(Setup);
+    Dialog->Pages().InitPageSetup(Setup);
 
     EXPECT_EQ(Edit("edtPrintRowCount").text(), "全部");
     EXPECT_EQ(Edit("edtPrintColCount").text(), "全部");
     EXPECT_TRUE(Edit("edtPrintRowCount").isEnabled());
     ASSERT_TRUE(PressOk());
     Setup.PrintRange().RowCount = 7;
-    Dialog->GetPageSetup(Setup);
+    Dialog->Pages().GetPageSetup(Setup);
     EXPECT_EQ(Setup.PrintRange().RowCount, -1);
     EXPECT_EQ(Setup.PrintRange().ColCount, -1);
 }
 
 TEST_F(TGxPageSetupDialogTest, the_print_area_edits_are_enabled_for_a_given_area_only)
 {
-    Dialog->InitPageSetup(Setup);
+    Dialog->Pages().InitPageSetup(Setup);
     EXPECT_FALSE(Edit("edtPrintTopRow").isEnabled());
 
     Dialog->findChild<QGroupBox *>("grpPrintArea")->findChildren<QRadioButton *>()[1]->click();
@@ -160,28 +161,28 @@ TEST_F(TGxPageSetupDialogTest, the_print_area_edits_are_enabled_for_a_given_area
 TEST_F(TGxPageSetupDialogTest, an_empty_zoom_is_reported_and_keeps_the_dialog_open)
 {
     Setup.SetZoom(100);
-    Dialog->InitPageSetup(Setup);
-    Dialog->PageControl()->setCurrentIndex(1);
+    Dialog->Pages().InitPageSetup(Setup);
+    Dialog->Pages().PageControl()->setCurrentIndex(1);
     Edit("edtZoom").clear();
 
     EXPECT_FALSE(PressOk());
 
     EXPECT_EQ(Messages, QStringList({"缩放大小值为空,系统取默认值100"}));
     EXPECT_EQ(Edit("edtZoom").text(), "100");
-    EXPECT_EQ(Dialog->PageControl()->currentIndex(), 0);
+    EXPECT_EQ(Dialog->Pages().PageControl()->currentIndex(), 0);
 }
 
 TEST_F(TGxPageSetupDialogTest, letters_for_a_zoom_are_reported_and_close_the_dialog_with_zoom_100)
 {
     Setup.SetZoom(100);
-    Dialog->InitPageSetup(Setup);
+    Dialog->Pages().InitPageSetup(Setup);
     Edit("edtZoom").setText("abc");
 
     EXPECT_TRUE(PressOk());
 
     EXPECT_EQ(Messages, QStringList({"缩放大小值有错,系统取默认值100"}));
     Setup.SetZoom(55);
-    Dialog->GetPageSetup(Setup);
+    Dialog->Pages().GetPageSetup(Setup);
     EXPECT_EQ(Setup.Zoom, 100);
 }
 
@@ -202,7 +203,7 @@ TEST_F(TGxPageSetupDialogTest, the_checks_of_ok_report_each_wrong_input)
         {"edtHeaderMargin", "1..2", true, "输入数字错误, 系统取默认值12.70!", "12.7"},
         {"edtFooterMargin", "", false, "输入为空, 系统取默认值12.70!", "12.7"},
     };
-    Dialog->InitPageSetup(Setup);
+    Dialog->Pages().InitPageSetup(Setup);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Edit + (" " + c.Text).toStdString());
         Messages.clear();
@@ -213,14 +214,14 @@ TEST_F(TGxPageSetupDialogTest, the_checks_of_ok_report_each_wrong_input)
         EXPECT_EQ(Messages, QStringList({c.Message}));
         EXPECT_EQ(Edit(c.Edit).text(), c.Replaced);
     }
-    Dialog->GetPageSetup(Setup);
+    Dialog->Pages().GetPageSetup(Setup);
     EXPECT_EQ(Setup.StartPageNumber, 1);
     EXPECT_DOUBLE_EQ(Setup.Margins().GetByIndex(msHeader), 12.7);
 }
 
 TEST_F(TGxPageSetupDialogTest, a_custom_paper_is_checked_before_the_start_page)
 {
-    Dialog->InitPageSetup(Setup);
+    Dialog->Pages().InitPageSetup(Setup);
     SelectPaper("自定义大小");
     Edit("edtPaperWidth").clear();
     Edit("edtStartPage").clear();
@@ -229,12 +230,12 @@ TEST_F(TGxPageSetupDialogTest, a_custom_paper_is_checked_before_the_start_page)
 
     EXPECT_EQ(Messages, QStringList({"输入为空, 系统取默认值220.00!"}));
     EXPECT_EQ(Edit("edtPaperWidth").text(), "220");
-    EXPECT_EQ(Dialog->PageControl()->currentIndex(), 4);
+    EXPECT_EQ(Dialog->Pages().PageControl()->currentIndex(), 4);
 }
 
 TEST_F(TGxPageSetupDialogTest, the_custom_paper_opens_the_size_edits_and_a_standard_one_fills_them)
 {
-    Dialog->InitPageSetup(Setup);
+    Dialog->Pages().InitPageSetup(Setup);
 
     SelectPaper("自定义大小");
     EXPECT_TRUE(Edit("edtPaperWidth").isEnabled());
@@ -244,7 +245,7 @@ TEST_F(TGxPageSetupDialogTest, the_custom_paper_opens_the_size_edits_and_a_stand
     EXPECT_FALSE(Edit("edtPaperWidth").isEnabled());
     EXPECT_EQ(Edit("edtPaperWidth").text(), "215.9");
     EXPECT_EQ(Edit("edtPaperHeight").text(), "279.4");
-    Dialog->GetPageSetup(Setup);
+    Dialog->Pages().GetPageSetup(Setup);
     EXPECT_EQ(Setup.PaperSize, 1);
     EXPECT_DOUBLE_EQ(Setup.PaperWidthMM, 215.9);
 }
@@ -263,11 +264,11 @@ TEST_F(TGxPageSetupDialogTest, a_custom_size_shows_the_printers_paper_of_that_si
         Setup.PaperWidthMM = c.Width;
         Setup.PaperHeightMM = c.Height;
 
-        Dialog->InitPageSetup(Setup);
+        Dialog->Pages().InitPageSetup(Setup);
 
         EXPECT_EQ(Control<QComboBox>("cbbPaperSizeStyle").currentText(), c.Shown);
         EXPECT_EQ(Edit("edtPaperWidth").text(), c.WidthText);
-        Dialog->GetPageSetup(Setup);
+        Dialog->Pages().GetPageSetup(Setup);
         EXPECT_EQ(Setup.PaperSize, c.PaperSize);
     }
 }
@@ -275,10 +276,10 @@ TEST_F(TGxPageSetupDialogTest, a_custom_size_shows_the_printers_paper_of_that_si
 TEST_F(TGxPageSetupDialogTest, without_a_paper_the_page_setup_cannot_be_read)
 {
     Setup.SetPaperSize(70);
-    Dialog->InitPageSetup(Setup);
+    Dialog->Pages().InitPageSetup(Setup);
     Setup.SetZoom(80);
 
-    const auto error = quilltest::Raised<EPlainError>([this] { Dialog->GetPageSetup(Setup); });
+    const auto error = quilltest::Raised<EPlainError>([this] { Dialog->Pages().GetPageSetup(Setup); });
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->Message(), "请选择纸张大小");
@@ -292,9 +293,9 @@ TEST_F(TGxPageSetupDialogTest, a_custom_paper_with_automatic_page_height_is_told
     Setup.PaperWidthMM = 100;
     Setup.PaperHeightMM = 150;
     Setup.IsAutoPageHeight = true;
-    Dialog->InitPageSetup(Setup);
+    Dialog->Pages().InitPageSetup(Setup);
 
-    Dialog->GetPageSetup(Setup);
+    Dialog->Pages().GetPageSetup(Setup);
 
     EXPECT_EQ(Messages, QStringList({"您设置了“自动调整页面高度\"的选项，自定义纸张大小的设置将不再起作用"}));
 }
@@ -308,12 +309,12 @@ TEST_F(TGxPageSetupDialogTest, a_header_item_sits_one_cell_in_and_comes_back_whe
     item.SetHorzAlign(haRight);
     item.Height = 30;
     Setup.PageFooter().Add().Caption = "footer";
-    Dialog->InitPageSetup(Setup);
+    Dialog->Pages().InitPageSetup(Setup);
 
-    EXPECT_EQ(CellText(Dialog->PageHeaderGrid(), 3, 1), "第&[Page]页");
-    EXPECT_EQ(Dialog->PageHeaderGrid().GetRowHeights(1), 30);
+    EXPECT_EQ(CellText(Dialog->Pages().PageHeaderGrid(), 3, 1), "第&[Page]页");
+    EXPECT_EQ(Dialog->Pages().PageHeaderGrid().GetRowHeights(1), 30);
     Setup.PageHeader().Clear();
-    Dialog->GetPageSetup(Setup);
+    Dialog->Pages().GetPageSetup(Setup);
 
     ASSERT_EQ(Setup.PageHeader().Count(), 1);
     const TGxPageColontitle &back = Setup.PageHeader().GetItem(0);
@@ -328,25 +329,25 @@ TEST_F(TGxPageSetupDialogTest, a_header_item_sits_one_cell_in_and_comes_back_whe
 
 TEST_F(TGxPageSetupDialogTest, the_page_number_button_appends_to_the_cells_text)
 {
-    Dialog->InitPageSetup(Setup);
-    Dialog->PageControl()->setCurrentIndex(2);
-    TGxCustomDataGrid &grid = Dialog->PageHeaderGrid();
+    Dialog->Pages().InitPageSetup(Setup);
+    Dialog->Pages().PageControl()->setCurrentIndex(2);
+    TGxCustomDataGrid &grid = Dialog->Pages().PageHeaderGrid();
     grid.GetCells(1, 1).SetText("页码:");
     grid.ChangeCurrent(QPoint(1, 1), false, true);
 
     Click("btnAddPageNumber");
 
-    EXPECT_EQ(Dialog->ActivePageHeadFootGrid(), &grid);
+    EXPECT_EQ(Dialog->Pages().ActivePageHeadFootGrid(), &grid);
     EXPECT_EQ(CellText(grid, 1, 1), "页码:第&[Page]页");
 }
 
 TEST_F(TGxPageSetupDialogTest, while_a_cell_is_edited_the_text_goes_into_the_editor_at_the_caret)
 {
     QGuiApplication::clipboard()->setText("kept");
-    Dialog->InitPageSetup(Setup);
+    Dialog->Pages().InitPageSetup(Setup);
     Dialog->show();
-    Dialog->PageControl()->setCurrentIndex(2);
-    TGxCustomDataGrid &grid = Dialog->PageHeaderGrid();
+    Dialog->Pages().PageControl()->setCurrentIndex(2);
+    TGxCustomDataGrid &grid = Dialog->Pages().PageHeaderGrid();
     grid.GetCells(2, 1).SetText("ab");
     grid.ChangeCurrent(QPoint(2, 1), false, true);
     grid.ActivateCell(QPoint(2, 1));
@@ -369,16 +370,16 @@ TEST_F(TGxPageSetupDialogTest, the_alignment_and_font_buttons_change_the_active_
     plat::TDialogScript script;
     QFont font("Noto Sans CJK SC", 14);
     script.AnswerFont({font, QColor(Qt::red)});
-    Dialog->InitPageSetup(Setup);
-    Dialog->PageControl()->setCurrentIndex(2);
-    TGxCustomDataGrid &grid = Dialog->PageHeaderGrid();
+    Dialog->Pages().InitPageSetup(Setup);
+    Dialog->Pages().PageControl()->setCurrentIndex(2);
+    TGxCustomDataGrid &grid = Dialog->Pages().PageHeaderGrid();
     grid.GetCells(1, 1).SetText("x");
     grid.SelectRange(1, 1, 2, 1);
 
     Click("btnAlignCenter");
     Click("btnPageFootHeadFont");
 
-    Dialog->GetPageSetup(Setup);
+    Dialog->Pages().GetPageSetup(Setup);
     ASSERT_EQ(Setup.PageHeader().Count(), 1);
     const TGxPageColontitle &item = Setup.PageHeader().GetItem(0);
     EXPECT_EQ(item.HorzAlign(), haCenter);
@@ -393,12 +394,12 @@ TEST_F(TGxPageSetupDialogTest, of_two_titles_one_deleted_in_the_grid_leaves_one)
     TGxReportTitle &second = Setup.ReportTitles().Add();
     second.Caption = "副标题";
     second.Align = haRight;
-    Dialog->InitPageSetup(Setup);
-    EXPECT_EQ(CellText(Dialog->ReportTitlesGrid(), 1, 2), "副标题");
-    EXPECT_FALSE(Dialog->ReportTitlesGrid().GetColVisible(2));
+    Dialog->Pages().InitPageSetup(Setup);
+    EXPECT_EQ(CellText(Dialog->Pages().ReportTitlesGrid(), 1, 2), "副标题");
+    EXPECT_FALSE(Dialog->Pages().ReportTitlesGrid().GetColVisible(2));
 
-    Dialog->ReportTitlesGrid().GetCells(1, 1).SetText("");
-    Dialog->GetPageSetup(Setup);
+    Dialog->Pages().ReportTitlesGrid().GetCells(1, 1).SetText("");
+    Dialog->Pages().GetPageSetup(Setup);
 
     ASSERT_EQ(Setup.ReportTitles().Count(), 1);
     EXPECT_EQ(Setup.ReportTitles().GetItem(0).Caption, "副标题");
@@ -422,7 +423,7 @@ TEST_F(TGxPageSetupDialogTest, the_start_page_up_down_from_an_empty_edit_gives_1
 
 TEST_F(TGxPageSetupDialogTest, the_margin_up_downs_step_a_tenth_never_below_zero)
 {
-    Dialog->InitPageSetup(Setup);
+    Dialog->Pages().InitPageSetup(Setup);
     TGxUpDown &upDown = *Dialog->findChild<TGxUpDown *>("udTopMargin");
     Edit("edtTopMargin").setText("0.05");
 
@@ -465,12 +466,12 @@ TEST_F(TGxPageSetupDialogTest, number_edits_let_through_only_their_characters)
 TEST_F(TGxPageSetupDialogTest, automatic_counts_per_page_read_as_zero)
 {
     Setup.PageRowCount = 10;
-    Dialog->InitPageSetup(Setup);
+    Dialog->Pages().InitPageSetup(Setup);
     EXPECT_EQ(Edit("edtPageRowCount").text(), "10");
     EXPECT_EQ(Edit("edtPageColCount").text(), "自动");
 
     Edit("edtPageRowCount").setText("-4");
-    Dialog->GetPageSetup(Setup);
+    Dialog->Pages().GetPageSetup(Setup);
 
     EXPECT_EQ(Setup.PageRowCount, 0);
     EXPECT_EQ(Setup.PageColCount, 0);
@@ -488,9 +489,9 @@ TEST_F(TGxPageSetupDialogTest, the_settings_make_the_round_trip)
     Setup.PrintRange().IsPrintLeftTitleColInFirstPage = true;
     TGxCustomPageSetup back;
     back.Assign(Setup);
-    Dialog->InitPageSetup(back);
+    Dialog->Pages().InitPageSetup(back);
 
-    Dialog->GetPageSetup(back);
+    Dialog->Pages().GetPageSetup(back);
 
     EXPECT_TRUE(back.IsPrintGridLines);
     EXPECT_TRUE(back.Monochrome);

@@ -1,11 +1,14 @@
 // The template designer in the real program on a virtual X display: the
 // demo's home page, then its link "设计 销售订单" handed over as a followed
 // link hands it. Through the X server, as a user does, the test moves
-// through the sheet with the arrow keys and types a text into a free cell,
+// through the sheet with the arrow keys (each one waited for until the
+// picture shows the cell it reached) and types a text into a free cell,
 // opens the page "数据表" and renames the order date in the field property
 // grid, saves with Ctrl+S and answers the primary-key question with Alt+Y;
 // then it reads the template back from the server and opens form 1 on the
-// saved style. In the customer archive's space layout designer it activates
+// saved style. Another user opens "模板属性" from the toolbar, types a
+// display caption, confirms and saves: the server's template carries it.
+// In the customer archive's space layout designer it activates
 // the contacts view, splits it with "垂直拆分" and saves; the stored style
 // file then holds three sheets. Where things are is read from pictures of
 // the page: the current cell's highlighted headers give the sheet's and the
@@ -86,6 +89,14 @@ TPictureGrid GridAt(const QImage &AImage, const QRect &AArea)
     return {QRect(QPoint(column.left(), row.top()), QSize(column.width(), row.height()))};
 }
 
+// The sheet's current column as its highlighted header shows it (the first
+// 1; cells 73 pixels wide), 0 when none shows.
+int CurrentColumn(const QImage &AImage, const TPictureGrid &ASheet)
+{
+    const QList<QRect> headers = Highlights(AImage, QRect(0, 0, AImage.width() / 2, AImage.height()));
+    return headers.isEmpty() ? 0 : (headers[0].left() - ASheet.FirstCell.left()) / 73 + 1;
+}
+
 // The runs of rows of AArea that hold a dark pixel, top first: the lines of
 // text one above the other.
 QList<QRect> TextBands(const QImage &AImage, const QRect &AArea)
@@ -134,8 +145,41 @@ protected:
         APage = SettledPage();
         return XwdImage(Picture(APage.Id));
     }
+    // The demo's home page, then the designer of the template.
+    void OpenDesigner(const QString &ATemplate)
+    {
+        Start();
+        ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
+        ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
+        ASSERT_EQ(FClient->HandOver(Address("/app/" + ATemplate + "/design")), 0);
+        ASSERT_TRUE(Shows("模板设计-" + ATemplate)) << CaptionsText();
+    }
+    // Ctrl+S, then Alt+Y to the primary-key question that comes over the page.
+    void SaveAnsweringYes() const
+    {
+        const QByteArray beforeSave = Picture(SettledPage().Id);
+        ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
+        ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSave; }, std::chrono::seconds(30)))
+            << "no primary-key question";
+        ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
+    }
     bool Key(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "120"} + AKeys); }
     bool Type(const QString &AText) const { return XDoTool({"type", "--delay", "40", AText}); }
+    // The arrow keys until the sheet's current cell is in column ACol, one
+    // at a time, each waited for: a key the page misses (as right after the
+    // click that focuses it) is pressed again.
+    bool MoveToColumn(TXWindow &APage, const TPictureGrid &ASheet, int ACol) const
+    {
+        for (int presses = 0; presses < 20; ++presses) {
+            const int current = CurrentColumn(PagePicture(APage), ASheet);
+            if (current == ACol)
+                return true;
+            if (current == 0 || !Key({current < ACol ? "Right" : "Left"}))
+                return false;
+            WaitFor([&] { return CurrentColumn(PagePicture(APage), ASheet) != current; }, std::chrono::seconds(5));
+        }
+        return false;
+    }
     // The style file the server keeps for the template: its address
     // relative to the template's forms.
     QString StyleAddress() const
@@ -189,11 +233,7 @@ using namespace TemplateDesignX11_test;
 TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_the_template_with_ctrl_s)
 {
     const qint64 version = FServer.Get("/app/销售订单/template")->GetInteger("orviVersion");
-    Start();
-    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
-    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
-    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
-    ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
+    ASSERT_NO_FATAL_FAILURE(OpenDesigner("销售订单"));
 
     TXWindow page;
     QImage picture = PagePicture(page);
@@ -201,10 +241,10 @@ TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_
     ASSERT_TRUE(sheet.IsValid()) << "no current cell on the sheet";
     // The sheet's cells are 73 pixels wide, as the order's style lays them out.
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + sheet.CellCentre(1, 1, 73)));
-    ASSERT_TRUE(Key({"Right", "Right", "Right", "Right", "Right"}) && Type("Remark") && Key({"Return"}))
-        << "xdotool failed";
-    // Enter went on to G1; back to 下单日期's D1, whose properties the page "数据表" then shows.
-    ASSERT_TRUE(Key({"Left", "Left", "Left"})) << "xdotool failed";
+    ASSERT_TRUE(MoveToColumn(page, sheet, 6)) << "the current cell did not reach F1";
+    ASSERT_TRUE(Type("Remark") && Key({"Return"})) << "xdotool failed";
+    // Back to 下单日期's D1, whose properties the page "数据表" then shows.
+    ASSERT_TRUE(MoveToColumn(page, sheet, 4)) << "the current cell did not reach D1";
 
     // The tabs lie beside the form's toolbar, above the sheet's headers.
     const QRect band(picture.width() / 2, sheet.FirstCell.top() - 2 * sheet.FirstCell.height() - 8, picture.width() / 2,
@@ -224,12 +264,7 @@ TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_
     }, std::chrono::seconds(30))) << "no field property grid";
     const QPoint caption = page.Screen.topLeft() + QPoint(labels.right() + 40, labels.bottom() + labels.height() / 2 + 2);
     ASSERT_TRUE(ClickAt(caption) && Type("OrderDate") && Key({"Return"})) << "xdotool failed";
-    const QByteArray beforeSave = Picture(SettledPage().Id);
-    ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
-    // The primary-key question comes over the page.
-    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSave; }, std::chrono::seconds(30)))
-        << "no primary-key question";
-    ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
+    ASSERT_NO_FATAL_FAILURE(SaveAnsweringYes());
 
     ASSERT_TRUE(Shows("模板定义:销售订单")) << CaptionsText();
     EXPECT_EQ(MasterFieldCaption("f4"), u"OrderDate");
@@ -244,11 +279,7 @@ TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_
 
 TEST_F(TemplateDesignX11, a_user_splits_the_contacts_view_of_the_customer_archive_and_saves_three_sheets)
 {
-    Start();
-    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
-    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
-    ASSERT_EQ(FClient->HandOver(Address("/app/客户档案/design")), 0);
-    ASSERT_TRUE(Shows("模板设计-客户档案")) << CaptionsText();
+    ASSERT_NO_FATAL_FAILURE(OpenDesigner("客户档案"));
 
     TXWindow page;
     QImage picture = PagePicture(page);
@@ -270,11 +301,7 @@ TEST_F(TemplateDesignX11, a_user_splits_the_contacts_view_of_the_customer_archiv
     ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSplit; }, std::chrono::seconds(30)))
         << "the split showed nothing";
 
-    const QByteArray beforeSave = Picture(SettledPage().Id);
-    ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
-    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSave; }, std::chrono::seconds(30)))
-        << "no primary-key question";
-    ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
+    ASSERT_NO_FATAL_FAILURE(SaveAnsweringYes());
 
     ASSERT_TRUE(Shows("模板定义:客户档案")) << CaptionsText();
     const QStringList sheets = StoredSheets("客户档案");
@@ -282,4 +309,42 @@ TEST_F(TemplateDesignX11, a_user_splits_the_contacts_view_of_the_customer_archiv
     EXPECT_TRUE(sheets.contains("联系人")) << sheets.join(", ").toStdString();
     ASSERT_EQ(FClient->HandOver(Address("/app/客户档案/1")), 0);
     EXPECT_TRUE(Shows("编辑:客户档案[C0001]")) << CaptionsText();
+}
+
+TEST_F(TemplateDesignX11, a_user_gives_the_template_a_display_caption_in_its_properties_and_saves_it)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenDesigner("销售订单"));
+
+    TXWindow page;
+    QImage picture = PagePicture(page);
+    const TPictureGrid sheet = GridAt(picture, QRect(0, 0, picture.width() / 2, picture.height()));
+    ASSERT_TRUE(sheet.IsValid()) << "no current cell on the sheet";
+    // The first toolbar row: "文件" runs out of room at its "»", and "模板属性"
+    // is the first item of "模板" after it.
+    const QList<QRect> bands = TextBands(picture, QRect(0, 0, picture.width() / 2, picture.height() / 4));
+    ASSERT_FALSE(bands.isEmpty()) << "no toolbars";
+    const QList<QRect> items = TextRuns(picture, bands.front(), 6);
+    const auto more = std::find_if(items.begin(), items.end(), [](const QRect &ARun) { return ARun.width() <= 12; });
+    ASSERT_TRUE(more != items.end() && more + 1 != items.end()) << "no item after the file toolbar";
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + (more + 1)->center())) << "xdotool failed";
+    ASSERT_TRUE(WaitFor([&] { return !quilltest::BoxRect(XwdImage(Picture(PageWindow().Id))).isEmpty(); },
+                        std::chrono::seconds(30)))
+        << "no template properties dialog";
+    // "显示标题" is the third box of its first page, as the dialog lays it out.
+    const QRect box = quilltest::BoxRect(PagePicture(page));
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + box.topLeft() + QPoint(241, 224)) && Key({"ctrl+a"}) && Type("Orders"))
+        << "xdotool failed";
+    // "确定" at the dialog's foot, where the page's window ends.
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + QPoint(box.left() + 604, page.Screen.height() - 3))) << "xdotool failed";
+    ASSERT_TRUE(WaitFor([&] { return quilltest::BoxRect(XwdImage(Picture(PageWindow().Id))).isEmpty(); },
+                        std::chrono::seconds(30)))
+        << "the template properties dialog stayed open";
+
+    // Saved from the sheet.
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + sheet.CellCentre(1, 13, 73))) << "xdotool failed";
+    ASSERT_NO_FATAL_FAILURE(SaveAnsweringYes());
+
+    EXPECT_TRUE(WaitFor([&] { return FServer.Get("/app/销售订单/template")->GetString("caption") == u"Orders"; },
+                        std::chrono::seconds(30)))
+        << FServer.Get("/app/销售订单/template")->GetString("caption").toStdString();
 }

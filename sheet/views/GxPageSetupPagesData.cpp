@@ -1,6 +1,6 @@
 // Filling the page-setup dialog from a page setup, checking its inputs and
 // writing them back.
-#include "GxPageSetupDialog.h"
+#include "GxPageSetupPages.h"
 
 #include "FormatSettings.h"
 #include "GxCell.h"
@@ -125,7 +125,7 @@ void ReadColontitleGrid(TGxCustomDataGrid &AGrid, TGxPageColontitles &AItems)
 
 } // namespace
 
-void TGxPageSetupDialog::InitPageSetup(TGxCustomPageSetup &APageSetup)
+void TGxPageSetupPages::InitPageSetup(TGxCustomPageSetup &APageSetup)
 {
     FCurrPageSetup = &APageSetup;
     InitPrintContent(APageSetup);
@@ -135,7 +135,7 @@ void TGxPageSetupDialog::InitPageSetup(TGxCustomPageSetup &APageSetup)
     InitTitles(APageSetup);
 }
 
-void TGxPageSetupDialog::InitPrintContent(const TGxCustomPageSetup &APageSetup)
+void TGxPageSetupPages::InitPrintContent(const TGxCustomPageSetup &APageSetup)
 {
     const TGxPrintGridRange &range = APageSetup.PrintRange();
     QRadioButton *area = range.IsPrintAll() ? rbPrintAll : range.IsPrintSelection() ? rbPrintSelection : rbPrintSpecific;
@@ -165,7 +165,7 @@ void TGxPageSetupDialog::InitPrintContent(const TGxCustomPageSetup &APageSetup)
 }
 
 // A custom size shows the printer's paper of that size when there is one.
-void TGxPageSetupDialog::InitPaper(const TGxCustomPageSetup &APageSetup)
+void TGxPageSetupPages::InitPaper(const TGxCustomPageSetup &APageSetup)
 {
     int index = -1;
     if (APageSetup.PaperSize == GxCustomPaperSize) {
@@ -193,14 +193,14 @@ void TGxPageSetupDialog::InitPaper(const TGxCustomPageSetup &APageSetup)
     OrientationClicked();
 }
 
-void TGxPageSetupDialog::InitHeadFoot(const TGxCustomPageSetup &APageSetup)
+void TGxPageSetupPages::InitHeadFoot(const TGxCustomPageSetup &APageSetup)
 {
     FillColontitleGrid(*gridPageHeader, APageSetup.PageHeader());
     FillColontitleGrid(*gridPageFooter, APageSetup.PageFooter());
     edtStartPage->setText(QString::number(APageSetup.StartPageNumber));
 }
 
-void TGxPageSetupDialog::InitMargins(const TGxCustomPageSetup &APageSetup)
+void TGxPageSetupPages::InitMargins(const TGxCustomPageSetup &APageSetup)
 {
     for (int side = 0; side < GxMarginSideCount; ++side)
         FMarginEdits[side]->setText(MillimetreText(APageSetup.Margins().GetByIndex(TGxMarginSide(side))));
@@ -212,7 +212,7 @@ void TGxPageSetupDialog::InitMargins(const TGxCustomPageSetup &APageSetup)
     findChild<QCheckBox *>(QStringLiteral("chkAutoPageHeight"))->setChecked(APageSetup.IsAutoPageHeight);
 }
 
-void TGxPageSetupDialog::InitTitles(const TGxCustomPageSetup &APageSetup)
+void TGxPageSetupPages::InitTitles(const TGxCustomPageSetup &APageSetup)
 {
     TGxCustomDataGrid &grid = *gridReportTitiles;
     const TGxReprotTitles &titles = APageSetup.ReportTitles();
@@ -233,7 +233,7 @@ void TGxPageSetupDialog::InitTitles(const TGxCustomPageSetup &APageSetup)
 
 // ---- the checks of OK
 
-bool TGxPageSetupDialog::CheckInputs()
+bool TGxPageSetupPages::CheckInputs()
 {
     const TGxCustomPageSetup &setup = FCurrPageSetup ? *FCurrPageSetup : DefaultPageSetup();
     if (!CheckPrintContent())
@@ -249,7 +249,7 @@ bool TGxPageSetupDialog::CheckInputs()
     return true;
 }
 
-bool TGxPageSetupDialog::CheckPrintContent()
+bool TGxPageSetupPages::CheckPrintContent()
 {
     const TGxPrintGridRange &range = (FCurrPageSetup ? *FCurrPageSetup : DefaultPageSetup()).PrintRange();
     const auto checkCount = [this](QLineEdit *AEdit, int ADefault) {
@@ -269,7 +269,7 @@ bool TGxPageSetupDialog::CheckPrintContent()
 
 // An empty zoom keeps the dialog open, any other zoom that is no number
 // is replaced; both go back to the page setup's zoom.
-bool TGxPageSetupDialog::CheckZoom()
+bool TGxPageSetupPages::CheckZoom()
 {
     const int zoom = (FCurrPageSetup ? *FCurrPageSetup : DefaultPageSetup()).Zoom;
     const bool empty = edtZoom->text().trimmed().isEmpty();
@@ -283,7 +283,7 @@ bool TGxPageSetupDialog::CheckZoom()
 }
 
 // Whole numbers only: a decimal number is replaced as letters are.
-bool TGxPageSetupDialog::CheckInteger(QLineEdit *AEdit, int ADefault)
+bool TGxPageSetupPages::CheckInteger(QLineEdit *AEdit, int ADefault)
 {
     const bool empty = AEdit->text().trimmed().isEmpty();
     if (!empty && IntegerOf(*AEdit))
@@ -293,7 +293,7 @@ bool TGxPageSetupDialog::CheckInteger(QLineEdit *AEdit, int ADefault)
     return !empty;
 }
 
-bool TGxPageSetupDialog::CheckReal(QLineEdit *AEdit, double ADefault)
+bool TGxPageSetupPages::CheckReal(QLineEdit *AEdit, double ADefault)
 {
     const bool empty = AEdit->text().trimmed().isEmpty();
     if (!empty && plat::TryStrToFloat(AEdit->text()))
@@ -303,7 +303,7 @@ bool TGxPageSetupDialog::CheckReal(QLineEdit *AEdit, double ADefault)
     return !empty;
 }
 
-void TGxPageSetupDialog::ReportInput(QLineEdit *AEdit, const QString &AMessage)
+void TGxPageSetupPages::ReportInput(QLineEdit *AEdit, const QString &AMessage)
 {
     for (int i = 0; i < pgcPrintSet->count(); ++i)
         if (pgcPrintSet->widget(i)->isAncestorOf(AEdit))
@@ -314,7 +314,7 @@ void TGxPageSetupDialog::ReportInput(QLineEdit *AEdit, const QString &AMessage)
 
 // ---- writing back
 
-void TGxPageSetupDialog::GetPageSetup(TGxCustomPageSetup &APageSetup)
+void TGxPageSetupPages::GetPageSetup(TGxCustomPageSetup &APageSetup)
 {
     GetPaper(APageSetup);
     GetPrintContent(APageSetup);
@@ -325,7 +325,7 @@ void TGxPageSetupDialog::GetPageSetup(TGxCustomPageSetup &APageSetup)
         ShowSheetMessage(AutoPageHeightOverrides);
 }
 
-void TGxPageSetupDialog::GetPaper(TGxCustomPageSetup &APageSetup)
+void TGxPageSetupPages::GetPaper(TGxCustomPageSetup &APageSetup)
 {
     if (cbbPaperSizeStyle->currentIndex() < 0)
         throw EPlainError(QStringLiteral("请选择纸张大小"));
@@ -335,7 +335,7 @@ void TGxPageSetupDialog::GetPaper(TGxCustomPageSetup &APageSetup)
     APageSetup.Orientation = rbVert->isChecked() ? poPortrait : poLandscape;
 }
 
-void TGxPageSetupDialog::GetPrintContent(TGxCustomPageSetup &APageSetup)
+void TGxPageSetupPages::GetPrintContent(TGxCustomPageSetup &APageSetup)
 {
     const auto checked = [this](const char *AName) { return findChild<QCheckBox *>(QLatin1String(AName))->isChecked(); };
     APageSetup.IsPrintGridLines = checked("chkPrintTableLine");
@@ -360,14 +360,14 @@ void TGxPageSetupDialog::GetPrintContent(TGxCustomPageSetup &APageSetup)
     range.IsPrintLeftTitleColInFirstPage = checked("chkPrintTitleColInFirstPage");
 }
 
-void TGxPageSetupDialog::GetHeadFoot(TGxCustomPageSetup &APageSetup)
+void TGxPageSetupPages::GetHeadFoot(TGxCustomPageSetup &APageSetup)
 {
     ReadColontitleGrid(*gridPageHeader, APageSetup.PageHeader());
     ReadColontitleGrid(*gridPageFooter, APageSetup.PageFooter());
     APageSetup.StartPageNumber = IntegerOf(*edtStartPage, 1);
 }
 
-void TGxPageSetupDialog::GetMargins(TGxCustomPageSetup &APageSetup)
+void TGxPageSetupPages::GetMargins(TGxCustomPageSetup &APageSetup)
 {
     TGxPageMargins &margins = APageSetup.Margins();
     for (int side = 0; side < GxMarginSideCount; ++side)
@@ -379,7 +379,7 @@ void TGxPageSetupDialog::GetMargins(TGxCustomPageSetup &APageSetup)
     APageSetup.IsAutoPageHeight = findChild<QCheckBox *>(QStringLiteral("chkAutoPageHeight"))->isChecked();
 }
 
-void TGxPageSetupDialog::GetTitles(TGxCustomPageSetup &APageSetup)
+void TGxPageSetupPages::GetTitles(TGxCustomPageSetup &APageSetup)
 {
     TGxReprotTitles &titles = APageSetup.ReportTitles();
     TGxCustomDataGrid &grid = *gridReportTitiles;
