@@ -109,8 +109,9 @@ void TForeignTemplateDesignView::CreateToolBar()
     connect(info, &QToolButton::clicked, this, [this] { Guarded([this] { EditTemplateInfo(0); }); });
     connect(OrviAddToolButton(*FToolBar, QStringLiteral("btnPrivilege"), QStringLiteral("权限")),
             &QToolButton::clicked, this, [this] { Guarded([this] { EditTemplatePrivileges(); }); });
-    QToolButton *debug = OrviAddToolButton(*FToolBar, QStringLiteral("btnDebug"), QStringLiteral("调试"));
-    debug->setVisible(false);
+    // "调试" is there but hidden: a tool bar shows its widgets through their actions.
+    OrviAddToolButton(*FToolBar, QStringLiteral("btnDebug"), QStringLiteral("调试"));
+    FToolBar->actions().constLast()->setVisible(false);
 }
 
 void TForeignTemplateDesignView::CreateButtons()

@@ -508,8 +508,6 @@ TEST_F(QuillgridDemo, the_sales_statistics_design_button_opens_the_statistics_de
     EXPECT_TRUE(FServer.Paths().contains("GET /design/src/用户模板")) << FServer.Paths().join(", ").toStdString();
 }
 
-} // namespace QuillgridDemoTest
-
 TEST_F(QuillgridDemo, the_home_page_links_the_external_order_template_and_the_sales_dashboard_which_open_as_their_designers)
 {
     const pid_t client = pid_t(Start({}).processId());
@@ -528,3 +526,5 @@ TEST_F(QuillgridDemo, the_home_page_links_the_external_order_template_and_the_sa
         EXPECT_TRUE(Shows(client, caption)) << Captions(client).join(", ").toStdString();
     }
 }
+
+} // namespace QuillgridDemoTest

@@ -11,6 +11,7 @@
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,8 @@ TEST_F(TForeignTemplateDesignViewTest, the_table_list_starts_empty_and_a_table_s
     EXPECT_EQ(Items(*view->cbbTable), (QStringList{"", "订单表", "客户表", "订单/明细", "坏表"}));
     EXPECT_TRUE(Rows(*view).isEmpty());
     EXPECT_EQ(view->GetCaption(), QStringLiteral("外部表单模板定义"));
+    const auto &bar = *static_cast<QToolBar *>(view->GetMainToolBarCtrl());
+    EXPECT_FALSE(bar.actions().constLast()->isVisible()); // 调试
 
     view->cbbTable->setCurrentText(QStringLiteral("订单/明细"));
 
