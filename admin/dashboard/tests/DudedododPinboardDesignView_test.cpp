@@ -4,9 +4,8 @@
 // page sets pass the login-cookie rule.
 #include "DudedododPinboardDesignView.h"
 
+#include "../../../model/forms/tests/DudedododCookieKit.h"
 #include "../../services/tests/ServiceViewTestKit.h"
-#include "OrviCopyData.h"
-#include "OrviMessages.h"
 #include "OrviUserTemplate.h"
 #include "QuillTest.h"
 #include "WkeWebbrowser.h"
@@ -54,18 +53,7 @@ protected:
             count += request->GetString(QStringLiteral("path")).startsWith(u"/app/dudedodod/pinboard");
         return count;
     }
-    // "name" of every cookie handed to the main window.
-    QStringList StoredCookies(std::size_t AAtLeast = 0) const
-    {
-        QStringList names;
-        for (const TProxyMessage &message : Got(FMain, orviMsg::SetCookie, AAtLeast))
-            names << DecodeCopyDataLines(message.Text()).value(2);
-        return names;
-    }
-    static void Settle(int AMilliseconds = 500)
-    {
-        quilltest::WaitFor([] { return false; }, std::chrono::milliseconds(AMilliseconds));
-    }
+    QStringList StoredCookies(std::size_t AAtLeast = 0) const { return dudedododtest::StoredCookieNames(FMain, AAtLeast); }
 
     const QString Template = QStringLiteral("销售看板");
     int Closed = 0;
@@ -136,7 +124,7 @@ TEST_F(TDudedododPinboardDesignViewTest, only_the_pages_own_cookie_reaches_the_s
     ASSERT_TRUE(StoredCookies(1).contains(QStringLiteral("dudePinboard")))
         << StoredCookies().join(u' ').toStdString() << " | " << otherCookies.join(u' ').toStdString() << " | "
         << view->Webbrowser().LocationURL().toStdString();
-    Settle();
+    dudedododtest::Settle();
     QStringList stored = StoredCookies();
     stored.removeAll(QStringLiteral("dudePinboard"));
     stored.removeAll(QStringLiteral("dudeQuery"));
