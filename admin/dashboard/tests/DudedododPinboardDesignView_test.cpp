@@ -7,6 +7,7 @@
 #include "../../../model/forms/tests/DudedododCookieKit.h"
 #include "../../services/tests/ServiceViewTestKit.h"
 #include "OrviUserTemplate.h"
+#include "UserTemplateInfoView.h"
 #include "QuillTest.h"
 #include "WkeWebbrowser.h"
 
@@ -143,4 +144,23 @@ TEST_F(TDudedododPinboardDesignViewTest, the_page_closing_its_window_closes_the_
         view->Webbrowser().RunJS(QStringLiteral("var b = document.getElementById('close'); if (b) b.click();"));
         return Closed > 0;
     }));
+}
+
+TEST_F(TDudedododPinboardDesignViewTest, the_dashboard_information_marks_the_view_changed_when_confirmed)
+{
+    std::unique_ptr<TDudedododPinboardDesignView> view = OpenPinboard(QStringLiteral("{}"), QString());
+    QList<int> answers{mrCancel, mrOk};
+    QList<bool> offered;
+    SetShowModalForm([&](QDialog &AForm) {
+        if (auto *info = dynamic_cast<TUserTemplateInfoView *>(&AForm))
+            offered << info->IsPageOffered(ltpSideBar);
+        return answers.takeFirst();
+    });
+
+    view->EditTemplateInfo(4);
+    EXPECT_FALSE(view->GetIsChanged());
+    view->EditTemplateInfo(0);
+
+    EXPECT_TRUE(view->GetIsChanged());
+    EXPECT_EQ(offered, (QList<bool>{false, false}));
 }

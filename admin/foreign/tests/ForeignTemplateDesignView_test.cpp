@@ -8,10 +8,13 @@
 #include "OrviFieldMap.h"
 #include "OrviProtocol.h"
 #include "OrviUserTemplate.h"
+#include "UserTemplateInfoView.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -231,4 +234,24 @@ TEST_F(TForeignTemplateDesignViewTest, a_source_template_or_result_or_form_lacki
     } catch (const EOrviException &E) {
         EXPECT_EQ(E.Message(), QStringLiteral("表定义对象[表结构]未找到,请联系开发人员检查!"));
     }
+}
+
+TEST_F(TForeignTemplateDesignViewTest, the_template_properties_items_open_the_information_dialog_at_the_pages_it_offers)
+{
+    std::unique_ptr<TForeignTemplateDesignView> view = OpenNew();
+    QList<int> pages;
+    SetShowModalForm([&](QDialog &AForm) {
+        if (auto *info = dynamic_cast<TUserTemplateInfoView *>(&AForm))
+            pages << info->CurrentPageType();
+        return int(mrCancel);
+    });
+    const QList<QAction *> items = view->findChild<QToolButton *>(QStringLiteral("btnTemplateInfo"))->menu()->actions();
+    ASSERT_EQ(items.size(), 6);
+
+    for (QAction *item : items)
+        item->trigger();
+
+    // The dialog offers a template of a kind other than "form" only its base,
+    // side bar and team-work pages: the others open at the base page.
+    EXPECT_EQ(pages, (QList<int>{ltpBase, ltpBase, ltpBase, ltpBase, ltpBase, ltpSideBar}));
 }
