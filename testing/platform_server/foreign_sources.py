@@ -31,9 +31,10 @@ The designer pages hold two saved templates (demo_templates): the external
 template 订单表 (ERP's 订单表, fields 订单号, 客户, 金额, key orderNo) and
 the dashboard 销售看板.
 
-  /_test/foreignsources?sourceWithout=C
+  /_test/foreignsources?sourceWithout=C&listCaption=T
                               until the next reset the source list has no
-                              column C
+                              column C, and the lists of tables caption
+                              their field T instead of "表名"
 """
 import json
 import threading
@@ -66,6 +67,7 @@ class State:
     def reset(self):
         with self.lock:
             self.source_without = ""
+            self.list_caption = "表名"
 
 
 STATE = State()
@@ -131,6 +133,7 @@ def route(handler, query, body):
 def test_hook(handler, query):
     with STATE.lock:
         STATE.source_without = query.get("sourceWithout", [STATE.source_without])[0]
+        STATE.list_caption = query.get("listCaption", [STATE.list_caption])[0]
     biz_forms.send_json(handler, {})
 
 
@@ -168,8 +171,10 @@ def table_list(handler, source, body):
     names = list(SOURCES[source]["tables"])[:size]
     if source == "ERP":
         names.append(BROKEN_TABLE)
+    with STATE.lock:
+        caption = STATE.list_caption
     table_map = {"name": "tables", "tableCaption": "数据表",
-                 "fieldMapList": [{"caption": "表名", "name": "tableName", "type": 0}]}
+                 "fieldMapList": [{"caption": caption, "name": "tableName", "type": 0}]}
     biz_forms.send_json(handler, {"templateUrl": "/app/%s/template" % urllib.parse.quote(source),
                                   "tableMapList": [table_map],
                                   "dataTableList": [{"tableCaption": "数据表", "fieldList": ["tableName"],

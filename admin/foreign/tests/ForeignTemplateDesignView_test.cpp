@@ -255,3 +255,18 @@ TEST_F(TForeignTemplateDesignViewTest, the_template_properties_items_open_the_in
     // side bar and team-work pages: the others open at the base page.
     EXPECT_EQ(pages, (QList<int>{ltpBase, ltpBase, ltpBase, ltpBase, ltpBase, ltpSideBar}));
 }
+
+TEST_F(TForeignTemplateDesignViewTest, a_table_list_without_its_name_field_fails_the_opening_with_the_sources_context)
+{
+    FServer.Get(QStringLiteral("/_test/foreignsources?") + Param(QStringLiteral("listCaption"), QStringLiteral("名字")));
+    const QString path = QStringLiteral("/design/") + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("订单表单"))) +
+                         u'?' + Param(QStringLiteral("type"), TForeignTemplateDesignView::ContentType()) + u'&' +
+                         Param(QStringLiteral("src"), QStringLiteral("外部表单")) + u'&' +
+                         Param(QStringLiteral("extra"), QStringLiteral(R"({"dataSourceName":"ERP"})"));
+
+    std::unique_ptr<TForeignTemplateDesignView> view = Open<TForeignTemplateDesignView>(path);
+
+    const QString error = OpenErrorText();
+    EXPECT_TRUE(error.contains(QStringLiteral("加载数据源[ERP]的数据表列表时出错!"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("模板[ERP]的表[数据表]中没有字段[表名]"))) << error.toStdString();
+}
