@@ -241,8 +241,10 @@ void TForeignTemplateDesignView::ClearTableView()
     cbbKey->clear();
 }
 
+// Inside the update bracket: filling the controls is no choice of the user's.
 void TForeignTemplateDesignView::UpdateTemplateView()
 {
+    const TOrviViewUpdateScope update(*this);
     UpdateCaption(QStringLiteral("外部表单模板定义"));
     const TOrviUserTemplate &templ = *TemplateForm();
     edtDataSource->setText(templ.DataSourceName);
