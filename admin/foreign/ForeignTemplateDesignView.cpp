@@ -167,7 +167,9 @@ void TForeignTemplateDesignView::BindEvents()
 {
     connect(btnDataSource, &QToolButton::clicked, this, [this] { Guarded([this] { SelectDataSource(); }); });
     TableMapPageControls::OnDoubleClick(*edtDataSource, [this] { Guarded([this] { SelectDataSource(); }); });
-    connect(cbbTable, &QComboBox::currentTextChanged, this, [this] {
+    // A table chosen from the list, or typed and confirmed with Enter; not
+    // every keystroke of a name.
+    connect(cbbTable, &QComboBox::activated, this, [this] {
         if (!GetUpdateCtrl().IsUpdating())
             Guarded([this] { SelectTable(); });
     });

@@ -63,6 +63,14 @@ protected:
         }
         return rows;
     }
+    // The table picked from the drop-down as a user does.
+    static void ChooseTable(TForeignTemplateDesignView &AView, const QString &ATable)
+    {
+        const int index = AView.cbbTable->findText(ATable);
+        ASSERT_GE(index, 0) << ATable.toStdString();
+        AView.cbbTable->setCurrentIndex(index);
+        Q_EMIT AView.cbbTable->activated(index);
+    }
     static void Name(TForeignTemplateDesignView &AView, int ARow, const QString &ADisplayName)
     {
         AView.gridField->GetCells(3, ARow).SetEditText(ADisplayName);
@@ -94,7 +102,7 @@ TEST_F(TForeignTemplateDesignViewTest, the_table_list_starts_empty_and_a_table_s
     const auto &bar = *static_cast<QToolBar *>(view->GetMainToolBarCtrl());
     EXPECT_FALSE(bar.actions().constLast()->isVisible()); // 调试
 
-    view->cbbTable->setCurrentText(QStringLiteral("订单/明细"));
+    ChooseTable(*view, QStringLiteral("订单/明细"));
 
     EXPECT_EQ(Rows(*view), (QStringList{"orderNo|文本|", "product|文本|", "quantity|整数|"}));
     EXPECT_TRUE(view->GetIsChanged());
@@ -107,7 +115,7 @@ TEST_F(TForeignTemplateDesignViewTest, the_table_list_starts_empty_and_a_table_s
 TEST_F(TForeignTemplateDesignViewTest, named_rows_become_fields_numbered_without_gaps_and_no_key_is_orviId)
 {
     std::unique_ptr<TForeignTemplateDesignView> view = OpenNew();
-    view->cbbTable->setCurrentText(QStringLiteral("订单表"));
+    ChooseTable(*view, QStringLiteral("订单表"));
     Name(*view, 1, QStringLiteral("单号"));
     Name(*view, 3, QStringLiteral(" 金额 "));
     Name(*view, 4, QStringLiteral("日期"));
@@ -137,7 +145,7 @@ TEST_F(TForeignTemplateDesignViewTest, named_rows_become_fields_numbered_without
 TEST_F(TForeignTemplateDesignViewTest, reopening_lists_the_registered_columns_first_and_keeps_a_renamed_keys_name)
 {
     std::unique_ptr<TForeignTemplateDesignView> view = OpenNew();
-    view->cbbTable->setCurrentText(QStringLiteral("订单表"));
+    ChooseTable(*view, QStringLiteral("订单表"));
     Name(*view, 4, QStringLiteral("日期"));
     Name(*view, 2, QStringLiteral("客户"));
     view->gridField->MoveRow(4, 1);
@@ -192,7 +200,7 @@ TEST_F(TForeignTemplateDesignViewTest, the_checks_ask_for_a_source_then_for_a_ta
 TEST_F(TForeignTemplateDesignViewTest, choosing_another_source_clears_table_and_fields)
 {
     std::unique_ptr<TForeignTemplateDesignView> view = OpenNew();
-    view->cbbTable->setCurrentText(QStringLiteral("客户表"));
+    ChooseTable(*view, QStringLiteral("客户表"));
     view->SetIsChanged(false);
     FPicks = {1};
 
@@ -226,9 +234,7 @@ TEST_F(TForeignTemplateDesignViewTest, a_source_template_or_result_or_form_lacki
 
     try {
         view->SelectTable();
-        view->cbbTable->blockSignals(true);
         view->cbbTable->setCurrentText(QStringLiteral("坏表"));
-        view->cbbTable->blockSignals(false);
         view->SelectTable();
         ADD_FAILURE() << "no error";
     } catch (const EOrviException &E) {
