@@ -3,10 +3,14 @@
 #include "AppMsgServiceConfigView.h"
 #include "AppTimeoutConfigView.h"
 #include "CMCServiceConfigView.h"
+#include "DudedododPinboardDesignView.h"
 #include "EdiConfigView.h"
+#include "FieldView.h"
+#include "ForeignTemplateDesignView.h"
 #include "MailConfigView.h"
 #include "MsgServiceConfigView.h"
 #include "OrviBizContentProcess.h"
+#include "OrviCtrlEditor.h"
 #include "OrviFormTemplateDesignerView.h"
 #include "OrviUserTemplate.h"
 #include "PhoneMonitorServiceConfigView.h"
@@ -60,6 +64,9 @@ void RegisterAdministration()
     RegisterContentTypeView<TUserPasswordView>();
     RegisterContentTypeView<TRoleDefineView>();
     RegisterContentTypeView<TPrivilegeFormView>();
+    RegisterContentTypeView<TForeignTemplateDesignView>();
+    RegisterContentTypeView<TDudedododPinboardDesignView>();
     SetRoleSelectorFactory(&CreateFieldRoleSelector);
     TOrviTemplateDesignerHooks::PrivilegeEditor = &EditTemplatePrivileges;
+    TOrviCtrlEditor::SetFieldViewExecute([](TOrviTableMap *ATableMap) { TFieldView::Execute(ATableMap); });
 }

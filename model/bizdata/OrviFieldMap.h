@@ -171,6 +171,8 @@ public:
     bool IsTemp = false;
     bool IsMergeSameValue = false;
     QString FormatStr;
+    // How many controls of the shape-form designer use the field.
+    int Tag = 0;
 
     TOrviCellTypeEx ExCellType() const;
     // Another kind replaces the settings (ctNone removes them); a value

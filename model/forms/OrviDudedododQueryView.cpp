@@ -34,6 +34,23 @@ void SetFuncBtn(TOrviToolbarManager &AToolBar, const QString &ACaption, std::int
 
 } // namespace DudedododView
 
+void StoreDudedododPageCookie(TOrviCookies *ACookies, const QString &APageHost, const QString &ADomain,
+                              const QString &APath, const QString &ACookie, const QString &AValue)
+{
+    QString domain = ADomain;
+    if (domain.startsWith(u'.'))
+        domain.remove(0, 1);
+    if (!ACookies || TOrviCookies::IsTokenCookie(ACookie) || domain.isEmpty() || CookieDomain(domain) != APageHost)
+        return;
+    ACookies->SetValue(ADomain, APath, ACookie, AValue);
+}
+
+QString DudedododPageHost(const TWkeWebbrowser &AWebbrowser, const QString &AUrl)
+{
+    const QString shown = QUrl(AWebbrowser.LocationURL()).host();
+    return CookieDomain(shown.isEmpty() ? QUrl(AUrl).host() : shown);
+}
+
 TOrviDudedododQueryView::TOrviDudedododQueryView(QWidget *AParent, TOrviPageService *APageService)
     : FPageService(APageService), FWebbrowser(new TWkeWebbrowser(AParent))
 {
@@ -74,24 +91,9 @@ void TOrviDudedododQueryView::BindWebEvents()
         ASaveFile = TOrviFileDlg::GetSaveFile(QString(), QString(), AFileName, QString(), file) ? file : QString();
     };
     web.OnSetCookie = [this](TWkeWebbrowser &, const QString &ADomain, const QString &APath, const QString &ACookie,
-                             const QString &AValue) { StoreCookie(ADomain, APath, ACookie, AValue); };
-}
-
-QString TOrviDudedododQueryView::CurrentHost() const
-{
-    const QString shown = QUrl(FWebbrowser->LocationURL()).host();
-    return CookieDomain(shown.isEmpty() ? QUrl(FUrl).host() : shown);
-}
-
-void TOrviDudedododQueryView::StoreCookie(const QString &ADomain, const QString &APath, const QString &ACookie,
-                                          const QString &AValue)
-{
-    QString domain = ADomain;
-    if (domain.startsWith(u'.'))
-        domain.remove(0, 1);
-    if (!FCookies || TOrviCookies::IsTokenCookie(ACookie) || domain.isEmpty() || CookieDomain(domain) != CurrentHost())
-        return;
-    FCookies->SetValue(ADomain, APath, ACookie, AValue);
+                             const QString &AValue) {
+        StoreDudedododPageCookie(FCookies.get(), DudedododPageHost(*FWebbrowser, FUrl), ADomain, APath, ACookie, AValue);
+    };
 }
 
 void TOrviDudedododQueryView::Show(const QString &AParam)

@@ -24,6 +24,14 @@ class TOrviPageService;
 class TOrviToolBarBtn;
 class TWkeWebbrowser;
 
+// The cookie rule of every view of DudeDodod pages: a cookie the page set
+// reaches ACookies (none: nowhere) only for the page's own host APageHost
+// (a cookie domain) and never as a login cookie.
+void StoreDudedododPageCookie(TOrviCookies *ACookies, const QString &APageHost, const QString &ADomain,
+                              const QString &APath, const QString &ACookie, const QString &AValue);
+// The cookie domain of the page the web view shows, else of the address asked for.
+QString DudedododPageHost(const TWkeWebbrowser &AWebbrowser, const QString &AUrl);
+
 class TOrviDudedododQueryView : public IOrviBizObjectSetRender
 {
 public:
@@ -47,9 +55,6 @@ public:
 
 private:
     void BindWebEvents();
-    void StoreCookie(const QString &ADomain, const QString &APath, const QString &ACookie, const QString &AValue);
-    // The cookie domain of the page shown, else of the address asked for.
-    QString CurrentHost() const;
 
     QString FUrl;
     TOrviPageService *FPageService;

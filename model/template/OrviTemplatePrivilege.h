@@ -5,9 +5,11 @@
 // group; the others name their group's type. Each carries its roles and data
 // policies. Inner ids identify privilege objects across copies: a copy
 // shares its original's inner id, so assigning an edited clone back reuses
-// the objects that others hold.
+// the objects that others hold. A privilege is a component so that the
+// controls of a shape form that are given one are told when it goes.
 
 #include "JsonNode.h"
+#include "OrviComponent.h"
 #include "OrviList.h"
 #include "OrviPrivilegePolicy.h"
 #include "OrviRole.h"
@@ -19,7 +21,7 @@
 
 class IOrviFieldMapExpression;
 
-class TOrviTemplatePrivilege
+class TOrviTemplatePrivilege : public TOrviComponent
 {
 public:
     explicit TOrviTemplatePrivilege(const IOrviFieldMapExpression *AFieldMapFinderIntf);

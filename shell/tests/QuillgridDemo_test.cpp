@@ -508,4 +508,23 @@ TEST_F(QuillgridDemo, the_sales_statistics_design_button_opens_the_statistics_de
     EXPECT_TRUE(FServer.Paths().contains("GET /design/src/用户模板")) << FServer.Paths().join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_external_order_template_and_the_sales_dashboard_which_open_as_their_designers)
+{
+    const pid_t client = pid_t(Start({}).processId());
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    for (const auto &[path, link, caption] :
+         {std::tuple<QString, QString, QString>{"/admin/dbsource/订单表", "外部表单 订单表", "外部表单模板定义"},
+          {"/admin/pinboard/销售看板", "看板 销售看板", "Dudedodod看板设计器"}}) {
+        SCOPED_TRACE(caption.toStdString());
+        const QString address = Address(path);
+        EXPECT_TRUE(page.contains("<a href=\"" + address + "\">" + link + "</a>")) << page.toStdString();
+
+        ASSERT_EQ(HandOver(address), 0);
+
+        EXPECT_TRUE(Shows(client, caption)) << Captions(client).join(", ").toStdString();
+    }
+}
+
 } // namespace QuillgridDemoTest

@@ -17,6 +17,7 @@ RESOURCE_RULE is what the application's pages receive as "resourceRule"
   query          /app/query/{templateName}
   systemVariableList  /app/sysvars
   dudedododQuery /app/dudedodod/{templateName}
+  dudedododPinboard /app/dudedodod/pinboard?templateId={templateId}&templateName={templateName}
 
   POST /app/<tpl>/file        multipart: part "file" (a file part), then the
                               text "templateName"; stores the file and
@@ -52,6 +53,12 @@ RESOURCE_RULE is what the application's pages receive as "resourceRule"
                               three cookies, "dudeQuery" for its own host
                               (a fresh value each time), "orviToken" for its
                               host and "dudeElsewhere" for other.example
+  GET  /app/dudedodod/pinboard?templateId=I&templateName=N
+                              the DudeDodod dashboard designer page of
+                              template N (id I): static HTML that sets the
+                              same three cookies ("dudePinboard" for its own
+                              host) and has a button "关闭" calling
+                              window.close()
 Anything else under these shapes answers 404.
 """
 import hashlib
@@ -78,6 +85,8 @@ RESOURCE_RULE = [
     {"name": "query", "url": "/app/query/{templateName}", "caption": "查询"},
     {"name": "systemVariableList", "url": "/app/sysvars", "caption": "系统变量"},
     {"name": "dudedododQuery", "url": "/app/dudedodod/{templateName}", "caption": "DudeDodod"},
+    {"name": "dudedododPinboard", "url": "/app/dudedodod/pinboard?templateId={templateId}&templateName={templateName}",
+     "caption": "DudeDodod看板"},
 ]
 
 UPLOAD = re.compile(r"^/app/([^/]+)/file$")
@@ -87,6 +96,7 @@ RECORD = re.compile(r"^/app/([^/]+)/(\d+)$")
 FORM_OPTIONS = re.compile(r"^/app/([^/]+)/(\d+)/options$")
 LIST_STATE = re.compile(r"^/app/([^/]+)/listState$")
 DUDEDODOD = re.compile(r"^/app/dudedodod/([^/]+)$")
+PINBOARD = "/app/dudedodod/pinboard"
 LAST_MODIFIED = "Wed, 01 Jan 2025 00:00:00 GMT"
 ROUTES = (UPLOAD, DOWNLOAD, BARCODE, RECORD, FORM_OPTIONS, LIST_STATE, DUDEDODOD)
 
@@ -106,6 +116,8 @@ def route(handler, path, query, body):
     command = handler.command
     if BARCODE.match(path) and command == "GET":
         return barcode(handler, BARCODE.match(path).group(1), query)
+    if path == PINBOARD and command == "GET":
+        return pinboard_page(handler, query)
     if DUDEDODOD.match(path) and command == "GET":
         return dudedodod_page(handler, DUDEDODOD.match(path).group(1))
     if UPLOAD.match(path) and command == "POST":
@@ -246,9 +258,21 @@ def png(width, height, row):
             + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
 
 
+def dudedodod_cookies(own):
+    return [("Set-Cookie", "%s=%d; Path=/" % (own, time.time_ns())),
+            ("Set-Cookie", "orviToken=dudedodod-forged; Path=/"),
+            ("Set-Cookie", "dudeElsewhere=1; Domain=other.example; Path=/")]
+
+
+def pinboard_page(handler, query):
+    name = html.escape(query.get("templateName", [""])[0])
+    form_id = html.escape(query.get("templateId", [""])[0])
+    page = ("<html><head><title>DudeDodod看板 %s</title></head><body><h1>看板 %s</h1><p>模板编号 %s</p>"
+            "<button id=\"close\" onclick=\"window.close()\">关闭</button></body></html>" % (name, name, form_id))
+    handler.send_body(200, page.encode("utf-8"), "text/html; charset=utf-8", dudedodod_cookies("dudePinboard"))
+
+
 def dudedodod_page(handler, tpl):
-    cookies = [("Set-Cookie", "dudeQuery=%d; Path=/" % time.time_ns()),
-               ("Set-Cookie", "orviToken=dudedodod-forged; Path=/"),
-               ("Set-Cookie", "dudeElsewhere=1; Domain=other.example; Path=/")]
+    cookies = dudedodod_cookies("dudeQuery")
     page = "<html><head><title>DudeDodod</title></head><body>DudeDodod %s</body></html>" % html.escape(tpl)
     handler.send_body(200, page.encode("utf-8"), "text/html; charset=utf-8", cookies)

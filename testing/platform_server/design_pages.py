@@ -21,6 +21,8 @@ in memory until the next reset.
                               one gets a "formId" from 8001 on), raises
                               "orviVersion", answers the template with "url"
                               "/design/<name>" and "styleFileUrl"
+                              (the templates of foreign_sources.py's
+                              designers are saved ones too)
   GET  /design/stylefile/<tpl> the style file saved for the template
   GET  /design/src/<name>?version=N&without=A,B
   GET  /app/用户模板/template  the source template: tables "cataLogTree",
@@ -50,6 +52,7 @@ import urllib.parse
 import admin_users
 import biz_app
 import biz_forms
+import foreign_sources
 import multipart_body
 import query_stats
 
@@ -78,7 +81,7 @@ class State:
 
     def reset(self):
         with self.lock:
-            self.templates = seeded()
+            self.templates = dict(seeded(), **foreign_sources.demo_templates())
             self.styles = {"销售订单": b"seed-style"}
             self.next_id = 8001
             self.save_answer = ""

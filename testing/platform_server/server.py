@@ -65,6 +65,9 @@ their hook under /_test/adminservices: see admin_services.py. The workflow engin
 The folder page of that catalogue, the folder class template and the
 deletion of folders and entries, with their hook under /_test/folderpage:
 see folder_pages.py.
+The registered external databases and the source template of their
+designer, with their hook under /_test/foreignsources: see
+foreign_sources.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -102,6 +105,7 @@ import design_pages  # noqa: E402
 import expression_funcs  # noqa: E402
 import file_records  # noqa: E402
 import folder_pages  # noqa: E402
+import foreign_sources  # noqa: E402
 import http_server  # noqa: E402
 import list_actions  # noqa: E402
 import msg_service  # noqa: E402
@@ -232,6 +236,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return catalog_tree.route(self, body)
         if data_interfaces.handles(self):
             return data_interfaces.route(self, query, body)
+        if foreign_sources.handles(self):
+            return foreign_sources.route(self, query, body)
         if design_pages.handles(self):
             return design_pages.route(self, query, body)
         if expression_funcs.handles(self):
@@ -297,6 +303,7 @@ def route_reset(handler, query):
     list_actions.STATE.reset()
     admin_users.STATE.reset()
     admin_privileges.STATE.reset()
+    foreign_sources.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -378,6 +385,7 @@ TEST_ROUTES = {
     "/_test/folders": catalog_tree.test_hook,
     "/_test/folderpage": folder_pages.test_hook,
     "/_test/design": design_pages.route_hooks,
+    "/_test/foreignsources": foreign_sources.test_hook,
     "/_test/expressions": expression_funcs.test_hook,
     "/_test/files": file_records.test_hook,
     "/_test/barcode": biz_app.test_hook,

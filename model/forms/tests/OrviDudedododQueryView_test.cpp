@@ -4,6 +4,7 @@
 #include "OrviDudedododQueryView.h"
 
 #include "../../services/tests/TemplateFixture.h"
+#include "DudedododCookieKit.h"
 #include "LogicRegistration.h"
 #include "OrviBizObjectSetRender.h"
 #include "OrviBizFormProcedureExecutor.h"
@@ -91,19 +92,8 @@ protected:
     {
         return dynamic_cast<TOrviDudedododQueryView &>(*Toggle->CurrRender());
     }
-    // "name" of every cookie the view handed to the main window.
-    QStringList StoredNames(std::size_t AAtLeast = 0) const
-    {
-        QStringList names;
-        for (const TProxyMessage &message : Got(FMain, orviMsg::SetCookie, AAtLeast))
-            names << DecodeCopyDataLines(message.Text()).value(2);
-        return names;
-    }
-    // Events run for a while, so that anything on its way arrives.
-    static void Settle(int AMilliseconds = 500)
-    {
-        quilltest::WaitFor([] { return false; }, std::chrono::milliseconds(AMilliseconds));
-    }
+    QStringList StoredNames(std::size_t AAtLeast = 0) const { return dudedododtest::StoredCookieNames(FMain, AAtLeast); }
+    static void Settle(int AMilliseconds = 500) { dudedododtest::Settle(AMilliseconds); }
     static QString Fresh() { return QString::number(QDateTime::currentMSecsSinceEpoch()); }
 
     QWidget Host;

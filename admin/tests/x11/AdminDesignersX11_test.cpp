@@ -1,0 +1,93 @@
+// The demo's designers in the real program on a virtual X display. The
+// external database template opens from its address with the registered
+// columns of ERP's 订单表 first, and a user presses "确定" (the last but one
+// button caption along the page's bottom edge); the server then holds the
+// saved template with the same three fields and key. The sales dashboard
+// opens with DudeDodod's page of the template in its web view, and a user
+// presses the page's own "关闭" (the first text below the tool bar's band
+// that the page draws at the web view's left), which closes the designer.
+#include "../../../design/data/tests/x11/DataSpecDesignX11.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+
+namespace AdminDesignersX11_test {
+
+using quilltest::WaitFor;
+
+class AdminDesignersX11 : public dataspecdesignx11::TDataSpecDesignX11Test
+{
+protected:
+    static inline const QString OrderTemplate = QStringLiteral("/admin/dbsource/订单表");
+    static inline const QString SalesDashboard = QStringLiteral("/admin/pinboard/销售看板");
+
+    plat::JsonPtr Stored() const { return FServer.Get(OrderTemplate); }
+    // The runs of rows of AArea that hold a dark pixel, top down.
+    static QList<QRect> TextLinesDown(const QImage &AImage, const QRect &AArea)
+    {
+        QList<QRect> lines;
+        bool inside = false;
+        for (int y = AArea.top(); y <= AArea.bottom(); ++y) {
+            bool dark = false;
+            for (int x = AArea.left(); x <= AArea.right() && !dark; ++x)
+                dark = quilltest::IsDark(AImage.pixel(x, y));
+            if (dark && !inside)
+                lines.append(QRect(AArea.left(), y, AArea.width(), 1));
+            else if (dark)
+                lines.back().setBottom(y);
+            inside = dark;
+        }
+        return lines;
+    }
+};
+
+} // namespace AdminDesignersX11_test
+
+using namespace AdminDesignersX11_test;
+
+TEST_F(AdminDesignersX11, a_user_saves_the_external_order_template)
+{
+    Start("quillgrid://" + FServer.HostPort() + OrderTemplate);
+    ASSERT_TRUE(Shows(QStringLiteral("外部表单模板定义"))) << CaptionsText();
+    const testpeer::TXWindow page = SettledPage();
+    const QImage picture = quilltest::XwdImage(Picture(page.Id));
+    ASSERT_FALSE(picture.isNull()) << "no picture of the page";
+    const QPoint ok = OkButton(page, picture);
+    ASSERT_FALSE(ok.isNull()) << "no buttons at the bottom edge";
+
+    ASSERT_TRUE(ClickAt(ok)) << "xdotool failed";
+
+    EXPECT_TRUE(WaitFor([&] { return Stored()->GetInteger("orviVersion") == 2; }, std::chrono::seconds(30)))
+        << Stored()->AsJson().toStdString();
+    const plat::JsonPtr master = Stored()->Get("tableMapList")->At(0);
+    QStringList fields;
+    for (const plat::JsonPtr &field : master->Get("fieldMapList")->Elements())
+        fields << field->GetString("name") + u'|' + field->GetString("caption");
+    EXPECT_EQ(fields, (QStringList{"orderNo|订单号", "customer|客户", "amount|金额"}));
+    EXPECT_EQ(master->GetString("objectIdFieldName"), QStringLiteral("orderNo"));
+    EXPECT_EQ(Stored()->GetString("type"), QStringLiteral("foreignForm"));
+}
+
+TEST_F(AdminDesignersX11, a_user_closes_the_sales_dashboard_from_its_page)
+{
+    Start("quillgrid://" + FServer.HostPort() + SalesDashboard);
+    ASSERT_TRUE(Shows(QStringLiteral("Dudedodod看板设计器"))) << CaptionsText();
+    ASSERT_TRUE(WaitFor([&] {
+        for (const plat::JsonPtr &request : FServer.Requests())
+            if (request->GetString("path").startsWith(u"/app/dudedodod/pinboard?templateId=7102"))
+                return true;
+        return false;
+    }, std::chrono::seconds(30)));
+    const testpeer::TXWindow page = SettledPage();
+    const QImage picture = quilltest::XwdImage(Picture(page.Id));
+    ASSERT_FALSE(picture.isNull()) << "no picture of the page";
+    const QList<QRect> lines = TextLinesDown(picture, QRect(0, 32, 160, picture.height() - 32));
+    ASSERT_EQ(lines.size(), 3) << "the page shows no heading, number and button";
+
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + lines.back().center())) << "xdotool failed";
+
+    EXPECT_TRUE(WaitFor([&] { return !Captions().contains(QStringLiteral("Dudedodod看板设计器")); },
+                        std::chrono::seconds(30)))
+        << CaptionsText();
+}
