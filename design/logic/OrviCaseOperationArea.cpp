@@ -11,6 +11,7 @@
 #include "OrviCodeFunction.h"
 #include "OrviCollapsePanel.h"
 #include "OrviFieldMap.h"
+#include "OrviGridHelper.h"
 #include "OrviMessageLayer.h"
 #include "OrviModalForm.h"
 #include "OrviQuickEdit_p.h"
@@ -97,10 +98,10 @@ TOrviCaseOperationArea::TOrviCaseOperationArea(QWidget &AParent, TOrviUpdateCont
     : QObject(&AParent), FUpdateCtrler(AUpdateCtrler)
 {
     CreateFunctions();
-    CreateOperationPanel(AParent);
-    CreateSetValuePanel(AParent);
-    CreateConditionPanel(AParent);
-    InUpdate(FUpdateCtrler, [this] {
+    InUpdate(FUpdateCtrler, [&] {
+        CreateOperationPanel(AParent);
+        CreateSetValuePanel(AParent);
+        CreateConditionPanel(AParent);
         FMatchPanel->Switch();
         FConditionPanel->Switch();
         ShowFunction(nullptr);
@@ -239,6 +240,9 @@ void TOrviCaseOperationArea::CreateSetValuePanel(QWidget &AParent)
                                      {"NoUpdate", u"更新时不赋值", cellCheckBox, 90}},
                                     {"Prop", "Operator", "Expression"});
     gridWorkflowConfig->SetColVisible(svOnlyInsert, false);
+    // Expressions are texts: "true" stays "true".
+    TGridBaseImp::SetGridColsStringCell(*gridSetValue, svProp, svExpression);
+    TGridBaseImp::SetGridColsStringCell(*gridWorkflowConfig, svProp, svExpression);
     FActiveSetValueGrid = gridSetValue;
     auto *grids = new QStackedWidget(content);
     grids->setObjectName(QStringLiteral("stkSetValue"));
@@ -284,6 +288,7 @@ void TOrviCaseOperationArea::CreateLostPanel(QWidget &AParent)
                                                          {"OnlyInsert", u"新增时才赋值", cellCheckBox, 90}},
                                                         {"Prop", "Expression"});
     gridLostSetValue->SetColVisible(lsOperator, false);
+    TGridBaseImp::SetGridColsStringCell(*gridLostSetValue, lsProp, lsExpression);
     gridLostSetValue->SetColVisible(lsOnlyInsert, false);
     auto *layout = new QVBoxLayout(FLostPanel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -313,6 +318,7 @@ void TOrviCaseOperationArea::CreateConditionPanel(QWidget &AParent)
                                                {"Operator", u"=", cellDefault, 30},
                                                {"Expression", u"表达式", cellEllipsisBtn, 260}});
     gridCE->SetColVisible(ceOperator, false);
+    TGridBaseImp::SetGridAllStringCell(*gridCE);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ButtonRow(*content, {edit, del, up, down, insertUp, insertDown}));
