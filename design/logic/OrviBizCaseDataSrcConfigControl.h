@@ -1,0 +1,140 @@
+#pragma once
+// The data sources of one case of a business code block, shown in the tree
+// grid treeGridSrcObj (one row per source, children below their parent):
+// "变量名" (its cell note keeps the last accepted name), "数据源" (the table
+// path or the data interface's caption), "数据源查询条件" (a table's filter,
+// or a data interface's parameter bindings as lines "name=value" ended by
+// CR LF), "多记录" and the hidden "表数据类型" (checked for a table).
+//
+// Each row keeps its source (a copy without children) and, for a table,
+// the template and table it resolved to. Showing a case builds the rows
+// from its source manager; storing rebuilds the manager from the rows.
+// A source whose template or table the server definitely lacks is dropped
+// (after its siblings are shown); one that cannot be checked for want of
+// an answer is kept as stored, read-only, and the error is shown once.
+//
+// Among siblings at most one source has children and may deliver many
+// records ("多记录"). Variable names are unique within the case, apart
+// from every source text and from the destination template's name,
+// ignoring case. Events of the grid while the shared update bracket is
+// open do nothing. Main thread only.
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class IOrviBizTemplate;
+class TExpressView;
+class TGxTreeNode;
+class TOrviDataSrcManager;
+class TOrviSrcObjectFinder;
+class TOrviTableMap;
+class TOrviUpdateController;
+class TOrviUserTemplate;
+class TTableSelectView;
+class TVornTreeGrid;
+
+class TOrviBizCaseDataSrcConfigControl
+{
+public:
+    enum TDataSrcCol { dcVarName = 1, dcSrcObject = 2, dcCondition = 3, dcMultiRecord = 4, dcIsTable = 5 };
+
+    explicit TOrviBizCaseDataSrcConfigControl(TOrviUpdateController &AUpdateCtrler);
+    ~TOrviBizCaseDataSrcConfigControl();
+    TOrviBizCaseDataSrcConfigControl(const TOrviBizCaseDataSrcConfigControl &) = delete;
+    TOrviBizCaseDataSrcConfigControl &operator=(const TOrviBizCaseDataSrcConfigControl &) = delete;
+
+    void InitSrcTemplate(TOrviUserTemplate *ASrcTemplate) { FSrcTemplate = ASrcTemplate; }
+    // Sets the columns and takes the grid's events.
+    void InitDataSrcTreeGrid(TVornTreeGrid &AGrid);
+    // The shared table picker; its buffer resolves table paths.
+    void InitTableSelectView(TTableSelectView *AView) { FTableSelectView = AView; }
+    void UpdateDestTemplate(const IOrviBizTemplate *ADestTemplate) { FDestTemplate = ADestTemplate; }
+
+    // Shows the sources of the manager (kept for storing).
+    void UpdateSrcObjFinderGrid(TOrviDataSrcManager *ASrcObjManager);
+    // Rebuilds the manager from the rows.
+    void SaveDataSrc();
+    // Asks about every row without name or condition; false for No.
+    bool CheckConfig();
+    // The variable names, top to bottom, with their nodes.
+    std::vector<std::pair<QString, TGxTreeNode *>> GetVarNameList() const;
+    // Offers every named table source to the editor under its variable name.
+    void AppendSrcObjToExpressView(TExpressView &AExpressView) const;
+
+    // A table chosen in the picker: a new row under AddParentNode, or the
+    // current row's source replaced when there is none.
+    void SelectTableSrc(TOrviUserTemplate *ATemplate, TOrviTableMap *ATableMap, const QString &ATablePath);
+    void DelDataSrcRow();
+    void CopyDataSrc(bool IsIncludeSub) const;
+    // Pastes the clipboard's sources under the parent (none: the top level).
+    void PasteDataSrc(TGxTreeNode *AParentNode);
+    // False, with "同级节点[<sibling>]已是多记录节点, ..." shown, when a sibling
+    // of the node already has children.
+    bool CanInsertSubDataSrc(TGxTreeNode *ADataSrcNode) const;
+
+    TGxTreeNode *AddParentNode() const { return FAddParentNode; }
+    // The virtual root stands for the top level.
+    void SetAddParentNode(TGxTreeNode *AValue) { FAddParentNode = AValue; }
+    bool HasChanged() const { return FHasChanged; }
+    TVornTreeGrid &Grid() const { return *FDataSrcTreeGrid; }
+
+    std::function<void()> OnChanged;
+    std::function<TExpressView *()> OnGetExpressView;
+    // A source got a new variable name: new, old.
+    std::function<void(const QString &, const QString &)> OnVarNameChanged;
+
+private:
+    struct TSrcRow;
+    enum class TResolve { Found, Missing, Kept };
+
+    TSrcRow *RowOf(const TGxTreeNode *ANode) const;
+    TSrcRow *RowAt(int ARow) const;
+    int RowOfNode(const TGxTreeNode &ANode) const;
+    TGxTreeNode *NodeAt(int ARow) const;
+    TGxTreeNode &ParentOrRoot(TGxTreeNode *AParent) const;
+    void Changed();
+
+    // Showing and storing.
+    void AddSourceRows(TGxTreeNode &AParent, TOrviSrcObjectFinder &AList);
+    TResolve ResolveTable(const QString &ASrcObject, TOrviUserTemplate *&ATemplate, TOrviTableMap *&ATableMap) const;
+    TGxTreeNode &AddSourceRow(TGxTreeNode &AParent, std::unique_ptr<TOrviSrcObjectFinder> ASource,
+                              TOrviUserTemplate *ATemplate, TOrviTableMap *ATableMap);
+    void ShowRowTexts(TGxTreeNode &ANode);
+    void SaveChildren(const TGxTreeNode &ANode, TOrviSrcObjectFinder &AList) const;
+    void SaveNode(const TGxTreeNode &ANode, TOrviSrcObjectFinder &AList) const;
+
+    // Names.
+    QString MakeVarName(const TGxTreeNode *ANode, const QString &ACandidate) const;
+    bool IsNameTaken(const TGxTreeNode *ANode, const QString &AName) const;
+    void VarNameEdited(int ARow);
+    void ReplaceInDescendants(TGxTreeNode &ANode, const QString &AOldName, const QString &ANewName);
+
+    // Multi-record rule.
+    TGxTreeNode *BlockingSibling(TGxTreeNode &ANode) const;
+    void AdjustParent(TGxTreeNode &AParent);
+    void MultiRecordChanged(int ARow);
+    void SetMultiRecord(TGxTreeNode &ANode, bool AValue);
+    // The first child delivering many records, or none.
+    TGxTreeNode *MultiRecordChild(TGxTreeNode &AParent) const;
+    // Pasted names made unique against the grid and each other.
+    void MakePastedNamesUnique(TOrviDataSrcManager &APasted) const;
+
+    void CellValueChanged(int ACol, int ARow);
+    void EditTableFilter(int ARow);
+
+    TOrviUpdateController &FUpdateCtrler;
+    TVornTreeGrid *FDataSrcTreeGrid = nullptr;
+    TOrviDataSrcManager *FDataSrcManager = nullptr;
+    TOrviUserTemplate *FSrcTemplate = nullptr;
+    const IOrviBizTemplate *FDestTemplate = nullptr;
+    TTableSelectView *FTableSelectView = nullptr;
+    TGxTreeNode *FAddParentNode = nullptr;
+    std::vector<std::unique_ptr<TSrcRow>> FRows;
+    bool FHasChanged = false;
+    // While a case is shown: whether a load error was shown already.
+    bool *FLoadError = nullptr;
+};
