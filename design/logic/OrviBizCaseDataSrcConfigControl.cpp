@@ -135,6 +135,11 @@ TGxTreeNode *TOrviBizCaseDataSrcConfigControl::NodeAt(int ARow) const
     return Grid().GetRowNode(ARow);
 }
 
+TGxTreeNode &TOrviBizCaseDataSrcConfigControl::ParentOf(const TGxTreeNode &ANode) const
+{
+    return ParentOrRoot(ANode.Parent());
+}
+
 TGxTreeNode &TOrviBizCaseDataSrcConfigControl::ParentOrRoot(TGxTreeNode *AParent) const
 {
     return AParent ? *AParent : *Grid().TreeVirtualRoot();
@@ -402,11 +407,19 @@ void TOrviBizCaseDataSrcConfigControl::ReplaceInDescendants(TGxTreeNode &ANode, 
 
 TGxTreeNode *TOrviBizCaseDataSrcConfigControl::BlockingSibling(TGxTreeNode &ANode) const
 {
-    TGxTreeNode *parent = ANode.Parent();
-    for (int i = 0; parent && i < parent->ChildCount(); ++i)
-        if (TGxTreeNode *sibling = parent->Items(i); sibling != &ANode && sibling->HasChildren())
+    TGxTreeNode &parent = ParentOf(ANode);
+    for (int i = 0; i < parent.ChildCount(); ++i)
+        if (TGxTreeNode *sibling = parent.Items(i); sibling != &ANode && sibling->HasChildren())
             return sibling;
     return nullptr;
+}
+
+void TOrviBizCaseDataSrcConfigControl::ClearSiblingsMultiRecord(TGxTreeNode &ANode)
+{
+    TGxTreeNode &parent = ParentOf(ANode);
+    for (int i = 0; i < parent.ChildCount(); ++i)
+        if (TGxTreeNode *sibling = parent.Items(i); sibling != &ANode)
+            SetMultiRecord(*sibling, false);
 }
 
 bool TOrviBizCaseDataSrcConfigControl::CanInsertSubDataSrc(TGxTreeNode *ADataSrcNode) const
@@ -435,9 +448,7 @@ void TOrviBizCaseDataSrcConfigControl::AdjustParent(TGxTreeNode &AParent)
     if (&AParent == Grid().TreeVirtualRoot())
         return;
     SetMultiRecord(AParent, true);
-    for (int i = 0; AParent.Parent() && i < AParent.Parent()->ChildCount(); ++i)
-        if (TGxTreeNode *sibling = AParent.Parent()->Items(i); sibling != &AParent)
-            SetMultiRecord(*sibling, false);
+    ClearSiblingsMultiRecord(AParent);
 }
 
 TGxTreeNode *TOrviBizCaseDataSrcConfigControl::MultiRecordChild(TGxTreeNode &AParent) const
@@ -459,9 +470,7 @@ void TOrviBizCaseDataSrcConfigControl::MultiRecordChanged(int ARow)
         if (BlockingSibling(*node)) {
             SetMultiRecord(*node, false);
         } else {
-            for (int i = 0; i < node->Parent()->ChildCount(); ++i)
-                if (TGxTreeNode *sibling = node->Parent()->Items(i); sibling != node)
-                    SetMultiRecord(*sibling, false);
+            ClearSiblingsMultiRecord(*node);
         }
     }
     Changed();

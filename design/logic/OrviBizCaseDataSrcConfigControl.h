@@ -96,6 +96,8 @@ private:
     int RowOfNode(const TGxTreeNode &ANode) const;
     TGxTreeNode *NodeAt(int ARow) const;
     TGxTreeNode &ParentOrRoot(TGxTreeNode *AParent) const;
+    // Top-level nodes stand under the tree's virtual root.
+    TGxTreeNode &ParentOf(const TGxTreeNode &ANode) const;
     void Changed();
 
     // Showing and storing.
@@ -118,6 +120,7 @@ private:
     void AdjustParent(TGxTreeNode &AParent);
     void MultiRecordChanged(int ARow);
     void SetMultiRecord(TGxTreeNode &ANode, bool AValue);
+    void ClearSiblingsMultiRecord(TGxTreeNode &ANode);
     // The first child delivering many records, or none.
     TGxTreeNode *MultiRecordChild(TGxTreeNode &AParent) const;
     // Pasted names made unique against the grid and each other.
