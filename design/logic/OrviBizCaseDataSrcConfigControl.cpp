@@ -7,17 +7,25 @@
 #include "GxGridStyle.h"
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
+#include "OrviAssignFieldController.h"
 #include "OrviBizClass.h"
 #include "OrviBizViewClipboard.h"
 #include "ErrorView.h"
+#include "OrviDataSpecDefineManager.h"
+#include "OrviDataSpecHelper.h"
 #include "OrviExpressionHelper.h"
+#include "OrviFieldParam.h"
+#include "OrviListDataSpecDefine.h"
 #include "OrviMessageLayer.h"
 #include "OrviNameHelper.h"
+#include "OrviResponseCheck.h"
 #include "OrviSrcObjectFinder.h"
 #include "OrviTableMap.h"
+#include "OrviTemplateFunctions.h"
 #include "OrviTemplateBuffer.h"
 #include "OrviUpdateController.h"
 #include "OrviUserTemplate.h"
+#include "ParamManagerView.h"
 #include "TableSelectView.h"
 
 #include <stdexcept>
@@ -28,6 +36,8 @@ struct TOrviBizCaseDataSrcConfigControl::TSrcRow
     std::unique_ptr<TOrviSrcObjectFinder> Source;
     TOrviUserTemplate *Template = nullptr;
     TOrviTableMap *Table = nullptr;
+    // A data interface's definition, when it was found.
+    TOrviListSelectDefine *Define = nullptr;
     // Not checked against the server: stored back as it was read.
     bool IsReadOnly = false;
     // The last accepted variable name.
@@ -72,7 +82,7 @@ std::unique_ptr<TOrviSrcObjectFinder> CloneSource(const TOrviSrcObjectFinder &AS
 } // namespace
 
 TOrviBizCaseDataSrcConfigControl::TOrviBizCaseDataSrcConfigControl(TOrviUpdateController &AUpdateCtrler)
-    : FUpdateCtrler(AUpdateCtrler)
+    : FUpdateCtrler(AUpdateCtrler), FTemplateConverter(std::make_unique<TOrviListSelectTemplateConverter>())
 {
 }
 
@@ -108,8 +118,10 @@ void TOrviBizCaseDataSrcConfigControl::InitDataSrcTreeGrid(TVornTreeGrid &AGrid)
         CellValueChanged(ACol, ARow);
     };
     AGrid.OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
-        if (ACol == dcCondition && RowAt(ARow) && RowAt(ARow)->IsTable() && !RowAt(ARow)->IsReadOnly)
-            EditTableFilter(ARow);
+        if (ACol == dcCondition) {
+            Grid().SetCurRow(ARow);
+            EditSrcObjCondition();
+        }
     };
 }
 
@@ -177,22 +189,56 @@ void TOrviBizCaseDataSrcConfigControl::AddSourceRows(TGxTreeNode &AParent, TOrvi
     for (TOrviSrcObjectFinder *source : AList) {
         TOrviUserTemplate *srcTemplate = nullptr;
         TOrviTableMap *table = nullptr;
+        TOrviListSelectDefine *define = nullptr;
+        const bool isTable = source->SrcObjType() == u"table";
         const TResolve resolved =
-            source->SrcObjType() == u"table"
-                ? ResolveTable(static_cast<TOrviTableSrcObjectFinder *>(source)->SrcObject, srcTemplate, table)
-                : TResolve::Kept;
+            isTable ? ResolveTable(static_cast<TOrviTableSrcObjectFinder *>(source)->SrcObject, srcTemplate, table)
+                    : ResolveSpec(*static_cast<TOrviQueryFuncDataSrcObjFinder *>(source), define);
         if (resolved == TResolve::Missing) {
             missing.push_back(source);
             continue;
         }
-        const bool isReadOnly = resolved == TResolve::Kept && source->SrcObjType() == u"table";
+        if (define) {
+            srcTemplate = FTemplateConverter->ConvertToTemplate(define);
+            table = srcTemplate && srcTemplate->TableMaps().Count() > 0 ? srcTemplate->TableMaps().Items(0) : nullptr;
+        }
+        const bool isReadOnly = resolved == TResolve::Kept;
         TGxTreeNode &node = AddSourceRow(AParent, CloneSource(*source, isReadOnly), srcTemplate, table);
+        RowOf(&node)->Define = define;
         RowOf(&node)->IsReadOnly = isReadOnly;
+        ShowRowTexts(node);
         if (!isReadOnly)
             AddSourceRows(node, *source);
     }
     for (TOrviSrcObjectFinder *source : missing)
         AList.Remove(source);
+}
+
+// The own template's interfaces are at hand; the others are asked of the
+// server, whose error answer 404 says the interface is gone.
+TOrviBizCaseDataSrcConfigControl::TResolve
+TOrviBizCaseDataSrcConfigControl::ResolveSpec(const TOrviQueryFuncDataSrcObjFinder &ASource,
+                                              TOrviListSelectDefine *&ADefine) const
+{
+    if (ASource.TemplateID().compare(u"self", Qt::CaseInsensitive) == 0) {
+        ADefine = FSrcTemplate ? dynamic_cast<TOrviListSelectDefine *>(
+                                     FSrcTemplate->Functions().Find(ASource.DataSpecName()))
+                               : nullptr;
+        return ADefine ? TResolve::Found : TResolve::Missing;
+    }
+    if (!FDataSpecHelper)
+        return TResolve::Kept;
+    try {
+        ADefine = FDataSpecHelper->GetSpecDefineManager().GetListSelectSpecDefine(ASource.TemplateID(),
+                                                                                   ASource.DataSpecName());
+        return ADefine ? TResolve::Found : TResolve::Missing;
+    } catch (const std::exception &E) {
+        const auto *answer = dynamic_cast<const EOrviErrorAnswerException *>(&E);
+        if (answer && answer->Code == 404)
+            return TResolve::Missing;
+        ShowLoadErrorOnce(E);
+        return TResolve::Kept;
+    }
 }
 
 // Missing only on a definite answer: the server has no such template, or
@@ -209,11 +255,16 @@ TOrviBizCaseDataSrcConfigControl::ResolveTable(const QString &ASrcObject, TOrviU
     } catch (const std::exception &E) {
         if (buffer->LastFailureMissing())
             return TResolve::Missing;
-        if (FLoadError && !*FLoadError) {
-            *FLoadError = true;
-            ShowException(E);
-        }
+        ShowLoadErrorOnce(E);
         return TResolve::Kept;
+    }
+}
+
+void TOrviBizCaseDataSrcConfigControl::ShowLoadErrorOnce(const std::exception &E) const
+{
+    if (FLoadError && !*FLoadError) {
+        *FLoadError = true;
+        ShowException(E);
     }
 }
 
@@ -246,7 +297,7 @@ void TOrviBizCaseDataSrcConfigControl::ShowRowTexts(TGxTreeNode &ANode)
         condition = table.FilterStr;
     } else {
         const auto &spec = static_cast<const TOrviQueryFuncDataSrcObjFinder &>(*row.Source);
-        source = spec.DataSpecCaption();
+        source = row.Define ? row.Define->Caption : spec.DataSpecCaption();
         condition = spec.ParamBindManager().ToExpression();
     }
     Grid().GetCells(dcSrcObject, gridRow).SetText(source);
@@ -314,7 +365,8 @@ bool TOrviBizCaseDataSrcConfigControl::CheckConfig()
         if (Grid().GetCells(dcVarName, gridRow).GetText().trimmed().isEmpty() &&
             !ask(dcVarName, QStringLiteral("数据源对象%1未设置变量名,请检查! 是否继续操作?")))
             return false;
-        if (row->IsTable() && Grid().GetCells(dcCondition, gridRow).GetText().trimmed().isEmpty() &&
+        const bool needsCondition = row->IsTable() || RowWithParams(gridRow);
+        if (needsCondition && Grid().GetCells(dcCondition, gridRow).GetText().trimmed().isEmpty() &&
             !ask(dcCondition, QStringLiteral("数据源对象%1未设置查询条件,请检查! 是否继续操作?")))
             return false;
     }
@@ -624,4 +676,41 @@ void TOrviBizCaseDataSrcConfigControl::PasteDataSrc(TGxTreeNode *AParentNode)
         AdjustParent(parent);
     }
     Changed();
+}
+
+const TOrviBizCaseDataSrcConfigControl::TSrcRow *TOrviBizCaseDataSrcConfigControl::RowWithParams(int ARow) const
+{
+    const TSrcRow *row = RowAt(ARow);
+    return row && row->Define && row->Define->GetParamManager().Count() > 0 ? row : nullptr;
+}
+
+void TOrviBizCaseDataSrcConfigControl::EditSrcObjCondition()
+{
+    const int row = Grid().CurRow();
+    const TSrcRow *source = RowAt(row);
+    if (!source || source->IsReadOnly)
+        return;
+    if (source->IsTable())
+        EditTableFilter(row);
+    else if (RowWithParams(row))
+        EditParams(row);
+    else
+        ShowHintMsg(QStringLiteral("此数据源未有参数可赋值!"), QStringLiteral("提示"));
+}
+
+void TOrviBizCaseDataSrcConfigControl::EditParams(int ARow)
+{
+    if (!FParamManagerView) {
+        FParamManagerView = std::make_unique<TParamManagerView>();
+        FParamManagerView->OnGetExpressView = [this] { return OnGetExpressView ? OnGetExpressView() : nullptr; };
+        FParamManagerView->OnGetStringEvent = [this](const QString &AText) {
+            {
+                TDataSrcUpdateGuard guard(FUpdateCtrler);
+                Grid().GetCells(dcCondition, Grid().CurRow()).SetText(AText);
+            }
+            Changed();
+        };
+    }
+    FParamManagerView->UpdateView(RowAt(ARow)->Define->GetParamManager(), Grid().GetCells(dcCondition, ARow).GetText());
+    FParamManagerView->PopupAtCell(Grid().GetCells(dcCondition, ARow));
 }

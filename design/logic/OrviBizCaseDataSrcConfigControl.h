@@ -9,7 +9,10 @@
 // Each row keeps its source (a copy without children) and, for a table,
 // the template and table it resolved to. Showing a case builds the rows
 // from its source manager; storing rebuilds the manager from the rows.
-// A source whose template or table the server definitely lacks is dropped
+// A data interface shows its definition's caption and offers its fields
+// under the variable name (through a template converted from it).
+// A source whose template, table or interface the server definitely lacks
+// (its error answer 404, or the own template lacking the interface) is dropped
 // (after its siblings are shown); one that cannot be checked for want of
 // an answer is kept as stored, read-only, and the error is shown once.
 //
@@ -21,6 +24,8 @@
 
 #include <QtCore/QString>
 
+#include <exception>
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -29,7 +34,12 @@
 class IOrviBizTemplate;
 class TExpressView;
 class TGxTreeNode;
+class TOrviDataSpecHelper;
 class TOrviDataSrcManager;
+class TOrviListSelectDefine;
+class TOrviListSelectTemplateConverter;
+class TOrviQueryFuncDataSrcObjFinder;
+class TParamManagerView;
 class TOrviSrcObjectFinder;
 class TOrviTableMap;
 class TOrviUpdateController;
@@ -53,6 +63,8 @@ public:
     // The shared table picker; its buffer resolves table paths.
     void InitTableSelectView(TTableSelectView *AView) { FTableSelectView = AView; }
     void UpdateDestTemplate(const IOrviBizTemplate *ADestTemplate) { FDestTemplate = ADestTemplate; }
+    // Where the definitions of other templates' data interfaces come from.
+    void InitDataSpecHelper(TOrviDataSpecHelper *ADataSpecHelper) { FDataSpecHelper = ADataSpecHelper; }
 
     // Shows the sources of the manager (kept for storing).
     void UpdateSrcObjFinderGrid(TOrviDataSrcManager *ASrcObjManager);
@@ -69,6 +81,11 @@ public:
     // current row's source replaced when there is none.
     void SelectTableSrc(TOrviUserTemplate *ATemplate, TOrviTableMap *ATableMap, const QString &ATablePath);
     void DelDataSrcRow();
+    // The condition of the current row: a table's filter in the editor, a
+    // data interface's parameters in the popup.
+    void EditSrcObjCondition();
+    // The popup, made on the first use.
+    TParamManagerView *ParamManagerView() const { return FParamManagerView.get(); }
     void CopyDataSrc(bool IsIncludeSub) const;
     // Pastes the clipboard's sources under the parent (none: the top level).
     void PasteDataSrc(TGxTreeNode *AParentNode);
@@ -102,10 +119,12 @@ private:
 
     // Showing and storing.
     void AddSourceRows(TGxTreeNode &AParent, TOrviSrcObjectFinder &AList);
+    TResolve ResolveSpec(const TOrviQueryFuncDataSrcObjFinder &ASource, TOrviListSelectDefine *&ADefine) const;
     TResolve ResolveTable(const QString &ASrcObject, TOrviUserTemplate *&ATemplate, TOrviTableMap *&ATableMap) const;
     TGxTreeNode &AddSourceRow(TGxTreeNode &AParent, std::unique_ptr<TOrviSrcObjectFinder> ASource,
                               TOrviUserTemplate *ATemplate, TOrviTableMap *ATableMap);
     void ShowRowTexts(TGxTreeNode &ANode);
+    void ShowLoadErrorOnce(const std::exception &E) const;
     void SaveChildren(const TGxTreeNode &ANode, TOrviSrcObjectFinder &AList) const;
     void SaveNode(const TGxTreeNode &ANode, TOrviSrcObjectFinder &AList) const;
 
@@ -128,6 +147,9 @@ private:
 
     void CellValueChanged(int ACol, int ARow);
     void EditTableFilter(int ARow);
+    void EditParams(int ARow);
+    // The parameters of a data interface row; none without any.
+    const TSrcRow *RowWithParams(int ARow) const;
 
     TOrviUpdateController &FUpdateCtrler;
     TVornTreeGrid *FDataSrcTreeGrid = nullptr;
@@ -135,6 +157,9 @@ private:
     TOrviUserTemplate *FSrcTemplate = nullptr;
     const IOrviBizTemplate *FDestTemplate = nullptr;
     TTableSelectView *FTableSelectView = nullptr;
+    TOrviDataSpecHelper *FDataSpecHelper = nullptr;
+    std::unique_ptr<TOrviListSelectTemplateConverter> FTemplateConverter;
+    std::unique_ptr<TParamManagerView> FParamManagerView;
     TGxTreeNode *FAddParentNode = nullptr;
     std::vector<std::unique_ptr<TSrcRow>> FRows;
     bool FHasChanged = false;

@@ -4,6 +4,8 @@
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
 #include "OrviBizViewClipboard.h"
+#include "OrviDataSpecHelper.h"
+#include "ParamManagerView.h"
 #include "OrviSrcObjectFinder.h"
 #include "OrviTemplateBuffer.h"
 #include "OrviUpdateController.h"
@@ -26,6 +28,8 @@ protected:
         FControl.InitSrcTemplate(Template.get());
         FControl.InitDataSrcTreeGrid(FGrid);
         FControl.InitTableSelectView(&FPicker);
+        FSpecHelper.InitPageService(FBizPageService);
+        FControl.InitDataSpecHelper(&FSpecHelper);
         FControl.OnChanged = [this] { ++FChanged; };
         FControl.OnVarNameChanged = [this](const QString &ANew, const QString &AOld) {
             FRenames << ANew + u'|' + AOld;
@@ -71,6 +75,7 @@ protected:
     TOrviBizCaseDataSrcConfigControl FControl{FUpdate};
     TVornTreeGrid FGrid;
     TTableSelectView FPicker;
+    TOrviDataSpecHelper FSpecHelper;
     std::unique_ptr<TOrviUserTemplateBuffer> FBuffer;
     TOrviDataSrcManager FManager;
     int FChanged = 0;
@@ -210,21 +215,84 @@ TEST_F(TOrviBizCaseDataSrcConfigControlTest, a_source_without_name_asks_and_no_f
     EXPECT_EQ(Spy.Shown.back(), "询问|数据源对象客户档案.联系人未设置变量名,请检查! 是否继续操作?");
 }
 
-TEST_F(TOrviBizCaseDataSrcConfigControlTest, a_data_interface_without_its_name_is_left_out_on_store)
+const QString StaffInterface = QStringLiteral(
+    R"({"type":"templateFunction","varName":"员工","templateId":"0","functionName":"func_list2",)"
+    R"("functionCaption":"员工","functionType":3,"paramBindList":[{"param":"a","value":"1"}]})");
+
+TEST_F(TOrviBizCaseDataSrcConfigControlTest, a_data_interface_shows_its_definition_and_keeps_its_bindings)
 {
-    Show(QStringLiteral(R"([{"type":"templateFunction","varName":"商品","templateId":"0","functionName":"",)"
-                        R"("functionCaption":"商品列表","functionType":2},)"
-                        R"({"type":"templateFunction","varName":"员工","templateId":"0","functionName":"func_list2",)"
-                        R"("functionCaption":"员工列表","functionType":2,)"
-                        R"("paramBindList":[{"param":"a","value":"1"}]}])"));
-    ASSERT_EQ(Rows(), 2);
-    EXPECT_EQ(Text(2, 1), "员工列表");
-    EXPECT_EQ(Text(3, 1), "a=1\r\n");
+    Show(u'[' + StaffInterface + u']');
 
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Text(2, 0), "员工列表");
+    EXPECT_EQ(Text(3, 0), "a=1\r\n");
+    EXPECT_FALSE(FGrid.GetCheckBoxCells(TOrviBizCaseDataSrcConfigControl::dcIsTable, FGrid.TreeRow()).Checked());
     Stored();
-
     ASSERT_EQ(FManager.Count(), 1);
-    EXPECT_EQ(FManager.VirtualRoot().First()->VarName, "员工");
+    EXPECT_EQ(static_cast<TOrviQueryFuncDataSrcObjFinder *>(FManager.VirtualRoot().First())->ParamBindManager().Count(), 1);
+}
+
+TEST_F(TOrviBizCaseDataSrcConfigControlTest, an_interface_the_server_answers_missing_is_dropped_after_its_siblings)
+{
+    Show(QStringLiteral(R"([{"type":"templateFunction","varName":"旧","templateId":"0","functionName":"func_list9",)"
+                        R"("functionCaption":"旧接口","functionType":3,"subSrcObjectList":[%1]},%1])")
+             .arg(StaffInterface));
+
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Text(1, 0), "员工");
+    EXPECT_EQ(FManager.Count(), 1);
+    EXPECT_TRUE(Errors.isEmpty());
+}
+
+TEST_F(TOrviBizCaseDataSrcConfigControlTest, an_interface_that_cannot_be_checked_is_kept_with_one_error)
+{
+    FServer.Stop();
+    Show(QStringLiteral("[%1,%1]").arg(StaffInterface));
+    const QString before = FManager.SaveToJson()->AsJson();
+
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Errors.size() + Spy.Shown.size(), 1);
+    EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(TOrviBizCaseDataSrcConfigControlTest, an_interface_without_parameters_needs_no_condition)
+{
+    Show(QString(u'[' + StaffInterface + u']').replace(QStringLiteral(R"([{"param":"a","value":"1"}])"), QStringLiteral("[]")));
+    ASSERT_EQ(Text(3, 0), "");
+
+    EXPECT_TRUE(FControl.CheckConfig());
+    FGrid.OnCellButtonClick(&FGrid, TOrviBizCaseDataSrcConfigControl::dcCondition, FGrid.TreeRow());
+
+    EXPECT_EQ(Spy.Shown, QStringList{"提示|此数据源未有参数可赋值!"});
+}
+
+TEST_F(TOrviBizCaseDataSrcConfigControlTest, the_parameter_popup_writes_back_only_the_bound_parameters)
+{
+    plat::JsonPtr json = TemplateJson();
+    const plat::JsonPtr items = json->Get(QStringLiteral("functions"))->Get(QStringLiteral("itemList"));
+    for (int i = 0; i < items->Count(); ++i)
+        if (items->At(i)->GetString(QStringLiteral("name")) == u"func_list2")
+            items->At(i)->Set(QStringLiteral("paramList"),
+                              Json(QStringLiteral(R"([{"name":"a","caption":"a","type":0},{"name":"b","caption":"b","type":0}])")));
+    Template->ReadFromJson(json);
+    Show(QStringLiteral(R"([{"type":"templateFunction","varName":"客户","templateId":"self","functionName":"func_list2",)"
+                        R"("functionCaption":"客户列表","functionType":3,)"
+                        R"("paramBindList":[{"param":"c","value":"9"},{"param":"b","value":"2"}]}])"));
+    ASSERT_EQ(Rows(), 1);
+    FGrid.SetCurRow(FGrid.TreeRow());
+
+    FControl.EditSrcObjCondition();
+    TParamManagerView &popup = *FControl.ParamManagerView();
+    EXPECT_EQ(popup.Grid().GetCells(1, 1).GetText(), "a");
+    EXPECT_EQ(popup.Grid().GetCells(2, 1).GetText(), "");
+    EXPECT_EQ(popup.Grid().GetCells(2, 2).GetText(), "2");
+    popup.Grid().GetCells(2, 1).SetText(QStringLiteral("1"));
+    popup.Grid().GetCells(2, 2).SetText(QString());
+    popup.findChild<QAbstractButton *>(QStringLiteral("btnOK"))->click();
+
+    EXPECT_EQ(Text(3, 0), "a=1\r\n");
+    EXPECT_EQ(FChanged, 1);
+    EXPECT_TRUE(popup.isHidden());
 }
 
 } // namespace casedatasrctest
