@@ -28,6 +28,8 @@
 #include "ParamManagerView.h"
 #include "TableSelectView.h"
 
+#include <QtCore/QTimer>
+
 #include <stdexcept>
 
 struct TOrviBizCaseDataSrcConfigControl::TSrcRow
@@ -82,8 +84,21 @@ std::unique_ptr<TOrviSrcObjectFinder> CloneSource(const TOrviSrcObjectFinder &AS
 } // namespace
 
 TOrviBizCaseDataSrcConfigControl::TOrviBizCaseDataSrcConfigControl(TOrviUpdateController &AUpdateCtrler)
-    : FUpdateCtrler(AUpdateCtrler), FTemplateConverter(std::make_unique<TOrviListSelectTemplateConverter>())
+    : FUpdateCtrler(AUpdateCtrler), FTemplateConverter(std::make_unique<TOrviListSelectTemplateConverter>()),
+      FParamPopupDelay(new QTimer(this))
 {
+    FParamPopupDelay->setSingleShot(true);
+    FParamPopupDelay->setInterval(600);
+    // A chosen interface with parameters gets them bound; one without has no condition.
+    connect(FParamPopupDelay, &QTimer::timeout, this, [this] {
+        const int row = Grid().CurRow();
+        if (RowWithParams(row)) {
+            EditParams(row);
+        } else if (RowAt(row)) {
+            TDataSrcUpdateGuard guard(FUpdateCtrler);
+            Grid().GetCells(dcCondition, row).SetText(QString());
+        }
+    });
 }
 
 TOrviBizCaseDataSrcConfigControl::~TOrviBizCaseDataSrcConfigControl() = default;
@@ -159,8 +174,7 @@ TGxTreeNode &TOrviBizCaseDataSrcConfigControl::ParentOrRoot(TGxTreeNode *AParent
 
 void TOrviBizCaseDataSrcConfigControl::Changed()
 {
-    if (OnChanged)
-        OnChanged();
+    Q_EMIT CaseChanged();
 }
 
 void TOrviBizCaseDataSrcConfigControl::UpdateSrcObjFinderGrid(TOrviDataSrcManager *ASrcObjManager)
@@ -438,8 +452,7 @@ void TOrviBizCaseDataSrcConfigControl::VarNameEdited(int ARow)
         if (!row->AcceptedName.isEmpty()) {
             FHasChanged = true;
             ReplaceInDescendants(*node, row->AcceptedName, name);
-            if (OnVarNameChanged)
-                OnVarNameChanged(name, row->AcceptedName);
+            Q_EMIT VarNameChanged(name, row->AcceptedName);
         }
         Changed();
         row->AcceptedName = name;
@@ -713,4 +726,79 @@ void TOrviBizCaseDataSrcConfigControl::EditParams(int ARow)
     }
     FParamManagerView->UpdateView(RowAt(ARow)->Define->GetParamManager(), Grid().GetCells(dcCondition, ARow).GetText());
     FParamManagerView->PopupAtCell(Grid().GetCells(dcCondition, ARow));
+}
+
+void TOrviBizCaseDataSrcConfigControl::AddDataSpecSrc(TGxTreeNode *AParentNode)
+{
+    if (!FDataSpecHelper)
+        return;
+    FAddParentNode = &ParentOrRoot(AParentNode);
+    if (!FHasUpdateDataSpecView) {
+        FHasUpdateDataSpecView = true;
+        FDataSpecHelper->UpdateSepcSelectView(
+            [this](const IOrviTemplateFuncInfo &AFuncInfo, const QString &) {
+                ShowingException([&] { DataSpecChosen(AFuncInfo); });
+            },
+            nullptr);
+    }
+    if (IOrviDataSpecSelectView *view = FDataSpecHelper->GetSpecSelectView()) {
+        view->FilterSpecType(lrtListSelect);
+        view->Execute(nullptr);
+    }
+}
+
+void TOrviBizCaseDataSrcConfigControl::DataSpecChosen(const IOrviTemplateFuncInfo &AFuncInfo)
+{
+    TGxTreeNode *parent = FAddParentNode;
+    if (AFuncInfo.GetDataSpecName().isEmpty()) {
+        if (!parent)
+            DelDataSrcRow();
+        return;
+    }
+    Changed();
+    TOrviQueryFuncDataSrcObjFinder probe;
+    probe.SetTemplateID(AFuncInfo.GetTemplateID());
+    probe.SetDataSpecName(AFuncInfo.GetDataSpecName());
+    TOrviListSelectDefine *define = nullptr;
+    ResolveSpec(probe, define);
+    TGxTreeNode *node = parent ? nullptr : Grid().CurNode();
+    if (!parent && !RowOf(node))
+        return;
+    {
+        TDataSrcUpdateGuard guard(FUpdateCtrler);
+        if (parent) {
+            node = &AddSourceRow(*parent, std::make_unique<TOrviQueryFuncDataSrcObjFinder>(), nullptr, nullptr);
+            AdjustParent(*parent);
+            Grid().SetCurRow(RowOfNode(*node));
+        }
+        ShowChosenSpec(*node, AFuncInfo, define);
+    }
+    FParamPopupDelay->start();
+}
+
+void TOrviBizCaseDataSrcConfigControl::ShowChosenSpec(TGxTreeNode &ANode, const IOrviTemplateFuncInfo &AFuncInfo,
+                                                      TOrviListSelectDefine *ADefine)
+{
+    TSrcRow &row = *RowOf(&ANode);
+    auto spec = std::make_unique<TOrviQueryFuncDataSrcObjFinder>();
+    spec->SetTemplateID(AFuncInfo.GetTemplateID());
+    spec->SetTemplateName(AFuncInfo.GetTemplateName());
+    spec->SetDataSpecName(AFuncInfo.GetDataSpecName());
+    spec->SetDataSpecCaption(AFuncInfo.GetDataSpecCaption());
+    spec->SetDataSpecType(AFuncInfo.GetDataSpecType());
+    spec->VarName = row.Source->VarName;
+    row.Source = std::move(spec);
+    row.Define = ADefine;
+    row.Template = ADefine ? FTemplateConverter->ConvertToTemplate(ADefine) : nullptr;
+    row.Table = row.Template && row.Template->TableMaps().Count() > 0 ? row.Template->TableMaps().Items(0) : nullptr;
+    const int gridRow = RowOfNode(ANode);
+    const QString caption = ADefine ? ADefine->Caption : AFuncInfo.GetDataSpecCaption();
+    if (Grid().GetCells(dcVarName, gridRow).GetText().isEmpty()) {
+        row.AcceptedName = MakeVarName(&ANode, caption);
+        ANode.SetCaption(row.AcceptedName);
+    }
+    Grid().GetCells(dcSrcObject, gridRow).SetText(caption);
+    Grid().GetCells(dcCondition, gridRow).SetText(QString());
+    Grid().GetCheckBoxCells(dcMultiRecord, gridRow).SetChecked(false);
+    Grid().GetCheckBoxCells(dcIsTable, gridRow).SetChecked(false);
 }

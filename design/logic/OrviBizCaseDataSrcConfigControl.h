@@ -22,6 +22,7 @@
 // ignoring case. Events of the grid while the shared update bracket is
 // open do nothing. Main thread only.
 
+#include <QtCore/QObject>
 #include <QtCore/QString>
 
 #include <exception>
@@ -32,6 +33,8 @@
 #include <vector>
 
 class IOrviBizTemplate;
+class IOrviTemplateFuncInfo;
+class QTimer;
 class TExpressView;
 class TGxTreeNode;
 class TOrviDataSpecHelper;
@@ -47,13 +50,15 @@ class TOrviUserTemplate;
 class TTableSelectView;
 class TVornTreeGrid;
 
-class TOrviBizCaseDataSrcConfigControl
+class TOrviBizCaseDataSrcConfigControl : public QObject
 {
+    Q_OBJECT
+
 public:
     enum TDataSrcCol { dcVarName = 1, dcSrcObject = 2, dcCondition = 3, dcMultiRecord = 4, dcIsTable = 5 };
 
     explicit TOrviBizCaseDataSrcConfigControl(TOrviUpdateController &AUpdateCtrler);
-    ~TOrviBizCaseDataSrcConfigControl();
+    ~TOrviBizCaseDataSrcConfigControl() override;
     TOrviBizCaseDataSrcConfigControl(const TOrviBizCaseDataSrcConfigControl &) = delete;
     TOrviBizCaseDataSrcConfigControl &operator=(const TOrviBizCaseDataSrcConfigControl &) = delete;
 
@@ -80,6 +85,15 @@ public:
     // A table chosen in the picker: a new row under AddParentNode, or the
     // current row's source replaced when there is none.
     void SelectTableSrc(TOrviUserTemplate *ATemplate, TOrviTableMap *ATableMap, const QString &ATablePath);
+    // Opens the data interface selection (list selects); a choice adds a
+    // row under AParentNode (none: the top level) and, 600 ms later, opens
+    // the parameter popup of the row.
+    void AddDataSpecSrc(TGxTreeNode *AParentNode);
+    // What the selection reports: the chosen interface, or none to drop
+    // the current row when not adding.
+    void DataSpecChosen(const IOrviTemplateFuncInfo &AFuncInfo);
+    // The delay before the parameter popup of a chosen interface.
+    QTimer &ParamPopupDelay() const { return *FParamPopupDelay; }
     void DelDataSrcRow();
     // The condition of the current row: a table's filter in the editor, a
     // data interface's parameters in the popup.
@@ -99,10 +113,13 @@ public:
     bool HasChanged() const { return FHasChanged; }
     TVornTreeGrid &Grid() const { return *FDataSrcTreeGrid; }
 
-    std::function<void()> OnChanged;
     std::function<TExpressView *()> OnGetExpressView;
-    // A source got a new variable name: new, old.
-    std::function<void(const QString &, const QString &)> OnVarNameChanged;
+
+Q_SIGNALS:
+    // The case shown has edits not stored yet.
+    void CaseChanged();
+    // A source got a new variable name.
+    void VarNameChanged(const QString &ANewName, const QString &AOldName);
 
 private:
     struct TSrcRow;
@@ -148,6 +165,7 @@ private:
     void CellValueChanged(int ACol, int ARow);
     void EditTableFilter(int ARow);
     void EditParams(int ARow);
+    void ShowChosenSpec(TGxTreeNode &ANode, const IOrviTemplateFuncInfo &AFuncInfo, TOrviListSelectDefine *ADefine);
     // The parameters of a data interface row; none without any.
     const TSrcRow *RowWithParams(int ARow) const;
 
@@ -160,6 +178,8 @@ private:
     TOrviDataSpecHelper *FDataSpecHelper = nullptr;
     std::unique_ptr<TOrviListSelectTemplateConverter> FTemplateConverter;
     std::unique_ptr<TParamManagerView> FParamManagerView;
+    QTimer *FParamPopupDelay;
+    bool FHasUpdateDataSpecView = false;
     TGxTreeNode *FAddParentNode = nullptr;
     std::vector<std::unique_ptr<TSrcRow>> FRows;
     bool FHasChanged = false;

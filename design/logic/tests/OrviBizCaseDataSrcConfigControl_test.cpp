@@ -6,6 +6,8 @@
 #include "OrviBizViewClipboard.h"
 #include "OrviDataSpecHelper.h"
 #include "ParamManagerView.h"
+
+#include <QtCore/QTimer>
 #include "OrviSrcObjectFinder.h"
 #include "OrviTemplateBuffer.h"
 #include "OrviUpdateController.h"
@@ -30,10 +32,9 @@ protected:
         FControl.InitTableSelectView(&FPicker);
         FSpecHelper.InitPageService(FBizPageService);
         FControl.InitDataSpecHelper(&FSpecHelper);
-        FControl.OnChanged = [this] { ++FChanged; };
-        FControl.OnVarNameChanged = [this](const QString &ANew, const QString &AOld) {
-            FRenames << ANew + u'|' + AOld;
-        };
+        QObject::connect(&FControl, &TOrviBizCaseDataSrcConfigControl::CaseChanged, [this] { ++FChanged; });
+        QObject::connect(&FControl, &TOrviBizCaseDataSrcConfigControl::VarNameChanged,
+                         [this](const QString &ANew, const QString &AOld) { FRenames << ANew + u'|' + AOld; });
     }
     void TearDown() override
     {
@@ -293,6 +294,32 @@ TEST_F(TOrviBizCaseDataSrcConfigControlTest, the_parameter_popup_writes_back_onl
     EXPECT_EQ(Text(3, 0), "a=1\r\n");
     EXPECT_EQ(FChanged, 1);
     EXPECT_TRUE(popup.isHidden());
+}
+
+TEST_F(TOrviBizCaseDataSrcConfigControlTest, a_chosen_interface_becomes_a_child_row_and_its_popup_follows_the_delay)
+{
+    Show(CustomerWithContacts);
+    const TOrviTemplateFuncInfo chosen(QStringLiteral("0"), QStringLiteral("root"), QStringLiteral("func_list2"),
+                                       QStringLiteral("func_list2"), QStringLiteral("员工列表"), lrtListSelect);
+    FControl.SetAddParentNode(Node(1));
+
+    FControl.DataSpecChosen(chosen);
+
+    ASSERT_EQ(Rows(), 3);
+    EXPECT_EQ(Node(2)->Parent(), Node(1));
+    EXPECT_EQ(Text(1, 2), "员工列表");
+    EXPECT_EQ(Text(2, 2), "员工列表");
+    EXPECT_TRUE(IsMulti(1));
+    EXPECT_TRUE(FControl.ParamPopupDelay().isActive());
+    EXPECT_EQ(FControl.ParamPopupDelay().interval(), 600);
+    FControl.ParamPopupDelay().start(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text(3, 2), "");
+    EXPECT_EQ(FChanged, 1);
+    Stored();
+    const TOrviSrcObjectFinder &added = *FManager.VirtualRoot().First()->First()->First();
+    EXPECT_EQ(added.VarName, "员工列表");
+    EXPECT_EQ(added.SrcObjType(), "templateFunction");
 }
 
 } // namespace casedatasrctest
