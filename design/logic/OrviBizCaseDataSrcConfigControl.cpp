@@ -4,6 +4,7 @@
 #include "GxCell.h"
 #include "GxCheckBoxCell.h"
 #include "GxDataGridColumn.h"
+#include "GxEditor.h"
 #include "GxGridStyle.h"
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
@@ -15,6 +16,7 @@
 #include "OrviDataSpecHelper.h"
 #include "OrviExpressionHelper.h"
 #include "OrviFieldParam.h"
+#include "OrviGridHelper.h"
 #include "OrviListDataSpecDefine.h"
 #include "OrviMessageLayer.h"
 #include "OrviNameHelper.h"
@@ -132,6 +134,11 @@ void TOrviBizCaseDataSrcConfigControl::InitDataSrcTreeGrid(TVornTreeGrid &AGrid)
     AGrid.OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         CellValueChanged(ACol, ARow);
     };
+    AGrid.OnEditKeyPress = [this](TGxCustomGrid *, QChar &AKey) {
+        if (Grid().CurCol() == dcVarName)
+            TOrviNameHelper::EditNameKeyPress(Grid().Editor().SelStart(), AKey);
+    };
+    TGridBaseImp::SetGridPasteValueMode(AGrid);
     AGrid.OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         if (ACol == dcCondition) {
             Grid().SetCurRow(ARow);
@@ -591,7 +598,7 @@ void TOrviBizCaseDataSrcConfigControl::EditTableFilter(int ARow)
         return;
     view->SetCaption(QStringLiteral("过滤条件表达式"));
     view->SetExpressionType(etServerWhere);
-    view->UpdateSelectData(*row->Template, *row->Table);
+    AppendVisibleSources(*view, *NodeAt(ARow));
     view->SetExpressStr(Grid().GetCells(dcCondition, ARow).GetText());
     if (!view->ShowDlg())
         return;
@@ -724,6 +731,11 @@ void TOrviBizCaseDataSrcConfigControl::EditParams(int ARow)
             Changed();
         };
     }
+    if (TExpressView *view = OnGetExpressView ? OnGetExpressView() : nullptr) {
+        view->SetCaption(QStringLiteral("参数绑定表达式"));
+        view->SetExpressionType(etServerWhere);
+        AppendVisibleSources(*view, *NodeAt(ARow));
+    }
     FParamManagerView->UpdateView(RowAt(ARow)->Define->GetParamManager(), Grid().GetCells(dcCondition, ARow).GetText());
     FParamManagerView->PopupAtCell(Grid().GetCells(dcCondition, ARow));
 }
@@ -801,4 +813,26 @@ void TOrviBizCaseDataSrcConfigControl::ShowChosenSpec(TGxTreeNode &ANode, const 
     Grid().GetCells(dcCondition, gridRow).SetText(QString());
     Grid().GetCheckBoxCells(dcMultiRecord, gridRow).SetChecked(false);
     Grid().GetCheckBoxCells(dcIsTable, gridRow).SetChecked(false);
+}
+
+// The ancestors from the top down, then the siblings in order; the row
+// itself only as a table, offering its template.
+void TOrviBizCaseDataSrcConfigControl::AppendVisibleSources(TExpressView &AView, TGxTreeNode &ANode) const
+{
+    std::vector<TGxTreeNode *> visible;
+    for (TGxTreeNode *up = ANode.Parent(); up && up != Grid().TreeVirtualRoot(); up = up->Parent())
+        visible.insert(visible.begin(), up);
+    TGxTreeNode &parent = ParentOf(ANode);
+    for (int i = 0; i < parent.ChildCount(); ++i)
+        visible.push_back(parent.Items(i));
+    for (TGxTreeNode *node : visible) {
+        const TSrcRow *row = RowOf(node);
+        if (!row || !row->Table || !row->Template)
+            continue;
+        const QString name = Grid().GetCells(dcVarName, RowOfNode(*node)).GetText();
+        if (node == &ANode && row->IsTable())
+            AView.UpdateSelectData(*row->Template, *row->Table);
+        else if (node != &ANode && !name.trimmed().isEmpty())
+            AView.UpdateSelectData(*row->Table, name);
+    }
 }

@@ -165,6 +165,7 @@ private:
     void CellValueChanged(int ACol, int ARow);
     void EditTableFilter(int ARow);
     void EditParams(int ARow);
+    void AppendVisibleSources(TExpressView &AView, TGxTreeNode &ANode) const;
     void ShowChosenSpec(TGxTreeNode &ANode, const IOrviTemplateFuncInfo &AFuncInfo, TOrviListSelectDefine *ADefine);
     // The parameters of a data interface row; none without any.
     const TSrcRow *RowWithParams(int ARow) const;

@@ -8,6 +8,7 @@
 #include "ParamManagerView.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QTreeWidget>
 #include "OrviSrcObjectFinder.h"
 #include "OrviTemplateBuffer.h"
 #include "OrviUpdateController.h"
@@ -32,6 +33,7 @@ protected:
         FControl.InitTableSelectView(&FPicker);
         FSpecHelper.InitPageService(FBizPageService);
         FControl.InitDataSpecHelper(&FSpecHelper);
+        FControl.OnGetExpressView = [this] { return &FExpressView; };
         QObject::connect(&FControl, &TOrviBizCaseDataSrcConfigControl::CaseChanged, [this] { ++FChanged; });
         QObject::connect(&FControl, &TOrviBizCaseDataSrcConfigControl::VarNameChanged,
                          [this](const QString &ANew, const QString &AOld) { FRenames << ANew + u'|' + AOld; });
@@ -77,6 +79,7 @@ protected:
     TVornTreeGrid FGrid;
     TTableSelectView FPicker;
     TOrviDataSpecHelper FSpecHelper;
+    TExpressView FExpressView;
     std::unique_ptr<TOrviUserTemplateBuffer> FBuffer;
     TOrviDataSrcManager FManager;
     int FChanged = 0;
@@ -320,6 +323,24 @@ TEST_F(TOrviBizCaseDataSrcConfigControlTest, a_chosen_interface_becomes_a_child_
     const TOrviSrcObjectFinder &added = *FManager.VirtualRoot().First()->First()->First();
     EXPECT_EQ(added.VarName, "员工列表");
     EXPECT_EQ(added.SrcObjType(), "templateFunction");
+}
+
+TEST_F(TOrviBizCaseDataSrcConfigControlTest, a_table_filter_is_edited_with_its_own_table_and_the_sources_above_it)
+{
+    Show(CustomerWithContacts);
+    QStringList tables;
+    OnExpressView = [&tables](TExpressView &AView) {
+        for (int i = 0; i < AView.tvTableList->topLevelItemCount(); ++i)
+            tables << AView.tvTableList->topLevelItem(i)->text(0);
+    };
+    ExpressAnswer = QStringLiteral("  联系人.姓名 = 客户.客户名称 ");
+
+    FGrid.OnCellButtonClick(&FGrid, TOrviBizCaseDataSrcConfigControl::dcCondition, FGrid.TreeRow() + 1);
+
+    EXPECT_EQ(FExpressView.windowTitle(), "过滤条件表达式");
+    EXPECT_TRUE(tables.contains(QStringLiteral("客户"))) << tables.join(u',').toStdString();
+    EXPECT_EQ(Text(3, 1), "联系人.姓名 = 客户.客户名称");
+    EXPECT_EQ(FChanged, 1);
 }
 
 } // namespace casedatasrctest

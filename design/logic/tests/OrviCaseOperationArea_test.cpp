@@ -295,4 +295,37 @@ TEST_F(TOrviCaseOperationAreaTest, an_expression_confirmed_for_an_unassigned_pro
     EXPECT_EQ(FExpressView.windowTitle(), "[销售订单.客户]表达式");
 }
 
+TEST_F(TOrviCaseOperationAreaTest, a_renamed_source_variable_is_rewritten_in_the_operation)
+{
+    Load<TOrviModifyObjFunc>(QStringLiteral(R"({"destMatch":"客户.编号 = 1","setValue":[{"destProp":"销售订单.客户",)"
+                                            R"("expressionList":[{"condition":"客户.x>1","expression":"客户.名称"}]}],"version":2})"));
+
+    FArea->ReplaceObjName(QStringLiteral("客户"), QStringLiteral("买方"));
+
+    EXPECT_EQ(FArea->ModifyFunc().DestMatch, "买方.编号 = 1");
+    EXPECT_EQ(Cell("gridSetValue", 3, 1), "买方.名称");
+    EXPECT_EQ(Cell("gridCE", 1, 1), "买方.x>1");
+    EXPECT_EQ(Control<QPlainTextEdit>("mmoMatch").toPlainText(), "买方.编号 = 1");
+}
+
+TEST_F(TOrviCaseOperationAreaTest, assignments_move_and_delete_in_list_order)
+{
+    Load<TOrviInsertObjFunc>(QStringLiteral(R"({"setValue":%1,"version":2})")
+                                 .arg(AssignmentsJson({"销售订单.客户", "销售订单.联系人"})));
+    Grid("gridSetValue").SetCurRow(1);
+
+    Click("btnSetValueDown");
+
+    TOrviObjExpressionManager &list = FArea->InsertFunc().CreatePropManager();
+    EXPECT_EQ(list.First()->DestProp, "销售订单.联系人");
+    EXPECT_EQ(Column("gridSetValue", 1).mid(0, 2), QStringList({"销售订单.联系人", "销售订单.客户"}));
+    EXPECT_EQ(Grid("gridSetValue").CurRow(), 2);
+    Grid("gridSetValue").SetCurRow(1);
+    Click("btnDelSetValue");
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(Column("gridSetValue", 1).first(), "销售订单.客户");
+    EXPECT_EQ(Column("gridSetValue", 1).last(), "销售订单.联系人");
+    EXPECT_EQ(FChanged, 2);
+}
+
 } // namespace caseoperationtest
