@@ -68,19 +68,6 @@ QToolButton *CaseToolButton(QWidget &AParent, const char *AName, const QString &
     return button;
 }
 
-QWidget *ButtonRow(QWidget &AParent, std::initializer_list<QWidget *> AButtons)
-{
-    auto *row = new QWidget(&AParent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *button : AButtons) {
-        button->setParent(row);
-        layout->addWidget(button);
-    }
-    layout->addStretch();
-    return row;
-}
-
 // The property text of a field: the table path, "." and the caption.
 QString PropCaption(const IOrviBizTemplate *ATemplate, const IOrviBizClass &ATable, const TOrviField &AField)
 {
@@ -227,18 +214,17 @@ void TOrviCaseOperationArea::CreateSetValuePanel(QWidget &AParent)
     auto *deleteButton = CaseToolButton(*content, "btnDelSetValue", QStringLiteral("删除赋值表达式"));
     btnUp = CaseToolButton(*content, "btnSetValueUp", QStringLiteral("上移"));
     btnDown = CaseToolButton(*content, "btnSetValueDown", QStringLiteral("下移"));
-    gridSetValue = ColumnGrid(*content, "gridSetValue",
-                              {{"Prop", u"属性", cellDefault, 200},
-                               {"Operator", u"操作", cellDefault, 40},
-                               {"Expression", u"表达式", cellEllipsisBtn, 260},
-                               {"OnlyInsert", u"新增时才赋值", cellCheckBox, 90}},
-                              {"Prop", "Operator", "Expression"});
-    gridWorkflowConfig = ColumnGrid(*content, "gridWorkflowConfig",
-                                    {{"Prop", u"属性", cellDefault, 200},
-                                     {"Operator", u"操作", cellDefault, 40},
-                                     {"Expression", u"表达式", cellEllipsisBtn, 260},
-                                     {"NoUpdate", u"更新时不赋值", cellCheckBox, 90}},
-                                    {"Prop", "Operator", "Expression"});
+    // The two assignment grids differ in their flag column only.
+    const auto assignmentGrid = [content](const char *AName, const char *AFlagName, const char16_t *AFlagTitle) {
+        return ColumnGrid(*content, AName,
+                          {{"Prop", u"属性", cellDefault, 200},
+                           {"Operator", u"操作", cellDefault, 40},
+                           {"Expression", u"表达式", cellEllipsisBtn, 260},
+                           {AFlagName, AFlagTitle, cellCheckBox, 90}},
+                          {"Prop", "Operator", "Expression"});
+    };
+    gridSetValue = assignmentGrid("gridSetValue", "OnlyInsert", u"新增时才赋值");
+    gridWorkflowConfig = assignmentGrid("gridWorkflowConfig", "NoUpdate", u"更新时不赋值");
     gridWorkflowConfig->SetColVisible(svOnlyInsert, false);
     // Expressions are texts: "true" stays "true".
     TGridBaseImp::SetGridColsStringCell(*gridSetValue, svProp, svExpression);
@@ -251,7 +237,7 @@ void TOrviCaseOperationArea::CreateSetValuePanel(QWidget &AParent)
     CreateLostPanel(*content);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ButtonRow(*content, {editButton, deleteButton, btnUp, btnDown}));
+    layout->addWidget(TableMapPageControls::Row(*content, "pnlSetValueButtons", {editButton, deleteButton, btnUp, btnDown}));
     layout->addWidget(grids, 1);
     layout->addWidget(FLostPanel);
     FSetValuePanel->SetContent(*content);
@@ -292,7 +278,7 @@ void TOrviCaseOperationArea::CreateLostPanel(QWidget &AParent)
     gridLostSetValue->SetColVisible(lsOnlyInsert, false);
     auto *layout = new QVBoxLayout(FLostPanel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ButtonRow(*FLostPanel, {title, deleteButton}));
+    layout->addWidget(TableMapPageControls::Row(*FLostPanel, "pnlLostButtons", {title, deleteButton}));
     layout->addWidget(gridLostSetValue, 1);
     FLostPanel->hide();
     gridLostSetValue->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
@@ -321,7 +307,8 @@ void TOrviCaseOperationArea::CreateConditionPanel(QWidget &AParent)
     TGridBaseImp::SetGridAllStringCell(*gridCE);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ButtonRow(*content, {edit, del, up, down, insertUp, insertDown}));
+    layout->addWidget(
+        TableMapPageControls::Row(*content, "pnlCEButtons", {edit, del, up, down, insertUp, insertDown}));
     layout->addWidget(gridCE, 1);
     FConditionPanel->SetContent(*content);
     FConditionPanel->OnSwitched = [this] {
