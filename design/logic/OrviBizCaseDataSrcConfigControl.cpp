@@ -26,6 +26,7 @@
 #include "OrviTemplateFunctions.h"
 #include "OrviTemplateBuffer.h"
 #include "OrviUpdateController.h"
+#include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
 #include "ParamManagerView.h"
 #include "TableSelectView.h"
@@ -51,22 +52,6 @@ struct TOrviBizCaseDataSrcConfigControl::TSrcRow
 };
 
 namespace {
-
-// The bracket of the shared update controller.
-class TDataSrcUpdateGuard
-{
-public:
-    explicit TDataSrcUpdateGuard(TOrviUpdateController &AUpdateCtrler) : FUpdateCtrler(AUpdateCtrler)
-    {
-        FUpdateCtrler.BeginUpdate();
-    }
-    ~TDataSrcUpdateGuard() { FUpdateCtrler.EndUpdate(); }
-    TDataSrcUpdateGuard(const TDataSrcUpdateGuard &) = delete;
-    TDataSrcUpdateGuard &operator=(const TDataSrcUpdateGuard &) = delete;
-
-private:
-    TOrviUpdateController &FUpdateCtrler;
-};
 
 // A copy made through the source's JSON, of the kind it names.
 std::unique_ptr<TOrviSrcObjectFinder> CloneSource(const TOrviSrcObjectFinder &ASource, bool IsIncludeSub)
@@ -97,7 +82,7 @@ TOrviBizCaseDataSrcConfigControl::TOrviBizCaseDataSrcConfigControl(TOrviUpdateCo
         if (RowWithParams(row)) {
             EditParams(row);
         } else if (RowAt(row)) {
-            TDataSrcUpdateGuard guard(FUpdateCtrler);
+            TOrviUpdateScope guard(FUpdateCtrler);
             Grid().GetCells(dcCondition, row).SetText(QString());
         }
     });
@@ -187,7 +172,7 @@ void TOrviBizCaseDataSrcConfigControl::Changed()
 void TOrviBizCaseDataSrcConfigControl::UpdateSrcObjFinderGrid(TOrviDataSrcManager *ASrcObjManager)
 {
     FDataSrcManager = ASrcObjManager;
-    TDataSrcUpdateGuard guard(FUpdateCtrler);
+    TOrviUpdateScope guard(FUpdateCtrler);
     Grid().BeginUpdate();
     Grid().Tree().Clear();
     FRows.clear();
@@ -451,7 +436,7 @@ void TOrviBizCaseDataSrcConfigControl::VarNameEdited(int ARow)
     const QString name =
         MakeVarName(node, typed.trimmed().isEmpty() ? Grid().GetCells(dcSrcObject, ARow).GetText() : typed);
     {
-        TDataSrcUpdateGuard guard(FUpdateCtrler);
+        TOrviUpdateScope guard(FUpdateCtrler);
         node->SetCaption(name);
         Grid().GetCells(dcVarName, ARow).SetText(name);
     }
@@ -469,7 +454,7 @@ void TOrviBizCaseDataSrcConfigControl::VarNameEdited(int ARow)
 void TOrviBizCaseDataSrcConfigControl::ReplaceInDescendants(TGxTreeNode &ANode, const QString &AOldName,
                                                             const QString &ANewName)
 {
-    TDataSrcUpdateGuard guard(FUpdateCtrler);
+    TOrviUpdateScope guard(FUpdateCtrler);
     const int last = ANode.LastPosterityMajorIndex();
     for (int index = ANode.MajorIndex() + 1; index <= last; ++index) {
         TGxCell &condition = Grid().GetCells(dcCondition, Grid().TreeRow() + index);
@@ -509,7 +494,7 @@ bool TOrviBizCaseDataSrcConfigControl::CanInsertSubDataSrc(TGxTreeNode *ADataSrc
 
 void TOrviBizCaseDataSrcConfigControl::SetMultiRecord(TGxTreeNode &ANode, bool AValue)
 {
-    TDataSrcUpdateGuard guard(FUpdateCtrler);
+    TOrviUpdateScope guard(FUpdateCtrler);
     Grid().GetCheckBoxCells(dcMultiRecord, RowOfNode(ANode)).SetChecked(AValue);
 }
 
@@ -566,7 +551,7 @@ void TOrviBizCaseDataSrcConfigControl::SelectTableSrc(TOrviUserTemplate *ATempla
     if (!parent && (!RowOf(node) || RowOf(node)->Table == ATableMap))
         return;
     {
-        TDataSrcUpdateGuard guard(FUpdateCtrler);
+        TOrviUpdateScope guard(FUpdateCtrler);
         if (parent) {
             node = &AddSourceRow(*parent, std::make_unique<TOrviTableSrcObjectFinder>(), ATemplate, ATableMap);
             AdjustParent(*parent);
@@ -603,7 +588,7 @@ void TOrviBizCaseDataSrcConfigControl::EditTableFilter(int ARow)
     if (!view->ShowDlg())
         return;
     {
-        TDataSrcUpdateGuard guard(FUpdateCtrler);
+        TOrviUpdateScope guard(FUpdateCtrler);
         Grid().GetCells(dcCondition, ARow).SetText(view->ExpressStr().trimmed());
     }
     Changed();
@@ -615,7 +600,7 @@ void TOrviBizCaseDataSrcConfigControl::DelDataSrcRow()
     if (!RowOf(node))
         return;
     {
-        TDataSrcUpdateGuard guard(FUpdateCtrler);
+        TOrviUpdateScope guard(FUpdateCtrler);
         node->Delete(true);
     }
     Changed();
@@ -688,7 +673,7 @@ void TOrviBizCaseDataSrcConfigControl::PasteDataSrc(TGxTreeNode *AParentNode)
         first.IsChildSrc = false;
     }
     {
-        TDataSrcUpdateGuard guard(FUpdateCtrler);
+        TOrviUpdateScope guard(FUpdateCtrler);
         bool isErrorShown = false;
         FLoadError = &isErrorShown;
         AddSourceRows(parent, pasted.VirtualRoot());
@@ -725,7 +710,7 @@ void TOrviBizCaseDataSrcConfigControl::EditParams(int ARow)
         FParamManagerView->OnGetExpressView = [this] { return OnGetExpressView ? OnGetExpressView() : nullptr; };
         FParamManagerView->OnGetStringEvent = [this](const QString &AText) {
             {
-                TDataSrcUpdateGuard guard(FUpdateCtrler);
+                TOrviUpdateScope guard(FUpdateCtrler);
                 Grid().GetCells(dcCondition, Grid().CurRow()).SetText(AText);
             }
             Changed();
@@ -777,7 +762,7 @@ void TOrviBizCaseDataSrcConfigControl::DataSpecChosen(const IOrviTemplateFuncInf
     if (!parent && !RowOf(node))
         return;
     {
-        TDataSrcUpdateGuard guard(FUpdateCtrler);
+        TOrviUpdateScope guard(FUpdateCtrler);
         if (parent) {
             node = &AddSourceRow(*parent, std::make_unique<TOrviQueryFuncDataSrcObjFinder>(), nullptr, nullptr);
             AdjustParent(*parent);

@@ -17,6 +17,7 @@
 #include "OrviQuickEdit_p.h"
 #include "OrviSetValueExpressionQuick.h"
 #include "OrviUpdateController.h"
+#include "OrviUpdateScope.h"
 #include "TableMapPageControls_p.h"
 
 #include <QtWidgets/QCheckBox>
@@ -51,14 +52,8 @@ const QString ProcessTemplateNameCaption = QStringLiteral("流程模板名称");
 template <class TAction>
 void InUpdate(TOrviUpdateController &AUpdateCtrler, TAction &&AAction)
 {
-    AUpdateCtrler.BeginUpdate();
-    try {
-        AAction();
-    } catch (...) {
-        AUpdateCtrler.EndUpdate();
-        throw;
-    }
-    AUpdateCtrler.EndUpdate();
+    const TOrviUpdateScope scope(AUpdateCtrler);
+    AAction();
 }
 
 QToolButton *CaseToolButton(QWidget &AParent, const char *AName, const QString &ACaption)
