@@ -125,10 +125,11 @@ void TOrviBizCaseDataSrcConfigControl::InitDataSrcTreeGrid(TVornTreeGrid &AGrid)
     };
     TGridBaseImp::SetGridPasteValueMode(AGrid);
     AGrid.OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
-        if (ACol == dcCondition) {
-            Grid().SetCurRow(ARow);
+        Grid().SetCurRow(ARow);
+        if (ACol == dcCondition)
             EditSrcObjCondition();
-        }
+        else if (ACol == dcSrcObject)
+            EditDataSrcObj();
     };
 }
 
@@ -730,6 +731,14 @@ void TOrviBizCaseDataSrcConfigControl::AddDataSpecSrc(TGxTreeNode *AParentNode)
     if (!FDataSpecHelper)
         return;
     FAddParentNode = &ParentOrRoot(AParentNode);
+    if (IOrviDataSpecSelectView *view = SpecSelectView())
+        view->Execute(nullptr);
+}
+
+IOrviDataSpecSelectView *TOrviBizCaseDataSrcConfigControl::SpecSelectView()
+{
+    if (!FDataSpecHelper)
+        return nullptr;
     if (!FHasUpdateDataSpecView) {
         FHasUpdateDataSpecView = true;
         FDataSpecHelper->UpdateSepcSelectView(
@@ -738,10 +747,36 @@ void TOrviBizCaseDataSrcConfigControl::AddDataSpecSrc(TGxTreeNode *AParentNode)
             },
             nullptr);
     }
-    if (IOrviDataSpecSelectView *view = FDataSpecHelper->GetSpecSelectView()) {
+    IOrviDataSpecSelectView *view = FDataSpecHelper->GetSpecSelectView();
+    if (view)
         view->FilterSpecType(lrtListSelect);
-        view->Execute(nullptr);
+    return view;
+}
+
+void TOrviBizCaseDataSrcConfigControl::EditDataSrcObj()
+{
+    TGxTreeNode *node = Grid().CurNode();
+    const TSrcRow *row = RowOf(node);
+    if (!row || row->IsReadOnly)
+        return;
+    FAddParentNode = nullptr;
+    if (!row->IsTable()) {
+        const auto &spec = static_cast<const TOrviQueryFuncDataSrcObjFinder &>(*row->Source);
+        TOrviInnerQueryFuncDataSrc current;
+        current.SetTemplateID(spec.TemplateID());
+        current.DataSpecName = spec.DataSpecName();
+        current.DataSpecType = lrtListSelect;
+        if (IOrviDataSpecSelectView *view = SpecSelectView())
+            view->Execute(&current);
+        return;
     }
+    if (!FTableSelectView)
+        return;
+    if (OnNoticeSelectTableSrc)
+        OnNoticeSelectTableSrc();
+    TGxCell &cell = Grid().GetCells(dcSrcObject, RowOfNode(*node));
+    FTableSelectView->SelectNodeByTablePath(cell.GetText(), false);
+    FTableSelectView->PopupAtCell(cell);
 }
 
 void TOrviBizCaseDataSrcConfigControl::DataSpecChosen(const IOrviTemplateFuncInfo &AFuncInfo)
@@ -759,7 +794,7 @@ void TOrviBizCaseDataSrcConfigControl::DataSpecChosen(const IOrviTemplateFuncInf
     TOrviListSelectDefine *define = nullptr;
     ResolveSpec(probe, define);
     TGxTreeNode *node = parent ? nullptr : Grid().CurNode();
-    if (!parent && !RowOf(node))
+    if (!parent && (!RowOf(node) || (define && RowOf(node)->Define == define)))
         return;
     {
         TOrviUpdateScope guard(FUpdateCtrler);

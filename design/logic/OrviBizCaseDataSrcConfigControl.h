@@ -33,6 +33,7 @@
 #include <vector>
 
 class IOrviBizTemplate;
+class IOrviDataSpecSelectView;
 class IOrviTemplateFuncInfo;
 class QTimer;
 class TExpressView;
@@ -89,11 +90,16 @@ public:
     // row under AParentNode (none: the top level) and, 600 ms later, opens
     // the parameter popup of the row.
     void AddDataSpecSrc(TGxTreeNode *AParentNode);
+    // The selection, prepared once with this controller's choice.
+    IOrviDataSpecSelectView *SpecSelectView();
     // What the selection reports: the chosen interface, or none to drop
     // the current row when not adding.
     void DataSpecChosen(const IOrviTemplateFuncInfo &AFuncInfo);
     // The delay before the parameter popup of a chosen interface.
     QTimer &ParamPopupDelay() const { return *FParamPopupDelay; }
+    // The source of the current row chosen anew: a data interface in the
+    // selection positioned on it, a table in the table picker at the cell.
+    void EditDataSrcObj();
     void DelDataSrcRow();
     // The condition of the current row: a table's filter in the editor, a
     // data interface's parameters in the popup.
@@ -114,6 +120,8 @@ public:
     TVornTreeGrid &Grid() const { return *FDataSrcTreeGrid; }
 
     std::function<TExpressView *()> OnGetExpressView;
+    // Before the table picker pops up for a row's table.
+    std::function<void()> OnNoticeSelectTableSrc;
 
 Q_SIGNALS:
     // The case shown has edits not stored yet.

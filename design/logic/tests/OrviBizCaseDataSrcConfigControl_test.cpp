@@ -343,4 +343,22 @@ TEST_F(TOrviBizCaseDataSrcConfigControlTest, a_table_filter_is_edited_with_its_o
     EXPECT_EQ(FChanged, 1);
 }
 
+TEST_F(TOrviBizCaseDataSrcConfigControlTest, an_interface_chosen_anew_replaces_the_current_rows_source_and_keeps_its_name)
+{
+    Show(u'[' + StaffInterface + u']');
+    FGrid.SetCurRow(FGrid.TreeRow());
+    FGrid.OnCellButtonClick(&FGrid, TOrviBizCaseDataSrcConfigControl::dcSrcObject, FGrid.TreeRow());
+    const TOrviTemplateFuncInfo chosen(QStringLiteral("0"), QStringLiteral("root"), QStringLiteral("func_list1"),
+                                       QStringLiteral("func_list1"), QStringLiteral("商品列表"), lrtListSelect);
+
+    FControl.DataSpecChosen(chosen);
+
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Text(1, 0), "员工");
+    EXPECT_EQ(Text(2, 0), "商品列表");
+    EXPECT_EQ(Text(3, 0), "");
+    Stored();
+    EXPECT_EQ(static_cast<TOrviQueryFuncDataSrcObjFinder *>(FManager.VirtualRoot().First())->DataSpecName(), "func_list1");
+}
+
 } // namespace casedatasrctest
