@@ -745,7 +745,9 @@ IOrviDataSpecSelectView *TOrviBizCaseDataSrcConfigControl::SpecSelectView()
             [this](const IOrviTemplateFuncInfo &AFuncInfo, const QString &) {
                 ShowingException([&] { DataSpecChosen(AFuncInfo); });
             },
-            nullptr);
+            [this](const IOrviTemplateFuncInfo &AFuncInfo, const QString &) {
+                ShowingException([&] { ReloadSpec(AFuncInfo.GetTemplateID(), AFuncInfo.GetDataSpecName()); });
+            });
     }
     IOrviDataSpecSelectView *view = FDataSpecHelper->GetSpecSelectView();
     if (view)
@@ -855,4 +857,51 @@ void TOrviBizCaseDataSrcConfigControl::AppendVisibleSources(TExpressView &AView,
         else if (node != &ANode && !name.trimmed().isEmpty())
             AView.UpdateSelectData(*row->Table, name);
     }
+}
+
+void TOrviBizCaseDataSrcConfigControl::RefreshSelectDataSrcRow()
+{
+    const TSrcRow *row = RowOf(Grid().CurNode());
+    if (!row || row->IsTable() || !row->Define)
+        return;
+    const auto &spec = static_cast<const TOrviQueryFuncDataSrcObjFinder &>(*row->Source);
+    ReloadSpec(spec.TemplateID(), spec.DataSpecName());
+}
+
+void TOrviBizCaseDataSrcConfigControl::ReloadSpec(const QString &ATemplateId, const QString &ASpecName)
+{
+    const auto matches = [&](const TSrcRow *ARow) {
+        if (!ARow || ARow->IsTable())
+            return false;
+        const auto &spec = static_cast<const TOrviQueryFuncDataSrcObjFinder &>(*ARow->Source);
+        return spec.TemplateID().compare(ATemplateId, Qt::CaseInsensitive) == 0 &&
+               spec.DataSpecName().compare(ASpecName, Qt::CaseInsensitive) == 0;
+    };
+    // Freeing the kept definition and template leaves every row of them to reload.
+    FTemplateConverter->DeleItem(ATemplateId, ASpecName);
+    for (const auto &row : FRows)
+        if (matches(row.get()) && row->Define) {
+            FTemplateConverter->DeleItem(*row->Define);
+            row->Define = nullptr;
+            row->Template = nullptr;
+            row->Table = nullptr;
+        }
+    if (ATemplateId.compare(u"self", Qt::CaseInsensitive) != 0 && FDataSpecHelper)
+        FDataSpecHelper->GetSpecDefineManager().RemoveBuffer(ASpecName, lrtListSelect);
+    bool isErrorShown = false;
+    FLoadError = &isErrorShown;
+    for (int gridRow = Grid().TreeRow(); gridRow < Grid().TreeRow() + Grid().Tree().Count(); ++gridRow) {
+        TSrcRow *row = RowAt(gridRow);
+        if (!matches(row) || row->IsReadOnly)
+            continue;
+        ResolveSpec(static_cast<const TOrviQueryFuncDataSrcObjFinder &>(*row->Source), row->Define);
+        row->Template = row->Define ? FTemplateConverter->ConvertToTemplate(row->Define) : nullptr;
+        row->Table = row->Template && row->Template->TableMaps().Count() > 0 ? row->Template->TableMaps().Items(0)
+                                                                             : nullptr;
+        if (row->Define) {
+            TOrviUpdateScope guard(FUpdateCtrler);
+            Grid().GetCells(dcSrcObject, gridRow).SetText(row->Define->Caption);
+        }
+    }
+    FLoadError = nullptr;
 }

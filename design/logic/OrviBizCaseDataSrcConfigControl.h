@@ -101,6 +101,9 @@ public:
     // selection positioned on it, a table in the table picker at the cell.
     void EditDataSrcObj();
     void DelDataSrcRow();
+    // "刷新": the current data interface's definition is fetched anew and
+    // every row of that interface shows it.
+    void RefreshSelectDataSrcRow();
     // The condition of the current row: a table's filter in the editor, a
     // data interface's parameters in the popup.
     void EditSrcObjCondition();
@@ -173,6 +176,8 @@ private:
     void CellValueChanged(int ACol, int ARow);
     void EditTableFilter(int ARow);
     void EditParams(int ARow);
+    // Rows of the interface (ignoring case) take its definition anew.
+    void ReloadSpec(const QString &ATemplateId, const QString &ASpecName);
     void AppendVisibleSources(TExpressView &AView, TGxTreeNode &ANode) const;
     void ShowChosenSpec(TGxTreeNode &ANode, const IOrviTemplateFuncInfo &AFuncInfo, TOrviListSelectDefine *ADefine);
     // The parameters of a data interface row; none without any.

@@ -361,4 +361,28 @@ TEST_F(TOrviBizCaseDataSrcConfigControlTest, an_interface_chosen_anew_replaces_t
     EXPECT_EQ(static_cast<TOrviQueryFuncDataSrcObjFinder *>(FManager.VirtualRoot().First())->DataSpecName(), "func_list1");
 }
 
+TEST_F(TOrviBizCaseDataSrcConfigControlTest, refreshing_fetches_the_definition_anew_for_every_row_of_the_interface)
+{
+    Show(QStringLiteral("[%1,%2]").arg(StaffInterface, QString(StaffInterface).replace(QStringLiteral(R"("varName":"员工")"),
+                                                                                     QStringLiteral(R"("varName":"职员")"))));
+    ASSERT_EQ(Rows(), 2);
+    const auto asked = [this] {
+        return int(FServer.Paths().filter(QStringLiteral("func_list2")).size());
+    };
+    const int before = asked();
+    FGrid.SetCurRow(FGrid.TreeRow());
+
+    FControl.RefreshSelectDataSrcRow();
+
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(Text(2, 0), "员工列表");
+    EXPECT_EQ(Text(2, 1), "员工列表");
+    FControl.AppendSrcObjToExpressView(FExpressView);
+    QStringList tables;
+    for (int i = 0; i < FExpressView.tvTableList->topLevelItemCount(); ++i)
+        tables << FExpressView.tvTableList->topLevelItem(i)->text(0);
+    EXPECT_TRUE(tables.contains(QStringLiteral("员工")) && tables.contains(QStringLiteral("职员")))
+        << tables.join(u',').toStdString();
+}
+
 } // namespace casedatasrctest
