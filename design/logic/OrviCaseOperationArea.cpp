@@ -185,8 +185,8 @@ void TOrviCaseOperationArea::CreateOperationPanel(QWidget &AParent)
     FMatchPanel->SetContent(*mmoMatch);
     FMatchPanel->AddMirror();
     chkInsertWhenNotExist = Captioned<QCheckBox>(*FMatchPanel, "chkInsertWhenNotExist", QStringLiteral("不存在时新增一条记录"));
-    auto *edit = Captioned<QToolButton>(*FMatchPanel, "btnEditMatch", QStringLiteral("编辑匹配条件"));
-    edit->move(120, 2);
+    btnEditMatch = Captioned<QToolButton>(*FMatchPanel, "btnEditMatch", QStringLiteral("编辑匹配条件"));
+    auto *edit = btnEditMatch;
     FMatchPanel->OnSwitched = [this] { UpdateOperationPanelHeight(); };
     connect(edit, &QToolButton::clicked, this, [this] { EditMatch(); });
     connect(mmoMatch, &QPlainTextEdit::textChanged, this, [this] { MatchEdited(); });
@@ -273,7 +273,11 @@ void TOrviCaseOperationArea::CreateLostPanel(QWidget &AParent)
     gridLostSetValue->SetColVisible(lsOnlyInsert, false);
     auto *layout = new QVBoxLayout(FLostPanel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(TableMapPageControls::Row(*FLostPanel, "pnlLostButtons", {title, deleteButton}));
+    QWidget *buttons = TableMapPageControls::Row(*FLostPanel, "pnlLostButtons", {title, deleteButton});
+    // The panel is 18 pixels a lost row + 45: its title row stays low.
+    buttons->setFixedHeight(22);
+    layout->setSpacing(0);
+    layout->addWidget(buttons);
     layout->addWidget(gridLostSetValue, 1);
     FLostPanel->hide();
     gridLostSetValue->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
@@ -472,10 +476,11 @@ void TOrviCaseOperationArea::UpdateOperationPanelHeight()
     FOperationPanel->resize(FOperationPanel->width(),
                             hasMatch ? FMatchPanel->height() + MatchPanelTop + 1 : OperationPanelHeight);
     FMatchPanel->setGeometry(0, MatchPanelTop, FOperationPanel->width(), FMatchPanel->height());
-    const int checkRight = FMatchPanel->width() - FMatchPanel->Toggle().width() - 12;
-    chkInsertWhenNotExist->move(checkRight - chkInsertWhenNotExist->sizeHint().width(), 2);
-    FMatchPanel->SetMirrorRightGap(chkInsertWhenNotExist->isHidden() ? 0
-                                                                     : FMatchPanel->width() - chkInsertWhenNotExist->x() + 10);
+    // The title row, right to left: toggle, "编辑匹配条件", the check box,
+    // and the mirror ending 10 pixels before the box.
+    btnEditMatch->move(FMatchPanel->Toggle().x() - 6 - btnEditMatch->sizeHint().width(), 2);
+    chkInsertWhenNotExist->move(btnEditMatch->x() - 8 - chkInsertWhenNotExist->sizeHint().width(), 4);
+    FMatchPanel->SetMirrorRightGap(FMatchPanel->width() - chkInsertWhenNotExist->x() + 10);
     RelayoutFrom(*FOperationPanel);
 }
 

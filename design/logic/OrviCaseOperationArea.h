@@ -190,6 +190,7 @@ private:
     TOrviCollapsePanel *FMatchPanel = nullptr;
     QPlainTextEdit *mmoMatch = nullptr;
     QCheckBox *chkInsertWhenNotExist = nullptr;
+    QToolButton *btnEditMatch = nullptr;
     TOrviCollapsePanel *FSetValuePanel = nullptr;
     TGxCustomDataGrid *gridSetValue = nullptr;
     TGxCustomDataGrid *gridWorkflowConfig = nullptr;
