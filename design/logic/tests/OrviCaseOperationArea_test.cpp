@@ -16,6 +16,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QToolButton>
 
 namespace caseoperationtest {
 
@@ -326,6 +327,53 @@ TEST_F(TOrviCaseOperationAreaTest, assignments_move_and_delete_in_list_order)
     EXPECT_EQ(Column("gridSetValue", 1).first(), "销售订单.客户");
     EXPECT_EQ(Column("gridSetValue", 1).last(), "销售订单.联系人");
     EXPECT_EQ(FChanged, 2);
+}
+
+TEST_F(TOrviCaseOperationAreaTest, conditions_move_within_their_assignment_and_empty_rows_can_be_inserted)
+{
+    Load<TOrviInsertObjFunc>(QStringLiteral(R"({"setValue":[{"destProp":"销售订单.客户","expressionList":[)"
+                                            R"({"condition":"a","expression":"1"},{"condition":"b","expression":"2"}]}],"version":2})"));
+    ASSERT_TRUE(FArea->ConditionPanel().IsExpanded());
+    Grid("gridCE").SetCurRow(2);
+
+    Click("btnCEUp");
+
+    TOrviPropExpression &expression = *FArea->InsertFunc().CreatePropManager().First();
+    EXPECT_EQ(expression.First()->Condition, "b");
+    EXPECT_EQ(Cell("gridSetValue", 3, 1), "2");
+    EXPECT_EQ(Grid("gridCE").CurRow(), 1);
+    Click("btnInsertDown");
+    EXPECT_EQ(Column("gridCE", 1), QStringList({"b", "", "a", ""}));
+    EXPECT_EQ(expression.Count(), 2);
+    EXPECT_EQ(FChanged, 1);
+}
+
+TEST_F(TOrviCaseOperationAreaTest, deleting_a_lost_assignment_removes_it_from_the_operation)
+{
+    Load<TOrviInsertObjFunc>(QStringLiteral(R"({"setValue":%1,"version":2})").arg(AssignmentsJson({"销售订单.旧字段"})));
+    Grid("gridLostSetValue").SetCurRow(1);
+
+    Click("btnDelLostSetValue");
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(FArea->InsertFunc().CreatePropManager().Count(), 0);
+    EXPECT_TRUE(Control<QWidget>("pnlLostSetValue").isHidden());
+    EXPECT_GE(FChanged, 1);
+}
+
+TEST_F(TOrviCaseOperationAreaTest, the_panels_collapse_to_26_and_expand_to_their_content_and_30)
+{
+    TOrviCollapsePanel &panel = FArea->ConditionPanel();
+    ASSERT_FALSE(panel.IsExpanded());
+    EXPECT_EQ(panel.height(), 26);
+    EXPECT_EQ(panel.Toggle().toolTip(), "展开");
+
+    panel.Toggle().click();
+
+    EXPECT_EQ(panel.height(), panel.Content()->height() + 30);
+    EXPECT_EQ(panel.Content()->geometry().topLeft(), QPoint(1, 26));
+    EXPECT_EQ(panel.Content()->width(), panel.width() - 2);
+    EXPECT_EQ(panel.Toggle().toolTip(), "收拢");
 }
 
 } // namespace caseoperationtest
