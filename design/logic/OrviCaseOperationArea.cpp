@@ -241,6 +241,10 @@ void TOrviCaseOperationArea::CreateSetValuePanel(QWidget &AParent)
             SetValueCellChanged(*grid, ACol, ARow);
         };
         grid->OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t) { EditAssignment(ACol); };
+        grid->OnMouseDown = [this, grid](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState AShift, int, int) {
+            if (AButton == Qt::LeftButton && AShift.testFlag(plat::ssDouble))
+                EditAssignment(grid->CurCol());
+        };
         grid->OnCellGetColor = [this, grid](TGxCustomGrid *, const QPoint &ACoord, TColor &AColor) {
             if (ACoord.y() > 0 && ACoord.x() > 1 && RowExpression(*grid, ACoord.y()))
                 AColor = OrviQuickEdit::BindRowColor;
@@ -250,7 +254,11 @@ void TOrviCaseOperationArea::CreateSetValuePanel(QWidget &AParent)
                 InUpdate(FUpdateCtrler, [this] { ShowConditions(); });
         });
     }
-    connect(editButton, &QToolButton::clicked, this, [this] { EditAssignment(svExpression); });
+    // The button needs two property rows at least; the cell's own button one.
+    connect(editButton, &QToolButton::clicked, this, [this] {
+        if (FActiveSetValueGrid->RowCount() > 2)
+            EditAssignment(svExpression);
+    });
     connect(deleteButton, &QToolButton::clicked, this, [this] { DeleteAssignments(); });
     connect(btnUp, &QToolButton::clicked, this, [this] { MoveAssignment(-1); });
     connect(btnDown, &QToolButton::clicked, this, [this] { MoveAssignment(1); });
@@ -319,6 +327,10 @@ void TOrviCaseOperationArea::CreateConditionPanel(QWidget &AParent)
         ConditionCellChanged(ACol, ARow);
     };
     gridCE->OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t) { EditCondition(ACol); };
+    gridCE->OnMouseDown = [this](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState AShift, int, int) {
+        if (AButton == Qt::LeftButton && AShift.testFlag(plat::ssDouble))
+            EditCondition(gridCE->CurCol());
+    };
     gridCE->OnCellGetColor = [this](TGxCustomGrid *, const QPoint &ACoord, TColor &AColor) {
         if (ACoord.y() > 0 && ACoord.x() > 0 && RowPair(ACoord.y()))
             AColor = OrviQuickEdit::BindRowColor;

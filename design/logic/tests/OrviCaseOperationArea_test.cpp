@@ -376,4 +376,18 @@ TEST_F(TOrviCaseOperationAreaTest, the_panels_collapse_to_26_and_expand_to_their
     EXPECT_EQ(panel.Toggle().toolTip(), "收拢");
 }
 
+TEST_F(TOrviCaseOperationAreaTest, the_process_template_name_is_edited_through_its_cell_button)
+{
+    Choose(QStringLiteral("启动业务流程"));
+    ConfirmInEditor(QStringLiteral("'请假流程'"));
+
+    Click("btnEditSetValue");
+    EXPECT_EQ(FArea->StartProcessFunc().PropExpressionManager().First()->Expression(), "");
+    Grid("gridSetValue").OnCellButtonClick(&Grid("gridSetValue"), 3, 1);
+
+    EXPECT_EQ(FArea->StartProcessFunc().PropExpressionManager().First()->Expression(), "'请假流程'");
+    EXPECT_TRUE(SavedFunc().contains(QStringLiteral("processTemplateName"))) << SavedFunc().toStdString();
+    EXPECT_TRUE(SavedFunc().contains(QStringLiteral("'请假流程'")));
+}
+
 } // namespace caseoperationtest
