@@ -584,6 +584,8 @@ void TOrviBizCaseDataSrcConfigControl::EditTableFilter(int ARow)
         return;
     view->SetCaption(QStringLiteral("过滤条件表达式"));
     view->SetExpressionType(etServerWhere);
+    if (FDestTemplate && FDestTemplate->GetMasterBizClass())
+        view->UpdateSelectData(*FDestTemplate, *FDestTemplate->GetMasterBizClass());
     AppendVisibleSources(*view, *NodeAt(ARow));
     view->SetExpressStr(Grid().GetCells(dcCondition, ARow).GetText());
     if (!view->ShowDlg())
@@ -720,6 +722,9 @@ void TOrviBizCaseDataSrcConfigControl::EditParams(int ARow)
     if (TExpressView *view = OnGetExpressView ? OnGetExpressView() : nullptr) {
         view->SetCaption(QStringLiteral("参数绑定表达式"));
         view->SetExpressionType(etServerWhere);
+        if (const IOrviBizClass *master = FDestTemplate ? FDestTemplate->GetMasterBizClass() : nullptr;
+            master && master != FDestTableMap)
+            view->UpdateSelectData(*FDestTemplate, *master);
         AppendVisibleSources(*view, *NodeAt(ARow));
     }
     FParamManagerView->UpdateView(RowAt(ARow)->Define->GetParamManager(), Grid().GetCells(dcCondition, ARow).GetText());

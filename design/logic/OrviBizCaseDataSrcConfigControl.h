@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+class IOrviBizClass;
 class IOrviBizTemplate;
 class IOrviDataSpecSelectView;
 class IOrviTemplateFuncInfo;
@@ -69,6 +70,8 @@ public:
     // The shared table picker; its buffer resolves table paths.
     void InitTableSelectView(TTableSelectView *AView) { FTableSelectView = AView; }
     void UpdateDestTemplate(const IOrviBizTemplate *ADestTemplate) { FDestTemplate = ADestTemplate; }
+    // The destination table of the object process shown.
+    void UpdateDestTableMap(const IOrviBizClass *ADestTableMap) { FDestTableMap = ADestTableMap; }
     // Where the definitions of other templates' data interfaces come from.
     void InitDataSpecHelper(TOrviDataSpecHelper *ADataSpecHelper) { FDataSpecHelper = ADataSpecHelper; }
 
@@ -122,6 +125,8 @@ public:
     bool HasChanged() const { return FHasChanged; }
     TVornTreeGrid &Grid() const { return *FDataSrcTreeGrid; }
 
+    // The host's editor, cleared and given the own template with the class
+    // of the source combo; the controller adds the destination and sources.
     std::function<TExpressView *()> OnGetExpressView;
     // Before the table picker pops up for a row's table.
     std::function<void()> OnNoticeSelectTableSrc;
@@ -188,6 +193,7 @@ private:
     TOrviDataSrcManager *FDataSrcManager = nullptr;
     TOrviUserTemplate *FSrcTemplate = nullptr;
     const IOrviBizTemplate *FDestTemplate = nullptr;
+    const IOrviBizClass *FDestTableMap = nullptr;
     TTableSelectView *FTableSelectView = nullptr;
     TOrviDataSpecHelper *FDataSpecHelper = nullptr;
     std::unique_ptr<TOrviListSelectTemplateConverter> FTemplateConverter;

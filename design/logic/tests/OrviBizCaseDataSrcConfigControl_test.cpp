@@ -327,6 +327,7 @@ TEST_F(TOrviBizCaseDataSrcConfigControlTest, a_chosen_interface_becomes_a_child_
 
 TEST_F(TOrviBizCaseDataSrcConfigControlTest, a_table_filter_is_edited_with_its_own_table_and_the_sources_above_it)
 {
+    FControl.UpdateDestTemplate(FBuffer->GetTemplate(QStringLiteral("客户档案")));
     Show(CustomerWithContacts);
     QStringList tables;
     OnExpressView = [&tables](TExpressView &AView) {
@@ -339,6 +340,7 @@ TEST_F(TOrviBizCaseDataSrcConfigControlTest, a_table_filter_is_edited_with_its_o
 
     EXPECT_EQ(FExpressView.windowTitle(), "过滤条件表达式");
     EXPECT_TRUE(tables.contains(QStringLiteral("客户"))) << tables.join(u',').toStdString();
+    EXPECT_TRUE(tables.contains(QStringLiteral("客户档案"))) << tables.join(u',').toStdString();
     EXPECT_EQ(Text(3, 1), "联系人.姓名 = 客户.客户名称");
     EXPECT_EQ(FChanged, 1);
 }
