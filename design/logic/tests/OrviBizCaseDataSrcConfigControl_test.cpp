@@ -387,4 +387,24 @@ TEST_F(TOrviBizCaseDataSrcConfigControlTest, refreshing_fetches_the_definition_a
         << tables.join(u',').toStdString();
 }
 
+TEST_F(TOrviBizCaseDataSrcConfigControlTest, a_single_parameter_confirmed_in_the_editor_closes_the_popup_at_once)
+{
+    plat::JsonPtr json = TemplateJson();
+    const plat::JsonPtr items = json->Get(QStringLiteral("functions"))->Get(QStringLiteral("itemList"));
+    for (int i = 0; i < items->Count(); ++i)
+        if (items->At(i)->GetString(QStringLiteral("name")) == u"func_list2")
+            items->At(i)->Set(QStringLiteral("paramList"), Json(QStringLiteral(R"([{"name":"a","caption":"a","type":0}])")));
+    Template->ReadFromJson(json);
+    Show(QStringLiteral(R"([{"type":"templateFunction","varName":"客户","templateId":"self","functionName":"func_list2",)"
+                        R"("functionCaption":"客户列表","functionType":3}])"));
+    FGrid.SetCurRow(FGrid.TreeRow());
+    FControl.EditSrcObjCondition();
+    ExpressAnswer = QStringLiteral(" 本表单.客户 ");
+
+    FControl.ParamManagerView()->Grid().OnCellButtonClick(&FControl.ParamManagerView()->Grid(), 2, 1);
+
+    EXPECT_EQ(Text(3, 0), "a=本表单.客户\r\n");
+    EXPECT_TRUE(FControl.ParamManagerView()->isHidden());
+}
+
 } // namespace casedatasrctest

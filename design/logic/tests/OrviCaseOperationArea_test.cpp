@@ -12,6 +12,7 @@
 #include "logicdesign/LogicDesignTestBed.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPlainTextEdit>
@@ -388,6 +389,17 @@ TEST_F(TOrviCaseOperationAreaTest, the_process_template_name_is_edited_through_i
     EXPECT_EQ(FArea->StartProcessFunc().PropExpressionManager().First()->Expression(), "'请假流程'");
     EXPECT_TRUE(SavedFunc().contains(QStringLiteral("processTemplateName"))) << SavedFunc().toStdString();
     EXPECT_TRUE(SavedFunc().contains(QStringLiteral("'请假流程'")));
+}
+
+TEST_F(TOrviCaseOperationAreaTest, the_wheel_over_the_operation_list_chooses_nothing)
+{
+    Choose(QStringLiteral("报错"));
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+
+    QCoreApplication::sendEvent(&Operations(), &wheel);
+
+    EXPECT_EQ(Operations().currentText(), "报错");
 }
 
 } // namespace caseoperationtest
