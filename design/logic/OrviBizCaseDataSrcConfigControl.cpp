@@ -174,6 +174,7 @@ void TOrviBizCaseDataSrcConfigControl::UpdateSrcObjFinderGrid(TOrviDataSrcManage
 {
     FDataSrcManager = ASrcObjManager;
     TOrviUpdateScope guard(FUpdateCtrler);
+    Grid().FlushClipboard();
     Grid().BeginUpdate();
     Grid().Tree().Clear();
     FRows.clear();

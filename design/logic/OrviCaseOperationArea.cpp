@@ -388,6 +388,7 @@ bool TOrviCaseOperationArea::IsPromptSelected() const
 void TOrviCaseOperationArea::LoadFunction(const TOrviCodeFunction *AFunc)
 {
     InUpdate(FUpdateCtrler, [&] {
+        FlushClipboards();
         for (const auto &func : FFuncList)
             func->Clear();
         TOrviCodeFunction *shown = nullptr;
@@ -426,8 +427,15 @@ void TOrviCaseOperationArea::ReplaceObjName(const QString &AOldObjName, const QS
     }
 }
 
+void TOrviCaseOperationArea::FlushClipboards()
+{
+    for (TGxCustomDataGrid *grid : {gridSetValue, gridWorkflowConfig, gridLostSetValue, gridCE})
+        grid->FlushClipboard();
+}
+
 void TOrviCaseOperationArea::OperationChosen()
 {
+    FlushClipboards();
     TOrviCodeFunction *func = SelectedFunction();
     FMatchPanel->hide();
     SetPanelVisible(*FSetValuePanel, func);

@@ -114,6 +114,8 @@ private:
     void CreateLostPanel(QWidget &AParent);
     void CreateConditionPanel(QWidget &AParent);
     void Changed();
+    // A copied range pending in a grid is given up before its rows change.
+    void FlushClipboards();
     void SetPanelVisible(QWidget &APanel, bool AVisible);
     void RelayoutFrom(QWidget &APanel);
 
