@@ -452,6 +452,7 @@ void TOrviCaseOperationArea::OperationChosen()
 
 void TOrviCaseOperationArea::ShowFunction(TOrviCodeFunction *AFunc)
 {
+    FShownList = nullptr;
     SetPanelVisible(*FSetValuePanel, AFunc);
     SetPanelVisible(*FConditionPanel, AFunc);
     const auto found = std::find_if(FCodeFuncUpdateList.begin(), FCodeFuncUpdateList.end(),
@@ -804,7 +805,7 @@ void TOrviCaseOperationArea::RunQuickEdit(TExpressView &AView, int AValueCol, bo
 void TOrviCaseOperationArea::EditAssignment(int AValueCol)
 {
     TGxCustomDataGrid &grid = *FActiveSetValueGrid;
-    if (AValueCol != svExpression || grid.CurRow() < 1 || grid.RowCount() < 2)
+    if (!FShownList || AValueCol != svExpression || grid.CurRow() < 1 || grid.RowCount() < 2)
         return;
     if (TExpressView *view = OnGetExpressView ? OnGetExpressView() : nullptr)
         RunQuickEdit(*view, AValueCol, false);
@@ -920,7 +921,8 @@ void TOrviCaseOperationArea::ConditionCellChanged(int ACol, int ARow)
 {
     if (FUpdateCtrler.IsUpdating() || (ACol != ceCondition && ACol != ceExpression) || ARow < 1)
         return;
-    if (!RowPair(ARow) && !CurrentExpression() && (FActiveSetValueGrid != gridSetValue || gridSetValue->CurRow() < 1))
+    if (!RowPair(ARow) && !CurrentExpression() &&
+        (!FShownList || FActiveSetValueGrid != gridSetValue || gridSetValue->CurRow() < 1))
         return;
     InUpdate(FUpdateCtrler, [&] {
         TOrviConditionExpression *pair = RowPair(ARow);

@@ -402,4 +402,19 @@ TEST_F(TOrviCaseOperationAreaTest, the_wheel_over_the_operation_list_chooses_not
     EXPECT_EQ(Operations().currentText(), "报错");
 }
 
+TEST_F(TOrviCaseOperationAreaTest, without_an_operation_nothing_is_assigned_and_nothing_is_stored)
+{
+    Load<TOrviInsertObjFunc>(QStringLiteral(R"({"setValue":%1,"version":2})").arg(AssignmentsJson({"销售订单.客户"})));
+    Choose(QString());
+
+    Grid("gridCE").GetCells(1, 1).SetText(QStringLiteral("a>1"));
+    Grid("gridSetValue").OnCellButtonClick(&Grid("gridSetValue"), 3, 1);
+
+    EXPECT_TRUE(FArea->SetValuePanel().isHidden());
+    EXPECT_TRUE(FArea->ConditionPanel().isHidden());
+    EXPECT_EQ(FArea->SelectedFunction(), nullptr);
+    EXPECT_EQ(SavedFunc(), "");
+    EXPECT_EQ(FArea->InsertFunc().CreatePropManager().Count(), 1);
+}
+
 } // namespace caseoperationtest
