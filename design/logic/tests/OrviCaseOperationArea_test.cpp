@@ -109,7 +109,6 @@ protected:
     int FChanged = 0;
 };
 
-const QString MasterProps = QStringLiteral("销售订单.订单编号|销售订单.客户|销售订单.联系人|销售订单.下单日期|销售订单.金额合计|销售订单.状态");
 
 QString AssignmentsJson(const QStringList &AProps)
 {
