@@ -494,6 +494,22 @@ bool TOrviBizCaseDataSrcConfigControl::CanInsertSubDataSrc(TGxTreeNode *ADataSrc
     return false;
 }
 
+bool TOrviBizCaseDataSrcConfigControl::TargetParent(TSrcLevel ALevel, TGxTreeNode *&AParent) const
+{
+    TGxTreeNode *current = Grid().CurNode();
+    AParent = Grid().TreeVirtualRoot();
+    if (!RowOf(current))
+        return true;
+    if (ALevel == TSrcLevel::Sibling) {
+        AParent = &ParentOf(*current);
+        return true;
+    }
+    if (!CanInsertSubDataSrc(current))
+        return false;
+    AParent = current;
+    return true;
+}
+
 void TOrviBizCaseDataSrcConfigControl::SetMultiRecord(TGxTreeNode &ANode, bool AValue)
 {
     TOrviUpdateScope guard(FUpdateCtrler);

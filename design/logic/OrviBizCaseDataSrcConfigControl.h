@@ -59,6 +59,9 @@ class TOrviBizCaseDataSrcConfigControl : public QObject
 public:
     enum TDataSrcCol { dcVarName = 1, dcSrcObject = 2, dcCondition = 3, dcMultiRecord = 4, dcIsTable = 5 };
 
+    // Where the menus' "同级数据源" and "子数据源" add or paste.
+    enum class TSrcLevel { Sibling, Child };
+
     explicit TOrviBizCaseDataSrcConfigControl(TOrviUpdateController &AUpdateCtrler);
     ~TOrviBizCaseDataSrcConfigControl() override;
     TOrviBizCaseDataSrcConfigControl(const TOrviBizCaseDataSrcConfigControl &) = delete;
@@ -118,6 +121,10 @@ public:
     // False, with "同级节点[<sibling>]已是多记录节点, ..." shown, when a sibling
     // of the node already has children.
     bool CanInsertSubDataSrc(TGxTreeNode *ADataSrcNode) const;
+    // The parent for ALevel: a sibling goes under the current row's parent,
+    // a child under the current row (false when it may not take one); the
+    // top level without a current data row.
+    bool TargetParent(TSrcLevel ALevel, TGxTreeNode *&AParent) const;
 
     TGxTreeNode *AddParentNode() const { return FAddParentNode; }
     // The virtual root stands for the top level.

@@ -407,4 +407,24 @@ TEST_F(TOrviBizCaseDataSrcConfigControlTest, a_single_parameter_confirmed_in_the
     EXPECT_TRUE(FControl.ParamManagerView()->isHidden());
 }
 
+TEST_F(TOrviBizCaseDataSrcConfigControlTest, siblings_go_under_the_current_rows_parent_and_children_under_the_row)
+{
+    using TLevel = TOrviBizCaseDataSrcConfigControl::TSrcLevel;
+    Show(CustomerWithContacts);
+    TGxTreeNode *parent = nullptr;
+
+    EXPECT_TRUE(FControl.TargetParent(TLevel::Sibling, parent));
+    EXPECT_EQ(parent, FGrid.TreeVirtualRoot());
+    FGrid.SetCurRow(FGrid.TreeRow() + 1);
+    EXPECT_TRUE(FControl.TargetParent(TLevel::Sibling, parent));
+    EXPECT_EQ(parent, Node(0));
+    EXPECT_TRUE(FControl.TargetParent(TLevel::Child, parent));
+    EXPECT_EQ(parent, Node(1));
+    Spy.Answers = {mrNo};
+    AddTable(nullptr, QStringLiteral("客户档案"));
+    FGrid.SetCurRow(FGrid.TreeRow() + 2);
+    EXPECT_FALSE(FControl.TargetParent(TLevel::Child, parent));
+    EXPECT_EQ(Spy.Shown.back(), "提示|同级节点[客户]已是多记录节点, 同级只允许有一个多记录节点, 请检查！");
+}
+
 } // namespace casedatasrctest
