@@ -91,7 +91,6 @@ public:
     TOrviModifyObjFunc &ModifyFunc() const { return *FModifyFunc; }
     TOrviStartWorkflowFunc &StartWorkflowFunc() const { return *FStartWorkflowFunc; }
     TOrviStartProcessFunc &StartProcessFunc() const { return *FStartProcessFunc; }
-    TOrviPromptFunc &PromptFunc() const { return *FPrompFunc; }
 
     // The host's expression editor, cleared and given the case's
     // selectable data (own template with the source class, destination
