@@ -39,7 +39,7 @@
 
 namespace {
 
-enum TForeignColumn { fcColumnName = 1, fcFieldType, fcDisplayName };
+enum TForeignColumn { fgcColumnName = 1, fgcFieldType, fgcDisplayName };
 
 const QString SourceTableCaption = QStringLiteral("外部数据源");
 const QString StructTableCaption = QStringLiteral("表结构");
@@ -159,7 +159,7 @@ void TForeignTemplateDesignView::CreateControls()
                            {"columnName"});
     QStringList types;
     TOrviFieldTypeHelper::GetFieldTypeDisplayList(types);
-    gridField->Columns(fcFieldType).CellItems() = types;
+    gridField->Columns(fgcFieldType).CellItems() = types;
     layout->addWidget(gridField, 1);
 }
 
@@ -332,17 +332,17 @@ void TForeignTemplateDesignView::LoadTableStruct(const QString &ASourceName, con
     gridField->SetRowCount(table->GetDataRowCount() + 1);
     for (int row = 0; row < table->GetDataRowCount(); ++row) {
         const TOrviDataRow &data = *table->DataRows(row);
-        gridField->GetCells(fcColumnName, row + 1).SetText(data.GetAsString(nameColumn));
-        gridField->GetCells(fcDisplayName, row + 1).SetText(QString());
+        gridField->GetCells(fgcColumnName, row + 1).SetText(data.GetAsString(nameColumn));
+        gridField->GetCells(fgcDisplayName, row + 1).SetText(QString());
         const TOrviFieldType type = OrviFieldTypeOf(data.GetAsString(typeColumn).toLongLong());
-        gridField->GetCells(fcFieldType, row + 1).SetText(TOrviFieldTypeHelper::GetFieldTypeCaption(type));
+        gridField->GetCells(fgcFieldType, row + 1).SetText(TOrviFieldTypeHelper::GetFieldTypeCaption(type));
     }
 }
 
 int TForeignTemplateDesignView::FindGridRow(const QString &AColumnName) const
 {
     for (int row = 1; row < gridField->RowCount(); ++row)
-        if (gridField->GetCells(fcColumnName, row).GetText() == AColumnName)
+        if (gridField->GetCells(fgcColumnName, row).GetText() == AColumnName)
             return row;
     return -1;
 }
@@ -358,10 +358,10 @@ void TForeignTemplateDesignView::MergeTemplateFields()
         const int row = FindGridRow(field.Name());
         if (row < 0)
             continue;
-        gridField->GetCells(fcDisplayName, row).SetText(field.Caption());
+        gridField->GetCells(fgcDisplayName, row).SetText(field.Caption());
         const QString type = TOrviFieldTypeHelper::GetFieldTypeCaption(field.FieldType());
-        if (gridField->GetCells(fcFieldType, row).GetText() != type)
-            gridField->GetCells(fcFieldType, row).SetText(type);
+        if (gridField->GetCells(fgcFieldType, row).GetText() != type)
+            gridField->GetCells(fgcFieldType, row).SetText(type);
         gridField->MoveRow(row, 1);
     }
 }
@@ -380,7 +380,7 @@ void TForeignTemplateDesignView::FillKeyList()
     cbbKey->clear();
     cbbKey->addItem(QStringLiteral(" "));
     for (int row = 1; row < gridField->RowCount(); ++row) {
-        const QString name = gridField->GetCells(fcDisplayName, row).GetText().trimmed();
+        const QString name = gridField->GetCells(fgcDisplayName, row).GetText().trimmed();
         if (!name.isEmpty())
             cbbKey->addItem(name);
     }
@@ -457,14 +457,14 @@ void TForeignTemplateDesignView::BuildMasterFields()
 {
     TOrviTableMap &master = *TemplateForm()->GetMasterTableMap();
     for (int row = 1; row < gridField->RowCount(); ++row) {
-        const QString caption = gridField->GetCells(fcDisplayName, row).GetText().trimmed();
+        const QString caption = gridField->GetCells(fgcDisplayName, row).GetText().trimmed();
         if (caption.isEmpty())
             continue;
         std::unique_ptr<TOrviFieldMap> field = master.CreateDataField();
         field->Col = master.Count() + 1;
         field->Row = 1;
-        field->SetFieldType(TOrviFieldTypeHelper::GetFieldType(gridField->GetCells(fcFieldType, row).GetText()));
-        field->SetName(gridField->GetCells(fcColumnName, row).GetText().trimmed());
+        field->SetFieldType(TOrviFieldTypeHelper::GetFieldType(gridField->GetCells(fgcFieldType, row).GetText()));
+        field->SetName(gridField->GetCells(fgcColumnName, row).GetText().trimmed());
         field->SetCaption(caption);
         master.Add(std::move(field));
     }

@@ -15,6 +15,7 @@
 // Main thread only.
 
 #include "OrviBaseDlg.h"
+#include "OrviPrivilegeSelectors.h"
 #include "OrviResourceRule.h"
 
 #include <QtCore/QStringList>
@@ -60,16 +61,6 @@ struct TOrviTemplateInfoParam
     TOrviUserTemplateCommandHelper *TemplateCmdHelper = nullptr;
     TOrviBizPageService BizPageService;
     TOrviFieldMap *WorkflowAccountField = nullptr;
-};
-
-// Picks accounts for a workflow task; the administration's selector is
-// installed at start-up.
-class IOrviAccountSelector
-{
-public:
-    virtual ~IOrviAccountSelector() = default;
-    // Adds the chosen accounts; false when nothing was chosen.
-    virtual bool Select(QStringList &AList) = 0;
 };
 
 class TUserTemplateInfoView : public TOrviBaseDlg
