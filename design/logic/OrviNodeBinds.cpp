@@ -525,7 +525,6 @@ std::unique_ptr<TOrviClientDefineBaseView> TOrviBlockNodeBind::GetPropertyPageVi
     std::unique_ptr<TOrviClientCodeBlockView> view = CreateCodeBlockView(*FBlock, nullptr);
     TOrviClientCodeBlockView &page = *view;
     std::unique_ptr<TOrviClientDefineBaseView> result = InitPage(std::move(view));
-    page.InitCodeBlock(*FBlock);
     // A built-in block saved as a user block takes its place in both trees.
     page.OnCodeBlockSaved = [this](TOrviClientCodeBlock &ABlock) {
         if (&ABlock != FBlock)
