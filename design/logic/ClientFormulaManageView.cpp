@@ -328,16 +328,25 @@ void TClientFormulaManageView::BuildTrees(const QString &ATemplateType, const TO
         FFormListTreeBuilder->BuildFormListTree(ATemplateType == QStringLiteral("statics"));
     }
     if (isForm || ATemplateType == QStringLiteral("report")) {
-        FFormTreeBuilder =
-            std::make_unique<TOrviEventTreeBuilder>(*FCloneFormula, FBizTemplate, *this, *tvFormEvent, false);
-        FFormTreeBuilder->InitEventRegist(AEventRegister);
-        FFormTreeBuilder->BuildFormTree(true);
+        BuildFormEventTree(AEventRegister, true);
         FFormTreeBuilder->BuildScriptTree(*tvScript);
-        LoadAutoRowHeight();
     }
-    pgcFormula->setTabVisible(1, FFormListTreeBuilder && (isForm || !FFormTreeBuilder));
-    pgcFormula->setTabVisible(0, bool(FFormTreeBuilder));
-    pgcFormula->setCurrentIndex(FFormTreeBuilder ? 0 : 1);
+    ShowTabs(bool(FFormTreeBuilder), FFormListTreeBuilder && (isForm || !FFormTreeBuilder));
+}
+
+void TClientFormulaManageView::BuildFormEventTree(const TOrviEventRegister *AEventRegister, bool IsHasStateNode)
+{
+    FFormTreeBuilder = std::make_unique<TOrviEventTreeBuilder>(*FCloneFormula, FBizTemplate, *this, *tvFormEvent, false);
+    FFormTreeBuilder->InitEventRegist(AEventRegister);
+    FFormTreeBuilder->BuildFormTree(IsHasStateNode);
+    LoadAutoRowHeight();
+}
+
+void TClientFormulaManageView::ShowTabs(bool AFormTab, bool AFormListTab)
+{
+    pgcFormula->setTabVisible(1, AFormListTab);
+    pgcFormula->setTabVisible(0, AFormTab);
+    pgcFormula->setCurrentIndex(AFormTab ? 0 : 1);
     FCurPageIndex = pgcFormula->currentIndex();
     UpdateAutoRowHeightVisible();
 }

@@ -91,12 +91,20 @@ public:
         FDeferredFree.push_back(std::shared_ptr<void>(std::move(AObject)));
     }
 
+protected:
+    // Fills the trees for the template type and shows their tabs.
+    virtual void BuildTrees(const QString &ATemplateType, const TOrviEventRegister *AEventRegister);
+    // The form tree, with the register's groups and the state nodes when
+    // asked, and the auto row height box loaded from the working copy.
+    void BuildFormEventTree(const TOrviEventRegister *AEventRegister, bool IsHasStateNode);
+    // The tabs shown, the form's active when shown.
+    void ShowTabs(bool AFormTab, bool AFormListTab);
+
 private:
     QWidget *NewTab(const char *AName, const QString &ACaption, const char *ATreeName,
                     TOrviVornGridNaviTreeView *&ATree, const char *APanelName);
     void BuildToolBar(QToolBar &ABar);
     QWidget &ActivePanel() const;
-    void BuildTrees(const QString &ATemplateType, const TOrviEventRegister *AEventRegister);
     void LoadAutoRowHeight();
     void UpdateAutoRowHeightVisible();
     void TreeNodeSelected(TGxTreeNode *ANode);

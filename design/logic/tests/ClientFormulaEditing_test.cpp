@@ -9,6 +9,7 @@
 #include "OrviCtrlDefineEventHelper.h"
 #include "OrviCtrlDefineInfo.h"
 #include "OrviCtrlEventHandler.h"
+#include "OrviTaskClientFormulaView.h"
 #include "OrviUserTemplateCommandHelper.h"
 
 #include <QtGui/QAction>
@@ -367,6 +368,38 @@ TEST_F(TClientFormulaEditingTest, ok_with_a_command_helper_records_one_undo_step
     EXPECT_TRUE(Template->ClientFormulaJo()->AsJson().contains("onNewForm"));
     history.UndoStep(-1);
     EXPECT_EQ(Template->ClientFormulaJo()->AsJson(), before);
+}
+
+TEST_F(TClientFormulaEditingTest, a_task_edits_the_form_tree_alone_and_writes_its_formula_in_place)
+{
+    const plat::JsonPtr formulaJo = Json(TwoButtons);
+    TOrviClientFormulaViewParam param;
+    param.Caller = Caller.Caller();
+    param.ClientFormula = formulaJo;
+    param.BizTemplate = Template.get();
+    param.PrivilegeManager = &Template->PrivilegeManager();
+    {
+        TOrviTaskClientFormulaView view;
+        ASSERT_TRUE(view.UpdateViewByParam(param));
+        EXPECT_TRUE(view.PageControl().isTabVisible(0));
+        EXPECT_FALSE(view.PageControl().isTabVisible(1));
+        EXPECT_EQ(view.PageControl().currentIndex(), 0);
+        EXPECT_FALSE(Captions(nullptr, view.FormEventTree()).contains("状态改变"));
+        EXPECT_TRUE(view.CurView());
+        EXPECT_FALSE(view.IsChanged());
+    }
+    Spy.OnView = [this](TApiView &AView) {
+        auto &editor = dynamic_cast<TClientFormulaManageView &>(AView);
+        Select(editor.FormEventTree(), *Root(editor.FormEventTree(), "工具栏按钮单击")->FindItem(1));
+        Spy.Answers.push_back(mrYes);
+        editor.RunToolCommand(etbDeleEventObj);
+        ClickButton(editor, "btnOk1");
+    };
+
+    EXPECT_TRUE(TOrviTaskClientFormulaView::Execute(param, nullptr));
+
+    EXPECT_FALSE(formulaJo->AsJson().contains("btnB")) << formulaJo->AsJson().toStdString();
+    EXPECT_TRUE(formulaJo->AsJson().contains("btnA"));
 }
 
 } // namespace clientformulaeditingtest
