@@ -174,6 +174,7 @@ OrviNodeBindsP::TOrviGroupNodeBind &TOrviEventTreeBuilder::AddGroup(OrviNodeBind
     for (int i = 0; i < FFormula.Count(); ++i)
         if (OrviEventTreeBuilderP::IsGroupObj(group.Info(), *FFormula.Items(i)))
             BuildObjNode(group, *FFormula.Items(i));
+    group.BindNode().Collapse();
     return group;
 }
 
@@ -182,6 +183,7 @@ TOrviNodeBind &TOrviEventTreeBuilder::BuildObjNode(OrviNodeBindsP::TOrviGroupNod
 {
     TOrviNodeBind &obj = Add<OrviNodeBindsP::TOrviEventObjNodeBind>(&AGroup.BindNode(), &AHandler, AGroup);
     BuildCodeBlockNodeList(obj.BindNode(), AHandler);
+    obj.BindNode().Collapse();
     obj.UpdateNodeCaption();
     return obj;
 }

@@ -69,6 +69,9 @@ TEST_F(TClientFormulaEditorTest, a_form_lists_its_events_in_order_with_the_state
     TGxTreeNode *buttons = Root(tree, "工具栏按钮单击");
     EXPECT_EQ(Captions(buttons, tree), (QStringList{"甲", "乙"}));
     EXPECT_EQ(Captions(buttons->FindItem(1), tree), (QStringList{"块2", "块1"}));
+    EXPECT_FALSE(buttons->GetExpanded()) << "groups start collapsed";
+    EXPECT_FALSE(buttons->FindItem(1)->GetExpanded()) << "and so do their objects";
+    EXPECT_TRUE(Root(editor->FormListEventTree(), "工具栏按钮单击")->GetExpanded());
     EXPECT_EQ(Captions(Root(tree, "新建打开表单后"), tree), QStringList{"块2"});
     EXPECT_EQ(Root(tree, "定时器")->ImageIndex(), 113);
     TGxTreeNode *voip = Root(tree, "通讯");
