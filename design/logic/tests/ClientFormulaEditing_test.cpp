@@ -1,9 +1,11 @@
 #include "ClientFormulaEditorFixture.h"
 
 #include "AddSysCtrlDefineView.h"
+#include "BizClassFieldSelectView.h"
 #include "CodeBlockSelectView.h"
 #include "ExistCodeBlocksSelectView.h"
 #include "GxCommandManager.h"
+#include "ObjSelectView.h"
 #include "OrviClientCodeBlock.h"
 #include "OrviClientEventHandler.h"
 #include "OrviCtrlDefineEventHelper.h"
@@ -400,6 +402,60 @@ TEST_F(TClientFormulaEditingTest, a_task_edits_the_form_tree_alone_and_writes_it
 
     EXPECT_FALSE(formulaJo->AsJson().contains("btnB")) << formulaJo->AsJson().toStdString();
     EXPECT_TRUE(formulaJo->AsJson().contains("btnA"));
+}
+
+TEST_F(TClientFormulaEditingTest, detail_table_objects_are_picked_and_changed_in_the_table_picker)
+{
+    const std::unique_ptr<TClientFormulaManageView> editor = OpenEditor(Json("{}"));
+    ASSERT_TRUE(Built);
+    TOrviVornGridNaviTreeView &tree = editor->FormEventTree();
+    TGxTreeNode *group = Root(tree, "明细表数据行单击事件");
+    Select(tree, *group);
+    QString pickerCaption;
+    int pickRow = 2;
+    Spy.OnView = [&](TApiView &AView) {
+        auto &picker = dynamic_cast<TObjSelectView &>(AView);
+        pickerCaption = picker.windowTitle();
+        picker.GridObject().SetCurRow(pickRow);
+        picker.OkButton().click();
+    };
+
+    editor->RunToolCommand(etbAddEventObj);
+
+    EXPECT_EQ(pickerCaption, "请选择明细表");
+    ASSERT_EQ(group->ChildCount(), 1);
+    EXPECT_TRUE(group->FindItem(0)->Caption().contains("收款计划")) << group->FindItem(0)->Caption().toStdString();
+    EXPECT_EQ(ToolBar(*editor), (QStringList{"添加明细表", "修改明细表", "删除明细表", "添加公式", "引用公式", "粘贴公式"}));
+
+    pickRow = 1;
+    editor->RunToolCommand(etbEditEventObj);
+
+    EXPECT_TRUE(group->FindItem(0)->Caption().contains("订单明细")) << group->FindItem(0)->Caption().toStdString();
+    EXPECT_TRUE(editor->IsChanged());
+}
+
+TEST_F(TClientFormulaEditingTest, a_value_change_object_holds_the_fields_ticked_in_the_field_picker)
+{
+    const std::unique_ptr<TClientFormulaManageView> editor = OpenEditor(Json("{}"));
+    ASSERT_TRUE(Built);
+    TOrviVornGridNaviTreeView &tree = editor->FormEventTree();
+    TGxTreeNode *group = Root(tree, "值变化");
+    Select(tree, *group);
+    Spy.OnView = [](TApiView &AView) {
+        auto &picker = dynamic_cast<TBizClassFieldSelectView &>(AView);
+        picker.TableProp().Tree().Items(0)->SetCheckState(csChecked);
+        ClickButton(picker, "btnOK");
+    };
+
+    editor->RunToolCommand(etbAddEventObj);
+
+    ASSERT_EQ(group->ChildCount(), 1);
+    const auto *handler = dynamic_cast<const TOrviFieldsEventHandler *>(
+        TOrviEventTreeBuilder::BindOf(group->FindItem(0))->GetEventHandler());
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler->FieldList().Count(), 1);
+    EXPECT_FALSE(group->FindItem(0)->Caption().isEmpty());
+    EXPECT_EQ(tree.CurNode(), group->FindItem(0));
 }
 
 } // namespace clientformulaeditingtest

@@ -150,6 +150,10 @@ TEST_F(TClientFormulaEditorTest, ok_writes_the_working_copy_into_the_opener_form
     EXPECT_EQ(formulaJo->AsJson(), before);
 
     ASSERT_TRUE(editor->AutoRowHeightBox().isVisibleTo(editor.get()));
+    editor->PageControl().setCurrentIndex(1);
+    EXPECT_FALSE(editor->AutoRowHeightBox().isVisibleTo(editor.get())) << "shown on the form's tab only";
+    editor->PageControl().setCurrentIndex(0);
+    ASSERT_TRUE(editor->AutoRowHeightBox().isVisibleTo(editor.get()));
     editor->AutoRowHeightBox().click();
     EXPECT_TRUE(editor->IsChanged());
     EXPECT_TRUE(editor->Save());
