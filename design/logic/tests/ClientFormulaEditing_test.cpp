@@ -458,4 +458,26 @@ TEST_F(TClientFormulaEditingTest, a_value_change_object_holds_the_fields_ticked_
     EXPECT_EQ(tree.CurNode(), group->FindItem(0));
 }
 
+TEST_F(TClientFormulaEditingTest, a_copied_block_pastes_as_a_new_block_with_a_caption_of_its_own)
+{
+    const std::unique_ptr<TClientFormulaManageView> editor = OpenEditor(Json(TwoButtons));
+    ASSERT_TRUE(Built);
+    TOrviVornGridNaviTreeView &tree = editor->FormEventTree();
+    TGxTreeNode *newForm = Root(tree, "新建打开表单后");
+    Select(tree, *newForm->FindItem(0));
+    TOrviClientCodeBlock *copied = editor->CloneFormula()->FindEventByName("onNewForm")->GetCodeBlock(0);
+
+    editor->RunToolCommand(etbCopyCodeBlock);
+    Select(tree, *Root(tree, "表单激活"));
+    editor->RunToolCommand(etbPasteCodeBlock);
+
+    TOrviClientEventHandler *activate = editor->CloneFormula()->FindEventByName("onActivateView");
+    ASSERT_EQ(activate->GetCount(), 1);
+    EXPECT_NE(activate->GetCodeBlock(0), copied);
+    EXPECT_EQ(activate->GetCodeBlock(0)->Caption, "块21");
+    EXPECT_EQ(copied->Caption, "块2");
+    EXPECT_EQ(editor->CloneFormula()->CodeBlockList().Count(), 3);
+    EXPECT_EQ(tree.CurNode()->Caption(), "块21");
+}
+
 } // namespace clientformulaeditingtest
