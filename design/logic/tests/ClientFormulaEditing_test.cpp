@@ -480,4 +480,23 @@ TEST_F(TClientFormulaEditingTest, a_copied_block_pastes_as_a_new_block_with_a_ca
     EXPECT_EQ(tree.CurNode()->Caption(), "块21");
 }
 
+TEST_F(TClientFormulaEditingTest, the_first_new_form_block_is_named_after_its_kind_with_a_one)
+{
+    const std::unique_ptr<TClientFormulaManageView> editor = OpenEditor(Json("{}"));
+    ASSERT_TRUE(Built);
+    TOrviVornGridNaviTreeView &tree = editor->FormEventTree();
+    Select(tree, *Root(tree, "新建打开表单后"));
+    Spy.OnView = [](TApiView &AView) {
+        // The new form step's page asks the server for templates, which this test has not.
+        if (auto *picker = dynamic_cast<TCodeBlockSelectView *>(&AView))
+            ChooseProcedure(*picker, "newForm");
+    };
+
+    editor->RunToolCommand(etbAddCodeBlock);
+
+    EXPECT_EQ(Captions(Root(tree, "新建打开表单后"), tree), QStringList{"新建表单1"});
+    EXPECT_EQ(editor->CloneFormula()->FindEventByName("onNewForm")->GetCodeBlock(0)->Caption, "新建表单1");
+    EXPECT_TRUE(editor->IsChanged());
+}
+
 } // namespace clientformulaeditingtest
