@@ -25,25 +25,8 @@
 
 namespace ClientFormulaEditorX11_test {
 
+using quilltest::TextBands;
 using quilltest::XwdImage;
-
-// The runs of rows of AArea that hold a dark pixel, top first: lines of text.
-QList<QRect> DarkBands(const QImage &AImage, const QRect &AArea)
-{
-    QList<QRect> bands;
-    bool inside = false;
-    for (int y = AArea.top(); y <= AArea.bottom(); ++y) {
-        bool dark = false;
-        for (int x = AArea.left(); x <= AArea.right() && !dark; ++x)
-            dark = quilltest::IsDark(AImage.pixel(x, y));
-        if (dark && !inside)
-            bands.append(QRect(AArea.left(), y, AArea.width(), 1));
-        else if (dark)
-            bands.back().setBottom(y);
-        inside = dark;
-    }
-    return bands;
-}
 
 // The band of the first line of text from the top of a picture.
 QRect FirstTextLine(const QImage &AImage)
@@ -68,7 +51,7 @@ QRect FramedBox(const QImage &AImage, const QRect &AArea)
 // The lines of text of AArea that lie ASpacing apart from a neighbour: the rows of a list.
 QList<QRect> SpacedRows(const QImage &AImage, const QRect &AArea, int ASpacing)
 {
-    const QList<QRect> bands = DarkBands(AImage, AArea);
+    const QList<QRect> bands = TextBands(AImage, AArea);
     QList<QRect> rows;
     for (qsizetype i = 0; i < bands.size(); ++i) {
         const bool next = i + 1 < bands.size() && qAbs(bands[i + 1].top() - bands[i].top() - ASpacing) <= 1;
@@ -156,7 +139,7 @@ protected:
             return false;
         if (!ClickAt(APage.Screen.topLeft() + QPoint(both.center().x(), both.bottom() - 60)) || !Type(AText))
             return false;
-        const QList<QRect> lines = DarkBands(picture, QRect(both.left() + 4, AEditor.bottom() + 2, both.width() - 8,
+        const QList<QRect> lines = TextBands(picture, QRect(both.left() + 4, AEditor.bottom() + 2, both.width() - 8,
                                                            both.bottom() - AEditor.bottom() - 6));
         const QList<QRect> buttons = lines.isEmpty() ? QList<QRect>() : quilltest::TextRuns(picture, lines.back(), 8);
         return buttons.size() >= 2 && ClickAt(APage.Screen.topLeft() + buttons[buttons.size() - 2].center()) &&
@@ -186,7 +169,7 @@ protected:
     {
         // The tool bar's line of text lies above the button strip's, the lowest two of the dialog.
         const auto toolBar = [&] {
-            const QList<QRect> lines = DarkBands(APicture, ABox.adjusted(4, 30, -4, -4));
+            const QList<QRect> lines = TextBands(APicture, ABox.adjusted(4, 30, -4, -4));
             return quilltest::TextRuns(APicture, lines[lines.size() - 2], 8);
         };
         // The tree's rows are its column's lines of text 30 pixels apart; the
@@ -225,7 +208,7 @@ protected:
         ASSERT_LT(promptRow, kinds.size());
         ASSERT_TRUE(
             ClickAt(APage.Screen.topLeft() + QPoint(kinds[promptRow].left() + 30, kinds[promptRow].center().y())));
-        const QList<QRect> pickerLines = DarkBands(APicture, picker.adjusted(4, 30, -4, -4));
+        const QList<QRect> pickerLines = TextBands(APicture, picker.adjusted(4, 30, -4, -4));
         const QList<QRect> pickerButtons = quilltest::TextRuns(APicture, pickerLines.back(), 8);
         ASSERT_EQ(pickerButtons.size(), 2);
         ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + pickerButtons[0].center()));
@@ -237,7 +220,7 @@ protected:
         QList<QRect> dots;
         ASSERT_TRUE(quilltest::WaitFor([&] {
             APicture = PagePicture(APage);
-            dots = DarkBands(APicture, QRect(ABox.right() - 53, ABox.top() + 60, 12, ABox.height() - 140));
+            dots = TextBands(APicture, QRect(ABox.right() - 53, ABox.top() + 60, 12, ABox.height() - 140));
             return dots.size() == 3;
         }, std::chrono::seconds(30))) << dots.size() << " buttons beside the prompt's fields";
         ASSERT_TRUE(Express(APage, ABox, dots[1], "\"问候\"")) << "the title's expression was not taken";
@@ -248,7 +231,7 @@ protected:
     {
         // "确定" of the strip: the last but one text of the dialog's lowest line.
         APicture = PagePicture(APage);
-        const QList<QRect> strip = DarkBands(APicture, ABox.adjusted(4, 30, -4, -4));
+        const QList<QRect> strip = TextBands(APicture, ABox.adjusted(4, 30, -4, -4));
         const QList<QRect> okCancel = quilltest::TextRuns(APicture, strip.back(), 8);
         ASSERT_GE(okCancel.size(), 3);
         ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + okCancel[okCancel.size() - 2].center()));
