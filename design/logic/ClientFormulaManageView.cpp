@@ -1,6 +1,7 @@
 #include "ClientFormulaManageView.h"
 
 #include "ErrorView.h"
+#include "GxTree.h"
 #include "GxTreeNode.h"
 #include "OrviBizClass.h"
 #include "OrviClientDefineBaseView.h"
@@ -14,7 +15,10 @@
 #include "OrviVornGridNaviTreeView.h"
 #include "ResourceManager.h"
 
+#include <algorithm>
+
 #include <QtCore/QMetaObject>
+#include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -141,11 +145,118 @@ QWidget *TClientFormulaManageView::NewTab(const char *AName, const QString &ACap
 
 void TClientFormulaManageView::BuildToolBar(QToolBar &ABar)
 {
-    for (const ClientFormulaManageViewP::TToolButton &button : ClientFormulaManageViewP::ToolButtons) {
+    ABar.setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (std::size_t i = 0; i < FToolButtons.size(); ++i) {
+        const ClientFormulaManageViewP::TToolButton &button = ClientFormulaManageViewP::ToolButtons[i];
         QAction *action = ABar.addAction(QString::fromUtf16(button.Caption));
         action->setObjectName(QString::fromLatin1(button.Name));
         action->setVisible(false);
+        connect(action, &QAction::triggered, this, [this, i] { RunToolCommand(TOrviEventToolBtn(i)); });
+        FToolButtons[i] = action;
     }
+}
+
+void TClientFormulaManageView::SetToolButtons(const TOrviEventToolBtnStates &AButtons)
+{
+    for (std::size_t i = 0; i < FToolButtons.size(); ++i) {
+        const auto state = std::find_if(AButtons.begin(), AButtons.end(), [i](const TOrviEventToolBtnState &AState) {
+            return std::size_t(AState.Button) == i;
+        });
+        QAction &action = *FToolButtons[i];
+        action.setVisible(state != AButtons.end());
+        if (state == AButtons.end())
+            continue;
+        action.setText(state->Caption.isEmpty() ? QString::fromUtf16(ClientFormulaManageViewP::ToolButtons[i].Caption)
+                                                : state->Caption);
+        action.setEnabled(state->Enabled);
+    }
+}
+
+TOrviScope TClientFormulaManageView::BlockScope() const
+{
+    if (pgcFormula->currentIndex() == 0)
+        return lsForm;
+    const QString type = FBizTemplate ? FBizTemplate->GetTemplateType() : QString();
+    if (type == QStringLiteral("statics"))
+        return lsStatList;
+    if (type == QStringLiteral("tempateFunc"))
+        return lsTempateFunc;
+    return lsFormList;
+}
+
+bool TClientFormulaManageView::CommitForCommand()
+{
+    return !FLastNode || !FCurView || CommitCurView();
+}
+
+void TClientFormulaManageView::ShowNewBind(TOrviNodeBind *ABind)
+{
+    if (!ABind)
+        return;
+    const TOrviUpdateScope<TOrviBaseDlg> update(*this);
+    ShowBindView(ABind);
+}
+
+void TClientFormulaManageView::RunToolCommand(TOrviEventToolBtn AButton)
+{
+    TOrviNodeBind *bind = TOrviEventTreeBuilder::BindOf(ActiveTree().CurNode());
+    if (!bind)
+        return;
+    ShowingException([this, bind, AButton] {
+        const bool commits = AButton == etbEditEventObj || AButton == etbDeleEventObj ||
+                             AButton == etbDeleCodeBlock || AButton == etbUp || AButton == etbDown ||
+                             CommitForCommand();
+        if (!commits)
+            return;
+        switch (AButton) {
+        case etbAddEventObj: ShowNewBind(bind->AddEventNode()); return;
+        case etbEditSysEventObj: ShowNewBind(bind->AddSysEventNode()); return;
+        case etbEditEventObj: bind->EditEventObj(); return;
+        case etbDeleEventObj:
+        case etbDeleCodeBlock: DeleteCurNode(*bind); return;
+        case etbAddCodeBlock: ShowNewBind(bind->AddCodeBlock(false)); return;
+        case etbRefCodeBlock: ShowNewBind(bind->AddCodeBlock(true)); return;
+        case etbCopyCodeBlock: bind->CopyCodeBlock(); return;
+        case etbPasteCodeBlock: ShowNewBind(bind->PasteCodeBlock()); return;
+        case etbUp:
+        case etbDown: MoveCurNode(*bind, AButton == etbUp); return;
+        }
+    });
+}
+
+void TClientFormulaManageView::DeleteCurNode(TOrviNodeBind &ABind)
+{
+    TGxTreeNode &node = ABind.BindNode();
+    TGxTreeNode *neighbour = node.PrevSibling();
+    if (!neighbour)
+        neighbour = node.NextSibling();
+    if (!neighbour)
+        neighbour = node.Parent();
+    const TOrviUpdateScope<TOrviBaseDlg> update(*this);
+    if (ABind.DelNode())
+        ShowBindView(TOrviEventTreeBuilder::BindOf(neighbour));
+}
+
+void TClientFormulaManageView::MoveCurNode(TOrviNodeBind &ABind, bool IsUp)
+{
+    if (ABind.MoveTo(IsUp)) {
+        const TOrviUpdateScope<TOrviBaseDlg> update(*this);
+        TOrviVornGridNaviTreeView &tree = ActiveTree();
+        tree.ChangeCurrent(QPoint(tree.TreeColumn(), ABind.BindNode().RowIndex()), true, false);
+    }
+    ABind.UpdateToolBar();
+}
+
+bool TClientFormulaManageView::IsShowing(const TOrviNodeBind &ABind) const
+{
+    return FCurView && FLastNode == &ABind.BindNode();
+}
+
+void TClientFormulaManageView::ReplaceBlockInTrees(const TOrviClientCodeBlock &AOld, TOrviClientCodeBlock &ANew)
+{
+    for (TOrviEventTreeBuilder *builder : {FFormTreeBuilder.get(), FFormListTreeBuilder.get()})
+        if (builder)
+            builder->ReplaceBlock(AOld, ANew);
 }
 
 bool TClientFormulaManageView::Execute(const TOrviClientFormulaViewParam &AFormulaViewParam,
@@ -217,16 +328,25 @@ void TClientFormulaManageView::BuildTrees(const QString &ATemplateType, const TO
         FFormListTreeBuilder->BuildFormListTree(ATemplateType == QStringLiteral("statics"));
     }
     if (isForm || ATemplateType == QStringLiteral("report")) {
-        FFormTreeBuilder =
-            std::make_unique<TOrviEventTreeBuilder>(*FCloneFormula, FBizTemplate, *this, *tvFormEvent, false);
-        FFormTreeBuilder->InitEventRegist(AEventRegister);
-        FFormTreeBuilder->BuildFormTree(true);
+        BuildFormEventTree(AEventRegister, true);
         FFormTreeBuilder->BuildScriptTree(*tvScript);
-        LoadAutoRowHeight();
     }
-    pgcFormula->setTabVisible(1, FFormListTreeBuilder && (isForm || !FFormTreeBuilder));
-    pgcFormula->setTabVisible(0, bool(FFormTreeBuilder));
-    pgcFormula->setCurrentIndex(FFormTreeBuilder ? 0 : 1);
+    ShowTabs(bool(FFormTreeBuilder), FFormListTreeBuilder && (isForm || !FFormTreeBuilder));
+}
+
+void TClientFormulaManageView::BuildFormEventTree(const TOrviEventRegister *AEventRegister, bool IsHasStateNode)
+{
+    FFormTreeBuilder = std::make_unique<TOrviEventTreeBuilder>(*FCloneFormula, FBizTemplate, *this, *tvFormEvent, false);
+    FFormTreeBuilder->InitEventRegist(AEventRegister);
+    FFormTreeBuilder->BuildFormTree(IsHasStateNode);
+    LoadAutoRowHeight();
+}
+
+void TClientFormulaManageView::ShowTabs(bool AFormTab, bool AFormListTab)
+{
+    pgcFormula->setTabVisible(1, AFormListTab);
+    pgcFormula->setTabVisible(0, AFormTab);
+    pgcFormula->setCurrentIndex(AFormTab ? 0 : 1);
     FCurPageIndex = pgcFormula->currentIndex();
     UpdateAutoRowHeightVisible();
 }
@@ -276,9 +396,14 @@ bool TClientFormulaManageView::UpdateView()
 void TClientFormulaManageView::ShowBindView(TOrviNodeBind *ABind)
 {
     FCurView.reset();
-    if (!ABind)
+    FDeferredFree.clear();
+    if (!ABind) {
+        FLastNode = nullptr;
+        SetToolButtons({});
         return;
+    }
     ABind->LoadInfo();
+    ABind->UpdateToolBar();
     std::unique_ptr<TOrviClientDefineBaseView> view = ABind->GetPropertyPageView();
     QWidget &panel = ActivePanel();
     view->setParent(&panel);

@@ -9,18 +9,22 @@
 // (VisiblePageTab, VisibleDlgToolBar) and save through Save. Main thread.
 
 #include "OrviBaseDlg.h"
+#include "OrviClientProcedure.h"
+#include "OrviEventTreeBuilder.h"
 #include "OrviFormTemplateDesignerView.h"
 #include "OrviTreeNodeActionHelper.h"
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
+class QAction;
 class QTabWidget;
 class QToolBar;
+class TOrviClientCodeBlock;
 class TOrviClientDefineBaseView;
 class TOrviEventRegister;
-class TOrviEventTreeBuilder;
-class TOrviNodeBind;
 class TOrviVornGridNaviTreeView;
 
 class TClientFormulaManageView : public TOrviBaseDlg
@@ -62,20 +66,54 @@ public:
     TOrviVornGridNaviTreeView &FormListEventTree() const { return *tvFormlistEvent; }
     TOrviVornGridNaviTreeView &ScriptTree() const { return *tvScript; }
 
+    bool HasHorzFill() const { return FHasHorzFill; }
+    bool IsTreeDisplay() const { return FIsTreeDisplay; }
+    // The scope of new blocks: the form's on "表单", else the template type's.
+    TOrviScope BlockScope() const;
+    QAction &ToolButton(TOrviEventToolBtn AButton) const { return *FToolButtons.at(AButton); }
+
     // Commits the page on show: true without a page or without edits.
     bool CommitCurView();
     void ShowBindView(TOrviNodeBind *ABind);
+    // Whether ABind's page is on show.
+    bool IsShowing(const TOrviNodeBind &ABind) const;
+    // Shows the listed buttons as listed and hides the others.
+    void SetToolButtons(const TOrviEventToolBtnStates &AButtons);
+    // Runs a tool bar command on the bind of the active tree's current node.
+    void RunToolCommand(TOrviEventToolBtn AButton);
+    // Block nodes of both trees showing AOld show ANew.
+    void ReplaceBlockInTrees(const TOrviClientCodeBlock &AOld, TOrviClientCodeBlock &ANew);
+    // Something removed from the formula or the trees that the page on show
+    // may still point at: freed once the next page is shown.
+    template <class T>
+    void DeferFree(std::unique_ptr<T> AObject)
+    {
+        FDeferredFree.push_back(std::shared_ptr<void>(std::move(AObject)));
+    }
+
+protected:
+    // Fills the trees for the template type and shows their tabs.
+    virtual void BuildTrees(const QString &ATemplateType, const TOrviEventRegister *AEventRegister);
+    // The form tree, with the register's groups and the state nodes when
+    // asked, and the auto row height box loaded from the working copy.
+    void BuildFormEventTree(const TOrviEventRegister *AEventRegister, bool IsHasStateNode);
+    // The tabs shown, the form's active when shown.
+    void ShowTabs(bool AFormTab, bool AFormListTab);
 
 private:
     QWidget *NewTab(const char *AName, const QString &ACaption, const char *ATreeName,
                     TOrviVornGridNaviTreeView *&ATree, const char *APanelName);
     void BuildToolBar(QToolBar &ABar);
     QWidget &ActivePanel() const;
-    void BuildTrees(const QString &ATemplateType, const TOrviEventRegister *AEventRegister);
     void LoadAutoRowHeight();
     void UpdateAutoRowHeightVisible();
     void TreeNodeSelected(TGxTreeNode *ANode);
     void PageChanging(int AIndex);
+    // "commit" before a command: false when a page on show refuses.
+    bool CommitForCommand();
+    void ShowNewBind(TOrviNodeBind *ABind);
+    void DeleteCurNode(TOrviNodeBind &ABind);
+    void MoveCurNode(TOrviNodeBind &ABind, bool IsUp);
     Q_INVOKABLE void SelectLastNode();
 
     QTabWidget *pgcFormula = nullptr;
@@ -86,6 +124,7 @@ private:
     QWidget *pnlFormListView = nullptr;
     QWidget *pnlScript = nullptr;
     QToolBar *toolBarEvent = nullptr;
+    std::array<QAction *, etbDown + 1> FToolButtons{};
     QWidget *pnlDlg = nullptr;
     QCheckBox *chkIsAutoRowHeightForDetailGrid = nullptr;
 
@@ -101,6 +140,7 @@ private:
     std::unique_ptr<TOrviClientFormula> FCloneFormula;
     TOrviDataSpecHelper *FDataSpecHelper = nullptr;
     TOrviTreeNodeActionHelper FNodeActionHelper;
+    std::vector<std::shared_ptr<void>> FDeferredFree;
     std::unique_ptr<TOrviClientDefineBaseView> FCurView;
     TGxTreeNode *FLastNode = nullptr;
     bool FHasHorzFill = false;

@@ -1,23 +1,19 @@
 #include "OrviEventTreeBuilder.h"
 
-#include "ClientEventView.h"
 #include "ClientFormulaManageView.h"
-#include "CustomScriptView.h"
 #include "GxTree.h"
 #include "GxTreeNode.h"
 #include "OrviBizClass.h"
 #include "OrviCallerIntf.h"
 #include "OrviClientCodeBlock.h"
-#include "OrviClientCodeBlockView.h"
+#include "OrviClientDefineBaseView.h"
 #include "OrviClientEventInfo.h"
 #include "OrviClientFormula.h"
 #include "OrviCtrlEventHandler.h"
 #include "OrviCustomScript.h"
 #include "OrviEventRegister.h"
+#include "OrviNodeBinds_p.h"
 #include "OrviException.h"
-#include "OrviFormCtrlDefine.h"
-#include "OrviFormCtrlDefineBaseView.h"
-#include "OrviFormCtrlDefineRegister.h"
 #include "OrviPropDefine.h"
 #include "OrviUpdateScope.h"
 #include "OrviVornGridNaviTreeView.h"
@@ -26,122 +22,61 @@
 
 namespace OrviEventTreeBuilderP {
 
-using TEventCreator = std::function<TOrviClientEventHandler *(TOrviClientFormula &)>;
+using OrviNodeBindsP::TOrviEventNodeBind;
+using OrviNodeBindsP::TOrviEventNodeKind;
+using OrviNodeBindsP::TOrviGroupInfo;
+using OrviNodeBindsP::TOrviGroupNodeBind;
+using OrviNodeBindsP::TOrviObjKind;
+using F = TOrviClientFormula;
 
-// A node of one event: a fixed or state event (made on first use), a group,
-// a root; its page is the event page of APageEvent, or, without one, of
-// its caption.
-class TOrviEventNodeBind : public TOrviNodeBind
+struct TGroupRow
 {
-public:
-    TOrviEventNodeBind(TOrviEventTreeBuilder &AOwner, TGxTreeNode &ANode, TOrviClientEventHandler *AEvent,
-                       QString ACaption, int AImageIndex, QString APageEvent, TEventCreator ACreator = {})
-        : TOrviNodeBind(AOwner, ANode, AEvent), FCaption(std::move(ACaption)), FImageIndex(AImageIndex),
-          FPageEvent(std::move(APageEvent)), FCreator(std::move(ACreator))
-    {
-    }
-
-    void LoadInfo() override
-    {
-        if (!FEvent && FCreator)
-            FEvent = FCreator(FOwner.Formula());
-    }
-    QString UpdateNodeCaption() override { return SetNodeCaption(FCaption, FImageIndex); }
-    std::unique_ptr<TOrviClientDefineBaseView> GetPropertyPageView() override
-    {
-        return FPageEvent.isEmpty() ? EventPage(FCaption, FCaption) : EventPage(FPageEvent);
-    }
-
-private:
-    QString FCaption;
-    int FImageIndex;
-    QString FPageEvent;
-    TEventCreator FCreator;
+    const char16_t *EventName;
+    const char16_t *Caption;
+    int ImageIndex;
+    int ObjImageIndex;
+    TOrviObjKind Kind;
+    const char16_t *ObjWord;
+    TOrviClientEventHandler *(*Creator)(F &);
 };
 
-// An object raising a group's event: a form control (its define view), a
-// field list or a table ("onFieldEvent"), a registered object (its class).
-class TOrviEventObjNodeBind : public TOrviNodeBind
-{
-public:
-    TOrviEventObjNodeBind(TOrviEventTreeBuilder &AOwner, TGxTreeNode &ANode, TOrviClientEventHandler *AEvent,
-                          int AImageIndex, QString AClassCaption = QString())
-        : TOrviNodeBind(AOwner, ANode, AEvent), FImageIndex(AImageIndex), FClassCaption(std::move(AClassCaption))
-    {
-    }
-
-    QString UpdateNodeCaption() override
-    {
-        const TOrviFormCtrlDefine *define = CtrlDefine();
-        int image = FImageIndex;
-        if (define && dynamic_cast<const TOrviToolBarBtnDefine *>(define))
-            image = define->ImageIndex() >= 0 ? define->ImageIndex() : 59;
-        return SetNodeCaption(define ? define->Caption() : FEvent->GetObjCaption(), image);
-    }
-    std::unique_ptr<TOrviClientDefineBaseView> GetPropertyPageView() override
-    {
-        if (TOrviFormCtrlDefine *define = CtrlDefine()) {
-            std::unique_ptr<TOrviFormCtrlDefineBaseView> view =
-                TOrviFormCtrlDefineRegister::CreateDefineView(*define, nullptr);
-            TOrviFormCtrlDefineBaseView &page = *view;
-            std::unique_ptr<TOrviClientDefineBaseView> result = InitPage(std::move(view));
-            page.InitDefine(define);
-            return result;
-        }
-        if (!FClassCaption.isEmpty())
-            return EventPage(FClassCaption, FClassCaption);
-        return EventPage(QStringLiteral("onFieldEvent"));
-    }
-
-private:
-    TOrviFormCtrlDefine *CtrlDefine() const
-    {
-        const auto *ctrl = dynamic_cast<const TOrviCtrlEventHandler *>(FEvent);
-        return ctrl ? ctrl->FormCtrlDefine() : nullptr;
-    }
-
-    int FImageIndex;
-    QString FClassCaption;
+const TGroupRow FormGroups[] = {
+    {u"onValuedChanged", u"值变化", 58, 63, TOrviObjKind::Fields, u"数据项",
+     [](F &A) { return A.AddValueChangedEvent(); }},
+    {u"onToolBarBtnClick", u"工具栏按钮单击", 62, 59, TOrviObjKind::ToolBtn, u"按钮",
+     [](F &A) { return A.AddToolbarBtnClickEvent(false); }},
+    {u"onCellEllipsisBtnClick", u"单元格按钮单击", 60, 63, TOrviObjKind::Fields, u"数据项",
+     [](F &A) { return A.AddCellEllipsisBtnClickEvent(); }},
+};
+const TGroupRow DetailRowGroups[] = {
+    {u"onDataListRowClick", u"明细表数据行单击事件", 65, 50, TOrviObjKind::Table, u"明细表",
+     [](F &A) { return A.AddDataListRowClickEvent(); }},
+    {u"onDataListRowDblClick", u"明细表数据行双击事件", 65, 50, TOrviObjKind::Table, u"明细表",
+     [](F &A) { return A.AddDataListRowDblClickEvent(); }},
+};
+const TGroupRow FormCtrlGroups[] = {
+    {u"onFormTimer", u"定时器", 113, 77, TOrviObjKind::Timer, u"定时器", [](F &A) { return A.AddTimerEvent(true); }},
+    {u"onFormShortCut", u"快捷键", 138, 139, TOrviObjKind::ShortCut, u"快捷键",
+     [](F &A) { return A.AddShortCutEvent(true); }},
+    {u"onFormClipboardChanged", u"系统剪贴板变化", 24, 26, TOrviObjKind::Clipboard, u"剪贴板监听器",
+     [](F &A) { return A.AddClipboardChangedEvent(); }},
+    {u"onDeviceNotify", u"设备监听", 85, -1, TOrviObjKind::Device, u"设备监听器",
+     [](F &A) { return A.AddDeviceNotifyEvent(); }},
+};
+const TGroupRow FormListToolBar{u"onFormListToolBarBtnClick", u"工具栏按钮单击", 62, 59, TOrviObjKind::ToolBtn,
+                                u"按钮", [](F &A) { return A.AddFormListToolbarBtnClickEvent(false); }};
+const TGroupRow FormListCtrlGroups[] = {
+    {u"onFormListTimer", u"定时器", 113, 77, TOrviObjKind::Timer, u"定时器",
+     [](F &A) { return A.AddTimerEvent(false); }},
+    {u"onFormListShortCut", u"快捷键", 138, 139, TOrviObjKind::ShortCut, u"快捷键",
+     [](F &A) { return A.AddShortCutEvent(false); }},
 };
 
-class TOrviBlockNodeBind : public TOrviNodeBind
+TOrviGroupInfo GroupInfo(const TGroupRow &ARow)
 {
-public:
-    TOrviBlockNodeBind(TOrviEventTreeBuilder &AOwner, TGxTreeNode &ANode, TOrviClientEventHandler *AEvent,
-                       TOrviClientCodeBlock *ABlock)
-        : TOrviNodeBind(AOwner, ANode, AEvent), FBlock(ABlock)
-    {
-    }
-
-    QString UpdateNodeCaption() override { return SetNodeCaption(FBlock->Caption, -1); }
-    std::unique_ptr<TOrviClientDefineBaseView> GetPropertyPageView() override
-    {
-        std::unique_ptr<TOrviClientCodeBlockView> view = CreateCodeBlockView(*FBlock, nullptr);
-        TOrviClientCodeBlockView &page = *view;
-        std::unique_ptr<TOrviClientDefineBaseView> result = InitPage(std::move(view));
-        page.InitCodeBlock(*FBlock);
-        // A built-in block saved as a user block takes its place in the event.
-        page.OnCodeBlockSaved = [this](TOrviClientCodeBlock &ABlock) { FBlock = &ABlock; };
-        return result;
-    }
-
-private:
-    TOrviClientCodeBlock *FBlock;
-};
-
-class TOrviScriptNodeBind : public TOrviNodeBind
-{
-public:
-    using TOrviNodeBind::TOrviNodeBind;
-
-    QString UpdateNodeCaption() override { return SetNodeCaption(QStringLiteral("表单函数"), 31); }
-    std::unique_ptr<TOrviClientDefineBaseView> GetPropertyPageView() override
-    {
-        auto view = std::make_unique<TCustomScriptView>();
-        view->InitView(FOwner.Formula().ScriptFuncs().Script());
-        return InitPage(std::move(view));
-    }
-};
+    return {QString::fromUtf16(ARow.EventName), QString::fromUtf16(ARow.Caption), ARow.ImageIndex,
+            ARow.ObjImageIndex, ARow.Kind, QString::fromUtf16(ARow.ObjWord), ARow.Creator, nullptr};
+}
 
 struct TVoipNode
 {
@@ -176,46 +111,27 @@ TOrviClientEventHandler *FindStateEvent(const TOrviClientFormula &AFormula, cons
     return nullptr;
 }
 
+// Whether AHandler is an object of the group: of its event and, in a
+// register group, of its item's class.
+bool IsGroupObj(const TOrviGroupInfo &AInfo, const TOrviClientEventHandler &AHandler)
+{
+    if (AHandler.EventName() != AInfo.EventName)
+        return false;
+    if (!AInfo.Item)
+        return true;
+    const auto *single = dynamic_cast<const TOrviSingleObjEventHandler *>(&AHandler);
+    return single && single->ObjClassName == AInfo.Item->ClassName;
+}
+
+bool IsInSubtree(const TGxTreeNode *ANode, const TGxTreeNode &ARoot)
+{
+    for (; ANode; ANode = ANode->Parent())
+        if (ANode == &ARoot)
+            return true;
+    return false;
+}
+
 } // namespace OrviEventTreeBuilderP
-
-TOrviNodeBind::TOrviNodeBind(TOrviEventTreeBuilder &AOwner, TGxTreeNode &ABindNode, TOrviClientEventHandler *AEvent)
-    : FOwner(AOwner), FBindNode(ABindNode), FEvent(AEvent)
-{
-    FBindNode.SetData(this);
-}
-
-QString TOrviNodeBind::SetNodeCaption(const QString &ACaption, int AImageIndex)
-{
-    FBindNode.SetCaption(ACaption);
-    FBindNode.SetImageIndex(AImageIndex);
-    return ACaption;
-}
-
-std::unique_ptr<TOrviClientDefineBaseView>
-TOrviNodeBind::InitPage(std::unique_ptr<TOrviClientDefineBaseView> AView) const
-{
-    const TClientFormulaManageView &editor = FOwner.FormulaManagerView();
-    AView->InitEvent(FEvent, FOwner.IsFormList());
-    AView->InitBizPageService(editor.BizPageService());
-    AView->InitParam(editor.Caller(), editor.DataSpecHelper(), &FOwner.Formula(), editor.PrivilegeManager(),
-                     FOwner.BizTemplate());
-    return AView;
-}
-
-std::unique_ptr<TOrviClientDefineBaseView> TOrviNodeBind::EventPage(const QString &AEventName) const
-{
-    auto view = std::make_unique<TClientEventView>();
-    view->InitEventName(AEventName);
-    return InitPage(std::move(view));
-}
-
-std::unique_ptr<TOrviClientDefineBaseView> TOrviNodeBind::EventPage(const QString &ACaption,
-                                                                   const QString &ADesc) const
-{
-    auto view = std::make_unique<TClientEventView>();
-    view->SetEventInfo(ACaption, ADesc);
-    return InitPage(std::move(view));
-}
 
 TOrviEventTreeBuilder::TOrviEventTreeBuilder(TOrviClientFormula &AFormula, IOrviBizTemplate *ABizTemplate,
                                              TClientFormulaManageView &AFormulaManagerView,
@@ -233,73 +149,85 @@ TOrviNodeBind *TOrviEventTreeBuilder::BindOf(const TGxTreeNode *ANode)
 }
 
 template <class TBind, class... TArgs>
-TOrviNodeBind &TOrviEventTreeBuilder::Add(TGxTreeNode *AParent, TArgs &&...AArgs)
+TBind &TOrviEventTreeBuilder::Add(TGxTreeNode *AParent, TArgs &&...AArgs)
 {
     TGxTreeNode &node = *FTree.Tree().AddNode(AParent);
-    FBinds.push_back(std::make_unique<TBind>(*this, node, std::forward<TArgs>(AArgs)...));
-    return *FBinds.back();
+    auto bind = std::make_unique<TBind>(*this, node, std::forward<TArgs>(AArgs)...);
+    TBind &result = *bind;
+    FBinds.push_back(std::move(bind));
+    return result;
 }
 
 void TOrviEventTreeBuilder::AddFixedEvent(const QString &AEventName, const QString &ACaption, int AImageIndex,
                                           const TEventCreator &ACreator)
 {
     TOrviClientEventHandler *event = FFormula.FindEventByName(AEventName);
-    TOrviNodeBind &bind =
-        Add<OrviEventTreeBuilderP::TOrviEventNodeBind>(nullptr, event, ACaption, AImageIndex, AEventName, ACreator);
+    TOrviNodeBind &bind = Add<OrviEventTreeBuilderP::TOrviEventNodeBind>(
+        nullptr, event, OrviEventTreeBuilderP::TOrviEventNodeKind::Fixed, ACaption, AImageIndex, AEventName, ACreator);
     if (event)
         BuildCodeBlockNodeList(bind.BindNode(), *event);
 }
 
-void TOrviEventTreeBuilder::AddGroup(const QString &AEventName, const QString &ACaption, int AImageIndex,
-                                     int AObjImageIndex)
+OrviNodeBindsP::TOrviGroupNodeBind &TOrviEventTreeBuilder::AddGroup(OrviNodeBindsP::TOrviGroupInfo AInfo)
 {
-    TGxTreeNode &group =
-        Add<OrviEventTreeBuilderP::TOrviEventNodeBind>(nullptr, nullptr, ACaption, AImageIndex, AEventName)
-            .BindNode();
-    for (int i = 0; i < FFormula.Count(); ++i) {
-        TOrviClientEventHandler *handler = FFormula.Items(i);
-        if (handler->EventName() != AEventName)
-            continue;
-        TOrviNodeBind &obj = Add<OrviEventTreeBuilderP::TOrviEventObjNodeBind>(&group, handler, AObjImageIndex);
-        BuildCodeBlockNodeList(obj.BindNode(), *handler);
-    }
+    auto &group = Add<OrviNodeBindsP::TOrviGroupNodeBind>(nullptr, std::move(AInfo));
+    for (int i = 0; i < FFormula.Count(); ++i)
+        if (OrviEventTreeBuilderP::IsGroupObj(group.Info(), *FFormula.Items(i)))
+            BuildObjNode(group, *FFormula.Items(i));
+    group.BindNode().Collapse();
+    return group;
+}
+
+TOrviNodeBind &TOrviEventTreeBuilder::BuildObjNode(OrviNodeBindsP::TOrviGroupNodeBind &AGroup,
+                                                   TOrviClientEventHandler &AHandler)
+{
+    TOrviNodeBind &obj = Add<OrviNodeBindsP::TOrviEventObjNodeBind>(&AGroup.BindNode(), &AHandler, AGroup);
+    BuildCodeBlockNodeList(obj.BindNode(), AHandler);
+    obj.BindNode().Collapse();
+    obj.UpdateNodeCaption();
+    return obj;
 }
 
 void TOrviEventTreeBuilder::BuildCodeBlockNodeList(TGxTreeNode &AParentNode, TOrviClientEventHandler &AEvent)
 {
     for (int i = 0; i < AEvent.GetCount(); ++i)
-        Add<OrviEventTreeBuilderP::TOrviBlockNodeBind>(&AParentNode, &AEvent, AEvent.GetCodeBlock(i));
+        BuildCodeBlockNode(AParentNode, AEvent, *AEvent.GetCodeBlock(i));
+}
+
+TOrviNodeBind &TOrviEventTreeBuilder::BuildCodeBlockNode(TGxTreeNode &AParentNode, TOrviClientEventHandler &AEvent,
+                                                         TOrviClientCodeBlock &ACodeBlock)
+{
+    TOrviNodeBind &bind = Add<OrviNodeBindsP::TOrviBlockNodeBind>(&AParentNode, &AEvent, &ACodeBlock);
+    bind.UpdateNodeCaption();
+    return bind;
 }
 
 void TOrviEventTreeBuilder::BuildFormTree(bool IsHasStateNode)
 {
+    using namespace OrviEventTreeBuilderP;
     const TOrviUpdateScope update(FTree);
     FTree.Tree().Clear();
     const bool isForm = FBizTemplate && FBizTemplate->GetTemplateType() == QStringLiteral("form");
     AddFixedEvent(QStringLiteral("onNewForm"), QStringLiteral("新建打开表单后"), 14,
-                  [](TOrviClientFormula &F) { return F.AddNewFormEvent(); });
+                  [](TOrviClientFormula &A) { return A.AddNewFormEvent(); });
     if (isForm) {
         AddFixedEvent(QStringLiteral("onOpenForm"), QStringLiteral("修改打开表单后"), 16,
-                      [](TOrviClientFormula &F) { return F.AddOpenFormEvent(); });
+                      [](TOrviClientFormula &A) { return A.AddOpenFormEvent(); });
         AddFixedEvent(QStringLiteral("onBeforeSave"), QStringLiteral("保存表单前"), 1,
-                      [](TOrviClientFormula &F) { return F.AddBeforeSaveEvent(); });
+                      [](TOrviClientFormula &A) { return A.AddBeforeSaveEvent(); });
         AddFixedEvent(QStringLiteral("onSavedForm"), QStringLiteral("保存表单后"), 2,
-                      [](TOrviClientFormula &F) { return F.AddAfterSaveEvent(); });
+                      [](TOrviClientFormula &A) { return A.AddAfterSaveEvent(); });
     }
     AddFixedEvent(QStringLiteral("onActivateView"), QStringLiteral("表单激活"), 16,
-                  [](TOrviClientFormula &F) { return F.AddActivateViewEvent(); });
-    AddGroup(QStringLiteral("onValuedChanged"), QStringLiteral("值变化"), 58, 63);
-    AddGroup(QStringLiteral("onToolBarBtnClick"), QStringLiteral("工具栏按钮单击"), 62, 59);
-    AddGroup(QStringLiteral("onCellEllipsisBtnClick"), QStringLiteral("单元格按钮单击"), 60, 63);
-    if (TOrviBizTemplateHelper::HasDetailTable(FBizTemplate)) {
-        AddGroup(QStringLiteral("onDataListRowClick"), QStringLiteral("明细表数据行单击事件"), 65, 50);
-        AddGroup(QStringLiteral("onDataListRowDblClick"), QStringLiteral("明细表数据行双击事件"), 65, 50);
-    }
+                  [](TOrviClientFormula &A) { return A.AddActivateViewEvent(); });
+    for (const TGroupRow &row : FormGroups)
+        AddGroup(GroupInfo(row));
+    if (TOrviBizTemplateHelper::HasDetailTable(FBizTemplate))
+        for (const TGroupRow &row : DetailRowGroups)
+            AddGroup(GroupInfo(row));
     AddRegisterGroups();
-    AddGroup(QStringLiteral("onFormTimer"), QStringLiteral("定时器"), 113, 77);
-    AddGroup(QStringLiteral("onFormShortCut"), QStringLiteral("快捷键"), 138, 139);
-    AddGroup(QStringLiteral("onFormClipboardChanged"), QStringLiteral("系统剪贴板变化"), 24, 26);
-    AddGroup(QStringLiteral("onDeviceNotify"), QStringLiteral("设备监听"), 85, -1);
+    for (const TGroupRow &row : FormCtrlGroups)
+        AddGroup(GroupInfo(row));
     if (IsHasStateNode && isForm)
         AddStateNodes();
     AddVoipNodes();
@@ -309,15 +237,15 @@ void TOrviEventTreeBuilder::BuildFormTree(bool IsHasStateNode)
 
 void TOrviEventTreeBuilder::BuildFormListTree(bool HasDbClickRowEvent)
 {
+    using namespace OrviEventTreeBuilderP;
     const TOrviUpdateScope update(FTree);
     FTree.Tree().Clear();
-    AddGroup(QStringLiteral("onFormListToolBarBtnClick"), QStringLiteral("工具栏按钮单击"), 62, 59);
-    FBinds.back()->BindNode().Expand();
+    AddGroup(GroupInfo(FormListToolBar)).BindNode().Expand();
     if (HasDbClickRowEvent)
         AddFixedEvent(QStringLiteral("onFormListRowDbClick"), QStringLiteral("双击数据行"), 65,
-                      [](TOrviClientFormula &F) { return F.AddFormListRowDbClickEvent(); });
-    AddGroup(QStringLiteral("onFormListTimer"), QStringLiteral("定时器"), 113, 77);
-    AddGroup(QStringLiteral("onFormListShortCut"), QStringLiteral("快捷键"), 138, 139);
+                      [](TOrviClientFormula &A) { return A.AddFormListRowDbClickEvent(); });
+    for (const TGroupRow &row : FormListCtrlGroups)
+        AddGroup(GroupInfo(row));
     UpdateNodeCaption();
 }
 
@@ -326,7 +254,7 @@ void TOrviEventTreeBuilder::BuildScriptTree(TOrviVornGridNaviTreeView &AScriptTr
     const TOrviUpdateScope update(AScriptTree);
     AScriptTree.Tree().Clear();
     TGxTreeNode &node = *AScriptTree.Tree().AddNode(nullptr);
-    FBinds.push_back(std::make_unique<OrviEventTreeBuilderP::TOrviScriptNodeBind>(*this, node, nullptr));
+    FBinds.push_back(std::make_unique<OrviNodeBindsP::TOrviScriptNodeBind>(*this, node, nullptr));
     FBinds.back()->UpdateNodeCaption();
 }
 
@@ -335,52 +263,57 @@ void TOrviEventTreeBuilder::AddRegisterGroups()
     FOutObjEventGroupList.clear();
     if (!FEventRegister)
         return;
-    for (const TOrviEventTypeRegisterItem &item : FEventRegister->RegisterList()) {
-        TGxTreeNode &group = Add<OrviEventTreeBuilderP::TOrviEventNodeBind>(
-                                 nullptr, nullptr, item.ClassCaption + item.EventCaption, item.EventImageIndex,
-                                 QString())
-                                 .BindNode();
-        FOutObjEventGroupList.emplace_back(&group, &item);
-        for (int i = 0; i < FFormula.Count(); ++i) {
-            auto *handler = dynamic_cast<TOrviSingleObjEventHandler *>(FFormula.Items(i));
-            if (!handler || handler->EventName() != item.EventName || handler->ObjClassName != item.ClassName)
-                continue;
-            TOrviNodeBind &obj = Add<OrviEventTreeBuilderP::TOrviEventObjNodeBind>(
-                &group, handler, item.ClassImageIndex, item.ClassCaption);
-            BuildCodeBlockNodeList(obj.BindNode(), *handler);
-        }
-    }
+    for (const TOrviEventTypeRegisterItem &item : FEventRegister->RegisterList())
+        FOutObjEventGroupList.push_back(&AddGroup({item.EventName, item.ClassCaption + item.EventCaption,
+                                                   item.EventImageIndex, item.ClassImageIndex,
+                                                   OrviNodeBindsP::TOrviObjKind::Registered, item.ClassCaption,
+                                                   {}, &item}));
 }
 
+// Each pre-bound event's object is added to its group when missing; the
+// last one is made current, expanded with its group.
 void TOrviEventTreeBuilder::BindRegisteredEvents()
 {
     if (!FEventRegister)
         return;
+    TOrviNodeBind *last = nullptr;
     for (const TOrviBindEvent &bindEvent : FEventRegister->BindEventList()) {
         const auto group = std::find_if(
-            FOutObjEventGroupList.begin(), FOutObjEventGroupList.end(), [&bindEvent](const auto &AGroup) {
-                return AGroup.second->EventName == bindEvent.EventName &&
-                       AGroup.second->ClassName == bindEvent.ClassName;
+            FOutObjEventGroupList.begin(), FOutObjEventGroupList.end(), [&bindEvent](const auto *AGroup) {
+                return AGroup->Info().Item->EventName == bindEvent.EventName &&
+                       AGroup->Info().Item->ClassName == bindEvent.ClassName;
             });
         if (group == FOutObjEventGroupList.end())
             throw EOrviException(QStringLiteral("%1的事件%2未找到,请联系开发人员检查!")
                                      .arg(bindEvent.ClassName, bindEvent.EventName));
+        last = (*group)->FindRegisteredObj(bindEvent.ObjectID);
+        if (!last)
+            last = &(*group)->AddRegisteredObj(bindEvent.ObjectID,
+                                               OrviNodeBindsP::RequireDesignerInfo(FFormulaManagerView.Caller())
+                                                   .GetComponentNameByID(bindEvent.ObjectID));
     }
+    if (!last)
+        return;
+    last->BindNode().Expand();
+    last->BindNode().Parent()->Expand();
+    FTree.ChangeCurrent(QPoint(FTree.TreeColumn(), last->BindNode().RowIndex()), true, false);
 }
 
 void TOrviEventTreeBuilder::AddStateNodes()
 {
     using OrviEventTreeBuilderP::FindStateEvent;
-    TGxTreeNode &root = Add<OrviEventTreeBuilderP::TOrviEventNodeBind>(nullptr, nullptr, QStringLiteral("状态改变"),
-                                                                       64, QStringLiteral("onStateValueEdit"))
-                            .BindNode();
+    using OrviEventTreeBuilderP::TOrviEventNodeKind;
+    TGxTreeNode &root =
+        Add<OrviEventTreeBuilderP::TOrviEventNodeBind>(nullptr, nullptr, TOrviEventNodeKind::Root,
+                                                       QStringLiteral("状态改变"), 64, QStringLiteral("onStateValueEdit"))
+            .BindNode();
     const auto addPair = [this, &root](const QString &ACaption, TOrviField *AField) {
         const auto addOne = [&](const QString &AEventName, const QString &ASuffix,
                                 TOrviClientEventHandler *(TOrviClientFormula::*AAdd)()) {
             Add<OrviEventTreeBuilderP::TOrviEventNodeBind>(
-                &root, FindStateEvent(FFormula, AEventName, AField), ACaption + ASuffix, -1, AEventName,
-                [AField, AAdd](TOrviClientFormula &F) {
-                    TOrviClientEventHandler *event = (F.*AAdd)();
+                &root, FindStateEvent(FFormula, AEventName, AField), TOrviEventNodeKind::Fixed, ACaption + ASuffix,
+                -1, AEventName, [AField, AAdd](TOrviClientFormula &A) {
+                    TOrviClientEventHandler *event = (A.*AAdd)();
                     static_cast<TOrviStateEventHandler *>(event)->UpdateStateBind(AField, !AField);
                     return event;
                 });
@@ -401,14 +334,16 @@ void TOrviEventTreeBuilder::AddStateNodes()
 
 void TOrviEventTreeBuilder::AddVoipNodes()
 {
-    TGxTreeNode &root = Add<OrviEventTreeBuilderP::TOrviEventNodeBind>(nullptr, nullptr, QStringLiteral("通讯"), 140,
+    using OrviEventTreeBuilderP::TOrviEventNodeKind;
+    TGxTreeNode &root = Add<OrviEventTreeBuilderP::TOrviEventNodeBind>(nullptr, nullptr, TOrviEventNodeKind::Root,
+                                                                       QStringLiteral("通讯"), 140,
                                                                        QStringLiteral("onVoipCallBack"))
                             .BindNode();
     for (const OrviEventTreeBuilderP::TVoipNode &voip : OrviEventTreeBuilderP::VoipNodes) {
         TOrviClientEventHandler *event = (FFormula.*voip.Getter)();
         TOrviNodeBind &bind = Add<OrviEventTreeBuilderP::TOrviEventNodeBind>(
-            &root, event, OrviEventTreeBuilderP::EventCaption(event->EventName()), voip.ImageIndex,
-            event->EventName());
+            &root, event, TOrviEventNodeKind::Voip, OrviEventTreeBuilderP::EventCaption(event->EventName()),
+            voip.ImageIndex, event->EventName());
         BuildCodeBlockNodeList(bind.BindNode(), *event);
     }
 }
@@ -417,4 +352,28 @@ void TOrviEventTreeBuilder::UpdateNodeCaption()
 {
     for (const std::unique_ptr<TOrviNodeBind> &bind : FBinds)
         bind->UpdateNodeCaption();
+}
+
+void TOrviEventTreeBuilder::SetChanged()
+{
+    FFormulaManagerView.SetChanged();
+}
+
+void TOrviEventTreeBuilder::DeleteNode(TGxTreeNode &ANode)
+{
+    const auto dropped = std::stable_partition(FBinds.begin(), FBinds.end(), [&ANode](const auto &ABind) {
+        return !OrviEventTreeBuilderP::IsInSubtree(&ABind->BindNode(), ANode);
+    });
+    for (auto it = dropped; it != FBinds.end(); ++it)
+        FFormulaManagerView.DeferFree(std::move(*it));
+    FBinds.erase(dropped, FBinds.end());
+    FFormulaManagerView.DeferFree(ANode.Delete(false));
+}
+
+void TOrviEventTreeBuilder::ReplaceBlock(const TOrviClientCodeBlock &AOld, TOrviClientCodeBlock &ANew)
+{
+    for (const std::unique_ptr<TOrviNodeBind> &bind : FBinds)
+        if (auto *block = dynamic_cast<OrviNodeBindsP::TOrviBlockNodeBind *>(bind.get());
+            block && block->Block() == &AOld)
+            block->SetBlock(ANew);
 }

@@ -17,7 +17,8 @@ the client's own scheme, a greeting page and a missing one.
             .../app/计划任务/1, "图形订单 SO0100", the first shape
             form of shape_forms.py, whose button 审核 runs its handler,
             "应用导航", .../app/catalog, "设计 销售订单", the template
-            designer on .../app/销售订单/design, "设计 客户档案", the
+            designer on .../app/销售订单/design (its "填表公式(n)" opens the
+            client formula editor on the order's formula), "设计 客户档案", the
             space layout designer on .../app/客户档案/design, under
             "系统管理" "邮件设置",
             .../admin/service/mail, "EDI设置", .../admin/edi/1,

@@ -1,4 +1,4 @@
-#include "logicdesign/LogicDesignTestBed.h"
+#include "ClientFormulaEditorFixture.h"
 
 #include "ClientEventView.h"
 #include "ClientFormulaManageView.h"
@@ -17,60 +17,6 @@
 namespace clientformulaeditortest {
 
 using namespace logicdesigntest;
-
-const QString TwoButtons = QStringLiteral(
-    R"({"version":1,"codeBlockList":[{"codeTemplateType":"conditionBlock","caption":"块1"},)"
-    R"({"codeTemplateType":"conditionBlock","caption":"块2"}],"eventList":[)"
-    R"({"triggerEvent":"onToolBarBtnClick","triggerObjList":{"name":"btnA","caption":"甲"},"codeBlockList":["块1"]},)"
-    R"({"triggerEvent":"onNewForm","triggerObjList":"","codeBlockList":["块2"]},)"
-    R"({"triggerEvent":"onToolBarBtnClick","triggerObjList":{"name":"btnB","caption":"乙"},"codeBlockList":["块2","块1"]}]})");
-
-class TClientFormulaEditorTest : public TLogicDesignFixture
-{
-protected:
-    // The editor as Execute prepares it, before it is shown.
-    std::unique_ptr<TClientFormulaManageView> OpenEditor(const plat::JsonPtr &AFormulaJo,
-                                                         const TOrviEventRegister *ARegister = nullptr,
-                                                         unsigned ACallerFaces = cfAll)
-    {
-        auto editor = std::make_unique<TClientFormulaManageView>();
-        TOrviClientFormulaViewParam param;
-        param.Caller = Caller.Caller(ACallerFaces);
-        param.ClientFormula = AFormulaJo;
-        param.BizTemplate = Template.get();
-        param.PrivilegeManager = &Template->PrivilegeManager();
-        editor->InitParam(param);
-        Built = editor->InitView(AFormulaJo, Template.get(), ARegister);
-        if (Built)
-            editor->UpdateView();
-        return editor;
-    }
-    static QStringList Captions(const TGxTreeNode *AParent, TOrviVornGridNaviTreeView &ATree)
-    {
-        QStringList result;
-        if (!AParent) {
-            for (int i = 0; i < ATree.Tree().RootItemCount(); ++i)
-                result << ATree.Tree().RootItems(i)->Caption();
-            return result;
-        }
-        for (int i = 0; i < AParent->ChildCount(); ++i)
-            result << AParent->FindItem(i)->Caption();
-        return result;
-    }
-    static TGxTreeNode *Root(TOrviVornGridNaviTreeView &ATree, const QString &ACaption)
-    {
-        for (int i = 0; i < ATree.Tree().RootItemCount(); ++i)
-            if (ATree.Tree().RootItems(i)->Caption() == ACaption)
-                return ATree.Tree().RootItems(i);
-        return nullptr;
-    }
-    static void Select(TOrviVornGridNaviTreeView &ATree, TGxTreeNode &ANode)
-    {
-        ATree.ChangeCurrent(QPoint(ATree.TreeColumn(), ANode.RowIndex()), true, false);
-    }
-
-    bool Built = false;
-};
 
 TEST_F(TClientFormulaEditorTest, the_template_type_decides_the_trees_and_their_fixed_events)
 {
@@ -123,6 +69,9 @@ TEST_F(TClientFormulaEditorTest, a_form_lists_its_events_in_order_with_the_state
     TGxTreeNode *buttons = Root(tree, "工具栏按钮单击");
     EXPECT_EQ(Captions(buttons, tree), (QStringList{"甲", "乙"}));
     EXPECT_EQ(Captions(buttons->FindItem(1), tree), (QStringList{"块2", "块1"}));
+    EXPECT_FALSE(buttons->GetExpanded()) << "groups start collapsed";
+    EXPECT_FALSE(buttons->FindItem(1)->GetExpanded()) << "and so do their objects";
+    EXPECT_TRUE(Root(editor->FormListEventTree(), "工具栏按钮单击")->GetExpanded());
     EXPECT_EQ(Captions(Root(tree, "新建打开表单后"), tree), QStringList{"块2"});
     EXPECT_EQ(Root(tree, "定时器")->ImageIndex(), 113);
     TGxTreeNode *voip = Root(tree, "通讯");
@@ -201,6 +150,10 @@ TEST_F(TClientFormulaEditorTest, ok_writes_the_working_copy_into_the_opener_form
     EXPECT_EQ(formulaJo->AsJson(), before);
 
     ASSERT_TRUE(editor->AutoRowHeightBox().isVisibleTo(editor.get()));
+    editor->PageControl().setCurrentIndex(1);
+    EXPECT_FALSE(editor->AutoRowHeightBox().isVisibleTo(editor.get())) << "shown on the form's tab only";
+    editor->PageControl().setCurrentIndex(0);
+    ASSERT_TRUE(editor->AutoRowHeightBox().isVisibleTo(editor.get()));
     editor->AutoRowHeightBox().click();
     EXPECT_TRUE(editor->IsChanged());
     EXPECT_TRUE(editor->Save());
@@ -236,6 +189,7 @@ TEST_F(TClientFormulaEditorTest, a_page_that_refuses_its_save_keeps_its_node_cur
     Select(tree, *Root(tree, "表单激活"));
     QCoreApplication::processEvents();
 
+    EXPECT_TRUE(Spy.Shown.join('\n').contains("处理名称不能为空!")) << Spy.Shown.join('\n').toStdString();
     EXPECT_EQ(editor->CurView(), page) << "the other page is not shown";
     EXPECT_EQ(tree.CurNode(), block);
     EXPECT_FALSE(editor->CloneFormula()->FindEventByName("onActivateView"));

@@ -34,6 +34,7 @@
 namespace TemplateDesignX11_test {
 
 using quilltest::IsDark;
+using quilltest::TextBands;
 using quilltest::TextRuns;
 using quilltest::WaitFor;
 using quilltest::XwdImage;
@@ -95,25 +96,6 @@ int CurrentColumn(const QImage &AImage, const TPictureGrid &ASheet)
 {
     const QList<QRect> headers = Highlights(AImage, QRect(0, 0, AImage.width() / 2, AImage.height()));
     return headers.isEmpty() ? 0 : (headers[0].left() - ASheet.FirstCell.left()) / 73 + 1;
-}
-
-// The runs of rows of AArea that hold a dark pixel, top first: the lines of
-// text one above the other.
-QList<QRect> TextBands(const QImage &AImage, const QRect &AArea)
-{
-    QList<QRect> bands;
-    bool inside = false;
-    for (int y = AArea.top(); y <= AArea.bottom(); ++y) {
-        bool dark = false;
-        for (int x = AArea.left(); x <= AArea.right() && !dark; ++x)
-            dark = IsDark(AImage.pixel(x, y));
-        if (dark && !inside)
-            bands.append(QRect(AArea.left(), y, AArea.width(), 1));
-        else if (dark)
-            bands.back().setBottom(y);
-        inside = dark;
-    }
-    return bands;
 }
 
 // The unit views' title bars: runs of rows whose pixel at AX is the bars' grey.

@@ -1,0 +1,312 @@
+// The client formula editor in the real program on a virtual X display,
+// opened from the template designer of the demo's 销售订单 ("设计 销售订单"
+// handed over as a followed link hands it, its window filled out to the
+// screen so that the editor fits in the page). Through the X server, as a
+// user does, the test clicks "填表公式(n)", selects 工具栏按钮单击, adds a
+// button, adds a 提示框 step to it whose title and message it types in the
+// expression editor, confirms, saves the template with Ctrl+S (Alt+Y to the
+// primary-key question), reads the formula back from the server, opens
+// form 1 and clicks the new 按钮1, whose prompt then comes over the form.
+// Where things are is read from pictures of the page: the dialogs' frame
+// colour gives the editor, the picker and the expression editor, lines of
+// dark pixels the tree's rows, the tool bar's buttons and the strip's.
+
+#include "DemoClientX11.h"
+
+#include "CodeBlockSelectView.h"
+#include "GxTree.h"
+#include "GxTreeNode.h"
+#include "LogicDesignerRegistration.h"
+#include "LogicRegistration.h"
+#include "OrviClientFormula.h"
+#include "OrviVornGridNaviTreeView.h"
+
+#include <gtest/gtest.h>
+
+namespace ClientFormulaEditorX11_test {
+
+using quilltest::TextBands;
+using quilltest::XwdImage;
+
+// The band of the first line of text from the top of a picture.
+QRect FirstTextLine(const QImage &AImage)
+{
+    int top = 0;
+    while (top < AImage.height() && quilltest::TextRuns(AImage, QRect(0, top, AImage.width(), 1)).isEmpty())
+        ++top;
+    return QRect(0, top, AImage.width(), 14);
+}
+
+// The box of the frame colour inside AArea: a dialog over another one.
+QRect FramedBox(const QImage &AImage, const QRect &AArea)
+{
+    QRect box;
+    for (int y = AArea.top(); y <= AArea.bottom(); ++y)
+        for (int x = AArea.left(); x <= AArea.right(); ++x)
+            if (AImage.pixel(x, y) == quilltest::kBoxFrame)
+                box |= QRect(x, y, 1, 1);
+    return box.width() > 100 && box.height() > 60 ? box : QRect();
+}
+
+// The lines of text of AArea that lie ASpacing apart from a neighbour: the rows of a list.
+QList<QRect> SpacedRows(const QImage &AImage, const QRect &AArea, int ASpacing)
+{
+    const QList<QRect> bands = TextBands(AImage, AArea);
+    QList<QRect> rows;
+    for (qsizetype i = 0; i < bands.size(); ++i) {
+        const bool next = i + 1 < bands.size() && qAbs(bands[i + 1].top() - bands[i].top() - ASpacing) <= 1;
+        const bool previous = !rows.isEmpty() && qAbs(bands[i].top() - rows.back().top() - ASpacing) <= 1;
+        if (next || previous)
+            rows << bands[i];
+    }
+    return rows;
+}
+
+// The row of a procedure kind in the picker of a form's new block, as the
+// program's own register lists it; -1 when it does not.
+int PickerRow(const QString &AKind)
+{
+    RegisterLogic();
+    RegisterLogicDesigner();
+    TOrviClientFormula formula;
+    TCodeBlockSelectView picker;
+    picker.InitParam(formula, lsForm);
+    const TGxTree &rows = picker.ProcedureListGrid().Tree();
+    for (int i = 0; i < rows.Count(); ++i)
+        if (rows.Items(i)->Note() == AKind)
+            return i;
+    return -1;
+}
+
+class ClientFormulaEditorX11 : public quilltest::TDemoClientX11Test
+{
+protected:
+    QString Address(const QString &APath) const { return "quillgrid://" + FServer.HostPort() + APath; }
+    QImage PagePicture(testpeer::TXWindow &APage) const
+    {
+        APage = SettledPage();
+        return XwdImage(Picture(APage.Id));
+    }
+    bool Key(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "120"} + AKeys); }
+    bool Type(const QString &AText) const { return XDoTool({"type", "--delay", "40", AText}); }
+    // What xdotool with its arguments printed on the display.
+    QString XDoToolOutput(const QStringList &AArguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", FDisplay.Display());
+        tool.setProcessEnvironment(environment);
+        tool.start("xdotool", AArguments);
+        tool.waitForFinished(20000);
+        return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    }
+    // The shown window titled ATitle, waited for: its id and its rectangle on the screen.
+    testpeer::TXWindow WindowTitled(const QString &ATitle) const
+    {
+        testpeer::TXWindow found;
+        quilltest::WaitFor([&] {
+            const QStringList ids = XDoToolOutput({"search", "--onlyvisible", "--name", "^" + ATitle + "$"})
+                                        .split(u'\n', Qt::SkipEmptyParts);
+            if (ids.isEmpty())
+                return false;
+            found.Id = ids.back().trimmed().toULongLong();
+            const QString info = FDisplay.Info(found.Id);
+            const auto number = [&info](const char *AKey) {
+                const auto match = QRegularExpression(QString::fromLatin1(AKey) + R"(:\s+(-?\d+))").match(info);
+                return match.hasMatch() ? match.captured(1).toInt() : -1;
+            };
+            found.Screen = QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                                 number("Height"));
+            return found.Screen.width() > 0;
+        }, std::chrono::seconds(30));
+        return found;
+    }
+    // The expression editor opened by the "..." button of ADots's line,
+    // AText typed into its expression box and confirmed.
+    bool Express(testpeer::TXWindow &APage, const QRect &AEditor, const QRect &ADots, const QString &AText) const
+    {
+        // The buttons stand 47 pixels left of the editor's right frame.
+        if (!ClickAt(APage.Screen.topLeft() + QPoint(AEditor.right() - 47, ADots.center().y())))
+            return false;
+        // The expression editor reaches below the formula editor; its box ends above its buttons.
+        QImage picture;
+        QRect both;
+        if (!quilltest::WaitFor([&] {
+                picture = XwdImage(Picture(SettledPage().Id));
+                both = quilltest::BoxRect(picture);
+                return both.bottom() > AEditor.bottom() + 5;
+            }, std::chrono::seconds(30)))
+            return false;
+        if (!ClickAt(APage.Screen.topLeft() + QPoint(both.center().x(), both.bottom() - 60)) || !Type(AText))
+            return false;
+        const QList<QRect> lines = TextBands(picture, QRect(both.left() + 4, AEditor.bottom() + 2, both.width() - 8,
+                                                           both.bottom() - AEditor.bottom() - 6));
+        const QList<QRect> buttons = lines.isEmpty() ? QList<QRect>() : quilltest::TextRuns(picture, lines.back(), 8);
+        return buttons.size() >= 2 && ClickAt(APage.Screen.topLeft() + buttons[buttons.size() - 2].center()) &&
+               quilltest::WaitFor([&] {
+                   return quilltest::BoxRect(XwdImage(Picture(SettledPage().Id))).bottom() <= AEditor.bottom() + 5;
+               }, std::chrono::seconds(30));
+    }
+    // "填表公式(n)" clicked: the page, its picture and the editor's box on it.
+    void OpenEditor(testpeer::TXWindow &APage, QImage &APicture, QRect &ABox) const
+    {
+        APicture = PagePicture(APage);
+        // The designer's tool bar ends in 填表公式(n), 业务公式(n), 打印预览, then the short 权限, 调试, 帮助.
+        QList<QRect> wide;
+        for (const QRect &run : quilltest::TextRuns(APicture, FirstTextLine(APicture), 8))
+            if (run.width() > 40)
+                wide << run;
+        ASSERT_GE(wide.size(), 3) << "no template tool bar";
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + wide[wide.size() - 3].center())) << "xdotool failed";
+        ASSERT_TRUE(quilltest::WaitFor([&] {
+            APicture = PagePicture(APage);
+            ABox = quilltest::BoxRect(APicture);
+            return !ABox.isEmpty();
+        }, std::chrono::seconds(30))) << "no formula editor";
+    }
+    // Under 工具栏按钮单击 a new 按钮1 with a 提示框 step titled "问候" saying "你好".
+    void AddGreetingButton(testpeer::TXWindow &APage, QImage &APicture, const QRect &ABox) const
+    {
+        // The tool bar's line of text lies above the button strip's, the lowest two of the dialog.
+        const auto toolBar = [&] {
+            const QList<QRect> lines = TextBands(APicture, ABox.adjusted(4, 30, -4, -4));
+            return quilltest::TextRuns(APicture, lines[lines.size() - 2], 8);
+        };
+        // The tree's rows are its column's lines of text 30 pixels apart; the
+        // seventh, after the five fixed events and 值变化, is 工具栏按钮单击.
+        const QList<QRect> rows =
+            SpacedRows(APicture, QRect(ABox.left() + 40, ABox.top(), 130, ABox.height() - 90), 30);
+        ASSERT_GE(rows.size(), 8) << "no event tree";
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + QPoint(ABox.left() + 100, rows[6].center().y())));
+        // The group offers 添加按钮 and 添加系统内置按钮 (删除按钮 is disabled).
+        APicture = PagePicture(APage);
+        QList<QRect> buttons = toolBar();
+        ASSERT_EQ(buttons.size(), 2) << "not the tool bar of a button group";
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + buttons[0].center()));
+        // The new 按钮1 offers 添加按钮, 添加系统内置按钮, 删除按钮, 添加公式, ...
+        APicture = PagePicture(APage);
+        buttons = toolBar();
+        ASSERT_GE(buttons.size(), 4) << "not the tool bar of a button";
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + buttons[3].center()));
+        ASSERT_NO_FATAL_FAILURE(ChoosePromptStep(APage, APicture, ABox));
+        ASSERT_NO_FATAL_FAILURE(TypePromptTexts(APage, APicture, ABox));
+    }
+    // The procedure picker, inside the editor and framed as it is, answered with 提示框.
+    void ChoosePromptStep(testpeer::TXWindow &APage, QImage &APicture, const QRect &ABox) const
+    {
+        QRect picker;
+        ASSERT_TRUE(quilltest::WaitFor([&] {
+            APicture = PagePicture(APage);
+            picker = FramedBox(APicture, ABox.adjusted(12, 40, -12, -12));
+            return !picker.isEmpty();
+        }, std::chrono::seconds(30))) << "no procedure picker";
+        // Its list's rows are 21 pixels apart.
+        const QList<QRect> kinds =
+            SpacedRows(APicture, QRect(picker.left() + 20, picker.top() + 25, 150, picker.height() - 70), 21);
+        const int promptRow = PickerRow("promptView");
+        ASSERT_GE(promptRow, 0);
+        ASSERT_LT(promptRow, kinds.size());
+        ASSERT_TRUE(
+            ClickAt(APage.Screen.topLeft() + QPoint(kinds[promptRow].left() + 30, kinds[promptRow].center().y())));
+        const QList<QRect> pickerLines = TextBands(APicture, picker.adjusted(4, 30, -4, -4));
+        const QList<QRect> pickerButtons = quilltest::TextRuns(APicture, pickerLines.back(), 8);
+        ASSERT_EQ(pickerButtons.size(), 2);
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + pickerButtons[0].center()));
+    }
+    // The title and the message of the new step typed in the expression editor.
+    void TypePromptTexts(testpeer::TXWindow &APage, QImage &APicture, const QRect &ABox) const
+    {
+        // The step's "..." buttons, right of its fields: 执行条件, 标题, 提示文本.
+        QList<QRect> dots;
+        ASSERT_TRUE(quilltest::WaitFor([&] {
+            APicture = PagePicture(APage);
+            dots = TextBands(APicture, QRect(ABox.right() - 53, ABox.top() + 60, 12, ABox.height() - 140));
+            return dots.size() == 3;
+        }, std::chrono::seconds(30))) << dots.size() << " buttons beside the prompt's fields";
+        ASSERT_TRUE(Express(APage, ABox, dots[1], "\"问候\"")) << "the title's expression was not taken";
+        ASSERT_TRUE(Express(APage, ABox, dots[2], "\"你好\"")) << "the message's expression was not taken";
+    }
+    // "确定", then the template saved.
+    void ConfirmAndSave(testpeer::TXWindow &APage, QImage &APicture, const QRect &ABox) const
+    {
+        // "确定" of the strip: the last but one text of the dialog's lowest line.
+        APicture = PagePicture(APage);
+        const QList<QRect> strip = TextBands(APicture, ABox.adjusted(4, 30, -4, -4));
+        const QList<QRect> okCancel = quilltest::TextRuns(APicture, strip.back(), 8);
+        ASSERT_GE(okCancel.size(), 3);
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + okCancel[okCancel.size() - 2].center()));
+        ASSERT_TRUE(quilltest::WaitFor([&] { return quilltest::BoxRect(PagePicture(APage)).isEmpty(); },
+                                       std::chrono::seconds(30))) << "the editor stayed open";
+        // Ctrl+S until the caption says the template was saved: the tool bars are
+        // rebuilt after the editor, and the primary-key question comes over the page.
+        const auto saved = [this] { return Captions().contains("模板定义:销售订单 - 栖格企业浏览器"); };
+        for (int attempt = 0; attempt < 3 && !saved(); ++attempt) {
+            SettledPage();
+            ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
+            if (quilltest::WaitFor([&] { return !quilltest::BoxRect(PagePicture(APage)).isEmpty(); },
+                                   std::chrono::seconds(15))) {
+                ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
+            }
+            quilltest::WaitFor(saved, std::chrono::seconds(20));
+    }
+    ASSERT_TRUE(saved()) << CaptionsText();
+    }
+    // The stored formula: btnForm_1 runs a block with the prompt step.
+    void ExpectSavedGreeting() const
+    {
+        const plat::JsonPtr formula = FServer.Get("/app/销售订单/template")->Get("clientFormula");
+        ASSERT_TRUE(formula);
+        QString blockName;
+        for (const plat::JsonPtr &event : formula->Get("eventList")->Elements())
+            if (event->Get("triggerObjList") && event->Get("triggerObjList")->GetString("name") == u"btnForm_1")
+                blockName = event->Get("codeBlockList")->At(0)->AsString();
+        ASSERT_FALSE(blockName.isEmpty()) << formula->AsJson().toStdString();
+        QString block;
+        for (const plat::JsonPtr &candidate : formula->Get("codeBlockList")->Elements())
+            if (candidate->GetString("caption") == blockName)
+                block = candidate->AsJson();
+        EXPECT_TRUE(block.contains("\"promptView\"")) << block.toStdString();
+        EXPECT_TRUE(block.contains(R"("viewCaption":"\"问候\"")")) << block.toStdString();
+        EXPECT_TRUE(block.contains(R"("msg":"\"你好\"")")) << block.toStdString();
+    }
+    // Form 1 opened, 按钮1 clicked: the prompt comes over the form.
+    void ClickGreetingOnForm(testpeer::TXWindow &APage, QImage &APicture) const
+    {
+        ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/1")), 0);
+        ASSERT_TRUE(Shows("编辑:销售订单[SO0001]")) << CaptionsText();
+        APicture = PagePicture(APage);
+        // The form's tool bar: 保存, 导出Excel, 保存到文件, 加载表单文件, 审批, then the new 按钮1.
+        const QList<QRect> formButtons = quilltest::TextRuns(APicture, FirstTextLine(APicture), 8);
+        ASSERT_GE(formButtons.size(), 6);
+        ASSERT_TRUE(quilltest::BoxRect(APicture).isEmpty()) << "a ABox before the click";
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + formButtons[5].center()));
+        // The prompt "问候" with "你好" comes over the form.
+        EXPECT_TRUE(quilltest::WaitFor([&] { return !quilltest::BoxRect(PagePicture(APage)).isEmpty(); },
+                                       std::chrono::seconds(30)))
+            << "no prompt over the form";
+    }
+};
+
+} // namespace ClientFormulaEditorX11_test
+
+using namespace ClientFormulaEditorX11_test;
+
+TEST_F(ClientFormulaEditorX11, a_user_adds_a_greeting_button_in_the_formula_editor_saves_and_the_form_greets)
+{
+    Start();
+    ASSERT_EQ(FClient->Settings(), 0);
+    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
+    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
+    ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
+    const testpeer::TXWindow browser = WindowTitled("模板设计-销售订单 - 栖格企业浏览器");
+    XDoTool({"windowmove", QString::number(browser.Id), "0", "0"});
+    XDoTool({"windowsize", QString::number(browser.Id), "1600", "1000"});
+    testpeer::TXWindow page;
+    QImage picture;
+    QRect box;
+    ASSERT_NO_FATAL_FAILURE(OpenEditor(page, picture, box));
+    ASSERT_NO_FATAL_FAILURE(AddGreetingButton(page, picture, box));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndSave(page, picture, box));
+    ASSERT_NO_FATAL_FAILURE(ExpectSavedGreeting());
+    ClickGreetingOnForm(page, picture);
+}
