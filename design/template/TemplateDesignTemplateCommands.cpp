@@ -13,6 +13,7 @@
 #include "OrviMessageLayer.h"
 #include "OrviUserTemplate.h"
 #include "DycTableView.h"
+#include "ErrorView.h"
 #include "GxCustomDataGrid.h"
 #include "OrviSrcTemplate.h"
 #include "OrviTableMap.h"
@@ -100,6 +101,10 @@ void TTemplateDesignView::BuildTemplateCommands()
         RefreshBtnCaptions();
     });
     connect(btnPrivilege, &QAction::triggered, this, [this] { EditPrivileges(FTemplateCommandHelper.get()); });
+    connect(btnFuncs, &QAction::triggered, this, [this] {
+        ShowingException([this] { DesignDataSpecs(); });
+        RefreshBtnCaptions();
+    });
     connect(btnGridPreview, &QAction::triggered, this, [this] {
         if (TGxCustomDataGrid *grid = RequireActiveGrid())
             PreviewGrid(*grid);
