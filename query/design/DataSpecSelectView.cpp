@@ -6,6 +6,11 @@
 #include "OrviDataRow.h"
 #include "OrviDataSpecDefine.h"
 #include "OrviDataTable.h"
+#include "OrviDropListDataSpecDefine.h"
+#include "OrviJoinOnDataSrcDefine.h"
+#include "OrviListDataSpecDefine.h"
+#include "OrviTableMap.h"
+#include "OrviTreeSelectDataSpecDefine.h"
 #include "OrviException.h"
 #include "OrviDataSpecCatalogManager.h"
 #include "OrviDataSpecDefineManager.h"
@@ -17,7 +22,6 @@
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviRunSpecManager.h"
 #include "OrviSession.h"
-#include "OrviTableMap.h"
 #include "OrviTemplateBuffer.h"
 #include "OrviTemplateFuncTest.h"
 #include "OrviTemplateFunctions.h"
@@ -580,6 +584,7 @@ void TDataSpecSelectView::DoNew(std::unique_ptr<TOrviDataSpecDefine> ACopyOf)
         const plat::JsonPtr json = plat::TJsonNode::Object();
         json->SetInteger(QStringLiteral("type"), kind);
         define = TOrviDataSpecReader::ReadDataSpec(json, nullptr);
+        InitNewDefine(*define);
     }
     define->AccessPrivilege = node == FSelfTempSortPrivateNode ? apPrivate : apPublic;
     if (!RunDesignView(*define))
@@ -670,6 +675,39 @@ void TDataSpecSelectView::FormSaved(const QString &, const QString &AFormId, con
     ChooseNode(node);
     if (AFormId != FEditDataSpecName)
         FNewDataSpecName = AFormId;
+}
+
+void TDataSpecSelectView::InitNewDefine(TOrviDataSpecDefine &ADefine) const
+{
+    // A form template's own tables are the first place to take values from.
+    const bool isForm = FOwnerTemplate->GetTemplateType() == u"form";
+    const QString ownTemplate = QStringLiteral("本模板");
+    switch (ADefine.DataSpecType()) {
+    case lrtDropList: {
+        auto &dropList = static_cast<TOrviDropListDataSpecDefine &>(ADefine);
+        dropList.IsDataFromTable = true;
+        if (isForm)
+            dropList.TableValueDefine().TablePath = ownTemplate;
+        break;
+    }
+    case lrtListSelect: {
+        auto &listSelect = static_cast<TOrviListSelectDefine &>(ADefine);
+        listSelect.ViewSize = {860, 564};
+        if (isForm)
+            listSelect.DataSrcConfigEx().AddTableJoin(FOwnerTemplate, FOwnerTemplate->GetMasterTableMap(), ownTemplate);
+        break;
+    }
+    case lrtTreeSelect: {
+        auto &tree = static_cast<TOrviTreeSelectDataSpecDefine &>(ADefine);
+        tree.IsDataFromTable = true;
+        tree.ViewSize = {360, 495};
+        if (isForm)
+            tree.GetTreeTableValueDefine().TablePath = ownTemplate;
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void TDataSpecSelectView::DoCopy()

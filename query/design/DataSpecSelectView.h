@@ -141,6 +141,8 @@ private:
     void DoSelect();
     void DoClear();
     void DoNew(std::unique_ptr<TOrviDataSpecDefine> ACopyOf);
+    // A new definition's settings by kind.
+    void InitNewDefine(TOrviDataSpecDefine &ADefine) const;
     void DoCopy();
     void DoEdit();
     void DoDelete();

@@ -9,6 +9,10 @@
 #include "QueryDlg.h"
 #include "OrviDataSpecCatalogManager.h"
 #include "OrviDataSpecDefineManager.h"
+#include "OrviDropListDataSpecDefine.h"
+#include "OrviJoinOnDataSrcDefine.h"
+#include "OrviListDataSpecDefine.h"
+#include "OrviTreeSelectDataSpecDefine.h"
 #include "OrviMessageLayer.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviTemplateFuncTest.h"
@@ -427,4 +431,48 @@ TEST_F(DataSpecSelectViewTest, a_global_interface_edited_in_its_form_dialog_take
     CatalogManager.GetDataSpecCaption(QStringLiteral("0"), QStringLiteral("func_code1"), caption);
     EXPECT_EQ(caption, QStringLiteral("合同号码"));
     EXPECT_TRUE(Selected.isEmpty()) << "an edit chooses nothing";
+}
+
+TEST_F(DataSpecSelectViewTest, a_new_interface_of_a_form_template_takes_its_values_from_the_own_tables)
+{
+    Owner.SetTemplateType(QStringLiteral("form"));
+    View.UpdateOwnerTemplate(&Owner);
+    View.SetDesignStyle(true);
+    ASSERT_TRUE(View.LoadCatalogTree());
+    QStringList settings;
+    const auto record = [&settings](const TOrviBizPageService &, TOrviUserTemplate *, TOrviDataSpecDefine &ADefine) {
+        if (auto *dropList = dynamic_cast<TOrviDropListDataSpecDefine *>(&ADefine))
+            settings << QStringLiteral("%1 %2").arg(dropList->IsDataFromTable).arg(dropList->TableValueDefine().TablePath);
+        if (auto *tree = dynamic_cast<TOrviTreeSelectDataSpecDefine *>(&ADefine))
+            settings << QStringLiteral("%1 %2 %3x%4")
+                            .arg(tree->IsDataFromTable)
+                            .arg(tree->GetTreeTableValueDefine().TablePath)
+                            .arg(tree->ViewSize.x())
+                            .arg(tree->ViewSize.y());
+        if (auto *list = dynamic_cast<TOrviListSelectDefine *>(&ADefine)) {
+            const TOrviJoinOnDataSrcDefine &source = list->DataSrcConfigEx();
+            settings << QStringLiteral("%1 %2 %3 %4x%5")
+                            .arg(source.Count())
+                            .arg(source.Count() ? source.Items(0)->TablePath : QString())
+                            .arg(source.Count() && source.Items(0)->BizTempalte != nullptr)
+                            .arg(list->ViewSize.x())
+                            .arg(list->ViewSize.y());
+        }
+        return false;
+    };
+    const TOrviDataSpecType kinds[] = {lrtDropList, lrtListSelect, lrtTreeSelect};
+    std::vector<TDataSpecSelectView::TDesignRunner> kept;
+    for (TOrviDataSpecType kind : kinds)
+        kept.push_back(TDataSpecSelectView::SetDesignView(kind, record));
+
+    for (TOrviDataSpecType kind : kinds) {
+        View.SelectKind(kind);
+        View.ChooseNode(View.PrivateNode());
+        View.mniAdd->trigger();
+    }
+
+    for (std::size_t index = 0; index < kept.size(); ++index)
+        TDataSpecSelectView::SetDesignView(kinds[index], kept[index]);
+    EXPECT_EQ(settings, (QStringList{"1 本模板", "1 本模板 1 860x564", "1 本模板 360x495"}));
+    EXPECT_EQ(Owner.Functions().Count(), 2) << "a cancelled designer adds nothing";
 }
