@@ -188,6 +188,25 @@ inline QList<QRect> TextRuns(const QImage &AImage, const QRect &AArea, int AGap 
     return runs;
 }
 
+// The runs of rows of AArea that hold a dark pixel, top first: the lines of
+// text one above the other.
+inline QList<QRect> TextBands(const QImage &AImage, const QRect &AArea)
+{
+    QList<QRect> bands;
+    bool inside = false;
+    for (int y = AArea.top(); y <= AArea.bottom(); ++y) {
+        bool dark = false;
+        for (int x = AArea.left(); x <= AArea.right() && !dark; ++x)
+            dark = IsDark(AImage.pixel(x, y));
+        if (dark && !inside)
+            bands.append(QRect(AArea.left(), y, AArea.width(), 1));
+        else if (dark)
+            bands.back().setBottom(y);
+        inside = dark;
+    }
+    return bands;
+}
+
 // The buttons of the message box, left to right: the text runs of the band
 // above its lowest dark row, which is the default button's dark frame.
 inline QList<QRect> BoxButtons(const QImage &AImage)

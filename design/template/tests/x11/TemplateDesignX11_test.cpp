@@ -30,7 +30,7 @@
 
 namespace TemplateDesignX11_test {
 
-using quilltest::IsDark;
+using quilltest::TextBands;
 using quilltest::TextRuns;
 using quilltest::WaitFor;
 using quilltest::XwdImage;
@@ -84,25 +84,6 @@ TPictureGrid GridAt(const QImage &AImage, const QRect &AArea)
     const QRect &column = headers[0];
     const QRect &row = headers[1];
     return {QRect(QPoint(column.left(), row.top()), QSize(column.width(), row.height()))};
-}
-
-// The runs of rows of AArea that hold a dark pixel, top first: the lines of
-// text one above the other.
-QList<QRect> TextBands(const QImage &AImage, const QRect &AArea)
-{
-    QList<QRect> bands;
-    bool inside = false;
-    for (int y = AArea.top(); y <= AArea.bottom(); ++y) {
-        bool dark = false;
-        for (int x = AArea.left(); x <= AArea.right() && !dark; ++x)
-            dark = IsDark(AImage.pixel(x, y));
-        if (dark && !inside)
-            bands.append(QRect(AArea.left(), y, AArea.width(), 1));
-        else if (dark)
-            bands.back().setBottom(y);
-        inside = dark;
-    }
-    return bands;
 }
 
 // The unit views' title bars: runs of rows whose pixel at AX is the bars' grey.

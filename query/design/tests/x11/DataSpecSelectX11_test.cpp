@@ -19,29 +19,10 @@
 namespace DataSpecSelectX11_test {
 
 using quilltest::BoxRect;
-using quilltest::IsDark;
+using quilltest::TextBands;
 using quilltest::TextRuns;
 using quilltest::WaitFor;
 using quilltest::XwdImage;
-
-// The lines of text inside AArea, top first: runs of rows holding dark
-// pixels, each spanning AArea's width.
-QList<QRect> TextLines(const QImage &AImage, const QRect &AArea)
-{
-    QList<QRect> lines;
-    bool inside = false;
-    for (int y = AArea.top(); y <= AArea.bottom(); ++y) {
-        bool dark = false;
-        for (int x = AArea.left(); x <= AArea.right() && !dark; ++x)
-            dark = IsDark(AImage.pixel(x, y));
-        if (dark && !inside)
-            lines.append(QRect(AArea.left(), y, AArea.width(), 1));
-        else if (dark)
-            lines.back().setBottom(y);
-        inside = dark;
-    }
-    return lines;
-}
 
 class DataSpecSelectX11 : public quilltest::TDemoClientX11Test
 {
@@ -96,7 +77,7 @@ TEST_F(DataSpecSelectX11, a_user_opens_the_catalogue_from_the_designer_and_a_glo
     // The left column: the title "模板" with its refresh button, then the
     // nodes 全局, 本模板(3), 私有(0) and the current (white on blue) 公开(3).
     const QList<QRect> nodes =
-        TextLines(picture, QRect(catalogue.left() + 25, catalogue.top() + 24, 120, catalogue.height() / 2));
+        TextBands(picture, QRect(catalogue.left() + 25, catalogue.top() + 24, 120, catalogue.height() / 2));
     ASSERT_GE(nodes.size(), 4) << "the catalogue's left column shows " << nodes.size() << " lines";
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + QPoint(nodes[1].left() + 10, nodes[1].center().y())));
     ASSERT_TRUE(Asked("POST /app/query/t/0/列表选择")) << FServer.Paths().join(", ").toStdString();
@@ -105,7 +86,7 @@ TEST_F(DataSpecSelectX11, a_user_opens_the_catalogue_from_the_designer_and_a_glo
     const QRect list(catalogue.left() + 200, catalogue.top() + 110, catalogue.width() - 240, catalogue.height() / 2);
     QList<QRect> rows;
     ASSERT_TRUE(WaitFor([&] {
-        rows = TextLines(XwdImage(Picture(page.Id)), list);
+        rows = TextBands(XwdImage(Picture(page.Id)), list);
         return rows.size() >= 3;
     }, std::chrono::seconds(30))) << "the global list shows " << rows.size() << " lines";
     const QPoint first = page.Screen.topLeft() + QPoint(list.left() + 60, rows[1].center().y());
