@@ -827,7 +827,8 @@ void TDataSpecSelectView::SetDesignStyle(bool AValue)
     FIsDesignStyle = AValue;
     if (!AValue)
         FBizViewContent = nullptr;
-    for (QWidget *widget : std::initializer_list<QWidget *>{btnClear, btnOk, edtSearch, btnTemplateLocate})
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{btnClear, btnOk, edtSearch, btnTemplateLocate, btnRefreshTemplateTree})
         widget->setVisible(!AValue);
     for (QTreeWidgetItem *node : FOtherSortNodeList)
         node->setHidden(AValue);
@@ -838,8 +839,10 @@ void TDataSpecSelectView::SetDesignStyle(bool AValue)
 }
 
 void TDataSpecSelectView::PositionOn(const QString &ATemplateID, const QString &ADataSpecName,
-                                     TOrviDataSpecType ADataSpecType)
+                                     TOrviDataSpecType ADataSpecType, bool AIsFirstLoad)
 {
+    if (ADataSpecName.isEmpty())
+        return ChooseNode(AIsFirstLoad ? FGlobleSortNode : CurrentNode());
     QTreeWidgetItem *node = FGlobleSortNode;
     if (ATemplateID.compare(u"self", Qt::CaseInsensitive) == 0 && FOwnerTemplate)
         node = FSelfTempSortNode;
@@ -855,13 +858,14 @@ void TDataSpecSelectView::PositionOn(const QString &ATemplateID, const QString &
 bool TDataSpecSelectView::ShowDataSpecView(const QString &ATemplateID, const QString &ADataSpecName,
                                            TOrviDataSpecType ADataSpecType)
 {
+    const bool isFirstLoad = !FTreeLoaded;
     if (!LoadCatalogTree())
         return false;
     SetDesignStyle(false);
     FNewDataSpecName.clear();
     ShowingException([&] {
         try {
-            PositionOn(ATemplateID, ADataSpecName, ADataSpecType);
+            PositionOn(ATemplateID, ADataSpecName, ADataSpecType, isFirstLoad);
         } catch (const std::exception &) {
             if (!FOwnerTemplate)
                 throw;

@@ -153,7 +153,9 @@ private:
     void MarkModified() const;
     void DoLocateTemplate();
     bool RunDesignView(TOrviDataSpecDefine &ADefine) const;
-    void PositionOn(const QString &ATemplateID, const QString &ADataSpecName, TOrviDataSpecType ADataSpecType);
+    // Without a name: the global node on the first load, else the current one again.
+    void PositionOn(const QString &ATemplateID, const QString &ADataSpecName, TOrviDataSpecType ADataSpecType,
+                    bool AIsFirstLoad);
 
     TOrviBizPageService FBizPageService;
     TOrviDataSpecDefineManager *FDataSpecDefineManager = nullptr;

@@ -476,3 +476,22 @@ TEST_F(DataSpecSelectViewTest, a_new_interface_of_a_form_template_takes_its_valu
     EXPECT_EQ(settings, (QStringList{"1 本模板", "1 本模板 1 860x564", "1 本模板 360x495"}));
     EXPECT_EQ(Owner.Functions().Count(), 2) << "a cancelled designer adds nothing";
 }
+
+TEST_F(DataSpecSelectViewTest, opened_without_a_name_it_starts_on_the_global_node_and_then_where_it_was_left)
+{
+    View.UpdateOwnerTemplate(&Owner);
+    QStringList shown;
+    SetShowModalForm([this, &shown](QDialog &AForm) {
+        if (&AForm != &View)
+            return RecordModal(AForm);
+        shown << View.tvTemplate->currentItem()->text(0);
+        View.ChooseNode(View.PrivateNode());
+        return 2;
+    });
+
+    EXPECT_FALSE(View.Execute(nullptr));
+    EXPECT_FALSE(View.Execute(nullptr));
+
+    EXPECT_EQ(shown, (QStringList{"全局", "私有(1)"}));
+    EXPECT_TRUE(FShown.isEmpty()) << FShown.join(u'\n').toStdString();
+}
