@@ -73,6 +73,22 @@ protected:
         FDesignPagesRegistered = true;
         CatalogManager.InitPageService(FBizPageService);
     }
+    // A global auto number's designer page, in its form dialog, gets
+    // ACaption and OK; its caption before is recorded. Other modals are recorded.
+    void AnswerGlobalDesigner(const QString &ACaption)
+    {
+        SetShowModalForm([this, ACaption](QDialog &AForm) {
+            auto *dialog = dynamic_cast<TOrviBizViewDlg *>(&AForm);
+            auto *designer = dialog ? dynamic_cast<TAutoCodeDesignView *>(dialog->LastView()) : nullptr;
+            if (!designer)
+                return RecordModal(AForm);
+            Designers << designer->edtCaption->text();
+            designer->edtCaption->setText(ACaption);
+            Q_EMIT designer->edtCaption->textEdited(ACaption);
+            designer->btnOK->click();
+            return dialog->GetModalResult();
+        });
+    }
     QStringList Column(int AColumn) const
     {
         QStringList texts;
@@ -374,21 +390,13 @@ TEST_F(DataSpecSelectViewTest, a_global_interface_made_in_its_form_dialog_is_lis
     ASSERT_TRUE(View.LoadCatalogTree());
     View.SelectKind(lrtAutoCode);
     View.ChooseNode(View.GlobalNode());
-    SetShowModalForm([this](QDialog &AForm) {
-        auto *dialog = dynamic_cast<TOrviBizViewDlg *>(&AForm);
-        auto *designer = dialog ? dynamic_cast<TAutoCodeDesignView *>(dialog->LastView()) : nullptr;
-        if (!designer)
-            return RecordModal(AForm);
-        designer->edtCaption->setText(QStringLiteral("发票号"));
-        Q_EMIT designer->edtCaption->textEdited(QStringLiteral("发票号"));
-        designer->btnOK->click();
-        return dialog->GetModalResult();
-    });
+    AnswerGlobalDesigner(QStringLiteral("发票号"));
 
     View.btnAdd->click();
 
     EXPECT_TRUE(FShown.isEmpty()) << FShown.join(u'\n').toStdString();
     EXPECT_TRUE(Paths().contains(QStringLiteral("POST /app/t/global/自动编号/new"))) << Paths().join(u'\n').toStdString();
+    EXPECT_EQ(Designers, QStringList{QString()}) << "a new interface's designer starts empty";
     EXPECT_EQ(Column(0), (QStringList{"合同编号", "发票号"}));
     ASSERT_EQ(Selected.size(), 1);
     EXPECT_TRUE(Selected[0].startsWith(QStringLiteral("0|func_"))) << Selected[0].toStdString();
@@ -407,23 +415,14 @@ TEST_F(DataSpecSelectViewTest, a_global_interface_edited_in_its_form_dialog_take
     View.SelectKind(lrtAutoCode);
     View.ChooseNode(View.GlobalNode());
     View.gridDataSpec->setCurrentCell(0, 0);
-    SetShowModalForm([this](QDialog &AForm) {
-        auto *dialog = dynamic_cast<TOrviBizViewDlg *>(&AForm);
-        auto *designer = dialog ? dynamic_cast<TAutoCodeDesignView *>(dialog->LastView()) : nullptr;
-        if (!designer)
-            return RecordModal(AForm);
-        EXPECT_EQ(designer->edtCaption->text(), QStringLiteral("合同编号"));
-        designer->edtCaption->setText(QStringLiteral("合同号码"));
-        Q_EMIT designer->edtCaption->textEdited(QStringLiteral("合同号码"));
-        designer->btnOK->click();
-        return dialog->GetModalResult();
-    });
+    AnswerGlobalDesigner(QStringLiteral("合同号码"));
 
     View.btnEdit->click();
 
     EXPECT_TRUE(FShown.isEmpty()) << FShown.join(u'\n').toStdString();
     EXPECT_TRUE(Paths().contains(QStringLiteral("POST /app/t/global/自动编号/func_code1")))
         << Paths().join(u'\n').toStdString();
+    EXPECT_EQ(Designers, QStringList{QStringLiteral("合同编号")});
     EXPECT_EQ(Column(0), QStringList{QStringLiteral("合同号码")});
     EXPECT_EQ(View.gridDataSpec->currentRow(), 0);
     EXPECT_EQ(modified, QStringList{QStringLiteral("0|func_code1|合同号码")});
