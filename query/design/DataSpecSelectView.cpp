@@ -637,9 +637,11 @@ void TDataSpecSelectView::EnsureInCatalog(const TOrviTemplateFuncInfo &AInfo) co
     TOrviDataSpecItem *item = nullptr;
     if (FCatalogManager && !TOrviTemplateIDHelper::IsSelfTemplate(AInfo.GetTemplateID()) &&
         !FCatalogManager->FindCatalogItem(AInfo.GetTemplateID(), AInfo.GetDataSpecName(), item))
-        FCatalogManager->AddDataSpecItem(AInfo.GetTemplateID(), AInfo.GetTemplateName(), AInfo.GetDataSpecType(),
-                                         AInfo.GetDataSpecCaption(), AInfo.GetDataSpecSysName(),
-                                         AInfo.GetDataSpecName());
+        // The catalogue names global interfaces' owner empty, as the server's heads do.
+        FCatalogManager->AddDataSpecItem(
+            AInfo.GetTemplateID(),
+            TOrviTemplateIDHelper::IsGlobelTemplate(AInfo.GetTemplateID()) ? QString() : AInfo.GetTemplateName(),
+            AInfo.GetDataSpecType(), AInfo.GetDataSpecCaption(), AInfo.GetDataSpecSysName(), AInfo.GetDataSpecName());
 }
 
 bool TDataSpecSelectView::GetNextForm(QString &AFormId)

@@ -318,8 +318,9 @@ TEST_F(DataSpecSelectViewTest, the_other_templates_owning_interfaces_get_nodes_l
     EXPECT_TRUE(RawPaths().contains(QStringLiteral("POST /app/query/t/1001/%E5%88%97%E8%A1%A8%E9%80%89%E6%8B%A9")));
     EXPECT_EQ(Selected, QStringList{QStringLiteral("1001|func_list2|客户列表")});
     TOrviDataSpecItem *item = nullptr;
-    EXPECT_TRUE(CatalogManager.FindCatalogItem(QStringLiteral("1001"), QStringLiteral("func_list2"), item))
+    ASSERT_TRUE(CatalogManager.FindCatalogItem(QStringLiteral("1001"), QStringLiteral("func_list2"), item))
         << "a chosen interface reaches the catalogue";
+    EXPECT_EQ(item->OwnerName, QStringLiteral("销售订单"));
     View.SetDesignStyle(true);
     EXPECT_TRUE(sales->isHidden());
 }
@@ -401,7 +402,8 @@ TEST_F(DataSpecSelectViewTest, a_global_interface_made_in_its_form_dialog_is_lis
     ASSERT_EQ(Selected.size(), 1);
     EXPECT_TRUE(Selected[0].startsWith(QStringLiteral("0|func_"))) << Selected[0].toStdString();
     TOrviDataSpecItem *item = nullptr;
-    EXPECT_TRUE(CatalogManager.FindCatalogItem(QStringLiteral("0"), Selected[0].section(u'|', 1, 1), item));
+    ASSERT_TRUE(CatalogManager.FindCatalogItem(QStringLiteral("0"), Selected[0].section(u'|', 1, 1), item));
+    EXPECT_EQ(item->OwnerName, QString()) << "a global interface has no owner name";
 }
 
 TEST_F(DataSpecSelectViewTest, a_global_interface_edited_in_its_form_dialog_takes_its_new_caption)
