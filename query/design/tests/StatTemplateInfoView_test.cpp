@@ -2,19 +2,25 @@
 
 #include "GxCheckBoxCell.h"
 #include "GxCustomDataGrid.h"
+#include "ImageSelectView.h"
 #include "NetViewsModalSpy.h"
 #include "OrviConditionRowStyle.h"
 #include "OrviCustomMarkerConfig.h"
 #include "OrviFormListConfig.h"
 #include "OrviQueryStatTemplate.h"
 #include "OrviTableMap.h"
+#include "ProgramResources.h"
 #include "QuillTest.h"
+#include "ResourceManager.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -165,4 +171,34 @@ TEST_F(TStatTemplateInfoViewTest, a_catalogue_table_without_its_name_field_is_re
     ASSERT_EQ(FSpy.Shown.size(), 1);
     EXPECT_TRUE(FSpy.Shown[0].contains(u"目录树表中Name数据项为空, 请检查!")) << FSpy.Shown[0].toStdString();
     EXPECT_EQ(view.edtBtnCatalog->text(), u"销售");
+}
+
+TEST_F(TStatTemplateInfoViewTest, the_image_picked_from_the_palette_is_the_templates_on_ok)
+{
+    RegisterProgramResources();
+    const TResourceManager resources;
+    Read();
+    int expected = -1;
+    FSpy.OnView = [&expected](TApiView &AView) {
+        auto &view = static_cast<TStatTemplateInfoView &>(AView);
+        view.show();
+        view.imgTemplate->click();
+        auto *palette = view.findChild<TImageSelectView *>();
+        ASSERT_TRUE(palette);
+        TVornDataGrid &grid = palette->GridImage();
+        expected = palette->CellImage(5, 3);
+        const QPoint at = grid.CalcRangeRect(QRect(5, 3, 1, 1)).center();
+        for (const auto &[type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                            std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent event(type, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(grid.viewport(), &event);
+        }
+        EXPECT_FALSE(view.imgTemplate->icon().isNull());
+        view.SetModalResult(mrOk);
+    };
+
+    EXPECT_TRUE(TStatTemplateInfoView::Execute({}, &FCatalog, lstBase, FTemplate, nullptr));
+
+    ASSERT_GE(expected, 0);
+    EXPECT_EQ(FTemplate.ImgIndex, expected);
 }
