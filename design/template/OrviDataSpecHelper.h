@@ -28,6 +28,18 @@ class TTemplateFuncDefineLoader;
 // A chosen or edited interface and the caption of the source it came from.
 using TOrviFuncDataSrcEvent = std::function<void(const IOrviTemplateFuncInfo &AFuncInfo, const QString &ASrcCaption)>;
 
+// The template designer as the data-interface views opened from it see it.
+class IOrviUserTemplateDeisgnContent
+{
+public:
+    virtual ~IOrviUserTemplateDeisgnContent() = default;
+    virtual void SetIsChanged(bool AValue) = 0;
+    // Saves the designer when ATemplate is new or the designer changed; a
+    // template other than the designer's own then takes over the
+    // designer's. True when saved or when nothing needed saving.
+    virtual bool SaveTemplate(TOrviUserTemplate &ATemplate) = 0;
+};
+
 class IOrviDataSpecSelectView
 {
 public:
@@ -52,6 +64,9 @@ public:
     // Shows the catalogue positioned on ADataSrc (none: the start); true
     // when an interface was chosen.
     virtual bool Execute(const TOrviQueryFuncDataSrc *ADataSrc) = 0;
+    // Shows the owner template's interfaces to be designed; edits mark
+    // AContent changed. A view without design style does nothing.
+    virtual void ShowDesignView(IOrviUserTemplateDeisgnContent &) {}
 };
 
 class TOrviDataSpecHelper
@@ -84,8 +99,6 @@ public:
     // Frees the view; the next request builds another. A view that is a
     // QObject and is freed elsewhere is forgotten by itself.
     void ForgetSpecSelectView();
-
-protected:
     // A new view, given the page and both managers; none without a maker.
     virtual std::unique_ptr<IOrviDataSpecSelectView> BuildSelectView();
 

@@ -424,6 +424,21 @@ void TOrviFormTemplateDesignerView::GetClientFormulaViewParam(TOrviClientFormula
     AParam.BizPageService = CreateBizPageService();
 }
 
+void TOrviFormTemplateDesignerView::DesignDataSpecs()
+{
+    InitDataSpecHelper();
+    if (const std::unique_ptr<IOrviDataSpecSelectView> view = FDataSpecHelper->BuildSelectView())
+        view->ShowDesignView(*this);
+}
+
+bool TOrviFormTemplateDesignerView::SaveTemplate(TOrviUserTemplate &ATemplate)
+{
+    const bool saved = !(ATemplate.IsNew() || GetIsChanged()) || Save();
+    if (&ATemplate != FTemplateForm.get())
+        ATemplate.Assign(*FTemplateForm);
+    return saved;
+}
+
 void TOrviFormTemplateDesignerView::InitDataSpecHelper()
 {
     if (FDataSpecHelper)

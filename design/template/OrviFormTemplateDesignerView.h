@@ -105,7 +105,9 @@ struct TOrviTemplateDesignerHooks
     static inline TBizFormulaManager BizFormulaManager;
 };
 
-class TOrviFormTemplateDesignerView : public TOrviTemplateDesignBaseView, public IOrviFieldMapSelect
+class TOrviFormTemplateDesignerView : public TOrviTemplateDesignBaseView,
+                                      public IOrviFieldMapSelect,
+                                      public IOrviUserTemplateDeisgnContent
 {
     Q_OBJECT
 public:
@@ -115,8 +117,6 @@ public:
     {
     public:
         static std::unique_ptr<TTemplateDataSpecHelper> CreateOwner(TOrviFormTemplateDesignerView &AOwner);
-
-    protected:
         std::unique_ptr<IOrviDataSpecSelectView> BuildSelectView() override;
 
     private:
@@ -150,6 +150,11 @@ public:
     void OpenFormList();
     bool EditClientFormula(TOrviEventRegister *AEventRegister, TOrviUserTemplateCommandHelper *ACmdHelper);
     void InitDataSpecHelper();
+    // The template's own interfaces in the catalogue's design style.
+    void DesignDataSpecs();
+    // IOrviUserTemplateDeisgnContent.
+    void SetIsChanged(bool AValue) override { TOrviTemplateDesignBaseView::SetIsChanged(AValue); }
+    bool SaveTemplate(TOrviUserTemplate &ATemplate) override;
     bool SelectFieldMaps(std::vector<TOrviField *> &AFieldList, QStringList &ATargets) override;
     virtual void GetClientFormulaViewParam(TOrviClientFormulaViewParam &AParam);
 

@@ -13,6 +13,7 @@
 #include "OrviMessageLayer.h"
 #include "OrviUserTemplate.h"
 #include "DycTableView.h"
+#include "ErrorView.h"
 #include "GxCustomDataGrid.h"
 #include "OrviSrcTemplate.h"
 #include "OrviTableMap.h"
@@ -101,6 +102,10 @@ void TTemplateDesignView::BuildTemplateCommands()
     });
     connect(btnBizCode, &QAction::triggered, this, [this] { EditBizFormula(); });
     connect(btnPrivilege, &QAction::triggered, this, [this] { EditPrivileges(FTemplateCommandHelper.get()); });
+    connect(btnFuncs, &QAction::triggered, this, [this] {
+        ShowingException([this] { DesignDataSpecs(); });
+        RefreshBtnCaptions();
+    });
     for (const auto &[action, command] : {std::pair{btnGridPreview, &TTemplateDesignView::PreviewGrid},
                                           std::pair{btnPrintSetup, &TTemplateDesignView::PageSetupGrid}}) {
         connect(action, &QAction::triggered, this, [this, command = command] {

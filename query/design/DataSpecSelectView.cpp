@@ -6,20 +6,37 @@
 #include "OrviDataRow.h"
 #include "OrviDataSpecDefine.h"
 #include "OrviDataTable.h"
+#include "OrviDropListDataSpecDefine.h"
+#include "OrviJoinOnDataSrcDefine.h"
+#include "OrviListDataSpecDefine.h"
+#include "OrviTableMap.h"
+#include "OrviTreeSelectDataSpecDefine.h"
 #include "OrviException.h"
+#include "OrviDataSpecCatalogManager.h"
+#include "OrviDataSpecDefineManager.h"
 #include "OrviFormPersister.h"
+#include "OrviFormProcedureExecutor.h"
 #include "OrviListForm.h"
 #include "OrviMessageLayer.h"
+#include "OrviDataSpecResult.h"
 #include "OrviQueryFuncDataSrc.h"
+#include "OrviRunSpecManager.h"
+#include "OrviSession.h"
+#include "OrviTemplateBuffer.h"
 #include "OrviTemplateFuncTest.h"
 #include "OrviTemplateFunctions.h"
+#include "OrviTreeDataTable.h"
+#include "OrviUserFormListHabit.h"
 #include "OrviUserTemplate.h"
+#include "QueryDlg.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
@@ -31,8 +48,20 @@
 
 
 
-// A server list of one owner's interfaces of one kind: the list name
-// "t/<owner id>/<kind caption>" is three path segments, each encoded alone.
+namespace {
+
+// "t/<owner>/<kind caption>" names are three path segments, each encoded alone.
+QString EncodedDataSpecPath(const QStringList &ASegments)
+{
+    QStringList encoded;
+    for (const QString &segment : ASegments)
+        encoded << OrviUrlPathSegment(segment);
+    return encoded.join(u'/');
+}
+
+} // namespace
+
+// A server list of one owner's interfaces of one kind.
 class TOrviDataSpecListForm : public TOrviListForm
 {
 public:
@@ -53,10 +82,7 @@ public:
 
     QString GetQueryUrl() const override
     {
-        QStringList encoded;
-        for (const QString &segment : FSegments)
-            encoded << OrviUrlPathSegment(segment);
-        return TOrviFormUrl::GetUri(FQueryRule, QStringLiteral("templateName"), encoded.join(u'/'));
+        return TOrviFormUrl::GetUri(FQueryRule, QStringLiteral("templateName"), EncodedDataSpecPath(FSegments));
     }
 
     static constexpr int DataSpecListPageSize = 10000;
@@ -74,6 +100,8 @@ constexpr int NodeOwnerRole = Qt::UserRole + 1;
 constexpr int NodePrivilegeRole = Qt::UserRole + 2; // -1: every own interface
 constexpr int RowDefineRole = Qt::UserRole;
 constexpr int RowNameRole = Qt::UserRole + 1;
+// The global tree interface naming the templates that own interfaces.
+const QString FunctionOwnerTree = QStringLiteral("functionOwnerTree");
 
 constexpr TOrviDataSpecType DataSpecTabKinds[] = {lrtListSelect, lrtAutoCode, lrtDropList, lrtTreeSelect,
                                                   lrtSystemVariant};
@@ -149,8 +177,15 @@ void TDataSpecSelectView::BuildControls()
     edtSearch->setPlaceholderText(QStringLiteral("输入模板名"));
     btnTemplateLocate = new QPushButton(QStringLiteral("查找"));
     btnTemplateLocate->setToolTip(QStringLiteral("模板查询"));
+    btnRefreshTemplateTree = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QString());
+    btnRefreshTemplateTree->setToolTip(QStringLiteral("模板查询"));
     auto *catalog = new QWidget;
     auto *catalogLayout = new QVBoxLayout(catalog);
+    auto *titleBar = new QHBoxLayout;
+    titleBar->addWidget(new QLabel(QStringLiteral("模板")));
+    titleBar->addStretch();
+    titleBar->addWidget(btnRefreshTemplateTree);
+    catalogLayout->addLayout(titleBar);
     auto *searchBar = new QHBoxLayout;
     searchBar->addWidget(edtSearch);
     searchBar->addWidget(btnTemplateLocate);
@@ -212,6 +247,7 @@ void TDataSpecSelectView::BuildControls()
     connect(btnDel, &QPushButton::clicked, this, guarded(&TDataSpecSelectView::DoDelete));
     connect(btnFresh, &QPushButton::clicked, this, [this] { ShowingException([this] { ChooseNode(CurrentNode()); }); });
     connect(btnTemplateLocate, &QPushButton::clicked, this, &TDataSpecSelectView::DoLocateTemplate);
+    connect(btnRefreshTemplateTree, &QPushButton::clicked, this, &TDataSpecSelectView::RefreshTemplateTree);
     connect(btnOk, &QPushButton::clicked, this, guarded(&TDataSpecSelectView::DoSelect));
     connect(btnClear, &QPushButton::clicked, this, &TDataSpecSelectView::DoClear);
     connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(QDialog::Rejected); });
@@ -225,9 +261,10 @@ void TDataSpecSelectView::BuildControls()
 
 void TDataSpecSelectView::InitSpecManagers(const TOrviBizPageService &APageService,
                                            TOrviDataSpecDefineManager &ADefineManager,
-                                           TOrviDataSpecCatalogManager &)
+                                           TOrviDataSpecCatalogManager &ACatalogManager)
 {
     FBizPageService = APageService;
+    FCatalogManager = &ACatalogManager;
     FListForm = std::make_unique<TOrviDataSpecListForm>(APageService);
     FDataSpecDefineManager = &ADefineManager;
 }
@@ -254,22 +291,68 @@ void TDataSpecSelectView::FilterSpecType(const std::optional<TOrviDataSpecType> 
     FilterSpecTypes(AKind ? QList<TOrviDataSpecType>{*AKind} : QList<TOrviDataSpecType>{});
 }
 
-void TDataSpecSelectView::LoadCatalogTree()
+bool TDataSpecSelectView::LoadCatalogTree()
 {
-    if (!FTreeLoaded) {
-        tvTemplate->clear();
-        FGlobleSortNode = NewCatalogNode(nkGlobal, QStringLiteral("0"));
-        FGlobleSortNode->setText(0, QStringLiteral("全局"));
-        FSelfTempSortNode = NewCatalogNode(nkOwn, QStringLiteral("self"));
-        FSelfTempSortPrivateNode = NewCatalogNode(nkOwn, QStringLiteral("self"), apPrivate);
-        FSelfTempSortPublicNode = NewCatalogNode(nkOwn, QStringLiteral("self"), apPublic);
-        FSelfTempSortNode->addChildren({FSelfTempSortPrivateNode, FSelfTempSortPublicNode});
-        tvTemplate->addTopLevelItems({FGlobleSortNode, FSelfTempSortNode});
-        FSelfTempSortNode->setExpanded(true);
-        FTreeLoaded = true;
-    }
+    if (!FTreeLoaded)
+        BuildCatalogNodes();
     FSelfTempSortNode->setHidden(!FOwnerTemplate);
     UpdateSelfCounts();
+    if (!FTreeLoaded)
+        FTreeLoaded = RefreshTemplateTree();
+    return FTreeLoaded;
+}
+
+void TDataSpecSelectView::BuildCatalogNodes()
+{
+    tvTemplate->clear();
+    FOtherSortNodeList.clear();
+    FGlobleSortNode = NewCatalogNode(nkGlobal, QStringLiteral("0"));
+    FGlobleSortNode->setText(0, QStringLiteral("全局"));
+    FSelfTempSortNode = NewCatalogNode(nkOwn, QStringLiteral("self"));
+    FSelfTempSortPrivateNode = NewCatalogNode(nkOwn, QStringLiteral("self"), apPrivate);
+    FSelfTempSortPublicNode = NewCatalogNode(nkOwn, QStringLiteral("self"), apPublic);
+    FSelfTempSortNode->addChildren({FSelfTempSortPrivateNode, FSelfTempSortPublicNode});
+    tvTemplate->addTopLevelItems({FGlobleSortNode, FSelfTempSortNode});
+    FSelfTempSortNode->setExpanded(true);
+}
+
+bool TDataSpecSelectView::RefreshTemplateTree()
+{
+    UpdateSelfCounts();
+    try {
+        LoadOtherTemplates();
+        return true;
+    } catch (const std::exception &E) {
+        ShowExceptionWithText(QStringLiteral("更新数据接口目录时出错!"), E, true);
+        return false;
+    }
+}
+
+void TDataSpecSelectView::LoadOtherTemplates()
+{
+    qDeleteAll(FOtherSortNodeList);
+    FOtherSortNodeList.clear();
+    TOrviRunSpecManager runner(FCatalogManager, QString(), FBizPageService);
+    const TOrviTreeListSelectSpecResult *owners =
+        runner.GetTreeListSelectSpec(QStringLiteral("0"), FunctionOwnerTree, QString());
+    if (!owners || !owners->DataTable() || !owners->TableMap())
+        return;
+    const TOrviTreeDataTable &table = *owners->DataTable();
+    const int keyColumn = table.FindDataColumnIndex(owners->TableMap()->KeyFieldName);
+    const int valueColumn = table.FindDataColumnIndex(owners->TableMap()->ValueFieldName);
+    if (keyColumn < 0 || valueColumn < 0)
+        return;
+    const QString ownId = FOwnerTemplate ? FOwnerTemplate->FormID() : QString();
+    for (int row = 0; row < table.GetDataRowCount(); ++row) {
+        const QString id = table.DataRows(row)->GetAsString(keyColumn);
+        if (id == u"0" || id == ownId)
+            continue;
+        QTreeWidgetItem *node = NewCatalogNode(nkOther, id);
+        node->setText(0, table.DataRows(row)->GetAsString(valueColumn));
+        tvTemplate->addTopLevelItem(node);
+        node->setHidden(FIsDesignStyle);
+        FOtherSortNodeList << node;
+    }
 }
 
 void TDataSpecSelectView::UpdateSelfCounts()
@@ -303,6 +386,11 @@ bool TDataSpecSelectView::IsOwnNode(const QTreeWidgetItem *ANode) const
 QString TDataSpecSelectView::NodeOwnerId(const QTreeWidgetItem *ANode) const
 {
     return ANode->data(0, NodeOwnerRole).toString();
+}
+
+QString TDataSpecSelectView::NodeTemplateName(const QTreeWidgetItem *ANode) const
+{
+    return ANode == FGlobleSortNode ? QStringLiteral("root") : ANode->text(0);
 }
 
 void TDataSpecSelectView::SelectKind(TOrviDataSpecType AKind)
@@ -386,9 +474,8 @@ void TDataSpecSelectView::ShowServerList()
     gridDataSpec->setRowCount(0);
     const TOrviDataSpecType kind = CurrentKind();
     btnAdd->setMenu(nullptr);
-    // The global and other templates' interfaces are edited on their own pages.
-    btnAdd->setEnabled(false);
-    btnEdit->setEnabled(false);
+    btnAdd->setEnabled(kind != lrtSystemVariant);
+    btnEdit->setEnabled(kind != lrtSystemVariant);
     btnDel->setVisible(false);
     btnDebug->setVisible(kind == lrtDropList || kind == lrtListSelect || kind == lrtTreeSelect);
     FListForm->Query(NodeOwnerId(CurrentNode()), kind);
@@ -411,6 +498,7 @@ void TDataSpecSelectView::ShowServerList()
             gridDataSpec->setItem(row, column, new QTableWidgetItem(data.GetAsString(column)));
         gridDataSpec->item(row, 0)->setData(RowNameRole, nameColumn >= 0 ? data.GetAsString(nameColumn) : QString());
     }
+    SelectRowByName(FLastDataSpecName, Qt::CaseSensitive);
 }
 
 void TDataSpecSelectView::SelectRowByName(const QString &AName, Qt::CaseSensitivity ACase)
@@ -427,7 +515,7 @@ TspRef<TOrviTemplateFuncInfo> TDataSpecSelectView::ServerRowInfo(int ARow) const
 {
     const QTreeWidgetItem *node = CurrentNode();
     return spNew<TOrviTemplateFuncInfo>(
-        NodeOwnerId(node), node == FGlobleSortNode ? QStringLiteral("root") : node->text(0),
+        NodeOwnerId(node), NodeTemplateName(node),
         gridDataSpec->item(ARow, 0)->data(RowNameRole).toString(), QString(), gridDataSpec->item(ARow, 0)->text(),
         CurrentKind());
 }
@@ -445,6 +533,7 @@ void TDataSpecSelectView::DoSelect()
                                             QString(), define.Caption, define.DataSpecType());
     } else {
         info = ServerRowInfo(row);
+        EnsureInCatalog(*info);
     }
     if (FOnSelectDataSrc)
         FOnSelectDataSrc(*info, info->GetDataSpecCaption());
@@ -472,6 +561,18 @@ bool TDataSpecSelectView::RunDesignView(TOrviDataSpecDefine &ADefine) const
 void TDataSpecSelectView::DoNew(std::unique_ptr<TOrviDataSpecDefine> ACopyOf)
 {
     const QTreeWidgetItem *node = CurrentNode();
+    if (node == FGlobleSortNode && !ACopyOf) {
+        FNewDataSpecName.clear();
+        OpenGlobalForm(TOrviBizPageServiceUrl::GetNewFormUri(FBizPageService, GlobalTemplateName()));
+        // A new interface saved there is the one chosen.
+        if (!FIsDesignStyle && !FNewDataSpecName.isEmpty()) {
+            SelectRowByName(FNewDataSpecName, Qt::CaseSensitive);
+            DoSelect();
+        }
+        return;
+    }
+    if (node->data(0, NodeKindRole).toInt() == nkOther && !ACopyOf)
+        return OpenOtherTemplate(*node);
     if (!IsOwnNode(node) || !FOwnerTemplate)
         return;
     const TOrviDataSpecType kind = ACopyOf ? ACopyOf->DataSpecType() : CurrentKind();
@@ -483,6 +584,7 @@ void TDataSpecSelectView::DoNew(std::unique_ptr<TOrviDataSpecDefine> ACopyOf)
         const plat::JsonPtr json = plat::TJsonNode::Object();
         json->SetInteger(QStringLiteral("type"), kind);
         define = TOrviDataSpecReader::ReadDataSpec(json, nullptr);
+        InitNewDefine(*define);
     }
     define->AccessPrivilege = node == FSelfTempSortPrivateNode ? apPrivate : apPublic;
     if (!RunDesignView(*define))
@@ -493,6 +595,7 @@ void TDataSpecSelectView::DoNew(std::unique_ptr<TOrviDataSpecDefine> ACopyOf)
     TOrviDataSpecDefine &added = *FOwnerTemplate->Functions().Items(FOwnerTemplate->Functions().Add(std::move(define)));
     UpdateSelfCounts();
     if (FIsDesignStyle) {
+        MarkModified();
         AppendOwnRow(added);
         gridDataSpec->setCurrentCell(gridDataSpec->rowCount() - 1, 0);
         return;
@@ -500,6 +603,113 @@ void TDataSpecSelectView::DoNew(std::unique_ptr<TOrviDataSpecDefine> ACopyOf)
     ShowOwnList();
     SelectRowByName(added.GetName(), Qt::CaseInsensitive);
     DoSelect();
+}
+
+QString TDataSpecSelectView::GlobalTemplateName() const
+{
+    return EncodedDataSpecPath({QStringLiteral("t"), QStringLiteral("global"), GetDataSpecTypeCaption(CurrentKind())});
+}
+
+void TDataSpecSelectView::OpenGlobalForm(const QString &AUrl)
+{
+    TOrviFormProcedureExecutor::OpenDlg(this, FBizPageService.PageService, this, nullptr, AUrl, QString(), false);
+}
+
+void TDataSpecSelectView::OpenOtherTemplate(const QTreeWidgetItem &ANode)
+{
+    const TspRef<IOrviSessionInfo> session = FBizPageService.CreateSessionInfo();
+    if (!TOrviUserFormListHabit::IsQueryEditDataSpecInTemplate(*session)) {
+        bool noQueryNextTime = false;
+        if (!TQueryDlg::QueryYesNo(QStringLiteral("提示"),
+                                   QStringLiteral("编辑其他模板的数据接口，需要到对应的模板定义中进行添加?"),
+                                   noQueryNextTime))
+            return;
+        if (noQueryNextTime)
+            TOrviUserFormListHabit::SetQueryEditDataSpecInTemplate(*session, true);
+    }
+    if (!FTemplateViewOpener)
+        FTemplateViewOpener = std::make_unique<TOrviTemplateViewOpener>(FBizPageService);
+    FTemplateViewOpener->OpenTemplateView(ANode.text(0));
+}
+
+void TDataSpecSelectView::EnsureInCatalog(const TOrviTemplateFuncInfo &AInfo) const
+{
+    TOrviDataSpecItem *item = nullptr;
+    if (FCatalogManager && !TOrviTemplateIDHelper::IsSelfTemplate(AInfo.GetTemplateID()) &&
+        !FCatalogManager->FindCatalogItem(AInfo.GetTemplateID(), AInfo.GetDataSpecName(), item))
+        // The catalogue names global interfaces' owner empty, as the server's heads do.
+        FCatalogManager->AddDataSpecItem(
+            AInfo.GetTemplateID(),
+            TOrviTemplateIDHelper::IsGlobelTemplate(AInfo.GetTemplateID()) ? QString() : AInfo.GetTemplateName(),
+            AInfo.GetDataSpecType(), AInfo.GetDataSpecCaption(), AInfo.GetDataSpecSysName(), AInfo.GetDataSpecName());
+}
+
+bool TDataSpecSelectView::GetNextForm(QString &AFormId)
+{
+    AFormId.clear();
+    return false;
+}
+
+bool TDataSpecSelectView::GetPreForm(QString &AFormId)
+{
+    AFormId.clear();
+    return false;
+}
+
+void TDataSpecSelectView::FormSaved(const QString &, const QString &AFormId, const QString &ACatalogId)
+{
+    QTreeWidgetItem *node = CurrentNode();
+    if (IsOwnNode(node))
+        return;
+    FLastDataSpecName = AFormId;
+    const TspRef<TOrviTemplateFuncInfo> info = spNew<TOrviTemplateFuncInfo>(
+        NodeOwnerId(node), NodeTemplateName(node), AFormId, QString(), ACatalogId, CurrentKind());
+    TOrviDataSpecItem *item = nullptr;
+    if (FCatalogManager && FCatalogManager->FindCatalogItem(info->GetTemplateID(), AFormId, item)) {
+        item->Caption = ACatalogId;
+        if (FDataSpecDefineManager)
+            FDataSpecDefineManager->RemoveBuffer(AFormId, CurrentKind());
+        if (FOnDataSrcModify)
+            FOnDataSrcModify(*info, ACatalogId);
+    } else {
+        EnsureInCatalog(*info);
+    }
+    ChooseNode(node);
+    if (AFormId != FEditDataSpecName)
+        FNewDataSpecName = AFormId;
+}
+
+void TDataSpecSelectView::InitNewDefine(TOrviDataSpecDefine &ADefine) const
+{
+    // A form template's own tables are the first place to take values from.
+    const bool isForm = FOwnerTemplate->GetTemplateType() == u"form";
+    const QString ownTemplate = QStringLiteral("本模板");
+    switch (ADefine.DataSpecType()) {
+    case lrtDropList: {
+        auto &dropList = static_cast<TOrviDropListDataSpecDefine &>(ADefine);
+        dropList.IsDataFromTable = true;
+        if (isForm)
+            dropList.TableValueDefine().TablePath = ownTemplate;
+        break;
+    }
+    case lrtListSelect: {
+        auto &listSelect = static_cast<TOrviListSelectDefine &>(ADefine);
+        listSelect.ViewSize = {860, 564};
+        if (isForm)
+            listSelect.DataSrcConfigEx().AddTableJoin(FOwnerTemplate, FOwnerTemplate->GetMasterTableMap(), ownTemplate);
+        break;
+    }
+    case lrtTreeSelect: {
+        auto &tree = static_cast<TOrviTreeSelectDataSpecDefine &>(ADefine);
+        tree.IsDataFromTable = true;
+        tree.ViewSize = {360, 495};
+        if (isForm)
+            tree.GetTreeTableValueDefine().TablePath = ownTemplate;
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void TDataSpecSelectView::DoCopy()
@@ -517,10 +727,19 @@ void TDataSpecSelectView::DoCopy()
 void TDataSpecSelectView::DoEdit()
 {
     const int row = gridDataSpec->currentRow();
+    const QTreeWidgetItem *node = CurrentNode();
+    if (node == FGlobleSortNode && row >= 0) {
+        FEditDataSpecName = gridDataSpec->item(row, 0)->data(RowNameRole).toString();
+        return OpenGlobalForm(TOrviBizPageServiceUrl::GetFormUri(FBizPageService, GlobalTemplateName(),
+                                                                 OrviUrlPathSegment(FEditDataSpecName)));
+    }
+    if (node->data(0, NodeKindRole).toInt() == nkOther)
+        return OpenOtherTemplate(*node);
     TOrviDataSpecDefine *define = IsOwnNode(CurrentNode()) ? RowDefine(row) : nullptr;
     if (!define || !RunDesignView(*define))
         return;
     WriteOwnRow(row, *define);
+    MarkModified();
     if (FOnDataSrcModify)
         FOnDataSrcModify(*spNew<TOrviTemplateFuncInfo>(QStringLiteral("self"), QStringLiteral("self"),
                                                       define->GetName(), define->GetDataSpecSysName(),
@@ -545,6 +764,7 @@ void TDataSpecSelectView::DoDelete()
     const int current = gridDataSpec->currentRow();
     for (TOrviDataSpecDefine *define : chosen)
         FOwnerTemplate->Functions().Remove(define);
+    MarkModified();
     ShowOwnList();
     gridDataSpec->setCurrentCell(std::min(current, gridDataSpec->rowCount() - 1), 0);
     UpdateSelfCounts();
@@ -562,7 +782,30 @@ void TDataSpecSelectView::DoDebug()
     if (!FIsDesignStyle)
         return void(ShowHintMsg(QStringLiteral("调试本模板的数据接口涉及到保存模板数据，请在主界面的[数据接口]设计并调试"),
                                 QStringLiteral("提示")));
-    TOrviTemplateFuncTest::Execute(this, FBizPageService, *RowDefine(row));
+    DebugOwnDefine(row);
+}
+
+void TDataSpecSelectView::DebugOwnDefine(int ARow)
+{
+    const TOrviDataSpecDefine *rowDefine = RowDefine(ARow);
+    const QString name = gridDataSpec->item(ARow, 0)->data(RowNameRole).toString();
+    if (!FOwnerTemplate || (FBizViewContent && !FBizViewContent->SaveTemplate(*FOwnerTemplate)))
+        return;
+    TOrviDataSpecDefine *define = FOwnerTemplate->Functions().Find(name);
+    if (!define)
+        return;
+    if (define != rowDefine) {
+        UpdateSelfCounts();
+        ChooseNode(CurrentNode());
+        SelectRowByName(name, Qt::CaseInsensitive);
+    }
+    TOrviTemplateFuncTest::Execute(this, FBizPageService, *define);
+}
+
+void TDataSpecSelectView::MarkModified() const
+{
+    if (FBizViewContent)
+        FBizViewContent->SetIsChanged(true);
 }
 
 void TDataSpecSelectView::DoLocateTemplate()
@@ -584,17 +827,24 @@ void TDataSpecSelectView::DoLocateTemplate()
 void TDataSpecSelectView::SetDesignStyle(bool AValue)
 {
     FIsDesignStyle = AValue;
-    for (QWidget *widget : std::initializer_list<QWidget *>{btnClear, btnOk, edtSearch, btnTemplateLocate})
+    if (!AValue)
+        FBizViewContent = nullptr;
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{btnClear, btnOk, edtSearch, btnTemplateLocate, btnRefreshTemplateTree})
         widget->setVisible(!AValue);
     for (QTreeWidgetItem *node : FOtherSortNodeList)
         node->setHidden(AValue);
+    if (tvTemplate->currentItem() && tvTemplate->currentItem()->isHidden())
+        tvTemplate->setCurrentItem(FGlobleSortNode);
     setWindowTitle(AValue ? QStringLiteral("设计数据接口") : QStringLiteral("选择数据接口"));
     btnCancel->setText(AValue ? QStringLiteral("退出") : QStringLiteral("取消"));
 }
 
 void TDataSpecSelectView::PositionOn(const QString &ATemplateID, const QString &ADataSpecName,
-                                     TOrviDataSpecType ADataSpecType)
+                                     TOrviDataSpecType ADataSpecType, bool AIsFirstLoad)
 {
+    if (ADataSpecName.isEmpty())
+        return ChooseNode(AIsFirstLoad ? FGlobleSortNode : CurrentNode());
     QTreeWidgetItem *node = FGlobleSortNode;
     if (ATemplateID.compare(u"self", Qt::CaseInsensitive) == 0 && FOwnerTemplate)
         node = FSelfTempSortNode;
@@ -610,11 +860,14 @@ void TDataSpecSelectView::PositionOn(const QString &ATemplateID, const QString &
 bool TDataSpecSelectView::ShowDataSpecView(const QString &ATemplateID, const QString &ADataSpecName,
                                            TOrviDataSpecType ADataSpecType)
 {
-    LoadCatalogTree();
+    const bool isFirstLoad = !FTreeLoaded;
+    if (!LoadCatalogTree())
+        return false;
     SetDesignStyle(false);
+    FNewDataSpecName.clear();
     ShowingException([&] {
         try {
-            PositionOn(ATemplateID, ADataSpecName, ADataSpecType);
+            PositionOn(ATemplateID, ADataSpecName, ADataSpecType, isFirstLoad);
         } catch (const std::exception &) {
             if (!FOwnerTemplate)
                 throw;
@@ -622,6 +875,17 @@ bool TDataSpecSelectView::ShowDataSpecView(const QString &ATemplateID, const QSt
         }
     });
     return ShowDlg();
+}
+
+void TDataSpecSelectView::ShowDesignView(IOrviUserTemplateDeisgnContent &ABizViewContent)
+{
+    if (!LoadCatalogTree())
+        return;
+    SetDesignStyle(true);
+    FBizViewContent = &ABizViewContent;
+    FNewDataSpecName.clear();
+    ShowingException([this] { ChooseNode(FOwnerTemplate ? FSelfTempSortPublicNode : FGlobleSortNode); });
+    ShowDlg();
 }
 
 bool TDataSpecSelectView::Execute(const TOrviQueryFuncDataSrc *ADataSrc)

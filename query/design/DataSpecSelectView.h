@@ -8,6 +8,7 @@
 // the data designer installs per kind at start-up. Main thread.
 
 #include "ApiView.h"
+#include "OrviBizViewIntf.h"
 #include "OrviDataSpecHelper.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviResourceRule.h"
@@ -27,8 +28,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TOrviDataSpecDefine;
 class TOrviDataSpecListForm;
+class TOrviTemplateViewOpener;
 
-class TDataSpecSelectView : public TApiView, public IOrviDataSpecSelectView
+class TDataSpecSelectView : public TApiView, public IOrviDataSpecSelectView, public IOrviBizViewManager
 {
     Q_OBJECT
 public:
@@ -53,13 +55,19 @@ public:
     void FilterSpecTypes(const QList<TOrviDataSpecType> &AKinds) override;
     void FilterSpecType(const std::optional<TOrviDataSpecType> &AKind) override;
     bool Execute(const TOrviQueryFuncDataSrc *ADataSrc) override;
+    // Modal, design style, on the public node of the owner template.
+    void ShowDesignView(IOrviUserTemplateDeisgnContent &ABizViewContent) override;
 
     // Opens modally in selection style positioned on the named interface
     // (template id "0" global, "self" the own template, else another).
     bool ShowDataSpecView(const QString &ATemplateID, const QString &ADataSpecName, TOrviDataSpecType ADataSpecType);
 
-    // Builds the tree on first use, else refreshes the own counts.
-    void LoadCatalogTree();
+    // Builds the tree on first use (with the other templates owning
+    // interfaces), else refreshes the own counts. A failure is shown and
+    // answers false.
+    bool LoadCatalogTree();
+    // The counts, and the other templates loaded again.
+    bool RefreshTemplateTree();
     // Shows the node's interfaces of the current tab's kind.
     void ChooseNode(QTreeWidgetItem *ANode);
     void SelectKind(TOrviDataSpecType AKind);
@@ -80,6 +88,7 @@ public:
     QPushButton *btnDel = nullptr;
     QPushButton *btnFresh = nullptr;
     QPushButton *btnTemplateLocate = nullptr;
+    QPushButton *btnRefreshTemplateTree = nullptr;
     QPushButton *btnClear = nullptr;
     QPushButton *btnOk = nullptr;
     QPushButton *btnCancel = nullptr;
@@ -88,6 +97,15 @@ public:
     QTreeWidgetItem *SelfNode() const { return FSelfTempSortNode; }
     QTreeWidgetItem *PrivateNode() const { return FSelfTempSortPrivateNode; }
     QTreeWidgetItem *PublicNode() const { return FSelfTempSortPublicNode; }
+    const QList<QTreeWidgetItem *> &OtherNodes() const { return FOtherSortNodeList; }
+
+    // IOrviBizViewManager of the global interfaces' form dialogs: a saved
+    // interface (name, caption) is recorded and its row found again.
+    bool HasNextForm(const QString &) override { return false; }
+    bool HasPreForm(const QString &) override { return false; }
+    bool GetNextForm(QString &AFormId) override;
+    bool GetPreForm(QString &AFormId) override;
+    void FormSaved(const QString &ATemplateName, const QString &AFormId, const QString &ACatalogId) override;
 
 protected:
     // The current row is scrolled into view.
@@ -95,11 +113,18 @@ protected:
 
 private:
     void BuildControls();
+    void BuildCatalogNodes();
     void UpdateSelfCounts();
+    void LoadOtherTemplates();
+    // The other template's own page, after the question unless the user
+    // chose not to be asked.
+    void OpenOtherTemplate(const QTreeWidgetItem &ANode);
     TOrviDataSpecType CurrentKind() const;
     bool IsOwnNode(const QTreeWidgetItem *ANode) const;
     QTreeWidgetItem *CurrentNode() const;
     QString NodeOwnerId(const QTreeWidgetItem *ANode) const;
+    // "root" for the global node, else the node's caption.
+    QString NodeTemplateName(const QTreeWidgetItem *ANode) const;
     void ShowOwnList();
     void ShowServerList();
     void AppendOwnRow(TOrviDataSpecDefine &ADefine);
@@ -108,20 +133,36 @@ private:
     void SelectRowByName(const QString &AName, Qt::CaseSensitivity ACase);
     // The reference of a server list's row.
     TspRef<TOrviTemplateFuncInfo> ServerRowInfo(int ARow) const;
+    // Adds a server interface unknown to the catalogue.
+    void EnsureInCatalog(const TOrviTemplateFuncInfo &AInfo) const;
+    // The form dialog of a global interface at "t/global/<kind caption>".
+    void OpenGlobalForm(const QString &AUrl);
+    QString GlobalTemplateName() const;
     void DoSelect();
     void DoClear();
     void DoNew(std::unique_ptr<TOrviDataSpecDefine> ACopyOf);
+    // A new definition's settings by kind.
+    void InitNewDefine(TOrviDataSpecDefine &ADefine) const;
     void DoCopy();
     void DoEdit();
     void DoDelete();
     void DoDebug();
+    // Design style: the designer saves first; the row's interface is then
+    // found again in the template, which the save may have read anew.
+    void DebugOwnDefine(int ARow);
+    void MarkModified() const;
     void DoLocateTemplate();
     bool RunDesignView(TOrviDataSpecDefine &ADefine) const;
-    void PositionOn(const QString &ATemplateID, const QString &ADataSpecName, TOrviDataSpecType ADataSpecType);
+    // Without a name: the global node on the first load, else the current one again.
+    void PositionOn(const QString &ATemplateID, const QString &ADataSpecName, TOrviDataSpecType ADataSpecType,
+                    bool AIsFirstLoad);
 
     TOrviBizPageService FBizPageService;
     TOrviDataSpecDefineManager *FDataSpecDefineManager = nullptr;
+    TOrviDataSpecCatalogManager *FCatalogManager = nullptr;
+    std::unique_ptr<TOrviTemplateViewOpener> FTemplateViewOpener;
     TOrviUserTemplate *FOwnerTemplate = nullptr;
+    IOrviUserTemplateDeisgnContent *FBizViewContent = nullptr;
     TOrviFuncDataSrcEvent FOnSelectDataSrc;
     TOrviFuncDataSrcEvent FOnDataSrcModify;
     std::unique_ptr<TOrviDataSpecListForm> FListForm;
@@ -134,4 +175,7 @@ private:
     bool FTreeLoaded = false;
     bool FIsDesignStyle = false;
     bool FChangingTab = false;
+    QString FNewDataSpecName;
+    QString FLastDataSpecName;
+    QString FEditDataSpecName;
 };

@@ -39,6 +39,17 @@ in for that tree).
                                   list of template <id>'s interfaces of that
                                   kind, columns "caption" (名称) and "name"
                                   (内部名称)
+  POST /app/query/t/0/functionOwnerTree
+                                  the templates that own interfaces as a tree
+                                  run (key field "key": the template id,
+                                  value field "value": its name), after the
+                                  global root "0" 全局; failTree applies
+  GET  /app/t/global/<kind>/new   the designer page of a new global interface
+                                  of a kind caption (列表选择...); POST: its
+                                  first save, answered with its "url"
+  GET/POST /app/t/global/<kind>/<name>
+                                  the designer page of global interface <name>
+                                  (as /app/dataspec/<name>)
   GET  /app/t/<id>/<name>/template
                                   the interface's definition, "ownerId" <id>,
                                   "ownerName" its template's name (empty
@@ -89,6 +100,7 @@ import json
 import os
 import threading
 import time
+import urllib.parse
 
 import admin_services
 import admin_users
@@ -123,6 +135,7 @@ class State:
             self.tree_nodes = None
             self.list_interface = None
             self.designed = {}
+            self.added_names = []
 
     def next_number(self, key):
         with self.lock:
@@ -142,7 +155,8 @@ def global_interfaces():
         items = json.load(file)["itemList"]
     with STATE.lock:
         designed = dict(STATE.designed)
-    return [designed.get(item.get("name"), item) for item in items]
+        added = [designed[name] for name in STATE.added_names]
+    return [designed.get(item.get("name"), item) for item in items] + added
 
 
 def template_interfaces(template):
@@ -188,6 +202,8 @@ def handles(handler):
         return True
     if parts[0] == "query":
         return len(parts) == 3 or (len(parts) == 4 and parts[1] == "t")
+    if len(parts) == 4 and parts[:2] == ["t", "global"]:
+        return parts[2] in LIST_KIND_CAPTIONS
     return len(parts) == 4 and parts[0] == "t" and parts[3] == "template"
 
 
@@ -199,6 +215,8 @@ def route(handler, query, body):
         return catalogue(handler)
     if parts[0] == "dataspec":
         return design_page(handler, parts[1], body)
+    if parts[:2] == ["t", "global"]:
+        return global_design_page(handler, LIST_KIND_CAPTIONS.index(parts[2]), parts[3], body)
     with STATE.lock:
         delay = STATE.delay_ms
         if parts[0] == "query" and STATE.delays:
@@ -228,28 +246,61 @@ def definition(handler, template_id, interface_name):
     send_json(handler, answer)
 
 
-def design_keys(name, interface):
+def design_keys(name, interface, url=None):
     keys = {"formId": name, "classTemplateName": TYPE_NAMES[interface.get("type", 0)],
-            "url": "/app/dataspec/" + name}
+            "url": url or "/app/dataspec/" + name}
     if interface.get("type") == 1:
         with STATE.lock:
             keys["currentNumber"] = STATE.numbers.get(("0", name), 0)
     return keys
 
 
-def design_page(handler, name, body):
+def design_page(handler, name, body, url=None):
     interface = next((item for item in global_interfaces() if item.get("name") == name), None)
     if interface is None or interface.get("type") not in DESIGN_TYPES:
         return not_found(handler, name)
     if handler.command == "POST":
-        return store_design(handler, name, interface, body)
+        return store_design(handler, name, interface, body, url)
+    send_design_page(handler, dict(interface, **design_keys(name, interface, url)))
+
+
+def send_design_page(handler, interface):
     answer = dict(interface, ownerId="0", ownerName="", resourceRule=biz_app.RESOURCE_RULE)
-    answer.update(design_keys(name, interface))
     biz_forms.send_json(handler, answer,
                         "application/x-orvi-dataspec-%s+json" % DESIGN_TYPES[interface["type"]])
 
 
-def store_design(handler, name, interface, body):
+def global_url(kind, name):
+    return "/app/t/global/%s/%s" % tuple(urllib.parse.quote(part, safe="") for part in (LIST_KIND_CAPTIONS[kind], name))
+
+
+def global_design_page(handler, kind, name, body):
+    """A global interface's designer page by kind caption; "new" a new one,
+    named on its first save after the interfaces there are."""
+    if kind not in DESIGN_TYPES:
+        return handler.send_error_body(400, "%s没有设计页面" % LIST_KIND_CAPTIONS[kind])
+    if name != "new":
+        return design_page(handler, name, body, global_url(kind, name))
+    if handler.command == "GET":
+        return send_design_page(handler, {"type": kind, "caption": "", "formId": "", "url": global_url(kind, "new"),
+                                          "classTemplateName": TYPE_NAMES[kind]})
+    posted = admin_services.form_json(handler, body)
+    if not isinstance(posted, dict) or posted.get("type", kind) != kind:
+        return handler.send_error_body(400, "formJson不正确")
+    names = {item.get("name") for item in global_interfaces()}
+    with STATE.lock:
+        names |= set(STATE.added_names)
+        name = next("func_%s%d" % (DESIGN_TYPES[kind].lower(), index) for index in range(1, len(names) + 2)
+                    if "func_%s%d" % (DESIGN_TYPES[kind].lower(), index) not in names)
+        STATE.added_names.append(name)
+    kept = {key: value for key, value in posted.items() if key not in ("url", "resourceRule", "formId")}
+    with STATE.lock:
+        STATE.designed[name] = dict(kept, name=name, type=kind)
+    biz_forms.send_json(handler, dict(STATE.designed[name], **design_keys(name, STATE.designed[name],
+                                                                          global_url(kind, name))))
+
+
+def store_design(handler, name, interface, body, url=None):
     posted = admin_services.form_json(handler, body)
     if not isinstance(posted, dict) or posted.get("type", interface["type"]) != interface["type"]:
         return handler.send_error_body(400, "formJson不正确")
@@ -262,7 +313,7 @@ def store_design(handler, name, interface, body):
         with STATE.lock:
             STATE.designed[name] = dict(kept, name=name, type=interface["type"])
     stored = next(item for item in global_interfaces() if item.get("name") == name)
-    biz_forms.send_json(handler, dict(stored, **design_keys(name, stored)))
+    biz_forms.send_json(handler, dict(stored, **design_keys(name, stored, url)))
 
 
 def query_params(handler, body):
@@ -287,7 +338,21 @@ def kind_list(owner, kind):
             "pageInfo": list_page(rows, None)[1]}
 
 
+OWNER_TREE = "functionOwnerTree"
+
+
+def owner_tree(handler, params):
+    """The templates owning interfaces, after the global root, as a tree run."""
+    owners = [(admin_users.SOURCE_ID, admin_users.SOURCE_NAME, admin_users.source_interfaces())]
+    owners += [(owner_id, name, template_interfaces(template)) for owner_id, name, template in stored_templates(handler)]
+    nodes = [("0", "全局", [])] + [(owner_id, name, []) for owner_id, name, interfaces in owners if interfaces]
+    tree_run(handler, {"name": OWNER_TREE, "caption": "模板", "treeNodes": nodes}, params,
+             {"keyFieldName": "key", "valueFieldName": "value"})
+
+
 def run(handler, body, interface_name, template_id=None, template_name=None):
+    if template_id == "0" and interface_name == OWNER_TREE:
+        return owner_tree(handler, query_params(handler, body))
     owner, interface = find_interface(handler, template_id, template_name, interface_name)
     if interface is None and owner is not None and interface_name in LIST_KIND_CAPTIONS:
         return send_json(handler, kind_list(owner, LIST_KIND_CAPTIONS.index(interface_name)))
@@ -470,7 +535,7 @@ def client_logic(interface):
     return {key: interface[key] for key in ("clientFormula", "permissionList") if key in interface}
 
 
-def tree_run(handler, interface, params):
+def tree_run(handler, interface, params, table_keys=None):
     with STATE.lock:
         STATE.tree_runs += 1
         failing = STATE.fail_tree > 0
@@ -485,7 +550,8 @@ def tree_run(handler, interface, params):
     # The caption leads the table, so that it takes the tree's column.
     send_json(handler, {**client_logic(interface), "isAllowInput": bool(interface.get("isAllowInput")),
                         "isOnlySelectLeafNode": bool(interface.get("isOnlySelectLeafNode")),
-                        "tableMapList": [table_map(interface.get("caption", ""), fields[::-1])],
+                        "tableMapList": [dict(table_map(interface.get("caption", ""), fields[::-1]),
+                                              **(table_keys or {}))],
                         "dataTableList": [{"tableCaption": interface.get("caption", ""),
                                            "metaList": meta_list(fields) + [{"fieldName": "supposeHasChildren",
                                                                               "fieldCaption": "有下级",

@@ -19,7 +19,11 @@ the client's own scheme, a greeting page and a missing one.
             "应用导航", .../app/catalog, "设计 销售订单", the template
             designer on .../app/销售订单/design (its "填表公式(n)" opens the
             client formula editor on the order's formula), "设计 客户档案", the
-            space layout designer on .../app/客户档案/design, under
+            space layout designer on .../app/客户档案/design, "数据接口目录",
+            the same template designer, whose "数据接口(3)" opens the
+            catalogue of the data interfaces (the global ones, the
+            template's own, and those of every other template owning
+            some, data_interfaces.py), under
             "系统管理" "邮件设置",
             .../admin/service/mail, "EDI设置", .../admin/edi/1,
             "验证码服务", .../admin/service/verificode, "应用超时配置",
@@ -142,6 +146,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/folder/13">文件夹设置 销售</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/design">设计 销售订单</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/design">设计 客户档案</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/design">数据接口目录</a>(设计 销售订单, 工具栏 模板 › 数据接口)</p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/dataspec/func_code1">数据接口 合同编号</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/dataspec/func_singlelist1">数据接口 付款方式</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/dataspec/func_tree1">数据接口 地区</a></p>

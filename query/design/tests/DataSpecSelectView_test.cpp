@@ -1,8 +1,18 @@
 #include "DataSpecSelectView.h"
 
 #include "AutoCodeDesignView.h"
+#include "DataSpecDesignRegistration.h"
+#include "OrviBizContentProcess.h"
+#include "OrviBizViewDlg.h"
+#include "OrviSession.h"
+#include "OrviUserFormListHabit.h"
+#include "QueryDlg.h"
 #include "OrviDataSpecCatalogManager.h"
 #include "OrviDataSpecDefineManager.h"
+#include "OrviDropListDataSpecDefine.h"
+#include "OrviJoinOnDataSrcDefine.h"
+#include "OrviListDataSpecDefine.h"
+#include "OrviTreeSelectDataSpecDefine.h"
 #include "OrviMessageLayer.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviTemplateFuncTest.h"
@@ -10,6 +20,9 @@
 #include "OrviUserTemplate.h"
 #include "../../../model/services/tests/ServicesFixture.h"
 
+#include <QtCore/QUrl>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
@@ -42,10 +55,40 @@ protected:
     }
     void TearDown() override
     {
+        if (FDesignPagesRegistered) {
+            TOrviContentTypeMapViewRegister::Free();
+            TOrviBizContentProcessRegister::Free();
+        }
         TDataSpecSelectView::SetDesignView(lrtAutoCode, FKeptAutoCode);
         TServicesFixture::TearDown();
     }
 
+    // The registries of page views, made for this test, with the data
+    // designers' pages; the catalogue's global interfaces are loaded.
+    void RegisterDesignPages()
+    {
+        TOrviBizContentProcessRegister::Create();
+        TOrviContentTypeMapViewRegister::Create();
+        RegisterDataSpecDesignViews();
+        FDesignPagesRegistered = true;
+        CatalogManager.InitPageService(FBizPageService);
+    }
+    // A global auto number's designer page, in its form dialog, gets
+    // ACaption and OK; its caption before is recorded. Other modals are recorded.
+    void AnswerGlobalDesigner(const QString &ACaption)
+    {
+        SetShowModalForm([this, ACaption](QDialog &AForm) {
+            auto *dialog = dynamic_cast<TOrviBizViewDlg *>(&AForm);
+            auto *designer = dialog ? dynamic_cast<TAutoCodeDesignView *>(dialog->LastView()) : nullptr;
+            if (!designer)
+                return RecordModal(AForm);
+            Designers << designer->edtCaption->text();
+            designer->edtCaption->setText(ACaption);
+            Q_EMIT designer->edtCaption->textEdited(ACaption);
+            designer->btnOK->click();
+            return dialog->GetModalResult();
+        });
+    }
     QStringList Column(int AColumn) const
     {
         QStringList texts;
@@ -90,6 +133,7 @@ protected:
     QStringList Designers;
     // What the start-up registration may have installed.
     TDataSpecSelectView::TDesignRunner FKeptAutoCode;
+    bool FDesignPagesRegistered = false;
 };
 
 } // namespace
@@ -252,4 +296,203 @@ TEST_F(DataSpecSelectViewTest, debug_tests_a_server_interface_through_the_manage
     ASSERT_EQ(FShown.size(), 1);
     EXPECT_TRUE(FShown[0].contains(QStringLiteral("调试本模板的数据接口涉及到保存模板数据，请在主界面的[数据接口]设计并调试")))
         << FShown[0].toStdString();
+}
+
+TEST_F(DataSpecSelectViewTest, the_other_templates_owning_interfaces_get_nodes_listing_their_interfaces)
+{
+    View.UpdateOwnerTemplate(&Owner);
+    ASSERT_TRUE(View.LoadCatalogTree());
+    QStringList captions;
+    for (const QTreeWidgetItem *node : View.OtherNodes())
+        captions << node->text(0);
+    EXPECT_TRUE(captions.contains(QStringLiteral("销售订单"))) << captions.join(u',').toStdString();
+    EXPECT_FALSE(captions.contains(QStringLiteral("全局")));
+    QTreeWidgetItem *sales = View.OtherNodes().at(captions.indexOf(QStringLiteral("销售订单")));
+
+    View.SelectKind(lrtListSelect);
+    View.ChooseNode(sales);
+    View.gridDataSpec->setCurrentCell(0, 0);
+    View.btnOk->click();
+
+    EXPECT_EQ(Column(0), QStringList{QStringLiteral("客户列表")});
+    EXPECT_TRUE(RawPaths().contains(QStringLiteral("POST /app/query/t/1001/%E5%88%97%E8%A1%A8%E9%80%89%E6%8B%A9")));
+    EXPECT_EQ(Selected, QStringList{QStringLiteral("1001|func_list2|客户列表")});
+    TOrviDataSpecItem *item = nullptr;
+    ASSERT_TRUE(CatalogManager.FindCatalogItem(QStringLiteral("1001"), QStringLiteral("func_list2"), item))
+        << "a chosen interface reaches the catalogue";
+    EXPECT_EQ(item->OwnerName, QStringLiteral("销售订单"));
+    View.SetDesignStyle(true);
+    EXPECT_TRUE(sales->isHidden());
+}
+
+TEST_F(DataSpecSelectViewTest, the_owner_template_has_no_node_of_its_own_among_the_others)
+{
+    TOrviUserTemplate sales;
+    sales.ReadFromJson(plat::TJsonNode::Parse(QStringLiteral(R"({"templateName":"销售订单","formId":"1001"})")));
+    View.UpdateOwnerTemplate(&sales);
+
+    ASSERT_TRUE(View.LoadCatalogTree());
+
+    for (const QTreeWidgetItem *node : View.OtherNodes())
+        EXPECT_NE(node->text(0), QStringLiteral("销售订单"));
+    EXPECT_FALSE(View.OtherNodes().isEmpty());
+}
+
+TEST_F(DataSpecSelectViewTest, a_failing_template_tree_is_shown_and_the_view_closes_as_cancelled)
+{
+    Hook(QStringLiteral("failTree=1"));
+
+    EXPECT_FALSE(View.ShowDataSpecView(QString(), QString(), lrtListSelect));
+
+    ASSERT_EQ(FShown.size(), 1);
+    EXPECT_TRUE(FShown[0].contains(QStringLiteral("更新数据接口目录时出错!"))) << FShown[0].toStdString();
+    EXPECT_FALSE(FShown[0].startsWith(QStringLiteral("选择数据接口"))) << "the catalogue itself is not shown";
+}
+
+TEST_F(DataSpecSelectViewTest, editing_another_templates_interface_asks_once_when_told_and_opens_that_template)
+{
+    const TspRef<IOrviSessionInfo> session = FBizPageService.CreateSessionInfo();
+    TOrviUserFormListHabit::SetQueryEditDataSpecInTemplate(*session, false);
+    ASSERT_TRUE(View.LoadCatalogTree());
+    for (QTreeWidgetItem *node : View.OtherNodes())
+        if (node->text(0) == u"销售订单")
+            View.ChooseNode(node);
+    QStringList questions;
+    const auto answer = [&questions](bool AConfirm, bool ANoMore) {
+        return [&questions, AConfirm, ANoMore](QDialog &AForm) {
+            auto *question = dynamic_cast<TQueryDlg *>(&AForm);
+            EXPECT_TRUE(question);
+            if (!question)
+                return 2;
+            questions << question->lblMsg->text();
+            question->chkNoPrompt->setChecked(ANoMore);
+            return AConfirm ? 1 : 2;
+        };
+    };
+
+    SetShowModalForm(answer(false, true));
+    View.btnEdit->click();
+    SetShowModalForm(answer(true, true));
+    View.btnAdd->click();
+    View.gridDataSpec->setCurrentCell(0, 0);
+    View.btnEdit->click();
+
+    EXPECT_EQ(questions, (QStringList{"编辑其他模板的数据接口，需要到对应的模板定义中进行添加?",
+                                      "编辑其他模板的数据接口，需要到对应的模板定义中进行添加?"}));
+    const QStringList opened = OpenedPages(2);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(QUrl::fromPercentEncoding(opened[0].toUtf8()), FServer.Url(QStringLiteral("/app/销售订单/1001")));
+    TOrviUserFormListHabit::SetQueryEditDataSpecInTemplate(*session, false);
+}
+
+TEST_F(DataSpecSelectViewTest, a_global_interface_made_in_its_form_dialog_is_listed_and_chosen)
+{
+    RegisterDesignPages();
+    ASSERT_TRUE(View.LoadCatalogTree());
+    View.SelectKind(lrtAutoCode);
+    View.ChooseNode(View.GlobalNode());
+    AnswerGlobalDesigner(QStringLiteral("发票号"));
+
+    View.btnAdd->click();
+
+    EXPECT_TRUE(FShown.isEmpty()) << FShown.join(u'\n').toStdString();
+    EXPECT_TRUE(Paths().contains(QStringLiteral("POST /app/t/global/自动编号/new"))) << Paths().join(u'\n').toStdString();
+    EXPECT_EQ(Designers, QStringList{QString()}) << "a new interface's designer starts empty";
+    EXPECT_EQ(Column(0), (QStringList{"合同编号", "发票号"}));
+    ASSERT_EQ(Selected.size(), 1);
+    EXPECT_TRUE(Selected[0].startsWith(QStringLiteral("0|func_"))) << Selected[0].toStdString();
+    TOrviDataSpecItem *item = nullptr;
+    ASSERT_TRUE(CatalogManager.FindCatalogItem(QStringLiteral("0"), Selected[0].section(u'|', 1, 1), item));
+    EXPECT_EQ(item->OwnerName, QString()) << "a global interface has no owner name";
+}
+
+TEST_F(DataSpecSelectViewTest, a_global_interface_edited_in_its_form_dialog_takes_its_new_caption)
+{
+    RegisterDesignPages();
+    QStringList modified;
+    View.SetModifyEvent([&modified](const IOrviTemplateFuncInfo &AInfo, const QString &) {
+        modified << AInfo.GetTemplateID() + u'|' + AInfo.GetDataSpecName() + u'|' + AInfo.GetDataSpecCaption();
+    });
+    ASSERT_TRUE(View.LoadCatalogTree());
+    View.SelectKind(lrtAutoCode);
+    View.ChooseNode(View.GlobalNode());
+    View.gridDataSpec->setCurrentCell(0, 0);
+    AnswerGlobalDesigner(QStringLiteral("合同号码"));
+
+    View.btnEdit->click();
+
+    EXPECT_TRUE(FShown.isEmpty()) << FShown.join(u'\n').toStdString();
+    EXPECT_TRUE(Paths().contains(QStringLiteral("POST /app/t/global/自动编号/func_code1")))
+        << Paths().join(u'\n').toStdString();
+    EXPECT_EQ(Designers, QStringList{QStringLiteral("合同编号")});
+    EXPECT_EQ(Column(0), QStringList{QStringLiteral("合同号码")});
+    EXPECT_EQ(View.gridDataSpec->currentRow(), 0);
+    EXPECT_EQ(modified, QStringList{QStringLiteral("0|func_code1|合同号码")});
+    QString caption;
+    CatalogManager.GetDataSpecCaption(QStringLiteral("0"), QStringLiteral("func_code1"), caption);
+    EXPECT_EQ(caption, QStringLiteral("合同号码"));
+    EXPECT_TRUE(Selected.isEmpty()) << "an edit chooses nothing";
+}
+
+TEST_F(DataSpecSelectViewTest, a_new_interface_of_a_form_template_takes_its_values_from_the_own_tables)
+{
+    Owner.SetTemplateType(QStringLiteral("form"));
+    View.UpdateOwnerTemplate(&Owner);
+    View.SetDesignStyle(true);
+    ASSERT_TRUE(View.LoadCatalogTree());
+    QStringList settings;
+    const auto record = [&settings](const TOrviBizPageService &, TOrviUserTemplate *, TOrviDataSpecDefine &ADefine) {
+        if (auto *dropList = dynamic_cast<TOrviDropListDataSpecDefine *>(&ADefine))
+            settings << QStringLiteral("%1 %2").arg(dropList->IsDataFromTable).arg(dropList->TableValueDefine().TablePath);
+        if (auto *tree = dynamic_cast<TOrviTreeSelectDataSpecDefine *>(&ADefine))
+            settings << QStringLiteral("%1 %2 %3x%4")
+                            .arg(tree->IsDataFromTable)
+                            .arg(tree->GetTreeTableValueDefine().TablePath)
+                            .arg(tree->ViewSize.x())
+                            .arg(tree->ViewSize.y());
+        if (auto *list = dynamic_cast<TOrviListSelectDefine *>(&ADefine)) {
+            const TOrviJoinOnDataSrcDefine &source = list->DataSrcConfigEx();
+            settings << QStringLiteral("%1 %2 %3 %4x%5")
+                            .arg(source.Count())
+                            .arg(source.Count() ? source.Items(0)->TablePath : QString())
+                            .arg(source.Count() && source.Items(0)->BizTempalte != nullptr)
+                            .arg(list->ViewSize.x())
+                            .arg(list->ViewSize.y());
+        }
+        return false;
+    };
+    const TOrviDataSpecType kinds[] = {lrtDropList, lrtListSelect, lrtTreeSelect};
+    std::vector<TDataSpecSelectView::TDesignRunner> kept;
+    for (TOrviDataSpecType kind : kinds)
+        kept.push_back(TDataSpecSelectView::SetDesignView(kind, record));
+
+    for (TOrviDataSpecType kind : kinds) {
+        View.SelectKind(kind);
+        View.ChooseNode(View.PrivateNode());
+        View.mniAdd->trigger();
+    }
+
+    for (std::size_t index = 0; index < kept.size(); ++index)
+        TDataSpecSelectView::SetDesignView(kinds[index], kept[index]);
+    EXPECT_EQ(settings, (QStringList{"1 本模板", "1 本模板 1 860x564", "1 本模板 360x495"}));
+    EXPECT_EQ(Owner.Functions().Count(), 2) << "a cancelled designer adds nothing";
+}
+
+TEST_F(DataSpecSelectViewTest, opened_without_a_name_it_starts_on_the_global_node_and_then_where_it_was_left)
+{
+    View.UpdateOwnerTemplate(&Owner);
+    QStringList shown;
+    SetShowModalForm([this, &shown](QDialog &AForm) {
+        if (&AForm != &View)
+            return RecordModal(AForm);
+        shown << View.tvTemplate->currentItem()->text(0);
+        View.ChooseNode(View.PrivateNode());
+        return 2;
+    });
+
+    EXPECT_FALSE(View.Execute(nullptr));
+    EXPECT_FALSE(View.Execute(nullptr));
+
+    EXPECT_EQ(shown, (QStringList{"全局", "私有(1)"}));
+    EXPECT_TRUE(FShown.isEmpty()) << FShown.join(u'\n').toStdString();
 }

@@ -2,19 +2,33 @@
 
 #include "GxCheckBoxCell.h"
 #include "GxCustomDataGrid.h"
+#include "ImageSelectView.h"
 #include "NetViewsModalSpy.h"
 #include "OrviConditionRowStyle.h"
 #include "OrviCustomMarkerConfig.h"
 #include "OrviFormListConfig.h"
 #include "OrviQueryStatTemplate.h"
 #include "OrviTableMap.h"
+#include "ProgramResources.h"
 #include "QuillTest.h"
+#include "OrviFieldMap.h"
+#include "OrviSheetInfo.h"
+#include "OrviSystemTemplate.h"
+#include "OrviUserTemplate.h"
+#include "ResourceManager.h"
+#include "TreeDataListSelectView.h"
+#include "../../../design/template/tests/TemplateInfoTestKit.h"
+#include "../../../model/services/tests/ServicesFixture.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -165,4 +179,85 @@ TEST_F(TStatTemplateInfoViewTest, a_catalogue_table_without_its_name_field_is_re
     ASSERT_EQ(FSpy.Shown.size(), 1);
     EXPECT_TRUE(FSpy.Shown[0].contains(u"目录树表中Name数据项为空, 请检查!")) << FSpy.Shown[0].toStdString();
     EXPECT_EQ(view.edtBtnCatalog->text(), u"销售");
+}
+
+TEST_F(TStatTemplateInfoViewTest, the_image_picked_from_the_palette_is_the_templates_on_ok)
+{
+    RegisterProgramResources();
+    const TResourceManager resources;
+    Read();
+    int expected = -1;
+    FSpy.OnView = [&expected](TApiView &AView) {
+        auto &view = static_cast<TStatTemplateInfoView &>(AView);
+        view.show();
+        view.imgTemplate->click();
+        auto *palette = view.findChild<TImageSelectView *>();
+        ASSERT_TRUE(palette);
+        TVornDataGrid &grid = palette->GridImage();
+        expected = palette->CellImage(5, 3);
+        const QPoint at = grid.CalcRangeRect(QRect(5, 3, 1, 1)).center();
+        for (const auto &[type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                            std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent event(type, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(grid.viewport(), &event);
+        }
+        EXPECT_FALSE(view.imgTemplate->icon().isNull());
+        view.SetModalResult(mrOk);
+    };
+
+    EXPECT_TRUE(TStatTemplateInfoView::Execute({}, &FCatalog, lstBase, FTemplate, nullptr));
+
+    ASSERT_GE(expected, 0);
+    EXPECT_EQ(FTemplate.ImgIndex, expected);
+}
+
+namespace {
+
+// The info view over the local server: the catalogue table's "m_name" is
+// bound to the tree interface func_tree1 (华东 › 上海, 华南 › 广州).
+class TStatTemplateInfoCatalogTest : public servicestest::TServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        TServicesFixture::SetUp();
+        RegisterSheetInfoKinds();
+        TOrviSystemTemplate::AddDataTextField(FCatalog.GetMasterTableMap(), QStringLiteral("m_name"),
+                                              QStringLiteral("名称"))
+            ->InitSpecMap()
+            .SetDataSrc(templateinfotest::SpecSource(lrtTreeSelect, QStringLiteral("0"), QStringLiteral("func_tree1")));
+        FTemplate.ReadFromJson(plat::TJsonNode::Parse(QString::fromUtf8(StatInfoJson)));
+    }
+
+    TOrviUserTemplate FCatalog;
+    TOrviQueryStatTemplate FTemplate;
+};
+
+} // namespace
+
+TEST_F(TStatTemplateInfoCatalogTest, the_node_picked_in_the_catalogue_tree_is_the_templates_on_ok)
+{
+    QStringList trees;
+    SetShowModalForm([this, &trees](QDialog &AForm) {
+        if (auto *tree = dynamic_cast<TTreeDataListSelectView *>(&AForm)) {
+            trees << tree->windowTitle();
+            tree->btnOK->click();
+            return tree->GetModalResult();
+        }
+        auto *view = dynamic_cast<TStatTemplateInfoView *>(&AForm);
+        if (!view)
+            return RecordModal(AForm);
+        view->edtBtnCatalog->setText(QStringLiteral("广州"));
+        view->SelectCatalog();
+        EXPECT_EQ(view->edtBtnCatalog->text(), QStringLiteral("广州"));
+        return int(mrOk);
+    });
+
+    EXPECT_TRUE(TStatTemplateInfoView::Execute(FBizPageService, FCatalog.GetMasterTableMap(), lstBase, FTemplate,
+                                               nullptr));
+
+    EXPECT_EQ(trees, QStringList{QStringLiteral("目录选择")});
+    EXPECT_EQ(FTemplate.Catalog, QStringLiteral("广州"));
+    EXPECT_EQ(FTemplate.CatalogID, QStringLiteral("2.1"));
+    EXPECT_TRUE(FShown.isEmpty()) << FShown.join(u'\n').toStdString();
 }
