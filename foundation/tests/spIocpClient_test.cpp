@@ -252,7 +252,11 @@ TEST(TspIPPort, port_zero_is_used_and_idle_ports_start_above_1024)
     EXPECT_TRUE(TspIPPort::IsPortUsed(0));
     EXPECT_TRUE(TspIPPort::IsPortUsed(listener.Port));
     EXPECT_GE(TspIPPort::GetIdlePort(0), 1025);
-    EXPECT_FALSE(TspIPPort::IsPortUsed(TspIPPort::GetIdlePort(0)));
+    // Another process may take the idle port between the two calls; it cannot do so every time.
+    bool idleWasFree = false;
+    for (int attempt = 0; attempt < 5 && !idleWasFree; ++attempt)
+        idleWasFree = !TspIPPort::IsPortUsed(TspIPPort::GetIdlePort(0));
+    EXPECT_TRUE(idleWasFree);
     EXPECT_FALSE(TspIPPort::GetHostIP().isEmpty());
 }
 
