@@ -6,6 +6,7 @@
 #include "EdiConfigView.h"
 #include "MailConfigView.h"
 #include "MsgServiceConfigView.h"
+#include "OrviAccountSelector.h"
 #include "OrviBizContentProcess.h"
 #include "OrviFormTemplateDesignerView.h"
 #include "OrviUserTemplate.h"
@@ -19,14 +20,16 @@
 #include "UserPasswordView.h"
 #include "UserResetPwdServiceView.h"
 #include "UserTemplatePrivilegeView.h"
+#include "UserView.h"
 #include "VerifiCodeServiceConfigView.h"
 
 namespace {
 
-std::unique_ptr<IOrviRoleSelector> CreateFieldRoleSelector(const TOrviBizPageService &ABizPageService,
-                                                           TOrviRunSpecManager &ARunSpecManager, TOrviFieldMap *AField)
+template <class TSelector>
+std::unique_ptr<TSelector> CreateFieldSelector(const TOrviBizPageService &ABizPageService,
+                                               TOrviRunSpecManager &ARunSpecManager, TOrviFieldMap *AField)
 {
-    auto selector = std::make_unique<TOrviRoleSelector>();
+    auto selector = std::make_unique<TSelector>();
     selector->InitRunSpecManager(ABizPageService, &ARunSpecManager, false);
     selector->InitField(AField);
     return selector;
@@ -60,6 +63,8 @@ void RegisterAdministration()
     RegisterContentTypeView<TUserPasswordView>();
     RegisterContentTypeView<TRoleDefineView>();
     RegisterContentTypeView<TPrivilegeFormView>();
-    SetRoleSelectorFactory(&CreateFieldRoleSelector);
+    RegisterContentTypeView<TUserView>();
+    SetRoleSelectorFactory(&CreateFieldSelector<TOrviRoleSelector>);
+    SetAccountSelectorFactory(&CreateFieldSelector<TOrviAccountSelector>);
     TOrviTemplateDesignerHooks::PrivilegeEditor = &EditTemplatePrivileges;
 }

@@ -20,7 +20,9 @@ namespace {
 
 const QString PwdHintCaption = QStringLiteral("提示");
 
-int PwdCharClassCount(const QString &APwd)
+} // namespace
+
+int TUserPasswordView::PwdCharClassCount(const QString &APwd)
 {
     bool digit = false, upper = false, lower = false, other = false;
     for (QChar c : APwd) {
@@ -33,6 +35,8 @@ int PwdCharClassCount(const QString &APwd)
     return int(digit) + int(upper) + int(lower) + int(other);
 }
 
+namespace {
+
 // The first rule the password breaks; empty when it passes.
 QString PwdRuleBroken(const QString &APwd1, const QString &APwd2)
 {
@@ -44,7 +48,7 @@ QString PwdRuleBroken(const QString &APwd1, const QString &APwd2)
         return QStringLiteral("密码中不能有中文, 请修改!");
     if (APwd1 != APwd2)
         return QStringLiteral("两次密码输入不一致!");
-    if (PwdCharClassCount(APwd1) < 3)
+    if (TUserPasswordView::PwdCharClassCount(APwd1) < 3)
         return QStringLiteral("为了安全，密码必须包含大写,小写,数字,特殊字符至少三种, 请检查!");
     return {};
 }
