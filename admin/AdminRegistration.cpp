@@ -7,6 +7,7 @@
 #include "MailConfigView.h"
 #include "MsgServiceConfigView.h"
 #include "OrviAccountSelector.h"
+#include "OrgnizationView.h"
 #include "OrviBizContentProcess.h"
 #include "OrviFormTemplateDesignerView.h"
 #include "OrviUserTemplate.h"
@@ -64,6 +65,7 @@ void RegisterAdministration()
     RegisterContentTypeView<TRoleDefineView>();
     RegisterContentTypeView<TPrivilegeFormView>();
     RegisterContentTypeView<TUserView>();
+    RegisterContentTypeView<TOrgnizationView>();
     SetRoleSelectorFactory(&CreateFieldSelector<TOrviRoleSelector>);
     SetAccountSelectorFactory(&CreateFieldSelector<TOrviAccountSelector>);
     TOrviTemplateDesignerHooks::PrivilegeEditor = &EditTemplatePrivileges;

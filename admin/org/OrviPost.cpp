@@ -132,3 +132,32 @@ TOrviOrganPost *TOrviOrganPostManager::FindByID(const QString &AID) const
 {
     return FindPostByID(*this, AID);
 }
+
+void TOrviOrganPost::Assign(const TOrviOrganPost &ASrc)
+{
+    FName = ASrc.FName;
+    FCode = ASrc.FCode;
+    FDescription = ASrc.FDescription;
+    FID = ASrc.FID;
+    FSuperior.reset();
+    if (ASrc.FSuperior) {
+        FSuperior = std::make_unique<TOrviPostRef>();
+        *FSuperior = *ASrc.FSuperior;
+    }
+    FUserList = ASrc.FUserList;
+    FRoleManager.Assign(ASrc.FRoleManager);
+}
+
+std::unique_ptr<TOrviOrganPost> TOrviOrganPost::Clone() const
+{
+    auto result = std::make_unique<TOrviOrganPost>();
+    result->Assign(*this);
+    return result;
+}
+
+void TOrviOrganPostManager::Assign(const TOrviOrganPostManager &ASrc)
+{
+    Clear();
+    for (const TOrviOrganPost *post : ASrc)
+        Add(post->Clone());
+}

@@ -52,7 +52,13 @@ public:
     // The accounts are never sent back: "userList" is always empty.
     plat::JsonPtr SaveToJson() const override;
 
+    // Name, code, description, id, a copy of the superior, the accounts and
+    // clones of the roles.
+    void Assign(const TOrviOrganPost &ASrc);
+    std::unique_ptr<TOrviOrganPost> Clone() const;
+
     const QString &Description() const { return FDescription; }
+    void SetDescription(const QString &AValue) { FDescription = AValue; }
     TOrviRoleManager &RoleManager() { return FRoleManager; }
     const QStringList &UserList() const { return FUserList; }
     const TOrviPostRef *Superior() const { return FSuperior.get(); }
@@ -73,4 +79,6 @@ public:
     void ReadFromJson(const plat::JsonPtr &APostListJo);
     plat::JsonPtr SaveToJson() const;
     TOrviOrganPost *FindByID(const QString &AID) const;
+    // Clones of every post.
+    void Assign(const TOrviOrganPostManager &ASrc);
 };

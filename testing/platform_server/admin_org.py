@@ -162,9 +162,12 @@ def template():
             "caption": TEMPLATE, "permissionList": PERMISSIONS, "tableMapList": [table_map(), role]}
 
 
-def answered(record):
-    """The record with its parent's name and code, as a form is read."""
+def answered(record, resource_rule=None):
+    """The record with its parent's name and code, as a form is read, and the
+    application's rules when given."""
     answer = copy.deepcopy(record)
+    if resource_rule is not None:
+        answer["resourceRule"] = resource_rule
     parent = STATE.departments.get(record.get("parentId") or "")
     answer["parentName"] = parent["name"] if parent else ""
     answer["parentCode"] = parent["code"] if parent else ""
@@ -190,11 +193,11 @@ def route(handler, query, body, resource_rule):
                          postList=[])
             if query.get("parentId"):
                 blank["initValueList"] = {"parentId": query["parentId"][-1]}
-            return send_json(handler, blank)
+            return send_json(handler, dict(blank, resourceRule=resource_rule))
         record = STATE.departments.get(key)
         if record is None:
             return handler.send_error_body(404, "部门[%s]不存在" % key)
-        return send_json(handler, answered(record))
+        return send_json(handler, answered(record, resource_rule))
 
 
 def form_json(handler, body):
