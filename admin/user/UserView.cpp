@@ -100,6 +100,12 @@ TOrviForm *TUserView::GetForm()
     return FUserInfo.get();
 }
 
+void TUserView::InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark)
+{
+    TOrviBaseFormDlg::InitBizView(AData, AContent, ABookmark);
+    UpdateCaption(windowTitle());
+}
+
 QWidget *TUserView::CreateMemberPage()
 {
     auto *page = new QWidget(this);
@@ -206,12 +212,21 @@ void TUserView::ConnectEditing()
         MarkChanged();
         UpdateAccountArea();
     });
-    const std::pair<QLineEdit *, QWidget *> moves[] = {{edtName, edtAccount},    {edtAccount, edtPassword},
-                                                       {edtPassword, edtConfirm}, {edtConfirm, edtPhone},
-                                                       {edtPhone, edtEmail},      {edtEmail, edtAccount},
-                                                       {edtAllowIP, edtDenyIP},   {edtDenyIP, mmoDevice}};
+    for (QLineEdit *edit : {edtName, edtAccount, edtPassword, edtConfirm, edtPhone, edtEmail, edtAllowIP, edtDenyIP})
+        edit->installEventFilter(this);
+}
+
+// Enter moves on instead of reaching the dialog's default button.
+QWidget *TUserView::EnterTarget(QObject *AEdit) const
+{
+    const std::pair<QObject *, QWidget *> moves[] = {{edtName, edtAccount},    {edtAccount, edtPassword},
+                                                     {edtPassword, edtConfirm}, {edtConfirm, edtPhone},
+                                                     {edtPhone, edtEmail},      {edtEmail, edtAccount},
+                                                     {edtAllowIP, edtDenyIP},   {edtDenyIP, mmoDevice}};
     for (const auto &[from, to] : moves)
-        connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
+        if (from == AEdit)
+            return to;
+    return nullptr;
 }
 
 void TUserView::MarkChanged()
@@ -290,6 +305,12 @@ bool TUserView::eventFilter(QObject *AWatched, QEvent *AEvent)
         DepartmentTree().setFixedWidth(FDepartmentGroupPanel->width() * 60 / 100);
     if (AWatched == edtBatchRole && AEvent->type() == QEvent::MouseButtonDblClick)
         PickBatchRole();
+    const auto *key = AEvent->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(AEvent) : nullptr;
+    if (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+        if (QWidget *target = EnterTarget(AWatched)) {
+            target->setFocus();
+            return true;
+        }
     return TOrviBaseFormDlg::eventFilter(AWatched, AEvent);
 }
 
@@ -321,6 +342,7 @@ void TUserView::UpdateFormView()
     cbAccessRestriction->setCurrentIndex(int(security.FAccessRestriction));
     FIsChangingPassword = false;
     UpdateAccountArea();
+    edtName->setFocus();
     SetIsChanged(false);
 }
 

@@ -124,6 +124,7 @@ public:
     TOrviDepartmentRef *CurrentDepartment() const { return FCurrDepmartment; }
 
 protected:
+    void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
     void FixupForm(const plat::JsonPtr &AContent) override;
     void UpdateFormView() override;
     void BeforeSave() override;
@@ -138,6 +139,7 @@ private:
     QWidget *CreateSecurityPage();
     QWidget *CreateAdvancedPage();
     void ConnectEditing();
+    QWidget *EnterTarget(QObject *AEdit) const;
     void LayoutMemberPage();
     void UpdateAccountArea();
     bool CheckLocalAccount();

@@ -148,6 +148,9 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/admin/userpassword">修改密码</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/role/1">角色 销售员</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/privilege/销售">模块权限 销售</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/organization">组织机构</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/account/new">新建用户</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/account/101">用户 张三</a></p>
 """
 
 HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>

@@ -9,6 +9,7 @@
 #include "OrviUserInfo.h"
 #include "OrviVornGridNaviTreeView.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
@@ -220,6 +221,24 @@ TEST_F(TUserViewTest, batch_adding_holds_each_row_to_the_password_rule_and_posts
     EXPECT_EQ(Posts().size(), 2);
     EXPECT_EQ(Hints(), QStringList{"提示|批量添加完成!"});
     EXPECT_EQ(static_cast<QStyledItemDelegate *>(grid.itemDelegateForColumn(3))->displayText("Sq123456", QLocale()), "●●●●●●●●");
+}
+
+TEST_F(TUserViewTest, enter_moves_through_the_member_fields_without_pressing_a_button)
+{
+    const auto view = OpenUser(QStringLiteral("new"));
+    ShowActive(*view);
+    QStringList path;
+
+    for (QLineEdit *edit : {view->edtName, view->edtAccount, view->edtPassword, view->edtConfirm, view->edtPhone,
+                            view->edtEmail}) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        path << QApplication::focusWidget()->objectName();
+    }
+
+    EXPECT_EQ(path, (QStringList{"edtAccount", "edtPassword", "edtConfirm", "edtPhone", "edtEmail", "edtAccount"}));
+    EXPECT_TRUE(Posts().isEmpty());
+    EXPECT_TRUE(FShown.isEmpty());
 }
 
 TEST_F(TUserViewTest, the_dynamic_password_key_shows_as_dots_only)
