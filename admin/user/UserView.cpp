@@ -37,7 +37,7 @@ const QString UserHintCaption = QStringLiteral("提示");
 const QString PhonePattern = QStringLiteral(R"(^((\+86)|(86))?(1)\d{10}$|^(1)\d{10}$)");
 const QString EmailPattern =
     QStringLiteral(R"(^[a-z0-9]+([._\\-]*[a-z0-9])*@([a-z0-9]+[-a-z0-9]*[a-z0-9]+.){1,63}[a-z0-9]+$)");
-constexpr int UserRowHeight = 24;
+constexpr int UserRowHeight = 21;
 constexpr int UserLabelWidth = 90;
 constexpr int UserEditWidth = 260;
 
@@ -296,7 +296,7 @@ void TUserView::LayoutMemberPage()
     }
     place(lblEmail, edtEmail, nullptr, 10);
     chkDisabled->setGeometry(15 + UserLabelWidth + UserEditWidth + 50, 15, 60, UserRowHeight);
-    pcInner->setGeometry(10, top + 5, 520, accountVisible ? 195 : 285);
+    pcInner->setGeometry(10, top, 520, accountVisible ? 195 : 285);
 }
 
 bool TUserView::eventFilter(QObject *AWatched, QEvent *AEvent)
