@@ -29,6 +29,8 @@ TEST(RegisterAdministration, each_view_is_registered_under_the_content_type_of_i
         {"application/x-orvi-userpassword+json", "UserPasswordView"},
         {"application/x-orvi-role+json", "RoleDefineView"},
         {"application/x-orvi-privilege+json", "PrivilegeFormView"},
+        {"application/x-orvi-account+json", "UserView"},
+        {"application/x-orvi-organization+json", "OrgnizationView"},
     };
     for (const auto &[contentType, name] : views) {
         SCOPED_TRACE(contentType);

@@ -3,6 +3,7 @@
 #include "OrviAccountSelector.h"
 #include "OrviDepartment.h"
 #include "OrviDlgButtonPanel.h"
+#include "OrviRunSpecManager.h"
 #include "PostSelectView.h"
 
 #include "Exception.h"
@@ -207,6 +208,19 @@ TEST_F(TOrganizationPickersTest, the_account_picker_answers_the_accounts_of_the_
 
     EXPECT_EQ(accounts, (QStringList{"admin", "zhangsan", "lisi"}));
     EXPECT_EQ(FPickModes, (QList<bool>{true, true}));
+}
+
+TEST_F(TOrganizationPickersTest, the_access_list_grid_gets_the_account_selector_from_the_registration)
+{
+    TOrviRunSpecManager manager(nullptr, QStringLiteral("用户"), FBizPageService);
+    std::unique_ptr<IOrviAccountSelector> selector = CreateAccountSelector(
+        FBizPageService, manager, FSource.FindTableMapByName("member")->FindFieldMap("account"));
+    FPicks = {1};
+    QStringList accounts;
+
+    ASSERT_TRUE(selector->Select(accounts));
+
+    EXPECT_EQ(accounts, QStringList{"lisi"});
 }
 
 } // namespace
