@@ -179,6 +179,7 @@ void TOrgnizationView::InitBizView(TOrviStringResponse &, const plat::JsonPtr &A
     FillTree(false);
     if (FTree->Tree().VirtualRoot()->ChildCount() == 1)
         FTree->Expand(1);
+    FFindEdit->setFocus();
 }
 
 void TOrgnizationView::LoadTemplate()
@@ -219,6 +220,8 @@ void TOrgnizationView::FillTree(bool IsRefresh)
             FListForm->UpdateForm();
         }
         FFiller->UpdateFillData(*FListForm->TableMap(), *FListForm->DataTable(), *FTree);
+        // Room for the tree's indent beside the names.
+        FTree->SetColWidths(FTree->TreeColumn(), 180);
         if (FTree->Tree().Count() == 0) {
             FDepartmentTab->hide();
             return;

@@ -43,6 +43,13 @@ protected:
     }
     bool Type(const QString &AText) const { return XDoTool({"type", "--delay", "40", AText}); }
     bool Keys(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "100"} + AKeys); }
+    // The home page's link to APath followed with the keyboard: the first
+    // Tab enters the page, each further one reaches the next link.
+    bool FollowLink(const QString &APath) const
+    {
+        const int before = LinksBefore(APath);
+        return before >= 0 && Keys(QStringList(before + 2, QStringLiteral("Tab")) << "Return");
+    }
 };
 
 } // namespace AdminOrganizationX11_test
@@ -53,12 +60,9 @@ TEST_F(AdminOrganizationX11, a_user_made_from_the_home_page_is_stored_in_the_sal
 {
     Start();
     ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
-    const int before = LinksBefore("/admin/account/new");
-    ASSERT_GT(before, 0) << "the home page has no link to a new user";
     SettledPage();
 
-    // The first Tab enters the page, each further one reaches the next link.
-    ASSERT_TRUE(Keys(QStringList(before + 2, QStringLiteral("Tab")) << "Return")) << "xdotool failed";
+    ASSERT_TRUE(FollowLink("/admin/account/new")) << "no link to a new user, or xdotool failed";
     ASSERT_TRUE(Shows("用户信息")) << CaptionsText();
     SettledPage();
     // The name has the focus; Enter moves to the account, the password, its
@@ -82,4 +86,26 @@ TEST_F(AdminOrganizationX11, a_user_made_from_the_home_page_is_stored_in_the_sal
     EXPECT_EQ(record->GetString("mainDepartmentId"), "2");
     ASSERT_EQ(record->Get("orgList")->Count(), 1);
     EXPECT_EQ(record->Get("orgList")->At(0)->GetString("name"), "销售部");
+}
+
+TEST_F(AdminOrganizationX11, the_find_box_of_the_organisation_opens_the_department_it_finds)
+{
+    Start();
+    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
+    SettledPage();
+
+    ASSERT_TRUE(FollowLink("/admin/organization")) << "no link to the organisation, or xdotool failed";
+    ASSERT_TRUE(Shows("组织机构")) << CaptionsText();
+    // The find box is the one white field at the page's left edge, above
+    // the tree's grey row numbers.
+    const testpeer::TXWindow page = SettledPage();
+    const QImage picture = quilltest::XwdImage(Picture(page.Id));
+    const QList<QRect> fields = quilltest::WhiteFieldsUp(picture, picture.rect(), 15);
+    ASSERT_FALSE(fields.isEmpty()) << "no find box at the page's left edge";
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + fields.back().center() + QPoint(40, 0))) << "xdotool failed";
+    // The search ignores case.
+    ASSERT_TRUE(Type("cw") && Keys({"Return"})) << "xdotool failed";
+
+    EXPECT_TRUE(WaitFor([&] { return FServer.Paths().contains("GET /app/组织机构/3"); }, std::chrono::seconds(30)))
+        << FServer.Paths().join(", ").toStdString();
 }
