@@ -133,16 +133,21 @@ TOrviOrganPost *TOrviOrganPostManager::FindByID(const QString &AID) const
     return FindPostByID(*this, AID);
 }
 
-void TOrviOrganPost::Assign(const TOrviOrganPost &ASrc)
+void TOrviPostRef::Assign(const TOrviPostRef &ASrc)
 {
+    FID = ASrc.FID;
     FName = ASrc.FName;
     FCode = ASrc.FCode;
+}
+
+void TOrviOrganPost::Assign(const TOrviOrganPost &ASrc)
+{
+    TOrviPostRef::Assign(ASrc);
     FDescription = ASrc.FDescription;
-    FID = ASrc.FID;
     FSuperior.reset();
     if (ASrc.FSuperior) {
         FSuperior = std::make_unique<TOrviPostRef>();
-        *FSuperior = *ASrc.FSuperior;
+        FSuperior->Assign(*ASrc.FSuperior);
     }
     FUserList = ASrc.FUserList;
     FRoleManager.Assign(ASrc.FRoleManager);

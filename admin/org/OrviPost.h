@@ -21,6 +21,8 @@ public:
     QString GetDisplay() const;
     virtual void ReadFromJson(const plat::JsonPtr &APostJo);
     virtual plat::JsonPtr SaveToJson() const;
+    // Id, name and code.
+    void Assign(const TOrviPostRef &ASrc);
 
     QString FID;
     QString FName;
@@ -54,6 +56,7 @@ public:
 
     // Name, code, description, id, a copy of the superior, the accounts and
     // clones of the roles.
+    using TOrviPostRef::Assign;
     void Assign(const TOrviOrganPost &ASrc);
     std::unique_ptr<TOrviOrganPost> Clone() const;
 

@@ -162,9 +162,7 @@ void TPostView::ChooseSuperior(const TOrviOrganPost &APost)
         return;
     }
     auto superior = std::make_unique<TOrviPostRef>();
-    superior->FID = APost.FID;
-    superior->FName = APost.FName;
-    superior->FCode = APost.FCode;
+    superior->Assign(APost);
     FTempOrgnPost->SetSuperior(std::move(superior));
     edtSuperior->setText(APost.FName);
 }

@@ -51,6 +51,14 @@ public:
     }
 };
 
+// The user's reference to a post of the organisation.
+std::unique_ptr<TOrviPostRef> UserPostRef(const TOrviPostRef &APost)
+{
+    auto result = std::make_unique<TOrviPostRef>();
+    result->Assign(APost);
+    return result;
+}
+
 QString UserBatchText(const QTableWidget &AGrid, int ARow, int ACol)
 {
     const QTableWidgetItem *item = AGrid.item(ARow, ACol);
@@ -235,11 +243,7 @@ void TUserView::PostCheckChanged(TGxTreeNode &ANode)
     if (!post)
         return;
     if (ANode.Checked()) {
-        auto held = std::make_unique<TOrviPostRef>();
-        held->FID = post->FID;
-        held->FName = post->FName;
-        held->FCode = post->FCode;
-        ANode.SetData(FCurrDepmartment->FPostList.Add(std::move(held)));
+        ANode.SetData(FCurrDepmartment->FPostList.Add(UserPostRef(*post)));
     } else if (auto *held = static_cast<TOrviPostRef *>(ANode.Data())) {
         ANode.SetData(nullptr);
         FCurrDepmartment->FPostList.Remove(held);
@@ -280,12 +284,7 @@ void TUserView::TakeDepartment(const QString &AID, const QString &AName, const Q
     TOrviDepartment *organ = FDepartmentBuffer->GetDepartment(AID);
     if (!organ || organ->FPostManager.Count() == 0)
         return;
-    const TOrviOrganPost &first = *organ->FPostManager.First();
-    auto post = std::make_unique<TOrviPostRef>();
-    post->FID = first.FID;
-    post->FName = first.FName;
-    post->FCode = first.FCode;
-    added->SetMainPost(added->FPostList.Add(std::move(post)));
+    added->SetMainPost(added->FPostList.Add(UserPostRef(*organ->FPostManager.First())));
 }
 
 void TUserView::FixupForm(const plat::JsonPtr &AContent)
@@ -357,11 +356,7 @@ void TUserView::SetMainPost()
         const TOrviOrganPost *post = organ ? organ->FPostManager.FindByID(node->Note()) : nullptr;
         if (!post)
             return;
-        auto added = std::make_unique<TOrviPostRef>();
-        added->FID = post->FID;
-        added->FName = post->FName;
-        added->FCode = post->FCode;
-        held = added.release();
+        held = UserPostRef(*post).release();
         FCurrDepmartment->FPostList.Insert(0, held);
         const TOrviUpdateScope quiet(GetUpdateCtrl());
         node->SetData(held);
