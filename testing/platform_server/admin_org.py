@@ -10,6 +10,13 @@ with its posts, kept in memory (reset by /_test/reset).
                               "dataTableList" (every department, "orviId" its
                               form id), "pageInfo", "permissionList" (with
                               "batchImport")
+  POST /admin/organization   a batch import: multipart text "formJson", a
+                              commit whose first table's "insertRecList" rows
+                              ("m_name", "m_code", "m_parent_id", the flags,
+                              "orviClientId") become departments; answers
+                              {"dataTableList": [the rejected rows:
+                              "orviClientId", "orviError" ("名称或代码为空",
+                              "上级部门不存在")]}
   POST /app/query/组织机构     the same list: multipart text "queryParams"
                               (paging is ignored: every department)
   GET  /app/组织机构/template  the template: "templateName", "permissionList",
@@ -20,7 +27,8 @@ with its posts, kept in memory (reset by /_test/reset).
                               "parentName", "parentCode", "postList" (each
                               "orviId", "name", "code", "desc", "superior",
                               "roleList", "userList" [{"account"}])
-  GET  /app/组织机构/new        a new department, "formId" "0"; ?parentId=P
+  GET  /app/组织机构/new        a new department, "formId" "0", "classInfo" the
+                              template (for batch imports); ?parentId=P
                               adds "initValueList" {"parentId": P}
   POST /app/组织机构/<id>      multipart text "formJson": the department, stored
                               (a new one, "formId" "0" or the address "new",
@@ -124,7 +132,7 @@ def columns():
 def table_map():
     fields = [{"caption": caption, "name": name, "type": kind, "fieldKind": "dataField", "col": col, "row": 1}
               for col, (caption, name, kind) in enumerate(columns(), 1)]
-    return {"name": "tableDefine0", "tableCaption": TEMPLATE, "fillDirection": 1, "version": 1,
+    return {"name": "tableDefine0", "tableCaption": TEMPLATE, "fillDirection": 0, "version": 1,
             "gridRange": "1;1;%d;1" % len(fields), "treeKeyField": "m_id", "treeParentKeyField": "m_parent_id",
             "treeColumnField": "m_name", "fieldMapList": fields}
 
@@ -177,6 +185,8 @@ def answered(record, resource_rule=None):
 def route(handler, query, body, resource_rule):
     parts = segments(urllib.parse.urlsplit(handler.path).path)
     if parts[0] == "admin":
+        if handler.command == "POST":
+            return batch_save(handler, body)
         return send_json(handler, list_page(resource_rule), LIST_TYPE)
     if parts[1] == "query":
         return send_json(handler, list_page())
@@ -187,13 +197,12 @@ def route(handler, query, body, resource_rule):
         return delete(handler, key)
     if handler.command == "POST":
         return save(handler, key, body)
+    if key == "new":
+        blank = dict(form_keys("0", 0), name="", code="", isBranch=False, disabled=False, parentId="", postList=[])
+        if query.get("parentId"):
+            blank["initValueList"] = {"parentId": query["parentId"][-1]}
+        return send_json(handler, dict(blank, resourceRule=resource_rule, classInfo=template()))
     with STATE.lock:
-        if key == "new":
-            blank = dict(form_keys("0", 0), name="", code="", isBranch=False, disabled=False, parentId="",
-                         postList=[])
-            if query.get("parentId"):
-                blank["initValueList"] = {"parentId": query["parentId"][-1]}
-            return send_json(handler, dict(blank, resourceRule=resource_rule))
         record = STATE.departments.get(key)
         if record is None:
             return handler.send_error_body(404, "部门[%s]不存在" % key)
@@ -231,6 +240,32 @@ def save(handler, key, body):
         STATE.departments[key] = stored
         answer = answered(stored)
     send_json(handler, answer)
+
+
+def batch_save(handler, body):
+    """A batch import: each inserted row of the commit's first table becomes a
+    department; a row without name or code, or naming an unknown parent, is
+    rejected with its client id."""
+    try:
+        table = (form_json(handler, body) or {}).get("dataTableList")[0]
+        names = table.get("fieldList") or []
+        rows = [dict(zip(names, values)) for values in table.get("insertRecList") or []]
+    except (TypeError, ValueError, IndexError, AttributeError):
+        return handler.send_error_body(400, "formJson不正确")
+    rejected = []
+    with STATE.lock:
+        for row in rows:
+            parent = str(row.get("m_parent_id") or "")
+            if not str(row.get("m_name") or "").strip() or not str(row.get("m_code") or "").strip():
+                rejected.append([row.get("orviClientId"), "名称或代码为空"])
+            elif parent and parent not in STATE.departments:
+                rejected.append([row.get("orviClientId"), "上级部门不存在"])
+            else:
+                key = str(max(int(k) for k in STATE.departments) + 1)
+                STATE.departments[key] = department(key, parent, row["m_name"], row["m_code"],
+                                                    bool(row.get("m_is_branch")), bool(row.get("m_disabled")), [])
+    send_json(handler, {"dataTableList": [{"tableCaption": TEMPLATE, "fieldList": ["orviClientId", "orviError"],
+                                           "valueList": rejected}]})
 
 
 def delete(handler, key):

@@ -3,7 +3,11 @@
 #include "OrgnizationView.h"
 
 #include "OrgTestKit.h"
+#include "HttpView.h"
+#include "OrviBatchFormListView.h"
 #include "OrviListForm.h"
+#include "GxCell.h"
+#include "GxCustomDataGrid.h"
 #include "OrviPost.h"
 #include "PostSelectView.h"
 #include "PostView.h"
@@ -199,6 +203,42 @@ TEST_F(TOrgnizationViewTest, the_post_dialog_refuses_an_empty_name_and_the_post_
     EXPECT_EQ(dialog.TempPost().SuperiorName(), "销售经理");
     EXPECT_EQ(dialog.gridUser->GetCells(1, 1).GetText(), "zhangsan");
     EXPECT_NE(dialog.GetModalResult(), mrOk);
+}
+
+TEST_F(TOrgnizationViewTest, a_batch_import_adds_departments_that_the_server_accepts_and_the_tree_shows_them)
+{
+    const auto view = OpenOrganization();
+    FOnDialog = [this](QDialog &AForm) {
+        if (auto *batch = dynamic_cast<TBatchFormListView *>(&AForm)) {
+            TVornDataGrid &grid = batch->Grid();
+            grid.SetRowCount(4);
+            for (const auto &[row, name, code] : {std::tuple{1, "市场部", "SC"}, std::tuple{2, "", "KONG"}}) {
+                grid.GetCells(2, row).SetAsString(QString::fromUtf8(name));
+                grid.GetCells(3, row).SetAsString(QString::fromUtf8(code));
+                grid.GetCells(6, row).SetAsString(QStringLiteral("1"));
+            }
+            batch->SaveClick();
+            return true;
+        }
+        if (auto *progress = dynamic_cast<THttpView *>(&AForm)) {
+            progress->show();
+            EXPECT_TRUE(quilltest::WaitFor([&] { return !progress->isVisible(); }));
+            return true;
+        }
+        return false;
+    };
+
+    view->BatchImport();
+
+    const QStringList names = [&] {
+        QStringList texts;
+        for (int row = view->Tree().TreeRow(); row < view->Tree().TreeRow() + view->Tree().Tree().Count(); ++row)
+            texts << view->Tree().GetCells(1, row).GetText();
+        return texts;
+    }();
+    EXPECT_TRUE(names.contains("市场部")) << names.join(", ").toStdString();
+    EXPECT_EQ(names.size(), 6);
+    EXPECT_EQ(ListQueries(), 1);
 }
 
 } // namespace
