@@ -11,6 +11,7 @@
 #include "OrviFormPersister.h"
 #include "OrviListForm.h"
 #include "OrviMessageLayer.h"
+#include "OrviTreeGridPopupMenuHelper.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -35,6 +36,7 @@ TPostSelectView::TPostSelectView(QWidget *AOwner)
     setWindowTitle(QStringLiteral("岗位选择"));
     resize(640, 420);
     FDepartmentGrid->setObjectName(QStringLiteral("gridDepartment"));
+    TOrviTreeGridPopupMenuHelper::BuildDefPopMenu(*FDepartmentGrid);
     FPostGrid->setObjectName(QStringLiteral("gridPost"));
     FPostGrid->SetColCount(pscCheck);
     FPostGrid->SetRowCount(1);

@@ -9,6 +9,8 @@
 #include "Exception.h"
 #include "QuillTest.h"
 
+#include <QtWidgets/QMenu>
+
 #include <gtest/gtest.h>
 
 namespace admintest {
@@ -164,6 +166,11 @@ TEST_F(TOrganizationPickersTest, the_post_picker_shows_the_posts_of_the_current_
     EXPECT_EQ(noPost, QStringList{"提示|请选择一个岗位!"});
     EXPECT_EQ(observed, QStringList{"P3"});
     EXPECT_EQ(view.GetModalResult(), mrOk);
+    QStringList menuItems;
+    for (const QMenu *menu : departments.findChildren<QMenu *>())
+        for (const QAction *action : menu->actions())
+            menuItems << action->text();
+    EXPECT_TRUE(menuItems.contains("收拢节点")) << menuItems.join(", ").toStdString();
 }
 
 TEST_F(TOrganizationPickersTest, the_post_multi_select_answers_the_checked_posts_of_every_department)
