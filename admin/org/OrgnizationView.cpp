@@ -282,15 +282,19 @@ bool TOrgnizationView::CanLeaveRow(int ARow)
                FDepartmentView->Save();
     if (QueryYesNoMsg(QStringLiteral("是否对新建部门进行保存"), QStringLiteral("询问")))
         return FDepartmentView->Save();
-    // The unsaved row goes; the move then lands where the target row is now.
-    const int target = ARow > current ? ARow - 1 : ARow;
-    {
-        const TOrviUpdateScope update(GetUpdateCtrl());
-        FTree->GetRowNode(current)->Delete(true);
-    }
-    QMetaObject::invokeMethod(this, [this, target] { FTree->ChangeCurrent(QPoint(1, target), true, true); },
-                              Qt::QueuedConnection);
+    // The unsaved row goes with a refill from the list, which never held it;
+    // the move then lands on the department it aimed at.
+    const QString target = RowFormID(ARow);
+    QMetaObject::invokeMethod(
+        this, [this, target] { FillTreeAt(target); }, Qt::QueuedConnection);
     return false;
+}
+
+void TOrgnizationView::FillTreeAt(const QString &AFormID)
+{
+    FillTree(false);
+    if (const TGxTreeNode *node = TOrviFormListTreeFiller::FindNode(AFormID, *FTree))
+        FTree->ChangeCurrent(QPoint(1, FTree->TreeRow() + node->MajorIndex()), true, true);
 }
 
 void TOrgnizationView::AddDepartment(bool IsChild)
@@ -342,10 +346,11 @@ void TOrgnizationView::DeleteDepartment()
             ShowExceptionWithText(QStringLiteral("删除部门失败"), E, true);
             return;
         }
-    }
-    {
         const TOrviUpdateScope update(GetUpdateCtrl());
         node->Delete(true);
+    } else {
+        // An unsaved row is not in the list: a refill drops it.
+        FillTree(false);
     }
     ShowHintMsg(QStringLiteral("删除成功!"), QStringLiteral("提示"));
     const int count = FTree->Tree().Count();

@@ -85,6 +85,8 @@ private:
     QToolBar *CreateToolBar();
     void LoadTemplate();
     void OpenRow(int ARow);
+    // Fills the tree without querying and moves to the department.
+    void FillTreeAt(const QString &AFormID);
     // Whether the current row may be left for ARow.
     bool CanLeaveRow(int ARow);
     bool IsNewRow(int ARow) const;

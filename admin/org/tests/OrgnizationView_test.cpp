@@ -129,6 +129,38 @@ TEST_F(TOrgnizationViewTest, a_new_department_is_opened_under_its_parent_and_blo
     EXPECT_EQ(view->GetNewUrl(QStringLiteral("a&b")).section(u'?', 1), "parentId=a%26b");
 }
 
+TEST_F(TOrgnizationViewTest, leaving_an_unsaved_department_without_saving_drops_its_row)
+{
+    const auto view = OpenOrganization();
+    MoveTo(*view, "2");
+    view->AddDepartment(false);
+    const int rowsWithNew = view->Tree().Tree().Count();
+    FAnswers = {mrNo};
+
+    MoveTo(*view, "3");
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(rowsWithNew, 6);
+    EXPECT_EQ(RowIds(view->Tree()), (QStringList{"1", "4", "5", "3", "2"}));
+    EXPECT_EQ(view->Tree().CurRow(), RowOf(view->Tree(), "3"));
+    EXPECT_TRUE(WasShown("是否对新建部门进行保存"));
+    EXPECT_EQ(view->DepartmentView().SrcDepartment()->FName, "财务部");
+}
+
+TEST_F(TOrgnizationViewTest, deleting_an_unsaved_department_asks_nothing_of_the_server)
+{
+    const auto view = OpenOrganization();
+    MoveTo(*view, "3");
+    view->AddDepartment(true);
+    FAnswers = {mrYes, mrOk};
+
+    view->DeleteDepartment();
+
+    EXPECT_EQ(RowIds(view->Tree()), (QStringList{"1", "4", "5", "3", "2"}));
+    EXPECT_TRUE(Paths().filter("DELETE").isEmpty());
+    EXPECT_TRUE(WasShown("删除成功!"));
+}
+
 TEST_F(TOrgnizationViewTest, deleting_a_department_with_children_is_refused_and_a_leaf_goes_on_the_server)
 {
     const auto view = OpenOrganization();

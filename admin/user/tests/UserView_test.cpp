@@ -4,6 +4,7 @@
 
 #include "../../org/tests/OrgTestKit.h"
 #include "DepartmentSelectView.h"
+#include "OrviDataGrid.h"
 #include "OrviDevHabit.h"
 #include "OrviGroupPanel.h"
 #include "OrviUserInfo.h"
@@ -239,6 +240,22 @@ TEST_F(TUserViewTest, enter_moves_through_the_member_fields_without_pressing_a_b
     EXPECT_EQ(path, (QStringList{"edtAccount", "edtPassword", "edtConfirm", "edtPhone", "edtEmail", "edtAccount"}));
     EXPECT_TRUE(Posts().isEmpty());
     EXPECT_TRUE(FShown.isEmpty());
+}
+
+TEST_F(TUserViewTest, a_role_added_on_the_role_page_is_saved_with_the_user)
+{
+    const auto view = OpenUser(QStringLiteral("102"));
+    FPicks = {0}; // 销售员
+
+    view->btnAddRole->click();
+    const bool changed = view->GetIsChanged();
+    ASSERT_TRUE(view->Save());
+
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(view->gridRole->GetCells(1, 2).GetText(), "销售员");
+    const plat::JsonPtr roles = PostedFormJson()->Get("roleList");
+    ASSERT_EQ(roles->Count(), 2);
+    EXPECT_EQ(roles->At(1)->GetString("name"), "销售员");
 }
 
 TEST_F(TUserViewTest, the_dynamic_password_key_shows_as_dots_only)
