@@ -53,14 +53,6 @@ QString PwdRuleBroken(const QString &APwd1, const QString &APwd2)
     return {};
 }
 
-QToolButton *MakePwdShowButton(QWidget *AParent)
-{
-    auto *result = new QToolButton(AParent);
-    result->setText(QStringLiteral("显示"));
-    result->setFocusPolicy(Qt::NoFocus);
-    return result;
-}
-
 } // namespace
 
 TUserPasswordView::TUserPasswordView(QWidget *AOwner) : TOrviBizView(AOwner)
@@ -83,7 +75,7 @@ void TUserPasswordView::CreateControls()
         grid->addWidget(new QLabel(QString::fromUtf8(rows[i].first), this), i, 0);
         *rows[i].second = new QLineEdit(this);
         (*rows[i].second)->setMaxLength(i == 0 ? PwdMaxSize() : 32767);
-        *buttons[i] = MakePwdShowButton(this);
+        *buttons[i] = TOrviPWDVisibleCtrler::CreateShowButton(this);
         grid->addWidget(*rows[i].second, i, 1);
         grid->addWidget(*buttons[i], i, 2);
         visible->Add(*rows[i].second, *buttons[i]);

@@ -49,14 +49,6 @@ QLineEdit *UserEdit(QWidget *AParent, const char *AName, int AMaxLength = 0)
     return edit;
 }
 
-QToolButton *UserShowButton(QWidget *AParent, const char *AName)
-{
-    auto *button = OrviNamed(new QToolButton(AParent), AName);
-    button->setText(QStringLiteral("显示"));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 QPushButton *UserButton(QWidget *AParent, const char *AName, const QString &ACaption)
 {
     return OrviNamed(new QPushButton(ACaption, AParent), AName);
@@ -121,12 +113,12 @@ QWidget *TUserView::CreateMemberPage()
     edtPassword = UserEdit(page, "edtPassword");
     edtPassword->setEchoMode(QLineEdit::Password);
     edtPassword->setPlaceholderText(QStringLiteral("6-30字符, 区分大小写, 不能有中文"));
-    btnShowPassword = UserShowButton(page, "btnShowPassword");
+    btnShowPassword = OrviNamed(TOrviPWDVisibleCtrler::CreateShowButton(page), "btnShowPassword");
     lblConfirm = label(QStringLiteral("确认密码"));
     edtConfirm = UserEdit(page, "edtConfirm");
     edtConfirm->setEchoMode(QLineEdit::Password);
     edtConfirm->setPlaceholderText(QStringLiteral("请再次填写密码"));
-    btnShowConfirm = UserShowButton(page, "btnShowConfirm");
+    btnShowConfirm = OrviNamed(TOrviPWDVisibleCtrler::CreateShowButton(page), "btnShowConfirm");
     lblPhone = label(QStringLiteral("手机"));
     edtPhone = UserEdit(page, "edtPhone", 20);
     lblEmail = label(QStringLiteral("电子邮箱"));
