@@ -174,9 +174,13 @@ void TDepartmentView::ShowSuperior()
     const TOrviDepartmentCommInfo *parent = LoadSuperiorList(FTempDepartment->FSuperiorFormID, candidates)
                                                 ? candidates.FindByID(FTempDepartment->FSuperiorFormID)
                                                 : nullptr;
-    edtSuperior->setText(parent ? parent->GetDisplay()
-                                : OrviDisplayOf(FTempDepartment->FSuperiorName, FTempDepartment->FSuperiorCode));
-    if (!parent && FTempDepartment->FSuperiorName.isEmpty() && FTempDepartment->FSuperiorCode.isEmpty())
+    const QString &name = FTempDepartment->FSuperiorName;
+    const QString &code = FTempDepartment->FSuperiorCode;
+    if (parent)
+        edtSuperior->setText(parent->GetDisplay());
+    else if (!name.isEmpty() || !code.isEmpty())
+        edtSuperior->setText(OrviDisplayOf(name, code));
+    else
         edtSuperior->clear();
 }
 

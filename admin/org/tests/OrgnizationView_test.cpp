@@ -69,7 +69,7 @@ TEST_F(TOrgnizationViewTest, the_parent_candidates_leave_out_the_department_and_
 {
     const auto view = OpenOrganization();
     MoveTo(*view, "4");
-    TOrviDepartmentTagList candidates;
+    const QString shownParent = view->DepartmentView().edtSuperior->text();
     QStringList offered;
     FOnDialog = [&](QDialog &AForm) {
         auto *picker = dynamic_cast<TStringListSelectView *>(&AForm);
@@ -84,6 +84,7 @@ TEST_F(TOrgnizationViewTest, the_parent_candidates_leave_out_the_department_and_
 
     view->DepartmentView().PickSuperior();
 
+    EXPECT_EQ(shownParent, "总公司(ZGS)");
     EXPECT_EQ(offered, (QStringList{"总公司(ZGS)", "财务部(CW)", "销售部(XS)"}));
     EXPECT_EQ(view->DepartmentView().TempDepartment()->FSuperiorFormID, "2");
     EXPECT_EQ(view->DepartmentView().edtSuperior->text(), "销售部(XS)");
