@@ -53,6 +53,21 @@ TDepartmentView::TDepartmentView(QWidget *AOwner)
       chkDisabled(OrviNamed(new QCheckBox(QStringLiteral("禁用"), this), "chkDisabled")),
       pcPost(new QTabWidget(this)), gridPost(OrviNamed(new TOrviDataGrid(this), "gridPost"))
 {
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(CreateFieldRows());
+    layout->addWidget(CreatePostPage(), 1);
+    auto *buttons = new QHBoxLayout;
+    btnSave = OrviNamed(new QPushButton(QStringLiteral("保存"), this), "btnSave");
+    btnReset = OrviNamed(new QPushButton(QStringLiteral("重置"), this), "btnReset");
+    buttons->addStretch(1);
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnReset);
+    layout->addLayout(buttons);
+    ConnectEditing();
+}
+
+QFormLayout *TDepartmentView::CreateFieldRows()
+{
     edtSuperior->setReadOnly(true);
     btnSuperior = OrviNamed(new QToolButton(this), "btnSuperior");
     btnSuperior->setText(QStringLiteral("..."));
@@ -70,6 +85,11 @@ TDepartmentView::TDepartmentView(QWidget *AOwner)
     flags->addWidget(chkDisabled);
     flags->addStretch(1);
     rows->addRow(QString(), flags);
+    return rows;
+}
+
+QTabWidget *TDepartmentView::CreatePostPage()
+{
     auto *postPage = new QWidget(this);
     auto *postLayout = new QVBoxLayout(postPage);
     auto *postTools = new QHBoxLayout;
@@ -89,16 +109,11 @@ TDepartmentView::TDepartmentView(QWidget *AOwner)
         gridPost->SetColWidths(col, col == dpcDesc ? 220 : 110);
     }
     pcPost->addTab(postPage, QStringLiteral("岗位设置"));
-    auto *buttons = new QHBoxLayout;
-    btnSave = OrviNamed(new QPushButton(QStringLiteral("保存"), this), "btnSave");
-    btnReset = OrviNamed(new QPushButton(QStringLiteral("重置"), this), "btnReset");
-    buttons->addStretch(1);
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnReset);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(rows);
-    layout->addWidget(pcPost, 1);
-    layout->addLayout(buttons);
+    return pcPost;
+}
+
+void TDepartmentView::ConnectEditing()
+{
     OrviWatchChanges(*this, {edtCode, edtName, chkBranch, chkDisabled}, [this] { MarkChanged(); });
     connect(edtCode, &QLineEdit::returnPressed, edtName, [this] { edtName->setFocus(); });
     connect(btnSuperior, &QToolButton::clicked, this, [this] { PickSuperior(); });

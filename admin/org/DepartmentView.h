@@ -10,6 +10,7 @@
 #include <vector>
 
 class QCheckBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -75,6 +76,9 @@ protected:
     void ShowDepartment();
 
 private:
+    QFormLayout *CreateFieldRows();
+    QTabWidget *CreatePostPage();
+    void ConnectEditing();
     void ShowPostRow(int ARow, const TOrviOrganPost &APost);
     TOrviTableMap &RoleTable();
     void MarkChanged();

@@ -57,6 +57,18 @@ TPostView::TPostView(QWidget *AOwner)
     rows->addRow(QStringLiteral("编号:"), edtCode);
     rows->addRow(QStringLiteral("上级:"), superior);
     rows->addRow(QStringLiteral("描述:"), mmoDesc);
+    CreatePages();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(rows);
+    layout->addWidget(pcPages, 1);
+    layout->addWidget(TOrviDlgButtonPanel::CreateOKCancel(*this, QStringLiteral("btnToolBar"), [this] { ConfirmPost(); }));
+    ConnectButtons();
+}
+
+TPostView::~TPostView() = default;
+
+void TPostView::CreatePages()
+{
     auto *rolePage = new QWidget(this);
     auto *roleLayout = new QVBoxLayout(rolePage);
     auto *roleTools = new QHBoxLayout;
@@ -76,10 +88,10 @@ TPostView::TPostView(QWidget *AOwner)
     gridUser->GetCells(1, 0).SetText(QStringLiteral("用户名"));
     pcPages->addTab(rolePage, QStringLiteral("角色"));
     pcPages->addTab(gridUser, QStringLiteral("用户"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(rows);
-    layout->addWidget(pcPages, 1);
-    layout->addWidget(TOrviDlgButtonPanel::CreateOKCancel(*this, QStringLiteral("btnToolBar"), [this] { ConfirmPost(); }));
+}
+
+void TPostView::ConnectButtons()
+{
     connect(btnSuperior, &QToolButton::clicked, this, [this] { PickSuperior(); });
     connect(btnDelSuperior, &QToolButton::clicked, this, [this] {
         FTempOrgnPost->SetSuperior(nullptr);
@@ -95,8 +107,6 @@ TPostView::TPostView(QWidget *AOwner)
     connect(btnAddRole, &QPushButton::clicked, this, [roles] { roles(true); });
     connect(btnDelRole, &QPushButton::clicked, this, [roles] { roles(false); });
 }
-
-TPostView::~TPostView() = default;
 
 bool TPostView::Execute(TOrviOrganPost *AOrganPost, std::unique_ptr<TOrviOrganPost> &ANewPost,
                         const TOrviBizPageService &ABizPageService, TOrviTableMap &ARoleTableMap)

@@ -54,6 +54,8 @@ protected:
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
 
 private:
+    void CreatePages();
+    void ConnectButtons();
     void PickSuperior();
     void ShowUsers();
 
