@@ -9,6 +9,8 @@
 #include "ForeignTemplateDesignView.h"
 #include "MailConfigView.h"
 #include "MsgServiceConfigView.h"
+#include "OrviAccountSelector.h"
+#include "OrgnizationView.h"
 #include "OrviBizContentProcess.h"
 #include "OrviCtrlEditor.h"
 #include "OrviFormTemplateDesignerView.h"
@@ -23,14 +25,16 @@
 #include "UserPasswordView.h"
 #include "UserResetPwdServiceView.h"
 #include "UserTemplatePrivilegeView.h"
+#include "UserView.h"
 #include "VerifiCodeServiceConfigView.h"
 
 namespace {
 
-std::unique_ptr<IOrviRoleSelector> CreateFieldRoleSelector(const TOrviBizPageService &ABizPageService,
-                                                           TOrviRunSpecManager &ARunSpecManager, TOrviFieldMap *AField)
+template <class TSelector>
+std::unique_ptr<TSelector> CreateFieldSelector(const TOrviBizPageService &ABizPageService,
+                                               TOrviRunSpecManager &ARunSpecManager, TOrviFieldMap *AField)
 {
-    auto selector = std::make_unique<TOrviRoleSelector>();
+    auto selector = std::make_unique<TSelector>();
     selector->InitRunSpecManager(ABizPageService, &ARunSpecManager, false);
     selector->InitField(AField);
     return selector;
@@ -66,7 +70,10 @@ void RegisterAdministration()
     RegisterContentTypeView<TPrivilegeFormView>();
     RegisterContentTypeView<TForeignTemplateDesignView>();
     RegisterContentTypeView<TDudedododPinboardDesignView>();
-    SetRoleSelectorFactory(&CreateFieldRoleSelector);
+    RegisterContentTypeView<TUserView>();
+    RegisterContentTypeView<TOrgnizationView>();
+    SetRoleSelectorFactory(&CreateFieldSelector<TOrviRoleSelector>);
+    SetAccountSelectorFactory(&CreateFieldSelector<TOrviAccountSelector>);
     TOrviTemplateDesignerHooks::PrivilegeEditor = &EditTemplatePrivileges;
     TOrviCtrlEditor::SetFieldViewExecute([](TOrviTableMap *ATableMap) { TFieldView::Execute(ATableMap); });
 }

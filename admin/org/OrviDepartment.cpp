@@ -142,3 +142,24 @@ void TOrviDepartmentRefManager::SetMainDepartment(TOrviDepartmentRef *ADepartmen
         }
     ADepartment->FIsMain = true;
 }
+
+void TOrviDepartment::Assign(const TOrviDepartment &ASrc)
+{
+    SetFormID(ASrc.FormID());
+    SetVersion(ASrc.Version());
+    FName = ASrc.FName;
+    FCode = ASrc.FCode;
+    FIsBranch = ASrc.FIsBranch;
+    FIsDisabled = ASrc.FIsDisabled;
+    FSuperiorFormID = ASrc.FSuperiorFormID;
+    FSuperiorName = ASrc.FSuperiorName;
+    FSuperiorCode = ASrc.FSuperiorCode;
+    FPostManager.Assign(ASrc.FPostManager);
+}
+
+std::unique_ptr<TOrviDepartment> TOrviDepartment::Clone() const
+{
+    auto result = std::make_unique<TOrviDepartment>(ClassTemplateName());
+    result->Assign(*this);
+    return result;
+}

@@ -25,6 +25,10 @@ public:
     // under the two column names given: the department as a tree row.
     std::unique_ptr<TOrviFormDataTable> BuildDataTable(const QString &ATreeKeyFieldName,
                                                        const QString &AParentIdFieldName) const;
+    // Form id, version, name, code, flags, the parent's id, name and code,
+    // and clones of the posts.
+    void Assign(const TOrviDepartment &ASrc);
+    std::unique_ptr<TOrviDepartment> Clone() const;
 
     QString FSuperiorFormID;
     QString FName;

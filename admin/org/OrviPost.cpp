@@ -132,3 +132,37 @@ TOrviOrganPost *TOrviOrganPostManager::FindByID(const QString &AID) const
 {
     return FindPostByID(*this, AID);
 }
+
+void TOrviPostRef::Assign(const TOrviPostRef &ASrc)
+{
+    FID = ASrc.FID;
+    FName = ASrc.FName;
+    FCode = ASrc.FCode;
+}
+
+void TOrviOrganPost::Assign(const TOrviOrganPost &ASrc)
+{
+    TOrviPostRef::Assign(ASrc);
+    FDescription = ASrc.FDescription;
+    FSuperior.reset();
+    if (ASrc.FSuperior) {
+        FSuperior = std::make_unique<TOrviPostRef>();
+        FSuperior->Assign(*ASrc.FSuperior);
+    }
+    FUserList = ASrc.FUserList;
+    FRoleManager.Assign(ASrc.FRoleManager);
+}
+
+std::unique_ptr<TOrviOrganPost> TOrviOrganPost::Clone() const
+{
+    auto result = std::make_unique<TOrviOrganPost>();
+    result->Assign(*this);
+    return result;
+}
+
+void TOrviOrganPostManager::Assign(const TOrviOrganPostManager &ASrc)
+{
+    Clear();
+    for (const TOrviOrganPost *post : ASrc)
+        Add(post->Clone());
+}

@@ -21,6 +21,8 @@ public:
     QString GetDisplay() const;
     virtual void ReadFromJson(const plat::JsonPtr &APostJo);
     virtual plat::JsonPtr SaveToJson() const;
+    // Id, name and code.
+    void Assign(const TOrviPostRef &ASrc);
 
     QString FID;
     QString FName;
@@ -52,7 +54,14 @@ public:
     // The accounts are never sent back: "userList" is always empty.
     plat::JsonPtr SaveToJson() const override;
 
+    // Name, code, description, id, a copy of the superior, the accounts and
+    // clones of the roles.
+    using TOrviPostRef::Assign;
+    void Assign(const TOrviOrganPost &ASrc);
+    std::unique_ptr<TOrviOrganPost> Clone() const;
+
     const QString &Description() const { return FDescription; }
+    void SetDescription(const QString &AValue) { FDescription = AValue; }
     TOrviRoleManager &RoleManager() { return FRoleManager; }
     const QStringList &UserList() const { return FUserList; }
     const TOrviPostRef *Superior() const { return FSuperior.get(); }
@@ -73,4 +82,6 @@ public:
     void ReadFromJson(const plat::JsonPtr &APostListJo);
     plat::JsonPtr SaveToJson() const;
     TOrviOrganPost *FindByID(const QString &AID) const;
+    // Clones of every post.
+    void Assign(const TOrviOrganPostManager &ASrc);
 };

@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolButton>
 
 namespace {
 
@@ -26,4 +27,12 @@ void TOrviPWDVisibleCtrler::Add(QLineEdit *AEdit, QAbstractButton *AVisibleBtn)
             [AEdit] { SetPwdEchoKeepingSelection(AEdit, QLineEdit::Normal); });
     connect(AVisibleBtn, &QAbstractButton::released, AEdit,
             [AEdit] { SetPwdEchoKeepingSelection(AEdit, QLineEdit::Password); });
+}
+
+QToolButton *TOrviPWDVisibleCtrler::CreateShowButton(QWidget *AParent)
+{
+    auto *result = new QToolButton(AParent);
+    result->setText(QStringLiteral("显示"));
+    result->setFocusPolicy(Qt::NoFocus);
+    return result;
 }

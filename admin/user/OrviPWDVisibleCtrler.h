@@ -6,6 +6,8 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QToolButton;
+class QWidget;
 
 class TOrviPWDVisibleCtrler : public QObject
 {
@@ -14,4 +16,6 @@ public:
 
     // Masks AEdit and binds AVisibleBtn's press and release to it.
     void Add(QLineEdit *AEdit, QAbstractButton *AVisibleBtn);
+    // A show button "显示" that takes no focus.
+    static QToolButton *CreateShowButton(QWidget *AParent);
 };

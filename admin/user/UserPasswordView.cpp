@@ -20,7 +20,9 @@ namespace {
 
 const QString PwdHintCaption = QStringLiteral("提示");
 
-int PwdCharClassCount(const QString &APwd)
+} // namespace
+
+int TUserPasswordView::PwdCharClassCount(const QString &APwd)
 {
     bool digit = false, upper = false, lower = false, other = false;
     for (QChar c : APwd) {
@@ -33,6 +35,8 @@ int PwdCharClassCount(const QString &APwd)
     return int(digit) + int(upper) + int(lower) + int(other);
 }
 
+namespace {
+
 // The first rule the password breaks; empty when it passes.
 QString PwdRuleBroken(const QString &APwd1, const QString &APwd2)
 {
@@ -44,17 +48,9 @@ QString PwdRuleBroken(const QString &APwd1, const QString &APwd2)
         return QStringLiteral("密码中不能有中文, 请修改!");
     if (APwd1 != APwd2)
         return QStringLiteral("两次密码输入不一致!");
-    if (PwdCharClassCount(APwd1) < 3)
+    if (TUserPasswordView::PwdCharClassCount(APwd1) < 3)
         return QStringLiteral("为了安全，密码必须包含大写,小写,数字,特殊字符至少三种, 请检查!");
     return {};
-}
-
-QToolButton *MakePwdShowButton(QWidget *AParent)
-{
-    auto *result = new QToolButton(AParent);
-    result->setText(QStringLiteral("显示"));
-    result->setFocusPolicy(Qt::NoFocus);
-    return result;
 }
 
 } // namespace
@@ -79,7 +75,7 @@ void TUserPasswordView::CreateControls()
         grid->addWidget(new QLabel(QString::fromUtf8(rows[i].first), this), i, 0);
         *rows[i].second = new QLineEdit(this);
         (*rows[i].second)->setMaxLength(i == 0 ? PwdMaxSize() : 32767);
-        *buttons[i] = MakePwdShowButton(this);
+        *buttons[i] = TOrviPWDVisibleCtrler::CreateShowButton(this);
         grid->addWidget(*rows[i].second, i, 1);
         grid->addWidget(*buttons[i], i, 2);
         visible->Add(*rows[i].second, *buttons[i]);

@@ -23,6 +23,9 @@ public:
     static QString ContentType() { return QStringLiteral("application/x-orvi-userpassword+json"); }
     QString GetFormViewClassID() const override { return QStringLiteral("userPasswordView"); }
     static int PwdMaxSize() { return 30; }
+    // How many of digits, capitals, small letters and other characters
+    // the password uses.
+    static int PwdCharClassCount(const QString &APwd);
 
     // Length, double-byte characters, equality and at least three of the
     // classes digits, capitals, small letters and others; each failure

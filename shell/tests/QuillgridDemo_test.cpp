@@ -262,6 +262,25 @@ TEST_F(QuillgridDemo, the_home_page_links_the_password_change_a_role_and_module_
     }
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_organisation_a_new_user_and_a_user_which_open_as_their_views)
+{
+    const pid_t client = pid_t(Start({}).processId());
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    for (const auto &[path, link, caption] : {std::tuple<QString, QString, QString>{"/admin/organization", "组织机构", "组织机构"},
+                                              {"/admin/account/new", "新建用户", "用户信息"},
+                                              {"/admin/account/101", "用户 张三", "用户信息"}}) {
+        SCOPED_TRACE(link.toStdString());
+        const QString address = Address(path);
+        EXPECT_TRUE(page.contains("<a href=\"" + address + "\">" + link + "</a>")) << page.toStdString();
+
+        ASSERT_EQ(HandOver(address), 0);
+
+        EXPECT_TRUE(Shows(client, caption)) << Captions(client).join(", ").toStdString();
+    }
+}
+
 TEST_F(QuillgridDemo, the_home_page_links_the_shape_order_which_opens_as_its_shape_form)
 {
     const pid_t client = pid_t(Start({}).processId());

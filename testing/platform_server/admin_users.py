@@ -21,8 +21,9 @@
                               template), "defaultAuthType", "code",
                               "disabled", "cmcAccount", "name", "account",
                               "phone", "email", "roleList", "orgList",
-                              "mainDepartmentId", "mainPostId" and the
-                              security keys; never a password
+                              "mainDepartmentId", "mainPostId", the
+                              security keys and "resourceRule" (the
+                              application's); never a password
   GET  /admin/account/new     a new user: "formId" "0" and "initValueList"
                               {"m_org_id": the id of 销售部}
   POST /admin/account/<id>    multipart text "formJson": the user, stored
@@ -36,6 +37,9 @@
                               the users' source template 用户 (id SOURCE_ID):
                               tables "role" ("name" picked through its list
                               select "roleList", "desc") and
+                              "member" ("account" picked through its list
+                              select "accountList": "orviId", "account",
+                              "name" of the stored users),
                               "privilegePolicy" ("name", "userCategoryId"
                               picked through its list select
                               "userCategoryList")
@@ -56,6 +60,7 @@ import json
 import threading
 
 import app_login
+import biz_app
 import multipart_body
 
 PASSWORD_TYPE = "application/x-orvi-userpassword+json"
@@ -162,14 +167,16 @@ def route_account(handler, key, body):
         return send_json(handler, source_template())
     if handler.command == "POST":
         return save_account(handler, form_json(handler, body))
+    # The pages carry the application's rules: the view reads the
+    # organisation through them.
     if key == "new":
-        return send_json(handler, dict(account_keys("0", 0), initValueList={"m_org_id": SALES["orviId"]}),
-                         ACCOUNT_TYPE)
+        return send_json(handler, dict(account_keys("0", 0), initValueList={"m_org_id": SALES["orviId"]},
+                                       resourceRule=biz_app.RESOURCE_RULE), ACCOUNT_TYPE)
     with STATE.lock:
         user = STATE.users.get(key)
     if user is None:
         return handler.send_error_body(404, "用户[%s]不存在" % key)
-    send_json(handler, user["record"], ACCOUNT_TYPE)
+    send_json(handler, dict(user["record"], resourceRule=biz_app.RESOURCE_RULE), ACCOUNT_TYPE)
 
 
 def opened_digest(text):
@@ -200,6 +207,10 @@ def source_template():
                    {"caption": "说明", "name": "desc", "type": 0}]
     tables = [{"name": SOURCE_NAME, "tableCaption": SOURCE_NAME, "fieldMapList": []},
               {"name": "role", "tableCaption": "role", "fillDirection": 1, "fieldMapList": role_fields},
+              {"name": "member", "tableCaption": "member", "fillDirection": 1,
+               "fieldMapList": [{"caption": "账号", "name": "account", "type": 0, "fieldKind": "dataField",
+                                 "dataSpec": dict(role_fields[0]["dataSpec"], functionName="accountList",
+                                                  functionCaption="账号列表")}]},
               {"name": "privilegePolicy", "tableCaption": "privilegePolicy", "fillDirection": 1,
                "fieldMapList": [{"caption": "名称", "name": "name", "type": 0},
                                 {"caption": "用户分类", "name": "userCategoryId", "type": 0, "fieldKind": "dataField",
@@ -217,8 +228,11 @@ def source_interfaces():
             columns = columns[:2]
         rows = [[role["formId"], role["name"], role["desc"]][:len(columns)] for role in STATE.roles.values()]
         categories = [column for column in USER_CATEGORY_COLUMNS if column[0] != STATE.category_without]
+        accounts = [[key, user["account"], user["record"].get("name", "")] for key, user in STATE.users.items()]
     category_rows = [[row[USER_CATEGORY_COLUMNS.index(column)] for column in categories] for row in USER_CATEGORIES]
-    return [list_interface("roleList", "角色", columns, rows),
+    return [list_interface("accountList", "账号", [("orviId", "内部ID"), ("account", "账号"), ("name", "姓名")],
+                           accounts),
+            list_interface("roleList", "角色", columns, rows),
             list_interface("userCategoryList", "用户分类", categories, category_rows)]
 
 

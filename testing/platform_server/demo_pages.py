@@ -162,6 +162,9 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/admin/privilege/销售">模块权限 销售</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/dbsource/订单表">外部表单 订单表</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/pinboard/销售看板">看板 销售看板</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/organization">组织机构</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/account/new">新建用户</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/account/101">用户 张三</a></p>
 """
 
 HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>

@@ -68,6 +68,8 @@ see folder_pages.py.
 The registered external databases and the source template of their
 designer, with their hook under /_test/foreignsources: see
 foreign_sources.py.
+The organisation (template 组织机构, its departments and posts), with its
+hook under /_test/adminorg: see admin_org.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -93,6 +95,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "servers"))
 import admin_services  # noqa: E402
 import admin_users  # noqa: E402
+import admin_org  # noqa: E402
 import admin_privileges  # noqa: E402
 import app_login  # noqa: E402
 import biz_app  # noqa: E402
@@ -223,6 +226,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         handler = TEST_ROUTES.get(path)
         if handler:
             return handler(self, query)
+        if admin_org.handles(self):
+            return admin_org.route(self, query, body, biz_app.RESOURCE_RULE)
         # The shell's page requests.
         if shell_pages.handles(path):
             return shell_pages.route(self, path, query)
@@ -302,6 +307,7 @@ def route_reset(handler, query):
     query_stats.STATE.reset()
     list_actions.STATE.reset()
     admin_users.STATE.reset()
+    admin_org.STATE.reset()
     admin_privileges.STATE.reset()
     foreign_sources.STATE.reset()
     handler.send_body(200, b"")
@@ -393,6 +399,7 @@ TEST_ROUTES = {
     "/_test/adminservices": admin_services.test_hook,
     "/_test/listactions": list_actions.test_hook,
     "/_test/adminusers": admin_users.test_hook,
+    "/_test/adminorg": admin_org.test_hook,
     "/_test/adminprivileges": admin_privileges.test_hook,
     "/_test/status": route_status,
     "/_test/useragent": useragent.test_hook,

@@ -141,3 +141,29 @@ TEST(TOrviDepartmentRefManager, reads_and_writes_the_user_departments_in_order)
     EXPECT_EQ(taken->FID, QStringLiteral("d1"));
     EXPECT_EQ(departments.Count(), 1);
 }
+
+TEST(TOrviDepartment, a_clone_owns_copies_of_its_posts_and_their_superiors)
+{
+    TOrviDepartment department(QStringLiteral("组织机构"));
+    department.ReadFromJson(ParseOrgJson(
+        R"({"formId":"2","orviVersion":3,"name":"销售部","code":"XS","parentId":"1","parentName":"总公司",)"
+        R"("postList":[{"orviId":"P3","name":"销售员","code":"P03","desc":"拜访","superior":{"orviId":"P2",)"
+        R"("name":"销售经理"},"roleList":[{"orviId":"1","name":"销售员"}],"userList":[{"account":"zhangsan"}]}]})"));
+
+    const std::unique_ptr<TOrviDepartment> copy = department.Clone();
+    department.FPostManager.First()->SetSuperior(nullptr);
+    department.FPostManager.First()->FName = QStringLiteral("改名");
+
+    EXPECT_EQ(copy->ClassTemplateName(), "组织机构");
+    EXPECT_EQ(copy->FormID(), "2");
+    EXPECT_EQ(copy->Version(), 3);
+    EXPECT_EQ(copy->FSuperiorFormID, "1");
+    EXPECT_EQ(copy->FSuperiorName, "总公司");
+    ASSERT_EQ(copy->FPostManager.Count(), 1);
+    const TOrviOrganPost &post = *copy->FPostManager.First();
+    EXPECT_EQ(post.FName, "销售员");
+    EXPECT_EQ(post.Description(), "拜访");
+    EXPECT_EQ(post.SuperiorName(), "销售经理");
+    EXPECT_EQ(post.UserList(), QStringList{"zhangsan"});
+    EXPECT_EQ(const_cast<TOrviOrganPost &>(post).RoleManager().GetCount(), 1);
+}
