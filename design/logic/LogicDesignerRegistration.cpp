@@ -20,6 +20,7 @@
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviDataSpecFormulaView.h"
 #include "OrviDelFormByConditionProcedure.h"
+#include "OrviAttachmentProcedures.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
 #include "OrviFormCtrlDefine.h"
@@ -30,6 +31,8 @@
 #include "OrviFileProcedure.h"
 #include "OrviImportProcedures.h"
 #include "OrviLocateFieldCtrlProcedure.h"
+#include "OrviLoginFormProcedure.h"
+#include "OrviMediaPlayDefine.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviPrintProcedures.h"
@@ -47,6 +50,7 @@
 #include "SetDataRowCellStyleProcedureView.h"
 #include "SetDataRowStyleProcedureView.h"
 #include "ShortCutDefineView.h"
+#include "SimpleProcedureViews.h"
 #include "ToolProcedureViews.h"
 #include "TreeNodeProcedureViews.h"
 #include "VisibleProcedureViews.h"
@@ -147,6 +151,16 @@ void RegisterLocateAndToolViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviAddFormToAttachmentProcedure, TAddFormToAttachmentProcedureView>();
 }
 
+void RegisterSimpleViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviMediaPlayDefine, TMediaPlayDefineView>();
+    ARegister.Add<TOrviExitProcedure, TExitProcedureView>();
+    ARegister.Add<TOrviLoginFormProcedure, TLoginAppProcedureView>();
+    ARegister.Add<TOrviVoipMackCallProcedure, TMakeCallProcedureView>();
+    ARegister.Add<TOrviDownloadFileProcedure, TDownloadFileProcedureView>();
+    ARegister.Add<TOrviOpenFileProcedure, TOpenFileProcedureView>();
+}
+
 } // namespace LogicDesignerRegistrationP
 
 void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
@@ -158,6 +172,7 @@ void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
     LogicDesignerRegistrationP::RegisterDetailRowViews(ARegister);
     LogicDesignerRegistrationP::RegisterVisibleAndTreeViews(ARegister);
     LogicDesignerRegistrationP::RegisterLocateAndToolViews(ARegister);
+    LogicDesignerRegistrationP::RegisterSimpleViews(ARegister);
 }
 
 void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)
