@@ -20,6 +20,7 @@
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviDataSpecFormulaView.h"
 #include "OrviDelFormByConditionProcedure.h"
+#include "OrviDeviceProcedures.h"
 #include "OrviAttachmentProcedures.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
@@ -46,6 +47,7 @@
 #include "PrintDefineView.h"
 #include "PrintPreviewDefineView.h"
 #include "PromptViewDefineView.h"
+#include "SendCmdToDeviceProcedureView.h"
 #include "SetDataCellStyleProcedureView.h"
 #include "SetDataRowCellStyleProcedureView.h"
 #include "SetDataRowStyleProcedureView.h"
@@ -151,7 +153,7 @@ void RegisterLocateAndToolViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviAddFormToAttachmentProcedure, TAddFormToAttachmentProcedureView>();
 }
 
-void RegisterSimpleViews(TOrviProcedureViewRegister &ARegister)
+void RegisterDeviceAndSimpleViews(TOrviProcedureViewRegister &ARegister)
 {
     ARegister.Add<TOrviMediaPlayDefine, TMediaPlayDefineView>();
     ARegister.Add<TOrviExitProcedure, TExitProcedureView>();
@@ -159,6 +161,7 @@ void RegisterSimpleViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviVoipMackCallProcedure, TMakeCallProcedureView>();
     ARegister.Add<TOrviDownloadFileProcedure, TDownloadFileProcedureView>();
     ARegister.Add<TOrviOpenFileProcedure, TOpenFileProcedureView>();
+    ARegister.Add<TOrviSendCmdToDeviceProcedure, TSendCmdToDeviceProcedureView>();
 }
 
 } // namespace LogicDesignerRegistrationP
@@ -172,7 +175,7 @@ void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
     LogicDesignerRegistrationP::RegisterDetailRowViews(ARegister);
     LogicDesignerRegistrationP::RegisterVisibleAndTreeViews(ARegister);
     LogicDesignerRegistrationP::RegisterLocateAndToolViews(ARegister);
-    LogicDesignerRegistrationP::RegisterSimpleViews(ARegister);
+    LogicDesignerRegistrationP::RegisterDeviceAndSimpleViews(ARegister);
 }
 
 void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)
