@@ -162,6 +162,7 @@ void RegisterDeviceAndSimpleViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviDownloadFileProcedure, TDownloadFileProcedureView>();
     ARegister.Add<TOrviOpenFileProcedure, TOpenFileProcedureView>();
     ARegister.Add<TOrviSendCmdToDeviceProcedure, TSendCmdToDeviceProcedureView>();
+    ARegister.Add<TOrviUploadFileFormProcedure, TNoParamProcedureView>();
 }
 
 } // namespace LogicDesignerRegistrationP
