@@ -2,11 +2,11 @@
 // the logic designer, as the program's own start-up registration leaves
 // the two registers.
 
-#include "ClientRegistration.h"
 #include "NewFormProcedureView.h"
 #include "OrviDeviceProcedures.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviFormNavigateProcedures.h"
+#include "OrviModules.h"
 #include "OrviProcedureRegister.h"
 #include "OrviProcedureViewRegister.h"
 #include "OrviVoipProcedures.h"
@@ -90,11 +90,8 @@ TOrviProcedureViewRegister ViewsWithout(const QString &AKind)
 class TProcedureViewCompletenessTest : public ::testing::Test
 {
 protected:
-    TProcedureViewCompletenessTest()
-    {
-        if (!IsClientLibraryRegistered())
-            RegisterClientLibrary();
-    }
+    // The program's start, which runs once per process.
+    TProcedureViewCompletenessTest() { TOrviModules::Initialize(); }
 
     static const TOrviProcedureViewRegister &Views() { return TOrviProcedureViewRegister::Instance(); }
     // None while the kind has no view.
