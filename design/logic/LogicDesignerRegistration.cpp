@@ -18,6 +18,7 @@
 #include "OrviAssignFieldProcedureView.h"
 #include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
+#include "OrviCtrlPropProcedures.h"
 #include "OrviDataSpecFormulaView.h"
 #include "OrviDelFormByConditionProcedure.h"
 #include "OrviDeviceProcedures.h"
@@ -49,6 +50,7 @@
 #include "PromptViewDefineView.h"
 #include "SendCmdToDeviceProcedureView.h"
 #include "SetDataCellStyleProcedureView.h"
+#include "SetObjectPropConfigView.h"
 #include "SetDataRowCellStyleProcedureView.h"
 #include "SetDataRowStyleProcedureView.h"
 #include "ShortCutDefineView.h"
@@ -163,6 +165,7 @@ void RegisterDeviceAndSimpleViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviOpenFileProcedure, TOpenFileProcedureView>();
     ARegister.Add<TOrviSendCmdToDeviceProcedure, TSendCmdToDeviceProcedureView>();
     ARegister.Add<TOrviUploadFileFormProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviSetObjectPropProcedure, TSetObjectPropConfigView>();
 }
 
 } // namespace LogicDesignerRegistrationP

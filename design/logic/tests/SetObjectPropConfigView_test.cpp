@@ -1,0 +1,198 @@
+#include "SetObjectPropConfigView.h"
+
+#include "GxTreeGrid.h"
+#include "GxTreeNode.h"
+#include "OrviCtrlPropProcedures.h"
+#include "OrviDesignCtrlSupports.h"
+#include "OrviSelectListView.h"
+#include "logicdesign/LogicDesignTestBed.h"
+
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+
+namespace setobjectpropviewtest {
+
+using namespace logicdesigntest;
+
+const char *const StoredGrids =
+    R"({"name": "setObjectProp", "className": "表格", "matchType": "name", "nameList": ["表1", "g3"], "assignList": [{"propName": "可视", "expression": "false"}, {"propName": "颜色", "expression": "1"}]})";
+
+class TSetObjectPropViewTest : public TLogicDesignFixture
+{
+protected:
+    TSetObjectPropViewTest()
+    {
+        RegisterDesignCtrlSupports();
+        for (const char16_t *caption : {u"表1", u"表2", u""}) {
+            auto *grid = new TOrviGridPanelSupport;
+            grid->SetName(QStringLiteral("g%1").arg(FGrids.size() + 1));
+            grid->SetCaption(QString::fromUtf16(caption));
+            FGrids.emplace_back(grid);
+        }
+        FSelf = new TOrviSelfFormSupport;
+        Caller.ComponentClasses = {
+            {TOrviSelfFormSupport::Kind(), QStringLiteral("本表单"), true, {FSelf.get()}, nullptr},
+            {TOrviGridPanelSupport::Kind(), QStringLiteral("表格"), false,
+             {FGrids[0].get(), FGrids[1].get(), FGrids[2].get()}, nullptr}};
+        SetCallerFaces(cfAll);
+    }
+    void OpenObjectProp(const QString &AJson) { OpenAs<TSetObjectPropConfigView>(AJson); }
+    TOrviSetObjectPropProcedure &Set() const { return dynamic_cast<TOrviSetObjectPropProcedure &>(*Procedure); }
+    QStringList Names() const
+    {
+        QStringList names;
+        TGxCustomDataGrid &grid = Control<TGxCustomDataGrid>("gridByNames");
+        for (int col = 1; col < grid.ColCount(); ++col)
+            names << grid.GetCells(col, 0).GetText();
+        return names;
+    }
+    // "property=expression" per row of the property tree.
+    QStringList Properties() const
+    {
+        QStringList rows;
+        TVornTreeGrid &tree = Control<TVornTreeGrid>("treeGridProperty");
+        for (int row = tree.TreeRow(); row < tree.RowCount(); ++row)
+            rows << tree.GetRowNode(row)->Caption() + u'=' + tree.GetCells(2, row).GetText();
+        return rows;
+    }
+    // Answers the picker with the rows of AChecks ticked, or cancels it.
+    void AnswerPicker(const QList<int> &AChecks, bool AConfirm)
+    {
+        Spy.OnView = [this, AChecks, AConfirm](TApiView &AView) {
+            auto &picker = dynamic_cast<TOrviSelectListView &>(AView);
+            PickerCaption = picker.windowTitle();
+            PickerTexts.clear();
+            for (int row = 0; row < picker.CheckList().count(); ++row)
+                PickerTexts << picker.CheckList().item(row)->text();
+            for (int row : AChecks)
+                picker.CheckList().item(row)->setCheckState(Qt::Checked);
+            AView.findChild<QPushButton *>(QString::fromLatin1(AConfirm ? "btnOK" : "btnCancel"))->click();
+        };
+    }
+
+    std::vector<TspRef<TOrviDesignCtrlSupport>> FGrids;
+    TspRef<TOrviDesignCtrlSupport> FSelf;
+    QString PickerCaption;
+    QStringList PickerTexts;
+};
+
+TEST_F(TSetObjectPropViewTest, opens_on_the_stored_class_names_and_the_assignments_it_can_show)
+{
+    OpenObjectProp(QString::fromUtf8(StoredGrids));
+
+    EXPECT_EQ(Control<QComboBox>("cbbObjClass").currentText(), "表格");
+    EXPECT_EQ(Names(), (QStringList{"表1", "g3"}));
+    EXPECT_EQ(Properties(), QStringList{"可视=false"});
+    EXPECT_EQ(Control<QStackedWidget>("pgcMatchType").currentIndex(), 0);
+    EXPECT_FALSE(View->Changed());
+
+    EXPECT_TRUE(SaveView());
+    EXPECT_EQ(Set().AssignList.Count(), 1);
+    EXPECT_EQ(Set().ObjectNames, (QStringList{"表1", "g3"}));
+}
+
+TEST_F(TSetObjectPropViewTest, a_singleton_class_adds_its_controls_without_the_picker)
+{
+    OpenObjectProp(QStringLiteral(R"({"name": "setObjectProp"})"));
+    Spy.OnView = [](TApiView &) { ADD_FAILURE() << "no picker expected"; };
+
+    Choose("cbbObjClass", QStringLiteral("本表单"));
+    Click("btnAddByName");
+
+    EXPECT_EQ(Names(), QStringList{"本表单"});
+    EXPECT_EQ(Properties(), QStringList{"只读="});
+    EXPECT_TRUE(SaveView());
+    EXPECT_EQ(Set().ObjectClassName, "本表单");
+    EXPECT_EQ(Set().ObjectNames, QStringList{"本表单"});
+}
+
+TEST_F(TSetObjectPropViewTest, the_picker_lists_the_controls_and_a_cancel_keeps_the_names)
+{
+    OpenObjectProp(QString::fromUtf8(StoredGrids));
+
+    AnswerPicker({1}, false);
+    Click("btnAddByName");
+    EXPECT_EQ(PickerCaption, "添加表格");
+    EXPECT_EQ(PickerTexts, (QStringList{"表1", "表2", "g3"}));
+    EXPECT_EQ(Names(), (QStringList{"表1", "g3"}));
+    EXPECT_FALSE(View->Changed());
+
+    AnswerPicker({1}, true);
+    Click("btnAddByName");
+
+    EXPECT_EQ(Names(), (QStringList{"表2"}));
+    EXPECT_TRUE(View->Changed());
+}
+
+TEST_F(TSetObjectPropViewTest, adding_without_a_class_asks_for_one)
+{
+    OpenObjectProp(QStringLiteral(R"({"name": "setObjectProp"})"));
+
+    Click("btnAddByName");
+
+    EXPECT_EQ(Spy.Shown, QStringList{"提示|请选择目标控件类型"});
+    EXPECT_EQ(Names(), QStringList());
+}
+
+TEST_F(TSetObjectPropViewTest, changing_the_class_clears_names_assignments_and_tree)
+{
+    OpenObjectProp(QString::fromUtf8(StoredGrids));
+
+    Choose("cbbObjClass", QStringLiteral("本表单"));
+
+    EXPECT_EQ(Names(), QStringList());
+    EXPECT_EQ(Properties(), QStringList{"只读="});
+    EXPECT_EQ(Set().AssignList.Count(), 0);
+    EXPECT_TRUE(Set().ObjectNames.isEmpty());
+    EXPECT_TRUE(View->Changed());
+}
+
+TEST_F(TSetObjectPropViewTest, what_the_view_cannot_show_is_saved_as_stored)
+{
+    const char *const unlisted =
+        R"({"name": "setObjectProp", "className": "图表", "matchType": "name", "nameList": ["c1"], "assignList": [{"propName": "标题", "expression": "\"x\""}]})";
+    const std::pair<const char *, unsigned> cases[] = {{StoredGrids, cfLayout | cfToolBar}, {unlisted, cfAll}};
+    for (const auto &[json, faces] : cases) {
+        SCOPED_TRACE(json);
+        SetCallerFaces(faces);
+        OpenObjectProp(QString::fromUtf8(json));
+        const QString stored = SavedJson();
+
+        Click("rbByCondition");
+        Click("rbByName");
+        EXPECT_TRUE(SaveView());
+
+        EXPECT_EQ(SavedJson(), stored);
+    }
+}
+
+TEST_F(TSetObjectPropViewTest, the_condition_is_written_at_once)
+{
+    OpenObjectProp(QString::fromUtf8(StoredGrids));
+
+    Click("rbByCondition");
+    ExpressAnswer = QStringLiteral(" [目标控件.可视] ");
+    Click("btnEditCondition");
+
+    EXPECT_EQ(Control<QStackedWidget>("pgcMatchType").currentIndex(), 1);
+    EXPECT_EQ(Set().MatchType, omtByCondition);
+    EXPECT_EQ(Set().MatchCondition, "[目标控件.可视]");
+}
+
+TEST_F(TSetObjectPropViewTest, an_expression_typed_into_a_leaf_is_saved_under_its_path)
+{
+    OpenObjectProp(QStringLiteral(R"({"name": "setObjectProp", "className": "表格"})"));
+
+    ExpressAnswer = QStringLiteral(" true ");
+    Control<TVornTreeGrid>("treeGridProperty").OnCellButtonClick(nullptr, 2, 1);
+
+    EXPECT_EQ(Properties(), QStringList{"可视=true"});
+    EXPECT_TRUE(SaveView());
+    ASSERT_EQ(Set().AssignList.Count(), 1);
+    EXPECT_EQ(Set().AssignList.Items(0).Name, "可视");
+    EXPECT_EQ(Set().AssignList.Items(0).Value, "true");
+}
+
+} // namespace setobjectpropviewtest
