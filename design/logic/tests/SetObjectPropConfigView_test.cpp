@@ -4,6 +4,7 @@
 #include "GxTreeNode.h"
 #include "OrviCtrlPropProcedures.h"
 #include "OrviDesignCtrlSupports.h"
+#include "OrviPtysRegister.h"
 #include "OrviSelectListView.h"
 #include "logicdesign/LogicDesignTestBed.h"
 
@@ -12,9 +13,24 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 
+#include <mutex>
+
 namespace setobjectpropviewtest {
 
 using namespace logicdesigntest;
+
+// A class of the property registry with a font group, and properties the tree never shows.
+void RegisterFontClass(IClassInfoRegister *AInfo)
+{
+    AInfo->AddProperty(QStringLiteral("Name"), QStringLiteral("名称"), 0, false);
+    AInfo->AddProperty(QStringLiteral("Field"), QStringLiteral("数据项"), 0, false);
+    AInfo->AddProperty(QStringLiteral("Kind"), QStringLiteral("类型"), 0, true);
+    IClassPtyRegister *font = AInfo->AddProperty(QStringLiteral("Font"), QStringLiteral("字体"), 1, false);
+    font->AddProperty(QStringLiteral("Color"), QStringLiteral("颜色"), 2, false);
+    font->AddProperty(QStringLiteral("Size"), QStringLiteral("大小"), 3, false);
+    AInfo->AddProperty(QStringLiteral("Visible"), QStringLiteral("可视"), 4, false);
+}
+const TOrviClassRecord FontClass{"TTestFontCtrl", nullptr, &RegisterFontClass};
 
 const char *const StoredGrids =
     R"({"name": "setObjectProp", "className": "表格", "matchType": "name", "nameList": ["表1", "g3"], "assignList": [{"propName": "可视", "expression": "false"}, {"propName": "颜色", "expression": "1"}]})";
@@ -25,6 +41,8 @@ protected:
     TSetObjectPropViewTest()
     {
         RegisterDesignCtrlSupports();
+        static std::once_flag registered;
+        std::call_once(registered, [] { RegisterPropertyClass(&FontClass, QString(), QString(), QString()); });
         for (const char16_t *caption : {u"表1", u"表2", u""}) {
             auto *grid = new TOrviGridPanelSupport;
             grid->SetName(QStringLiteral("g%1").arg(FGrids.size() + 1));
@@ -35,7 +53,8 @@ protected:
         Caller.ComponentClasses = {
             {TOrviSelfFormSupport::Kind(), QStringLiteral("本表单"), true, {FSelf.get()}, nullptr},
             {TOrviGridPanelSupport::Kind(), QStringLiteral("表格"), false,
-             {FGrids[0].get(), FGrids[1].get(), FGrids[2].get()}, nullptr}};
+             {FGrids[0].get(), FGrids[1].get(), FGrids[2].get()}, nullptr},
+            {QStringLiteral("TestFontCtrl"), QStringLiteral("标签"), false, {}, nullptr}};
         SetCallerFaces(cfAll);
     }
     void OpenObjectProp(const QString &AJson) { OpenAs<TSetObjectPropConfigView>(AJson); }
@@ -193,6 +212,25 @@ TEST_F(TSetObjectPropViewTest, an_expression_typed_into_a_leaf_is_saved_under_it
     ASSERT_EQ(Set().AssignList.Count(), 1);
     EXPECT_EQ(Set().AssignList.Items(0).Name, "可视");
     EXPECT_EQ(Set().AssignList.Items(0).Value, "true");
+}
+
+TEST_F(TSetObjectPropViewTest, a_font_is_a_group_row_and_its_colour_is_stored_under_both_descriptions)
+{
+    OpenObjectProp(QStringLiteral(
+        R"({"name": "setObjectProp", "className": "TestFontCtrl", "assignList": [{"propName": "字体.颜色", "expression": "255"}, {"propName": "字体", "expression": "1"}, {"propName": "字体.粗细", "expression": "2"}]})"));
+    TVornTreeGrid &tree = Control<TVornTreeGrid>("treeGridProperty");
+
+    EXPECT_EQ(Properties(), (QStringList{"字体=", "颜色=255", "大小=", "可视="}));
+    ASSERT_EQ(tree.GetMergedCellCount(), 1);
+    EXPECT_EQ(tree.GetMergedRange(0), QRect(QPoint(1, 1), QPoint(2, 1)));
+    ExpressAnswer = QStringLiteral("3");
+    tree.OnCellButtonClick(nullptr, 2, 1);
+    EXPECT_EQ(Properties().first(), "字体=");
+
+    EXPECT_TRUE(SaveView());
+    ASSERT_EQ(Set().AssignList.Count(), 1);
+    EXPECT_EQ(Set().AssignList.Items(0).Name, "字体.颜色");
+    EXPECT_EQ(Set().AssignList.Items(0).Value, "255");
 }
 
 } // namespace setobjectpropviewtest
