@@ -1,6 +1,7 @@
 #include "SetObjectPropConfigView.h"
 
 #include "GxTreeGrid.h"
+#include "ExpressView.h"
 #include "GxTreeNode.h"
 #include "OrviCtrlPropProcedures.h"
 #include "OrviDesignCtrlSupports.h"
@@ -12,6 +13,7 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTreeWidget>
 
 #include <mutex>
 
@@ -231,6 +233,38 @@ TEST_F(TSetObjectPropViewTest, a_font_is_a_group_row_and_its_colour_is_stored_un
     ASSERT_EQ(Set().AssignList.Count(), 1);
     EXPECT_EQ(Set().AssignList.Items(0).Name, "字体.颜色");
     EXPECT_EQ(Set().AssignList.Items(0).Value, "255");
+}
+
+TEST_F(TSetObjectPropViewTest, removing_the_selected_rows_empties_their_expressions)
+{
+    OpenObjectProp(QStringLiteral(
+        R"({"name": "setObjectProp", "className": "TestFontCtrl", "assignList": [{"propName": "字体.颜色", "expression": "255"}, {"propName": "可视", "expression": "true"}]})"));
+    TVornTreeGrid &tree = Control<TVornTreeGrid>("treeGridProperty");
+
+    tree.SetCurCol(2);
+    tree.SetCurRow(2);
+    Click("btnRemoveProp");
+
+    EXPECT_EQ(Properties(), (QStringList{"字体=", "颜色=", "大小=", "可视=true"}));
+    EXPECT_TRUE(View->Changed());
+    EXPECT_TRUE(SaveView());
+    ASSERT_EQ(Set().AssignList.Count(), 1);
+    EXPECT_EQ(Set().AssignList.Items(0).Name, "可视");
+}
+
+TEST_F(TSetObjectPropViewTest, the_expression_editor_offers_the_class_business_class_as_the_target)
+{
+    Caller.ComponentClasses[1].BizClass = Template->GetMasterTableMap();
+    OpenObjectProp(QString::fromUtf8(StoredGrids));
+    QStringList aliases;
+    OnExpressView = [&aliases](TExpressView &AView) {
+        for (int i = 0; i < AView.tvTableList->topLevelItemCount(); ++i)
+            aliases << AView.tvTableList->topLevelItem(i)->text(0);
+    };
+
+    Control<TVornTreeGrid>("treeGridProperty").OnCellButtonClick(nullptr, 2, 1);
+
+    EXPECT_TRUE(aliases.contains(QStringLiteral("目标控件"))) << aliases.join(u',').toStdString();
 }
 
 } // namespace setobjectpropviewtest
