@@ -27,6 +27,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <set>
+#include <utility>
 
 namespace SetObjectPropConfigViewP {
 
@@ -196,6 +197,14 @@ TSetObjectPropConfigView::TSetObjectPropConfigView(QWidget *AOwner)
     static_cast<QVBoxLayout *>(layout())->addWidget(treeGridProperty, 1);
     FPropEditor = std::make_unique<TOrviPropEditor>(*this);
 
+    gridByNames->OnMouseDown = [this](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState, int X, int Y) {
+        if (AButton == Qt::LeftButton)
+            FMovedCol = NameColAt(QPoint(X, Y));
+    };
+    gridByNames->OnMouseUp = [this](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState, int X, int Y) {
+        if (AButton == Qt::LeftButton)
+            DropName(NameColAt(QPoint(X, Y)));
+    };
     connect(cbbObjClass, &QComboBox::currentIndexChanged, this, [this] {
         if (!UpdateCtrl().IsUpdating())
             ClassChanged();
@@ -319,6 +328,28 @@ QStringList TSetObjectPropConfigView::Names() const
     for (int col = 1; col < gridByNames->ColCount(); ++col)
         result << gridByNames->GetCells(col, 0).GetText();
     return result;
+}
+
+int TSetObjectPropConfigView::NameColAt(const QPoint &APos) const
+{
+    const QPoint cell = gridByNames->PtToCoord(APos);
+    return cell.y() == 0 && cell.x() >= 1 && cell.x() < gridByNames->ColCount() ? cell.x() : -1;
+}
+
+void TSetObjectPropConfigView::DropName(int ACol)
+{
+    const int from = std::exchange(FMovedCol, -1);
+    if (from < 0 || ACol < 0 || ACol == from)
+        return;
+    TGxCell &source = gridByNames->GetCells(from, 0);
+    TGxCell &target = gridByNames->GetCells(ACol, 0);
+    const QString name = source.GetText();
+    source.SetText(target.GetText());
+    target.SetText(name);
+    const int width = gridByNames->GetColWidths(from);
+    gridByNames->SetColWidths(from, gridByNames->GetColWidths(ACol));
+    gridByNames->SetColWidths(ACol, width);
+    DoChanged();
 }
 
 void TSetObjectPropConfigView::AddNames()

@@ -17,6 +17,7 @@
 class IOrviBizClass;
 class IOrviFormDesignerInfo;
 class QComboBox;
+class QPoint;
 class QPlainTextEdit;
 class QRadioButton;
 class QStackedWidget;
@@ -88,6 +89,10 @@ private:
     void AddNames();
     void ClearNames();
     void DeleteCurrentName();
+    // The names column under APos; -1 elsewhere.
+    int NameColAt(const QPoint &APos) const;
+    // Swaps the name pressed on with the one at ACol, widths too.
+    void DropName(int ACol);
 
     QComboBox *cbbObjClass;
     QRadioButton *rbByName;
@@ -102,5 +107,7 @@ private:
     TOrviSetObjectPropProcedure *FOperateProcedure = nullptr;
     // Whether the procedure's class is one the view lists and so shows.
     bool FShowsClass = false;
+    // The names column a drag started on; -1 without one.
+    int FMovedCol = -1;
     std::unique_ptr<TOrviPropEditor> FPropEditor;
 };

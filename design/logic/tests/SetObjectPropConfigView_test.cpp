@@ -9,6 +9,7 @@
 #include "OrviSelectListView.h"
 #include "logicdesign/LogicDesignTestBed.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
@@ -265,6 +266,29 @@ TEST_F(TSetObjectPropViewTest, the_expression_editor_offers_the_class_business_c
     Control<TVornTreeGrid>("treeGridProperty").OnCellButtonClick(nullptr, 2, 1);
 
     EXPECT_TRUE(aliases.contains(QStringLiteral("目标控件"))) << aliases.join(u',').toStdString();
+}
+
+TEST_F(TSetObjectPropViewTest, dragging_a_name_onto_another_swaps_names_and_widths)
+{
+    OpenObjectProp(QString::fromUtf8(StoredGrids));
+    TGxCustomDataGrid &grid = Control<TGxCustomDataGrid>("gridByNames");
+    grid.resize(400, 60);
+    grid.SetColWidths(1, 50);
+    grid.SetColWidths(2, 90);
+    const QPoint first = grid.CalcRangeRect(QRect(1, 0, 1, 1)).center();
+    const QPoint second = grid.CalcRangeRect(QRect(2, 0, 1, 1)).center();
+
+    for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, first}, std::pair{QEvent::MouseButtonRelease, second}}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid.viewport(), &event);
+    }
+
+    EXPECT_EQ(Names(), (QStringList{"g3", "表1"}));
+    EXPECT_EQ(grid.GetColWidths(1), 90);
+    EXPECT_EQ(grid.GetColWidths(2), 50);
+    EXPECT_TRUE(SaveView());
+    EXPECT_EQ(Set().ObjectNames, (QStringList{"g3", "表1"}));
 }
 
 } // namespace setobjectpropviewtest
