@@ -18,8 +18,11 @@
 #include "OrviAssignFieldProcedureView.h"
 #include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
+#include "OrviCtrlPropProcedures.h"
 #include "OrviDataSpecFormulaView.h"
 #include "OrviDelFormByConditionProcedure.h"
+#include "OrviDeviceProcedures.h"
+#include "OrviAttachmentProcedures.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
 #include "OrviFormCtrlDefine.h"
@@ -30,6 +33,8 @@
 #include "OrviFileProcedure.h"
 #include "OrviImportProcedures.h"
 #include "OrviLocateFieldCtrlProcedure.h"
+#include "OrviLoginFormProcedure.h"
+#include "OrviMediaPlayDefine.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
 #include "OrviPrintProcedures.h"
@@ -43,10 +48,13 @@
 #include "PrintDefineView.h"
 #include "PrintPreviewDefineView.h"
 #include "PromptViewDefineView.h"
+#include "SendCmdToDeviceProcedureView.h"
 #include "SetDataCellStyleProcedureView.h"
+#include "SetObjectPropConfigView.h"
 #include "SetDataRowCellStyleProcedureView.h"
 #include "SetDataRowStyleProcedureView.h"
 #include "ShortCutDefineView.h"
+#include "SimpleProcedureViews.h"
 #include "ToolProcedureViews.h"
 #include "TreeNodeProcedureViews.h"
 #include "VisibleProcedureViews.h"
@@ -147,6 +155,19 @@ void RegisterLocateAndToolViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviAddFormToAttachmentProcedure, TAddFormToAttachmentProcedureView>();
 }
 
+void RegisterDeviceAndSimpleViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviMediaPlayDefine, TMediaPlayDefineView>();
+    ARegister.Add<TOrviExitProcedure, TExitProcedureView>();
+    ARegister.Add<TOrviLoginFormProcedure, TLoginAppProcedureView>();
+    ARegister.Add<TOrviVoipMackCallProcedure, TMakeCallProcedureView>();
+    ARegister.Add<TOrviDownloadFileProcedure, TDownloadFileProcedureView>();
+    ARegister.Add<TOrviOpenFileProcedure, TOpenFileProcedureView>();
+    ARegister.Add<TOrviSendCmdToDeviceProcedure, TSendCmdToDeviceProcedureView>();
+    ARegister.Add<TOrviUploadFileFormProcedure, TNoParamProcedureView>();
+    ARegister.Add<TOrviSetObjectPropProcedure, TSetObjectPropConfigView>();
+}
+
 } // namespace LogicDesignerRegistrationP
 
 void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
@@ -158,6 +179,7 @@ void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
     LogicDesignerRegistrationP::RegisterDetailRowViews(ARegister);
     LogicDesignerRegistrationP::RegisterVisibleAndTreeViews(ARegister);
     LogicDesignerRegistrationP::RegisterLocateAndToolViews(ARegister);
+    LogicDesignerRegistrationP::RegisterDeviceAndSimpleViews(ARegister);
 }
 
 void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)

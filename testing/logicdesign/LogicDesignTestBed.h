@@ -156,6 +156,8 @@ enum TCallerFace : unsigned { cfNone = 0, cfDesigner = 1, cfLayout = 2, cfToolBa
 struct TTestComponentClass
 {
     QString ClassName;
+    // Listed after the name and "="; the name when empty.
+    QString Caption;
     bool IsSingleton = false;
     // Borrowed from the test.
     std::vector<IOrviCtrlSupport *> Components;
@@ -215,7 +217,7 @@ public:
     void GetComponentClasses(bool, QStringList &AClassList) override
     {
         for (const TTestComponentClass &item : FData.ComponentClasses)
-            AClassList << item.ClassName;
+            AClassList << item.ClassName + u'=' + (item.Caption.isEmpty() ? item.ClassName : item.Caption);
     }
     bool GetComponentsFromClassName(const QString &AClassName, std::vector<IOrviCtrlSupport *> &AList,
                                     bool &IsSingleton) override
