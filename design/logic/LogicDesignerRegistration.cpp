@@ -10,6 +10,7 @@
 #include "DeviceDefineView.h"
 #include "LocateFieldCtrlProcedureView.h"
 #include "EventTimerView.h"
+#include "FileProcedureViews.h"
 #include "MessageDlgDefineView.h"
 #include "NewFormProcedureView.h"
 #include "NoParamProcedureView.h"
@@ -18,6 +19,7 @@
 #include "OrviAssignFieldProcedureView.h"
 #include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
+#include "OrviDeviceProcedures.h"
 #include "OrviDataSpecFormulaView.h"
 #include "OrviDelFormByConditionProcedure.h"
 #include "OrviExportProcedures.h"
@@ -38,6 +40,7 @@
 #include "OrviRunFileProcedure.h"
 #include "OrviStyleProcedures.h"
 #include "OrviTreeNodeProcedures.h"
+#include "OrviUploadFileProcedure.h"
 #include "OrviVisibleProcedures.h"
 #include "OrviVoipProcedures.h"
 #include "PrintDefineView.h"
@@ -147,6 +150,13 @@ void RegisterLocateAndToolViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviAddFormToAttachmentProcedure, TAddFormToAttachmentProcedureView>();
 }
 
+void RegisterDataSrcAndFileViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviAddAttachmentProcedure, TFileProcedureView>();
+    ARegister.Add<TOrviUploadFileProcedure, TUploadFileProcedureView>();
+    ARegister.Add<TOrviCameraScanProcedure, TCameraScanProcedureView>();
+}
+
 } // namespace LogicDesignerRegistrationP
 
 void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
@@ -158,6 +168,7 @@ void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
     LogicDesignerRegistrationP::RegisterDetailRowViews(ARegister);
     LogicDesignerRegistrationP::RegisterVisibleAndTreeViews(ARegister);
     LogicDesignerRegistrationP::RegisterLocateAndToolViews(ARegister);
+    LogicDesignerRegistrationP::RegisterDataSrcAndFileViews(ARegister);
 }
 
 void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)

@@ -1,6 +1,7 @@
 #include "OrviDataSrcConfigViewManager.h"
 
 #include "ConstantDataSrcProcedureView.h"
+#include "FileProcedureViews.h"
 #include "MessageDlgDefineView.h"
 #include "NewFormProcedureView.h"
 #include "OrviAssignValueProcedure.h"
@@ -226,9 +227,22 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, the_question_box_yields_its_button_as_
     EXPECT_EQ(Visibility.back(), true);
 }
 
+TEST_F(TOrviDataSrcConfigViewManagerTest, the_camera_and_upload_entries_show_their_views_compact)
+{
+    OpenPanel();
+
+    ChooseEntry(QStringLiteral("摄像头扫码"));
+    ASSERT_TRUE(ShownView<TCameraScanProcedureView>());
+    EXPECT_TRUE(ShownView<TCameraScanProcedureView>()->findChild<QWidget *>(QStringLiteral("pnlName"))->isHidden());
+    EXPECT_EQ(Panel->GetDataSrcClass()->GetBasePropDefine(0)->Caption(), "扫描内容");
+
+    ChooseEntry(QStringLiteral("上传文件"));
+    ASSERT_TRUE(ShownView<TUploadFileProcedureView>());
+    EXPECT_EQ(Panel->GetDataSrcClass()->GetBasePropDefineCount(), 5);
+}
+
 TEST_F(TOrviDataSrcConfigViewManagerTest, an_entry_without_its_view_says_so_and_keeps_no_source)
 {
-    // The camera scan's source has nothing to set: it is kept as chosen.
     const struct
     {
         const char *Entry;
@@ -237,8 +251,6 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, an_entry_without_its_view_says_so_and_
     } cases[] = {
         {"模板数据接口", "TOrviListSelectFuncDataSrcProcedure", nullptr},
         {"导入Excel", "TOrviExcelDataSrcDefineProcedure", nullptr},
-        {"摄像头扫码", "TOrviCameraScanProcedure", "cameraScan"},
-        {"上传文件", "TOrviUploadFileProcedure", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Entry);

@@ -1,0 +1,185 @@
+#include "FileProcedureViews.h"
+
+#include "OrviBizClass.h"
+#include "OrviChoiceDialogs.h"
+#include "OrviDeviceProcedures.h"
+#include "OrviFieldMap.h"
+#include "OrviFileProcedure.h"
+#include "OrviUploadFileProcedure.h"
+#include "logicdesign/LogicDesignTestBed.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
+
+namespace fileprocedureviewstest {
+
+using namespace logicdesigntest;
+
+class TFileViewsTest : public TLogicDesignFixture
+{
+protected:
+    // "<name>|<caption>|<type>" of each field of the view's rows' table.
+    QStringList DataSrcFields() const
+    {
+        IOrviBizClass *table = dynamic_cast<TOrviDataSrcConfigView &>(*View).GetDataSrcClass();
+        QStringList fields;
+        for (int i = 0; table && i < table->GetBasePropDefineCount(); ++i) {
+            const TOrviField *field = table->GetBasePropDefine(i);
+            fields << QStringLiteral("%1|%2|%3").arg(field->Name(), field->Caption()).arg(field->FieldType());
+        }
+        return fields;
+    }
+    QStringList MenuTexts(const char *AButton) const
+    {
+        QStringList texts;
+        for (const QAction *action : Control<QToolButton>(AButton).menu()->actions())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    }
+    // The saved procedure's source object.
+    plat::JsonPtr SavedSource() const { return Json(SavedJson())->Get(QStringLiteral("srcObject")); }
+};
+
+TEST_F(TFileViewsTest, the_attachment_view_offers_every_filter_and_saves_them_trimmed)
+{
+    OpenAs<TFileProcedureView>(QStringLiteral(R"({"name": "addAttachment", "caption": "附件", "fileName": "f"})"));
+
+    EXPECT_EQ(View->windowTitle(), "添加附件");
+    EXPECT_EQ(Control<QLabel>("lblDesc").text(), "  添加指定文件到附件");
+    EXPECT_FALSE(Control<QWidget>("pnlFilter").isHidden());
+    EXPECT_TRUE(Control<QWidget>("pnlName").isHidden());
+    EXPECT_EQ(MenuTexts("btnFileHelper"), (QStringList{"图片", "文本", "Excel", "Word", "-", "不过滤"}));
+    Control<QToolButton>("btnFileHelper").menu()->actions().at(1)->trigger();
+    Control<QLineEdit>("edtBtnFileName").setText(QStringLiteral("  \"a.txt\"  "));
+
+    EXPECT_TRUE(SaveView());
+    const auto &saved = dynamic_cast<TOrviFileProcedure &>(*Procedure);
+    EXPECT_EQ(saved.Filter, "(*.txt)|*.txt");
+    EXPECT_EQ(saved.FileName, "\"a.txt\"");
+    EXPECT_EQ(saved.Caption, "附件");
+}
+
+TEST_F(TFileViewsTest, trying_the_filter_opens_the_file_choice_with_it_trimmed)
+{
+    QStringList filters;
+    TOrviChoiceDialogsScope choices({{}, [&filters](TOrviFileChoice &AChoice) {
+                                         filters << AChoice.Filter;
+                                         return false;
+                                     },
+                                     {}});
+    OpenAs<TFileProcedureView>(QStringLiteral(R"({"name": "addAttachment", "filter": " (*.txt)|*.txt "})"));
+
+    Click("btnTest");
+
+    EXPECT_EQ(filters, QStringList{"(*.txt)|*.txt"});
+    EXPECT_EQ(Notified, 0);
+}
+
+constexpr char16_t UploadToFolderTree[] = uR"({"name": "uploadFile", "caption": "上传", "srcObject": {
+    "type": "uploadFile", "fileSystemName": "", "filter": "(*.txt)|*.txt",
+    "folderDataSrc": {"type": "templateFunction", "templateId": "0", "functionName": "folders",
+                      "functionCaption": "目录", "functionType": 4}}})";
+
+TEST_F(TFileViewsTest, an_upload_without_a_file_system_shows_and_saves_the_file_box)
+{
+    OpenAs<TUploadFileProcedureView>(QString::fromUtf16(UploadToFolderTree));
+
+    EXPECT_EQ(Control<QLineEdit>("edtBtnFileSysName").text(), "\"fileBox\"");
+    EXPECT_TRUE(Control<QRadioButton>("rbDynamic").isChecked());
+    EXPECT_FALSE(Control<QWidget>("pnlDataSrc").isHidden());
+    EXPECT_TRUE(Control<QLineEdit>("edtBtnFolderPath").parentWidget()->isHidden());
+    EXPECT_EQ(Control<QLineEdit>("edtFileFilter").text(), "(*.txt)|*.txt");
+
+    EXPECT_TRUE(SaveView());
+    EXPECT_EQ(SavedSource()->GetString(QStringLiteral("fileSystemName")), "\"fileBox\"");
+    EXPECT_EQ(SavedSource()->Get(QStringLiteral("folderDataSrc"))->GetString(QStringLiteral("functionName")),
+              "folders");
+}
+
+TEST_F(TFileViewsTest, saving_an_upload_in_path_mode_drops_its_folder_tree)
+{
+    OpenAs<TUploadFileProcedureView>(QString::fromUtf16(UploadToFolderTree));
+
+    Click("rbFolderPath");
+    ExpressAnswer = QStringLiteral(" \"合同\" ");
+    Click("btnFolderPath");
+
+    EXPECT_TRUE(Control<QLineEdit>("edtBtnFolderPath").parentWidget()->isVisibleTo(View.get()));
+    EXPECT_TRUE(Control<QWidget>("pnlDataSrc").isHidden());
+    EXPECT_TRUE(SaveView());
+    EXPECT_FALSE(SavedSource()->Get(QStringLiteral("folderDataSrc")));
+    EXPECT_EQ(SavedSource()->GetString(QStringLiteral("folderPath")), "\"合同\"");
+    EXPECT_EQ(Procedure->Caption, "上传");
+}
+
+TEST_F(TFileViewsTest, an_upload_needs_its_folder_in_either_mode)
+{
+    const struct
+    {
+        const char *Mode;
+        const char *Message;
+    } cases[] = {{"rbDynamic", "提示|请选择目录树数据源"}, {"rbFolderPath", "提示|请输入文件路经"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Mode);
+        Spy.Shown.clear();
+        OpenAs<TUploadFileProcedureView>(
+            QStringLiteral(R"({"name": "uploadFile", "srcObject": {"type": "uploadFile", "folderPath": "  "}})"));
+
+        Click(c.Mode);
+
+        EXPECT_GT(Notified, 0);
+        EXPECT_FALSE(SaveView());
+        EXPECT_EQ(Spy.Shown, QStringList{QString::fromUtf8(c.Message)});
+    }
+}
+
+TEST_F(TFileViewsTest, the_upload_boxes_change_only_through_their_buttons)
+{
+    OpenAs<TUploadFileProcedureView>(QString::fromUtf16(UploadToFolderTree));
+
+    for (const char *box : {"edtBtnFolderPath", "edtBtnDataSrc", "edtBtnFileSysName"}) {
+        SCOPED_TRACE(box);
+        const QString before = Control<QLineEdit>(box).text();
+
+        Type(box, QStringLiteral("x"));
+
+        EXPECT_EQ(Control<QLineEdit>(box).text(), before);
+    }
+    EXPECT_EQ(Notified, 0);
+}
+
+TEST_F(TFileViewsTest, the_upload_rows_are_the_uploaded_files)
+{
+    OpenAs<TUploadFileProcedureView>(QString::fromUtf16(UploadToFolderTree));
+
+    EXPECT_EQ(DataSrcFields(),
+              (QStringList{QStringLiteral("m_filesys_name|文件系统|%1").arg(lftString),
+                           QStringLiteral("m_file_name|文件名|%1").arg(lftString),
+                           QStringLiteral("m_file_type|类型|%1").arg(lftString),
+                           QStringLiteral("m_file_id|文件ID|%1").arg(lftString),
+                           QStringLiteral("m_file_size|大小|%1").arg(lftBigInt)}));
+    dynamic_cast<TOrviDataSrcConfigView &>(*View).UpdateToSimpleStyle();
+    EXPECT_TRUE(Control<QWidget>("pnlName").isHidden());
+}
+
+TEST_F(TFileViewsTest, the_camera_scan_describes_itself_and_keeps_its_caption)
+{
+    // The kind is offered only as a data source, so no procedure JSON names it.
+    Procedure = std::make_unique<TOrviCameraScanProcedure>();
+    Procedure->Caption = QStringLiteral("扫码");
+    Embed(TOrviProcedureViewRegister::CreateProcedureView(*Procedure, &Page), QStringLiteral("SingeBlock"));
+    ASSERT_TRUE(dynamic_cast<TCameraScanProcedureView *>(View.get()));
+
+    EXPECT_EQ(Control<QPlainTextEdit>("mmoDesc").toPlainText(), "摄像头扫码,支持一维码，二维码");
+    EXPECT_TRUE(Control<QPlainTextEdit>("mmoDesc").isReadOnly());
+    EXPECT_EQ(DataSrcFields(), QStringList{QStringLiteral("扫描内容|扫描内容|%1").arg(lftString)});
+    Control<QLineEdit>("edtName").setText(QStringLiteral("别的"));
+    EXPECT_TRUE(SaveView());
+    EXPECT_EQ(Procedure->Caption, "扫码");
+}
+
+} // namespace fileprocedureviewstest
