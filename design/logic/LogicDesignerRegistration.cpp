@@ -10,6 +10,7 @@
 #include "DeviceDefineView.h"
 #include "LocateFieldCtrlProcedureView.h"
 #include "EventTimerView.h"
+#include "ExcelDataSrcProcedureView.h"
 #include "FileProcedureViews.h"
 #include "MessageDlgDefineView.h"
 #include "NewFormProcedureView.h"
@@ -20,6 +21,7 @@
 #include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviDeviceProcedures.h"
+#include "OrviExcelDataSrcProcedure.h"
 #include "OrviDataSpecFormulaView.h"
 #include "OrviDelFormByConditionProcedure.h"
 #include "OrviExportProcedures.h"
@@ -155,6 +157,7 @@ void RegisterDataSrcAndFileViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviAddAttachmentProcedure, TFileProcedureView>();
     ARegister.Add<TOrviUploadFileProcedure, TUploadFileProcedureView>();
     ARegister.Add<TOrviCameraScanProcedure, TCameraScanProcedureView>();
+    ARegister.Add<TOrviExcelDataSrcDefineProcedure, TExcelDataSrcProcedureView>();
 }
 
 } // namespace LogicDesignerRegistrationP

@@ -1,6 +1,7 @@
 #include "OrviDataSrcConfigViewManager.h"
 
 #include "ConstantDataSrcProcedureView.h"
+#include "ExcelDataSrcProcedureView.h"
 #include "FileProcedureViews.h"
 #include "MessageDlgDefineView.h"
 #include "NewFormProcedureView.h"
@@ -227,7 +228,7 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, the_question_box_yields_its_button_as_
     EXPECT_EQ(Visibility.back(), true);
 }
 
-TEST_F(TOrviDataSrcConfigViewManagerTest, the_camera_and_upload_entries_show_their_views_compact)
+TEST_F(TOrviDataSrcConfigViewManagerTest, the_camera_upload_and_excel_entries_show_their_views_compact)
 {
     OpenPanel();
 
@@ -239,6 +240,10 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, the_camera_and_upload_entries_show_the
     ChooseEntry(QStringLiteral("上传文件"));
     ASSERT_TRUE(ShownView<TUploadFileProcedureView>());
     EXPECT_EQ(Panel->GetDataSrcClass()->GetBasePropDefineCount(), 5);
+
+    ChooseEntry(QStringLiteral("导入Excel"));
+    ASSERT_TRUE(ShownView<TExcelDataSrcProcedureView>());
+    EXPECT_TRUE(ShownView<TExcelDataSrcProcedureView>()->findChild<QWidget *>(QStringLiteral("pnlName"))->isHidden());
 }
 
 TEST_F(TOrviDataSrcConfigViewManagerTest, an_entry_without_its_view_says_so_and_keeps_no_source)
@@ -250,7 +255,6 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, an_entry_without_its_view_says_so_and_
         const char *KeptSource;
     } cases[] = {
         {"模板数据接口", "TOrviListSelectFuncDataSrcProcedure", nullptr},
-        {"导入Excel", "TOrviExcelDataSrcDefineProcedure", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Entry);
