@@ -1,24 +1,35 @@
 #include "FileProcedureViews.h"
 
+#include "ErrorView.h"
 #include "OrviDataSpecHelper.h"
 #include "OrviDataSrcSpecPicker.h"
 #include "OrviDeviceProcedures.h"
 #include "OrviFileHelperControllor.h"
 #include "OrviFileProcedure.h"
+#include "OrviGridHelper.h"
+#include "OrviImportProcedures.h"
 #include "OrviMessageLayer.h"
 #include "OrviProcedureViewControls_p.h"
 #include "OrviQueryFuncDataSrc.h"
+#include "OrviQuickEdit_p.h"
 #include "OrviSystemTemplate.h"
 #include "OrviTableMap.h"
+#include "OrviTemplateSelectView.h"
 #include "OrviTemplateHelper.h"
+#include "OrviUpdateScope.h"
 #include "OrviUploadFileProcedure.h"
 #include "OrviUserTemplate.h"
 #include "TableMapPageControls_p.h"
+
+#include "GxCell.h"
+#include "GxCustomDataGrid.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -36,12 +47,12 @@ QString FileBoxExpression()
 
 // The filter edit with "常用过滤" and "演示过滤效果" beside it, on one row.
 QWidget *AddFilterRow(QWidget &AView, const QString &ALabel, const char *AEditName, const char *ATestName,
-                      QLineEdit *&AEdit)
+                      QLineEdit *&AEdit, std::initializer_list<TOrviFilerType> AFilterSet = {})
 {
     AEdit = Named<QLineEdit>(AView, AEditName);
     auto *helper = Captioned<QToolButton>(AView, "btnFileHelper", QStringLiteral("常用过滤"));
     auto *test = Captioned<QPushButton>(AView, ATestName, QStringLiteral("演示过滤效果"));
-    TOrviFileHelperControllor::InitCtrl(*AEdit, *helper, test);
+    TOrviFileHelperControllor::InitCtrl(*AEdit, *helper, test, AFilterSet);
     QWidget *row = TableMapPageControls::Row(AView, "", {Label(AView, ALabel), AEdit, helper, test});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(AEdit, 1);
     return row;
@@ -297,4 +308,134 @@ IOrviBizClass *TCameraScanProcedureView::GetDataSrcClass()
         TOrviSystemTemplate::AddDataTextField(FTableMap.get(), QStringLiteral("扫描内容"), QStringLiteral("扫描内容"));
     }
     return FTableMap.get();
+}
+
+namespace FileProcedureViewsP {
+
+constexpr int PatternCol = 1;
+constexpr int TemplateNameCol = 3;
+
+} // namespace FileProcedureViewsP
+
+TBatchImportFormFromExcelProcedureView::TBatchImportFormFromExcelProcedureView(QWidget *AOwner)
+    : TCaptionedProcedureView(AOwner, QStringLiteral("从Excel导入表单"))
+{
+    using namespace FileProcedureViewsP;
+    btnEdtFileName = AddExpressionEdit(QStringLiteral("文件"), "btnEdtFileName", "btnFileName");
+    btnEdtFileName->setPlaceholderText(QStringLiteral("请输入导入的Excel文件表达式"));
+    btnEdtUrlParam = AddExpressionEdit(QStringLiteral("表单Url参数"), "btnEdtUrlParam", "btnUrlParam");
+    btnEdtUrlParam->setPlaceholderText(QStringLiteral("请输入新建表单的Url参数表达式"));
+    CreateMatchPage();
+    layout()->addWidget(AddFilterRow(*this, QStringLiteral("自定义过滤"), "edtFilter", "btnTest", edtFilter, {ftExcel}));
+    auto *note = Label(*this, QStringLiteral("匹配规则：优先使用匹配列表进行匹配，匹配不上使用模板名称列表进行匹配，"
+                                             "再匹配不上则使用模板显示名称进行匹配"));
+    note->setWordWrap(true);
+    layout()->addWidget(note);
+    connect(edtFilter, &QLineEdit::textChanged, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
+}
+
+TBatchImportFormFromExcelProcedureView::~TBatchImportFormFromExcelProcedureView() = default;
+
+void TBatchImportFormFromExcelProcedureView::CreateMatchPage()
+{
+    using namespace FileProcedureViewsP;
+    auto *pages = Named<QTabWidget>(*this, "pgcMatch");
+    auto *page = Named<QWidget>(*pages, "tsTemplateMatch");
+    pages->addTab(page, QStringLiteral("模板名称匹配列表"));
+    auto *panel = new QVBoxLayout(page);
+    auto *bar = Named<QToolBar>(*page, "tbrMatch");
+    auto *add = Captioned<QToolButton>(*bar, "btnAdd", QStringLiteral("添加"));
+    auto *remove = Captioned<QToolButton>(*bar, "btnDelete", QStringLiteral("删除"));
+    auto *up = Captioned<QToolButton>(*bar, "btnUp", QStringLiteral("上移"));
+    auto *down = Captioned<QToolButton>(*bar, "btnDown", QStringLiteral("下移"));
+    for (QToolButton *button : {add, remove, up, down})
+        bar->addWidget(button)->setVisible(button == add || button == remove);
+    panel->addWidget(bar);
+    gridTemplateMath = TableMapPageControls::ColumnGrid(*page, "gridTemplateMath",
+                                                        {{"pattern", u"正则表达式", cellDefault, 160},
+                                                         {"match", u"匹配", cellDefault, 40},
+                                                         {"templateName", u"模板名称", cellEllipsisBtn, 160}},
+                                                        {"match"});
+    panel->addWidget(gridTemplateMath, 1);
+    static_cast<QVBoxLayout *>(layout())->addWidget(pages, 1);
+    gridTemplateMath->OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
+        if (ACol == TemplateNameCol)
+            ShowingException([this, ARow] { PickTemplate(ARow); });
+    };
+    gridTemplateMath->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t, std::int32_t) {
+        OrviProcedureViewControls::ChangedUnlessFilling(*this);
+    };
+    connect(add, &QToolButton::clicked, this, [this] { gridTemplateMath->SetRowCount(gridTemplateMath->RowCount() + 1); });
+    connect(remove, &QToolButton::clicked, this, [this] { DeleteSelectedRows(); });
+    connect(up, &QToolButton::clicked, this, [this] { MoveSelectedRows(true); });
+    connect(down, &QToolButton::clicked, this, [this] { MoveSelectedRows(false); });
+}
+
+void TBatchImportFormFromExcelProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
+{
+    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviBatchImportFormFromExcelProcedure &>(AProcedure));
+}
+
+void TBatchImportFormFromExcelProcedureView::InitOwnView()
+{
+    using namespace FileProcedureViewsP;
+    const auto &procedure = Operated<TOrviBatchImportFormFromExcelProcedure>();
+    btnEdtFileName->setText(procedure.FileName);
+    btnEdtUrlParam->setText(procedure.FUrlParam);
+    edtFilter->setText(procedure.Filter);
+    const TOrviNameValueItemManager &matches = procedure.FTemplateMatchList;
+    gridTemplateMath->SetRowCount(matches.Count() + 1);
+    for (int i = 0; i < matches.Count(); ++i) {
+        gridTemplateMath->GetCells(PatternCol, i + 1).SetText(matches.Items(i).Name);
+        gridTemplateMath->GetCells(TemplateNameCol, i + 1).SetText(matches.Items(i).Value);
+    }
+}
+
+void TBatchImportFormFromExcelProcedureView::PickTemplate(int ARow)
+{
+    if (!FTemplateSelectView)
+        FTemplateSelectView = std::make_unique<TOrviTemplateNameSelectView>(this, GetBizPageService());
+    TGxCell &cell = gridTemplateMath->GetCells(FileProcedureViewsP::TemplateNameCol, ARow);
+    QString name = cell.GetText();
+    if (FTemplateSelectView->SelectTemplate(name))
+        cell.SetText(name);
+}
+
+void TBatchImportFormFromExcelProcedureView::DeleteSelectedRows()
+{
+    const std::vector<std::int32_t> rows = OrviQuickEdit::SelectedDataRows(*gridTemplateMath);
+    {
+        const TOrviUpdateScope update(UpdateCtrl());
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+            gridTemplateMath->DeleteRow(*row, 1);
+    }
+    DoChanged();
+}
+
+void TBatchImportFormFromExcelProcedureView::MoveSelectedRows(bool IsUp)
+{
+    {
+        const TOrviUpdateScope update(UpdateCtrl());
+        if (IsUp)
+            TOrviGridHelper::MoveSelectionRowUp(*gridTemplateMath);
+        else
+            TOrviGridHelper::MoveSelectionRowDown(*gridTemplateMath);
+    }
+    DoChanged();
+}
+
+void TBatchImportFormFromExcelProcedureView::SaveOwn()
+{
+    using namespace FileProcedureViewsP;
+    auto &procedure = Operated<TOrviBatchImportFormFromExcelProcedure>();
+    procedure.FileName = btnEdtFileName->text().trimmed();
+    procedure.FUrlParam = btnEdtUrlParam->text().trimmed();
+    procedure.Filter = edtFilter->text().trimmed();
+    procedure.FTemplateMatchList.Clear();
+    for (int row = 1; row < gridTemplateMath->RowCount(); ++row) {
+        const QString pattern = gridTemplateMath->GetCells(PatternCol, row).GetText().trimmed();
+        const QString templateName = gridTemplateMath->GetCells(TemplateNameCol, row).GetText().trimmed();
+        if (!pattern.isEmpty() && !templateName.isEmpty())
+            procedure.FTemplateMatchList.AddItem(pattern, templateName);
+    }
 }

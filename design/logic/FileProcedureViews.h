@@ -1,6 +1,7 @@
 #pragma once
 // The views of the file kinds: adding a file to the attachments, uploading
-// files into the platform's file box, and scanning a code with the camera.
+// files into the platform's file box, scanning a code with the camera, and
+// importing forms of several templates from one workbook.
 // The upload and camera views are data sources: their rows' table lists
 // what the procedure hands to the following steps.
 
@@ -15,10 +16,13 @@ class QPlainTextEdit;
 class QRadioButton;
 class QToolButton;
 class QWidget;
+class TOrviBatchImportFormFromExcelProcedure;
 class TOrviCameraScanProcedure;
+class TOrviTemplateNameSelectView;
 class TOrviQueryFuncDataSrc;
 class TOrviTempTableMap;
 class TOrviUploadFileProcedure;
+class TVornDataGrid;
 
 // "addAttachment": the default file (an expression) and the filter of the
 // file dialog, picked from the common filters.
@@ -104,4 +108,32 @@ private:
     QPlainTextEdit *mmoDesc;
     std::unique_ptr<TOrviTempTableMap> FTableMap;
     TOrviCameraScanProcedure *FOperateProcedure = nullptr;
+};
+
+// "importMultiFormFromExcel": the workbook and the new forms' address
+// parameters (expressions), the Excel filter, and the patterns that pick a
+// sheet's template (one grid row each: pattern, template name). Save keeps
+// the rows that have both, in row order.
+class TBatchImportFormFromExcelProcedureView : public TCaptionedProcedureView
+{
+public:
+    explicit TBatchImportFormFromExcelProcedureView(QWidget *AOwner = nullptr);
+    ~TBatchImportFormFromExcelProcedureView() override;
+    void InitProcedure(TOrviClientProcedure &AProcedure) override;
+
+protected:
+    void InitOwnView() override;
+    void SaveOwn() override;
+
+private:
+    void CreateMatchPage();
+    void PickTemplate(int ARow);
+    void DeleteSelectedRows();
+    void MoveSelectedRows(bool IsUp);
+
+    QLineEdit *btnEdtFileName;
+    QLineEdit *btnEdtUrlParam;
+    TVornDataGrid *gridTemplateMath;
+    QLineEdit *edtFilter;
+    std::unique_ptr<TOrviTemplateNameSelectView> FTemplateSelectView;
 };

@@ -158,6 +158,7 @@ void RegisterDataSrcAndFileViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviUploadFileProcedure, TUploadFileProcedureView>();
     ARegister.Add<TOrviCameraScanProcedure, TCameraScanProcedureView>();
     ARegister.Add<TOrviExcelDataSrcDefineProcedure, TExcelDataSrcProcedureView>();
+    ARegister.Add<TOrviBatchImportFormFromExcelProcedure, TBatchImportFormFromExcelProcedureView>();
 }
 
 } // namespace LogicDesignerRegistrationP

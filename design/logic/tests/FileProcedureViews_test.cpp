@@ -1,12 +1,14 @@
 #include "FileProcedureViews.h"
 
+#include "GxCell.h"
+#include "GxCustomDataGrid.h"
 #include "OrviBizClass.h"
 #include "OrviChoiceDialogs.h"
 #include "OrviDeviceProcedures.h"
 #include "OrviFieldMap.h"
 #include "OrviFileProcedure.h"
 #include "OrviUploadFileProcedure.h"
-#include "logicdesign/LogicDesignTestBed.h"
+#include "FormViewsTestBed.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -180,6 +182,82 @@ TEST_F(TFileViewsTest, the_camera_scan_describes_itself_and_keeps_its_caption)
     Control<QLineEdit>("edtName").setText(QStringLiteral("别的"));
     EXPECT_TRUE(SaveView());
     EXPECT_EQ(Procedure->Caption, "扫码");
+}
+
+} // namespace fileprocedureviewstest
+
+namespace fileprocedureviewstest {
+
+class TBatchImportViewTest : public TFileViewsTest
+{
+protected:
+    void OpenImport(const QString &AJson)
+    {
+        OpenAs<TBatchImportFormFromExcelProcedureView>(AJson);
+    }
+    TGxCustomDataGrid &Grid() const { return Control<TGxCustomDataGrid>("gridTemplateMath"); }
+};
+
+TEST_F(TBatchImportViewTest, only_rows_with_a_pattern_and_a_template_are_saved)
+{
+    OpenImport(QStringLiteral(R"({"name": "importMultiFormFromExcel", "caption": "导入", "fileName": "f",
+        "params": "p", "templateMatchConfig": [{"pattern": "^订单", "templateName": "销售订单"}]})"));
+    ASSERT_EQ(Grid().RowCount(), 2);
+    EXPECT_EQ(Grid().GetCells(1, 1).GetText(), "^订单");
+    EXPECT_EQ(Grid().GetCells(3, 1).GetText(), "销售订单");
+    EXPECT_EQ(MenuTexts("btnFileHelper"), QStringList{"Excel"});
+
+    Click("btnAdd");
+    Click("btnAdd");
+    TypeCell("gridTemplateMath", 1, 2, QStringLiteral("^客户"));
+    TypeCell("gridTemplateMath", 3, 3, QStringLiteral("客户档案"));
+    TypeCell("gridTemplateMath", 1, 1, QStringLiteral(" ^销售 "));
+
+    EXPECT_TRUE(SaveView());
+    const plat::JsonPtr saved = Json(SavedJson());
+    EXPECT_EQ(saved->Get(QStringLiteral("templateMatchConfig"))->AsJson(),
+              QStringLiteral(R"([{"pattern":"^销售","templateName":"销售订单"}])"));
+    EXPECT_EQ(saved->GetString(QStringLiteral("params")), "p");
+    EXPECT_EQ(saved->GetString(QStringLiteral("caption")), "导入");
+}
+
+TEST_F(TBatchImportViewTest, without_rows_no_match_list_is_stored)
+{
+    OpenImport(QStringLiteral(R"({"name": "importMultiFormFromExcel",
+        "templateMatchConfig": [{"pattern": "^订单", "templateName": "销售订单"}]})"));
+
+    Grid().SelectRange(1, 1, 3, 1);
+    Click("btnDelete");
+
+    EXPECT_EQ(Grid().RowCount(), 1);
+    EXPECT_GT(Notified, 0);
+    EXPECT_TRUE(SaveView());
+    EXPECT_FALSE(Json(SavedJson())->Get(QStringLiteral("templateMatchConfig")));
+}
+
+} // namespace fileprocedureviewstest
+
+namespace fileprocedureviewstest {
+
+class TBatchImportPickTest : public formviewstest::TFormViewsFixture
+{
+};
+
+TEST_F(TBatchImportPickTest, the_template_cell_button_fills_the_picked_template_name)
+{
+    OpenAs<TBatchImportFormFromExcelProcedureView>(QStringLiteral(R"({"name": "importMultiFormFromExcel"})"));
+    auto &grid = Control<TGxCustomDataGrid>("gridTemplateMath");
+    Click("btnAdd");
+    Pick(QStringLiteral("客户档案"));
+
+    grid.OnCellButtonClick(&grid, 3, 1);
+
+    EXPECT_EQ(Picked, 1);
+    EXPECT_EQ(grid.GetCells(3, 1).GetText(), "客户档案");
+    EXPECT_GT(Notified, 0);
+    Pick(QString());
+    grid.OnCellButtonClick(&grid, 3, 1);
+    EXPECT_EQ(grid.GetCells(3, 1).GetText(), "客户档案");
 }
 
 } // namespace fileprocedureviewstest
