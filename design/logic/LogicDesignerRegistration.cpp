@@ -11,6 +11,7 @@
 #include "LocateFieldCtrlProcedureView.h"
 #include "EventTimerView.h"
 #include "ExcelDataSrcProcedureView.h"
+#include "FormFileProcedureView.h"
 #include "FileProcedureViews.h"
 #include "MessageDlgDefineView.h"
 #include "NewFormProcedureView.h"
@@ -26,6 +27,7 @@
 #include "OrviDelFormByConditionProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
+#include "OrviFormFileProcedure.h"
 #include "OrviFormCtrlDefine.h"
 #include "OrviFormCtrlDefineRegister.h"
 #include "OrviFormNavigateProcedures.h"
@@ -159,6 +161,8 @@ void RegisterDataSrcAndFileViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviCameraScanProcedure, TCameraScanProcedureView>();
     ARegister.Add<TOrviExcelDataSrcDefineProcedure, TExcelDataSrcProcedureView>();
     ARegister.Add<TOrviBatchImportFormFromExcelProcedure, TBatchImportFormFromExcelProcedureView>();
+    ARegister.Add<TOrviSaveFormFileProcedure, TFormFileProcedureView>();
+    ARegister.Add<TOrviLoadFormFileProcedure, TFormFileProcedureView>();
 }
 
 } // namespace LogicDesignerRegistrationP
