@@ -12,6 +12,7 @@
 #include "EventTimerView.h"
 #include "ExcelDataSrcProcedureView.h"
 #include "FormFileProcedureView.h"
+#include "ListSelectFuncDataSrcProcedureView.h"
 #include "FileProcedureViews.h"
 #include "MessageDlgDefineView.h"
 #include "NewFormProcedureView.h"
@@ -24,6 +25,7 @@
 #include "OrviDeviceProcedures.h"
 #include "OrviExcelDataSrcProcedure.h"
 #include "OrviDataSpecFormulaView.h"
+#include "OrviDataSrcProcedure.h"
 #include "OrviDelFormByConditionProcedure.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
@@ -163,6 +165,7 @@ void RegisterDataSrcAndFileViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviBatchImportFormFromExcelProcedure, TBatchImportFormFromExcelProcedureView>();
     ARegister.Add<TOrviSaveFormFileProcedure, TFormFileProcedureView>();
     ARegister.Add<TOrviLoadFormFileProcedure, TFormFileProcedureView>();
+    ARegister.Add<TOrviListSelectFuncDataSrcProcedure, TListSelectFuncDataSrcProcedureView>();
 }
 
 } // namespace LogicDesignerRegistrationP

@@ -246,33 +246,17 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, the_camera_upload_and_excel_entries_sh
     EXPECT_TRUE(ShownView<TExcelDataSrcProcedureView>()->findChild<QWidget *>(QStringLiteral("pnlName"))->isHidden());
 }
 
-TEST_F(TOrviDataSrcConfigViewManagerTest, an_entry_without_its_view_says_so_and_keeps_no_source)
+TEST_F(TOrviDataSrcConfigViewManagerTest, every_entry_shows_its_view)
 {
-    const struct
-    {
-        const char *Entry;
-        const char *ClassName;
-        const char *KeptSource;
-    } cases[] = {
-        {"模板数据接口", "TOrviListSelectFuncDataSrcProcedure", nullptr},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Entry);
+    for (const char *entry : {"模板数据接口", "新建表单", "打开表单", "导入Excel", "摄像头扫码", "上传文件", "询问对话框"}) {
+        SCOPED_TRACE(entry);
         OpenPanel();
 
-        ChooseEntry(QString::fromUtf8(c.Entry));
-        Panel->Save();
+        ChooseEntry(QString::fromUtf8(entry));
 
-        EXPECT_EQ(
-            AreaMessage(),
-            QStringLiteral("PrcedureViewClass[%1]没有找到，请联系开发人员检查!").arg(QString::fromUtf8(c.ClassName)));
-        EXPECT_FALSE(Area().isHidden());
-        EXPECT_EQ(HostSource() ? HostSource()->SrcType() : QString(), QString::fromUtf8(c.KeptSource));
-        EXPECT_FALSE(Panel->GetDataSrcClass());
-
-        ChooseEntry(QStringLiteral("无"));
         EXPECT_EQ(AreaMessage(), "");
-        EXPECT_TRUE(Area().isHidden());
+        EXPECT_TRUE(ShownView<TOrviDataSrcConfigView>());
+        EXPECT_FALSE(Area().isHidden());
     }
 }
 
