@@ -6,6 +6,7 @@
 #include "OrviPropDefine.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "FormViewsTestBed.h"
+#include "GxCustomDataGrid.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -144,6 +145,54 @@ TEST_F(TListSelectViewTest, embedded_the_box_and_refresh_move_onto_the_title_row
     view.UpdateDataSrcCtrlToForeigner(&title, QPoint(50, 4), true);
     EXPECT_FALSE(title.findChild<QWidget *>(QStringLiteral("pnlDataSpecBox")));
     EXPECT_EQ(box->parentWidget(), view.findChild<QWidget *>(QStringLiteral("pnlTemplateFunc")));
+}
+
+} // namespace listselectviewtest
+
+namespace listselectviewtest {
+
+constexpr char16_t GlobalInterface[] = uR"({"name": "dataSrc_Func_ListSelect", "srcObject": {
+    "type": "templateFunction", "templateId": "0", "functionName": "%1", "functionCaption": "商品列表",
+    "functionType": 3}})";
+
+class TListSelectServerTest : public TListSelectViewTest
+{
+protected:
+    void OpenGlobal(const QString &AInterface)
+    {
+        OpenAs<TListSelectFuncDataSrcProcedureView>(QString::fromUtf16(GlobalInterface).arg(AInterface));
+    }
+    int DefinitionRequests(const QString &AInterface) const
+    {
+        int count = 0;
+        for (const QString &path : FServer.Paths())
+            count += path.endsWith(QStringLiteral("/t/0/%1/template").arg(AInterface));
+        return count;
+    }
+};
+
+TEST_F(TListSelectServerTest, an_interface_that_cannot_load_shows_the_error_text_and_no_parameters)
+{
+    OpenGlobal(QStringLiteral("func_gone"));
+
+    EXPECT_TRUE(View->Changed());
+    EXPECT_TRUE(Control<QLineEdit>("edtBtnDataSpecSrc").text().startsWith(QStringLiteral("[Error load]")));
+    EXPECT_EQ(Control<TGxCustomDataGrid>("gridParamBind").RowCount(), 1);
+    EXPECT_FALSE(dynamic_cast<TListSelectFuncDataSrcProcedureView &>(*View).GetDataSrcClass());
+}
+
+TEST_F(TListSelectServerTest, refreshing_another_templates_interface_drops_its_buffer_and_loads_it_again)
+{
+    OpenGlobal(QStringLiteral("func_list1"));
+    ASSERT_FALSE(View->Changed()) << Control<QLineEdit>("edtBtnDataSpecSrc").text().toStdString();
+    const int loads = DefinitionRequests(QStringLiteral("func_list1"));
+    EXPECT_GE(loads, 1);
+
+    Click("btnRefresh");
+
+    EXPECT_EQ(DefinitionRequests(QStringLiteral("func_list1")), loads + 1);
+    EXPECT_TRUE(View->Changed());
+    EXPECT_FALSE(Control<QLineEdit>("edtBtnDataSpecSrc").text().startsWith(QStringLiteral("[Error load]")));
 }
 
 } // namespace listselectviewtest
