@@ -1,19 +1,24 @@
 #include "FileProcedureViews.h"
 
+#include "DataSpecSelectView.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "OrviBizClass.h"
 #include "OrviChoiceDialogs.h"
+#include "OrviDataSpecHelper.h"
 #include "OrviDeviceProcedures.h"
 #include "OrviFieldMap.h"
 #include "OrviFileProcedure.h"
+#include "OrviQueryFuncDataSrc.h"
 #include "OrviUploadFileProcedure.h"
+
 #include "FormViewsTestBed.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
 
@@ -258,6 +263,63 @@ TEST_F(TBatchImportPickTest, the_template_cell_button_fills_the_picked_template_
     Pick(QString());
     grid.OnCellButtonClick(&grid, 3, 1);
     EXPECT_EQ(grid.GetCells(3, 1).GetText(), "客户档案");
+}
+
+} // namespace fileprocedureviewstest
+
+namespace fileprocedureviewstest {
+
+// The directory-tree picker is the program's data-interface view over the
+// local platform server's catalogue; it confirms the interface it opens on.
+class TUploadFolderPickTest : public formviewstest::TFormViewsFixture
+{
+protected:
+    void SetUp() override
+    {
+        TFormViewsFixture::SetUp();
+        TDataSpecSelectView::Register();
+        SpecHelper.InitPageService(FBizPageService);
+        Host.InitParam(Caller.Caller(cfAll), &SpecHelper, Formula.get(), &Template->PrivilegeManager(),
+                       Template.get());
+        const auto answer = Spy.OnView;
+        Spy.OnView = [this, answer](TApiView &AView) {
+            auto *picker = dynamic_cast<TDataSpecSelectView *>(&AView);
+            if (!picker)
+                return answer(AView);
+            ++PickerShown;
+            picker->btnOk->click();
+        };
+    }
+    void TearDown() override
+    {
+        TOrviDataSpecHelper::SetSelectViewMaker({});
+        TFormViewsFixture::TearDown();
+    }
+
+    TOrviDataSpecHelper SpecHelper;
+    int PickerShown = 0;
+};
+
+TEST_F(TUploadFolderPickTest, choosing_the_same_folder_tree_keeps_the_choice)
+{
+    OpenAs<TUploadFileProcedureView>(QStringLiteral(R"({"name": "uploadFile", "srcObject": {"type": "uploadFile",
+        "folderDataSrc": {"type": "templateFunction", "templateId": "0", "functionName": "func_tree1",
+                          "functionCaption": "地区", "functionType": 4,
+                          "paramBindList": [{"param": "root", "value": "\"华东\""}]}}})"));
+    const TOrviQueryFuncDataSrc *before =
+        dynamic_cast<TOrviUploadFileProcedure &>(*Procedure).DataSrcDefine().FolderPathDataSrc();
+    ASSERT_TRUE(before);
+
+    Click("btnDataSrc");
+
+    EXPECT_EQ(PickerShown, 1);
+    EXPECT_TRUE(View->Changed());
+    EXPECT_FALSE(Control<QLineEdit>("edtBtnDataSrc").text().isEmpty());
+    EXPECT_TRUE(SaveView());
+    const TOrviQueryFuncDataSrc *after =
+        dynamic_cast<TOrviUploadFileProcedure &>(*Procedure).DataSrcDefine().FolderPathDataSrc();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(after->ParamBindManager().Count(), 1);
 }
 
 } // namespace fileprocedureviewstest

@@ -1,16 +1,20 @@
 #include "ListSelectFuncDataSrcProcedureView.h"
 
+#include "DataSpecSelectView.h"
 #include "OrviBizClass.h"
 #include "OrviDataSpecHelper.h"
 #include "OrviDataSrcProcedure.h"
 #include "OrviPropDefine.h"
 #include "OrviQueryFuncDataSrc.h"
+#include "TemplateFuncDefineLoader.h"
 #include "FormViewsTestBed.h"
 #include "GxCustomDataGrid.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
 
 namespace listselectviewtest {
@@ -193,6 +197,49 @@ TEST_F(TListSelectServerTest, refreshing_another_templates_interface_drops_its_b
     EXPECT_EQ(DefinitionRequests(QStringLiteral("func_list1")), loads + 1);
     EXPECT_TRUE(View->Changed());
     EXPECT_FALSE(Control<QLineEdit>("edtBtnDataSpecSrc").text().startsWith(QStringLiteral("[Error load]")));
+}
+
+} // namespace listselectviewtest
+
+namespace listselectviewtest {
+
+// The loader's replacement picks the global 商品列表 in the program's
+// data-interface view.
+class TListSelectRepairTest : public TListSelectServerTest
+{
+protected:
+    void SetUp() override
+    {
+        TListSelectServerTest::SetUp();
+        TDataSpecSelectView::Register();
+        const auto answer = Spy.OnView;
+        Spy.OnView = [answer](TApiView &AView) {
+            if (auto *picker = dynamic_cast<TDataSpecSelectView *>(&AView)) {
+                picker->ChooseNode(picker->GlobalNode());
+                picker->gridDataSpec->setCurrentCell(0, 0);
+                picker->btnOk->click();
+            } else if (dynamic_cast<TTemplateFuncDefineLoader *>(&AView)) {
+                AView.findChild<QPushButton *>(QStringLiteral("btnReplace"))->click();
+            } else {
+                answer(AView);
+            }
+        };
+    }
+    void TearDown() override
+    {
+        TOrviDataSpecHelper::SetSelectViewMaker({});
+        TListSelectServerTest::TearDown();
+    }
+};
+
+TEST_F(TListSelectRepairTest, an_interface_repaired_in_the_loader_marks_the_view_changed)
+{
+    OpenGlobal(QStringLiteral("func_gone"));
+
+    EXPECT_TRUE(View->Changed());
+    EXPECT_EQ(Source().DataSpecName, "func_list1");
+    EXPECT_FALSE(Control<QLineEdit>("edtBtnDataSpecSrc").text().startsWith(QStringLiteral("[Error load]")));
+    EXPECT_TRUE(dynamic_cast<TListSelectFuncDataSrcProcedureView &>(*View).GetDataSrcClass());
 }
 
 } // namespace listselectviewtest
