@@ -243,3 +243,26 @@ TEST_F(TListSelectRepairTest, an_interface_repaired_in_the_loader_marks_the_view
 }
 
 } // namespace listselectviewtest
+
+namespace listselectviewtest {
+
+TEST_F(TListSelectRepairTest, picking_another_interface_takes_its_reference_and_reloads)
+{
+    OpenGlobal(QStringLiteral("func_list1"));
+    ASSERT_FALSE(View->Changed());
+    Spy.OnView = [](TApiView &AView) {
+        auto &picker = dynamic_cast<TDataSpecSelectView &>(AView);
+        picker.ChooseNode(picker.GlobalNode());
+        picker.gridDataSpec->setCurrentCell(1, 0);
+        picker.btnOk->click();
+    };
+
+    Click("btnDataSpecSrc");
+
+    EXPECT_EQ(Source().DataSpecName, "func_list2");
+    EXPECT_TRUE(View->Changed());
+    EXPECT_TRUE(Control<QLineEdit>("edtBtnDataSpecSrc").text().endsWith(QStringLiteral("员工列表")));
+    EXPECT_GE(DefinitionRequests(QStringLiteral("func_list2")), 1);
+}
+
+} // namespace listselectviewtest
