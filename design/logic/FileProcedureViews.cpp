@@ -83,7 +83,8 @@ TFileProcedureView::TFileProcedureView(QWidget *AOwner) : TCaptionedProcedureVie
     pnlFilter->hide();
     layout()->addWidget(pnlFilter);
     Body().addStretch();
-    connect(edtFilter, &QLineEdit::textChanged, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
+    connect(edtFilter, &QLineEdit::textChanged, this,
+            [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
 }
 
 void TFileProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
@@ -126,10 +127,12 @@ TUploadFileProcedureView::TUploadFileProcedureView(QWidget *AOwner) : TOrviDataS
     edtBtnFolderPath->setPlaceholderText(QStringLiteral("请输入文件路径"));
     OrviProcedureViewControls::EditOnDoubleClick(*edtBtnFolderPath);
     pnlFolderPath = edtBtnFolderPath->parentWidget();
-    const TableMapPageControls::TButtonEdit dataSrc = TableMapPageControls::ButtonEdit(*this, "edtBtnDataSrc", "btnDataSrc");
+    const TableMapPageControls::TButtonEdit dataSrc =
+        TableMapPageControls::ButtonEdit(*this, "edtBtnDataSrc", "btnDataSrc");
     edtBtnDataSrc = dataSrc.Edit;
     edtBtnDataSrc->setPlaceholderText(QStringLiteral("请选择目录树数据源"));
-    pnlDataSrc = TableMapPageControls::Row(*this, "pnlDataSrc", {Label(*this, QStringLiteral("目录树")), edtBtnDataSrc, dataSrc.Button});
+    pnlDataSrc = TableMapPageControls::Row(*this, "pnlDataSrc",
+                                           {Label(*this, QStringLiteral("目录树")), edtBtnDataSrc, dataSrc.Button});
     static_cast<QBoxLayout *>(pnlDataSrc->layout())->setStretchFactor(edtBtnDataSrc, 1);
     body->addWidget(pnlDataSrc);
     connect(dataSrc.Button, &QToolButton::clicked, this, [this] { PickFolderDataSrc(); });
@@ -142,7 +145,8 @@ TUploadFileProcedureView::TUploadFileProcedureView(QWidget *AOwner) : TOrviDataS
     body->addWidget(SectionTitle(*this, QStringLiteral("  允许上传的文件类型")));
     body->addWidget(AddFilterRow(*this, QStringLiteral("过滤文本"), "edtFileFilter", "btnTestFilerDlg", edtFileFilter));
     body->addStretch();
-    connect(edtFileFilter, &QLineEdit::textChanged, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
+    connect(edtFileFilter, &QLineEdit::textChanged, this,
+            [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
     for (QRadioButton *mode : {rbFolderPath, rbDynamic})
         connect(mode, &QRadioButton::clicked, this, [this] {
             ApplyModeLayout();
@@ -256,8 +260,10 @@ IOrviBizClass *TUploadFileProcedureView::GetDataSrcClass()
                                                                             {u"m_file_type", u"类型"},
                                                                             {u"m_file_id", u"文件ID"}};
         for (const auto &[name, caption] : textFields)
-            TOrviSystemTemplate::AddDataTextField(FTableMap.get(), QString::fromUtf16(name), QString::fromUtf16(caption));
-        TOrviSystemTemplate::AddDataField(FTableMap.get(), QStringLiteral("m_file_size"), lftBigInt, QStringLiteral("大小"));
+            TOrviSystemTemplate::AddDataTextField(FTableMap.get(), QString::fromUtf16(name),
+                                                  QString::fromUtf16(caption));
+        TOrviSystemTemplate::AddDataField(FTableMap.get(), QStringLiteral("m_file_size"), lftBigInt,
+                                          QStringLiteral("大小"));
     }
     return FTableMap.get();
 }
@@ -331,7 +337,8 @@ TBatchImportFormFromExcelProcedureView::TBatchImportFormFromExcelProcedureView(Q
                                              "再匹配不上则使用模板显示名称进行匹配"));
     note->setWordWrap(true);
     layout()->addWidget(note);
-    connect(edtFilter, &QLineEdit::textChanged, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
+    connect(edtFilter, &QLineEdit::textChanged, this,
+            [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
 }
 
 TBatchImportFormFromExcelProcedureView::~TBatchImportFormFromExcelProcedureView() = default;
@@ -365,7 +372,8 @@ void TBatchImportFormFromExcelProcedureView::CreateMatchPage()
     gridTemplateMath->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t, std::int32_t) {
         OrviProcedureViewControls::ChangedUnlessFilling(*this);
     };
-    connect(add, &QToolButton::clicked, this, [this] { gridTemplateMath->SetRowCount(gridTemplateMath->RowCount() + 1); });
+    connect(add, &QToolButton::clicked, this,
+            [this] { gridTemplateMath->SetRowCount(gridTemplateMath->RowCount() + 1); });
     connect(remove, &QToolButton::clicked, this, [this] { DeleteSelectedRows(); });
     connect(up, &QToolButton::clicked, this, [this] { MoveSelectedRows(true); });
     connect(down, &QToolButton::clicked, this, [this] { MoveSelectedRows(false); });

@@ -137,8 +137,9 @@ void TFormFileProcedureView::BindTable(TGxTreeNode &ANode, TOrviImportMapConfigI
     for (int i = fields.Count() - 1; i >= 0; --i) {
         TOrviPropMapItem &map = fields.At(i);
         int row = treeGridTable->TreeRow();
-        while (row < treeGridTable->RowCount() && (!TOrviBizTemplateTreeBuilder::IsFieldNode(treeGridTable->GetRowNode(row)) ||
-                                                   treeGridTable->GetRowNode(row)->Data() != map.MapedSrc()))
+        while (row < treeGridTable->RowCount() &&
+               (!TOrviBizTemplateTreeBuilder::IsFieldNode(treeGridTable->GetRowNode(row)) ||
+                treeGridTable->GetRowNode(row)->Data() != map.MapedSrc()))
             ++row;
         if (row < treeGridTable->RowCount()) {
             treeGridTable->GetCells(FOutFormCol, row).SetText(map.DestProp);

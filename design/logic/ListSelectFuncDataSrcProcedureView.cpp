@@ -248,7 +248,9 @@ void TListSelectFuncDataSrcProcedureView::PickDataSpec()
         [this](const IOrviTemplateFuncInfo &AFuncInfo, const QString &ACaption) {
             DataSpecSelected(AFuncInfo.GetDataSpecName().isEmpty() ? nullptr : &AFuncInfo, ACaption);
         },
-        [this](const IOrviTemplateFuncInfo &AFuncInfo, const QString &ACaption) { DataSpecModified(AFuncInfo, ACaption); });
+        [this](const IOrviTemplateFuncInfo &AFuncInfo, const QString &ACaption) {
+            DataSpecModified(AFuncInfo, ACaption);
+        });
     IOrviDataSpecSelectView *view = helper->GetSpecSelectView();
     if (!view)
         return;
