@@ -194,7 +194,10 @@ void TExcelDataSrcProcedureView::MapTable(const TOrviObjectField &ATable)
         item->FieldType = field->FieldType();
         item->FieldCaption = field->Caption();
     }
-    FColMapController->UpdateGrid();
+    {
+        const TOrviUpdateScope update(UpdateCtrl());
+        FColMapController->UpdateGrid();
+    }
     DoChanged();
 }
 
