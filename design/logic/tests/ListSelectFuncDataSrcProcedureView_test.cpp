@@ -131,6 +131,21 @@ TEST_F(TListSelectViewTest, refreshing_an_own_interface_reloads_it_and_marks_the
     Q_EMIT menu->aboutToShow();
     EXPECT_TRUE(menu->actions().at(0)->isVisible());
     EXPECT_EQ(menu->actions().at(0)->text(), "刷新");
+    for (const QString &path : FServer.Paths())
+        EXPECT_FALSE(path.endsWith(QStringLiteral("/template")) && path.contains(QStringLiteral("func_list2")))
+            << path.toStdString();
+}
+
+TEST_F(TListSelectViewTest, the_grid_menu_item_refreshes_like_the_button)
+{
+    OpenOwn();
+    QMenu *menu = dynamic_cast<TListSelectFuncDataSrcProcedureView &>(*View).PopupMenu();
+    ASSERT_FALSE(View->Changed());
+
+    menu->actions().at(0)->trigger();
+
+    EXPECT_TRUE(View->Changed());
+    EXPECT_FALSE(Control<QLineEdit>("edtBtnDataSpecSrc").text().startsWith(QStringLiteral("[Error load]")));
 }
 
 TEST_F(TListSelectViewTest, embedded_the_box_and_refresh_move_onto_the_title_row_and_back)
