@@ -13,6 +13,7 @@
 #include "GxPivotLabelCell.h"
 #include "GxQRCodePainter.h"
 #include "DetailRowProcedureViews.h"
+#include "FileProcedureViews.h"
 #include "NoParamProcedureView.h"
 #include "OrviBizContentProcess.h"
 #include "OrviDeviceDefine.h"
@@ -25,6 +26,7 @@
 #include "OrviRoute.h"
 #include "OrviPtysRegister.h"
 #include "OrviSheetInfo.h"
+#include "OrviUploadFileProcedure.h"
 #include "OrviUserFormGridCell.h"
 #include "QuillTest.h"
 #include "Screen.h"
@@ -172,6 +174,10 @@ QStringList CheckedProgramStart()
     const TOrviDeleteRowProcedure deleteRow;
     check(TOrviProcedureViewRegister::Instance().GetViewClass(deleteRow) == &NewProcedureView<TDeleteRowProcedureView>,
           "the row procedure views");
+    const TOrviUploadFileProcedure uploadFile;
+    check(TOrviProcedureViewRegister::Instance().GetViewClass(uploadFile) ==
+              &NewProcedureView<TUploadFileProcedureView>,
+          "the file procedure views");
     const TOrviTimerDefine timer;
     check(TOrviFormCtrlDefineRegister::Instance().GetViewClass(timer) == &NewFormCtrlDefineView<TEventTimerView>,
           "the form-control define pages");

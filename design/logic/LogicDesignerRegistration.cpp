@@ -10,6 +10,10 @@
 #include "DeviceDefineView.h"
 #include "LocateFieldCtrlProcedureView.h"
 #include "EventTimerView.h"
+#include "ExcelDataSrcProcedureView.h"
+#include "FormFileProcedureView.h"
+#include "ListSelectFuncDataSrcProcedureView.h"
+#include "FileProcedureViews.h"
 #include "MessageDlgDefineView.h"
 #include "NewFormProcedureView.h"
 #include "NoParamProcedureView.h"
@@ -19,12 +23,15 @@
 #include "OrviAssignValueProcedure.h"
 #include "OrviConstantDataSrcProcedure.h"
 #include "OrviCtrlPropProcedures.h"
+#include "OrviExcelDataSrcProcedure.h"
 #include "OrviDataSpecFormulaView.h"
+#include "OrviDataSrcProcedure.h"
 #include "OrviDelFormByConditionProcedure.h"
 #include "OrviDeviceProcedures.h"
 #include "OrviAttachmentProcedures.h"
 #include "OrviExportProcedures.h"
 #include "OrviFlowProcedures.h"
+#include "OrviFormFileProcedure.h"
 #include "OrviFormCtrlDefine.h"
 #include "OrviFormCtrlDefineRegister.h"
 #include "OrviFormNavigateProcedures.h"
@@ -43,6 +50,7 @@
 #include "OrviRunFileProcedure.h"
 #include "OrviStyleProcedures.h"
 #include "OrviTreeNodeProcedures.h"
+#include "OrviUploadFileProcedure.h"
 #include "OrviVisibleProcedures.h"
 #include "OrviVoipProcedures.h"
 #include "PrintDefineView.h"
@@ -168,6 +176,18 @@ void RegisterDeviceAndSimpleViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviSetObjectPropProcedure, TSetObjectPropConfigView>();
 }
 
+void RegisterDataSrcAndFileViews(TOrviProcedureViewRegister &ARegister)
+{
+    ARegister.Add<TOrviAddAttachmentProcedure, TFileProcedureView>();
+    ARegister.Add<TOrviUploadFileProcedure, TUploadFileProcedureView>();
+    ARegister.Add<TOrviCameraScanProcedure, TCameraScanProcedureView>();
+    ARegister.Add<TOrviExcelDataSrcDefineProcedure, TExcelDataSrcProcedureView>();
+    ARegister.Add<TOrviBatchImportFormFromExcelProcedure, TBatchImportFormFromExcelProcedureView>();
+    ARegister.Add<TOrviSaveFormFileProcedure, TFormFileProcedureView>();
+    ARegister.Add<TOrviLoadFormFileProcedure, TFormFileProcedureView>();
+    ARegister.Add<TOrviListSelectFuncDataSrcProcedure, TListSelectFuncDataSrcProcedureView>();
+}
+
 } // namespace LogicDesignerRegistrationP
 
 void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
@@ -180,6 +200,7 @@ void RegisterProcedureViews(TOrviProcedureViewRegister &ARegister)
     LogicDesignerRegistrationP::RegisterVisibleAndTreeViews(ARegister);
     LogicDesignerRegistrationP::RegisterLocateAndToolViews(ARegister);
     LogicDesignerRegistrationP::RegisterDeviceAndSimpleViews(ARegister);
+    LogicDesignerRegistrationP::RegisterDataSrcAndFileViews(ARegister);
 }
 
 void RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister &ARegister)

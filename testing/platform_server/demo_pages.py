@@ -244,6 +244,7 @@ def prepare(server):
         add_shipped_state(db)
         add_list_actions(db)
         add_customer_list(db)
+        add_file_blocks(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
     catalog_tree.prepare_demo(store)
@@ -641,3 +642,40 @@ def demo_hook(handler, query):
         db.execute("UPDATE biz_forms SET json = ? WHERE template = ? AND id = 1",
                    (json.dumps(form, ensure_ascii=False), TEMPLATE))
     biz_forms.send_json(handler, {"rows": count})
+
+
+# The sales order's file and import blocks for the logic designer: an
+# attachment, an upload into the file box, a workbook of several orders, the
+# order as a form file (saved and loaded under its file names), the rows of
+# an Excel sheet and the customer picked from 客户列表. Added once.
+FILE_BLOCKS = [
+    ("添加合同附件", {"name": "addAttachment", "caption": "添加合同附件", "fileName": "",
+                "filter": "所有word文档|*.docx;*.doc|Word文档(*.docx)|*.docx|Word 97-2003文档(*.doc)|*.doc"}),
+    ("上传合同", {"name": "uploadFile", "caption": "上传合同",
+              "srcObject": {"type": "uploadFile", "fileSystemName": "\"fileBox\"", "folderPath": "\"/合同\""}}),
+    ("从Excel导入订单", {"name": "importMultiFormFromExcel", "caption": "从Excel导入订单", "fileName": "",
+                    "params": "", "templateMatchConfig": [{"pattern": "^订单", "templateName": "销售订单"}]}),
+    ("保存订单文件", {"name": "saveFormToFile", "caption": "保存订单文件", "fileName": "",
+                "mapConfig": {"className": "order", "订单编号": "no", "客户": "customer",
+                              "订单明细": {"className": "lines", "商品": "product", "数量": "qty"}}}),
+    ("加载订单文件", {"name": "loadFormFromFile", "caption": "加载订单文件", "fileName": "",
+                "mapConfig": {"className": "销售订单", "no": "订单编号", "customer": "客户"}}),
+    ("读取明细表格", {"name": "excelDataSrc", "caption": "读取明细表格", "srcObject": {
+        "type": "excel", "startRow": 2, "colMap": [{"col": "商品", "fieldType": 0, "fieldCaption": "商品"},
+                                                  {"col": "数量", "fieldType": 2, "fieldCaption": "数量"}]}}),
+    ("选择客户", {"name": "dataSrc_Func_ListSelect", "caption": "选择客户", "srcObject": {
+        "type": "templateFunction", "templateId": "self", "functionName": "func_list2", "functionCaption": "客户列表",
+        "functionType": 3, "isShowDialog": True}}),
+]
+
+
+def add_file_blocks(db):
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[0])
+    blocks = template.setdefault("clientFormula", {"version": 1}).setdefault("codeBlockList", [])
+    if any(block.get("caption") == FILE_BLOCKS[0][0] for block in blocks):
+        return
+    for caption, procedure in FILE_BLOCKS:
+        blocks.append({"codeTemplateType": "singleProcedureBlock", "caption": caption, "procedure": procedure})
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))

@@ -1,6 +1,8 @@
 #include "OrviDataSrcConfigViewManager.h"
 
 #include "ConstantDataSrcProcedureView.h"
+#include "ExcelDataSrcProcedureView.h"
+#include "FileProcedureViews.h"
 #include "MessageDlgDefineView.h"
 #include "NewFormProcedureView.h"
 #include "OrviAssignValueProcedure.h"
@@ -226,37 +228,35 @@ TEST_F(TOrviDataSrcConfigViewManagerTest, the_question_box_yields_its_button_as_
     EXPECT_EQ(Visibility.back(), true);
 }
 
-TEST_F(TOrviDataSrcConfigViewManagerTest, an_entry_without_its_view_says_so_and_keeps_no_source)
+TEST_F(TOrviDataSrcConfigViewManagerTest, the_camera_upload_and_excel_entries_show_their_views_compact)
 {
-    // The camera scan's source has nothing to set: it is kept as chosen.
-    const struct
-    {
-        const char *Entry;
-        const char *ClassName;
-        const char *KeptSource;
-    } cases[] = {
-        {"模板数据接口", "TOrviListSelectFuncDataSrcProcedure", nullptr},
-        {"导入Excel", "TOrviExcelDataSrcDefineProcedure", nullptr},
-        {"摄像头扫码", "TOrviCameraScanProcedure", "cameraScan"},
-        {"上传文件", "TOrviUploadFileProcedure", nullptr},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Entry);
+    OpenPanel();
+
+    ChooseEntry(QStringLiteral("摄像头扫码"));
+    ASSERT_TRUE(ShownView<TCameraScanProcedureView>());
+    EXPECT_TRUE(ShownView<TCameraScanProcedureView>()->findChild<QWidget *>(QStringLiteral("pnlName"))->isHidden());
+    EXPECT_EQ(Panel->GetDataSrcClass()->GetBasePropDefine(0)->Caption(), "扫描内容");
+
+    ChooseEntry(QStringLiteral("上传文件"));
+    ASSERT_TRUE(ShownView<TUploadFileProcedureView>());
+    EXPECT_EQ(Panel->GetDataSrcClass()->GetBasePropDefineCount(), 5);
+
+    ChooseEntry(QStringLiteral("导入Excel"));
+    ASSERT_TRUE(ShownView<TExcelDataSrcProcedureView>());
+    EXPECT_TRUE(ShownView<TExcelDataSrcProcedureView>()->findChild<QWidget *>(QStringLiteral("pnlName"))->isHidden());
+}
+
+TEST_F(TOrviDataSrcConfigViewManagerTest, every_entry_shows_its_view)
+{
+    for (const char *entry : {"模板数据接口", "新建表单", "打开表单", "导入Excel", "摄像头扫码", "上传文件", "询问对话框"}) {
+        SCOPED_TRACE(entry);
         OpenPanel();
 
-        ChooseEntry(QString::fromUtf8(c.Entry));
-        Panel->Save();
+        ChooseEntry(QString::fromUtf8(entry));
 
-        EXPECT_EQ(
-            AreaMessage(),
-            QStringLiteral("PrcedureViewClass[%1]没有找到，请联系开发人员检查!").arg(QString::fromUtf8(c.ClassName)));
-        EXPECT_FALSE(Area().isHidden());
-        EXPECT_EQ(HostSource() ? HostSource()->SrcType() : QString(), QString::fromUtf8(c.KeptSource));
-        EXPECT_FALSE(Panel->GetDataSrcClass());
-
-        ChooseEntry(QStringLiteral("无"));
         EXPECT_EQ(AreaMessage(), "");
-        EXPECT_TRUE(Area().isHidden());
+        EXPECT_TRUE(ShownView<TOrviDataSrcConfigView>());
+        EXPECT_FALSE(Area().isHidden());
     }
 }
 

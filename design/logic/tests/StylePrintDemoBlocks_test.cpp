@@ -1,4 +1,4 @@
-// The style and print blocks of the demo's sales order, as the demo server
+// The style, print, file and import blocks of the demo's sales order, as the demo server
 // answers the template, open in their views on the designer's one grid.
 
 #include "PrintDefineView.h"
@@ -7,6 +7,11 @@
 #include "SetDataRowCellStyleProcedureView.h"
 #include "SetDataRowStyleProcedureView.h"
 
+#include "ExcelDataSrcProcedureView.h"
+#include "FileProcedureViews.h"
+#include "FormFileProcedureView.h"
+#include "ListSelectFuncDataSrcProcedureView.h"
+
 #include "GxCell.h"
 #include "GxGridStyle.h"
 #include "OrviCellStyleDefine.h"
@@ -14,6 +19,7 @@
 #include "PlatformServer.h"
 #include "logicdesign/LogicDesignTestBed.h"
 
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 
 namespace styleprintdemotest {
@@ -70,6 +76,24 @@ TEST_F(TStylePrintDemoBlocks, the_style_blocks_show_their_styles)
 
     EXPECT_TRUE(dynamic_cast<TSetDataCellStyleProcedureView *>(&OpenBlock("客户标红")));
     EXPECT_EQ(Control<TGxCustomDataGrid>("treeGridFieldStyle").GetCells(2, 3).GetStyle().FontColor(), 0xFFu);
+    EXPECT_FALSE(View->Changed());
+}
+
+TEST_F(TStylePrintDemoBlocks, the_file_and_import_blocks_open_unchanged_in_their_views)
+{
+    EXPECT_TRUE(dynamic_cast<TFileProcedureView *>(&OpenBlock("添加合同附件")));
+    EXPECT_TRUE(Control<QLineEdit>("edtFilter").text().startsWith(QStringLiteral("所有word文档")));
+    EXPECT_TRUE(dynamic_cast<TUploadFileProcedureView *>(&OpenBlock("上传合同")));
+    EXPECT_EQ(Control<QLineEdit>("edtBtnFolderPath").text(), "\"/合同\"");
+    EXPECT_TRUE(dynamic_cast<TBatchImportFormFromExcelProcedureView *>(&OpenBlock("从Excel导入订单")));
+    EXPECT_EQ(Control<TGxCustomDataGrid>("gridTemplateMath").GetCells(3, 1).GetText(), "销售订单");
+    EXPECT_TRUE(dynamic_cast<TFormFileProcedureView *>(&OpenBlock("保存订单文件")));
+    EXPECT_FALSE(View->Changed());
+    EXPECT_TRUE(dynamic_cast<TFormFileProcedureView *>(&OpenBlock("加载订单文件")));
+    EXPECT_FALSE(View->Changed());
+    EXPECT_TRUE(dynamic_cast<TExcelDataSrcProcedureView *>(&OpenBlock("读取明细表格")));
+    EXPECT_EQ(Control<TGxCustomDataGrid>("gridColMap").GetCells(1, 2).GetText(), "数量");
+    EXPECT_TRUE(dynamic_cast<TListSelectFuncDataSrcProcedureView *>(&OpenBlock("选择客户")));
     EXPECT_FALSE(View->Changed());
 }
 

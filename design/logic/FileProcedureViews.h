@@ -1,0 +1,139 @@
+#pragma once
+// The views of the file kinds: adding a file to the attachments, uploading
+// files into the platform's file box, scanning a code with the camera, and
+// importing forms of several templates from one workbook.
+// The upload and camera views are data sources: their rows' table lists
+// what the procedure hands to the following steps.
+
+#include "OrviDataSrcConfigView.h"
+#include "ToolProcedureViews.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+class TOrviBatchImportFormFromExcelProcedure;
+class TOrviCameraScanProcedure;
+class TOrviTemplateNameSelectView;
+class TOrviQueryFuncDataSrc;
+class TOrviTempTableMap;
+class TOrviUploadFileProcedure;
+class TVornDataGrid;
+
+// "addAttachment": the default file (an expression) and the filter of the
+// file dialog, picked from the common filters.
+class TFileProcedureView : public TCaptionedProcedureView
+{
+public:
+    explicit TFileProcedureView(QWidget *AOwner = nullptr);
+    void InitProcedure(TOrviClientProcedure &AProcedure) override;
+
+protected:
+    void InitOwnView() override;
+    void SaveOwn() override;
+
+private:
+    QLabel *lblDesc;
+    QLineEdit *edtBtnFileName;
+    QWidget *pnlFilter;
+    QLineEdit *edtFilter;
+};
+
+// "uploadFile": the target folder is a path (an expression) or a folder the
+// user picks in the tree of a directory-tree interface. A directory-tree
+// choice made here stays the view's until Save hands it to the procedure.
+class TUploadFileProcedureView : public TOrviDataSrcConfigView
+{
+public:
+    explicit TUploadFileProcedureView(QWidget *AOwner = nullptr);
+    ~TUploadFileProcedureView() override;
+
+    void InitProcedure(TOrviClientProcedure &AProcedure) override;
+    // A directory-tree choice in dynamic mode, else a path.
+    bool CheckSave() override;
+    QObject *Save() override;
+    void UpdateToSimpleStyle() override;
+    // The uploaded files' fields, made on first request.
+    IOrviBizClass *GetDataSrcClass() override;
+
+protected:
+    void InnerInitView() override;
+
+private:
+    bool IsDynamicMode() const;
+    void ApplyModeLayout();
+    void PickFolderDataSrc();
+    void ReplaceChoice(std::unique_ptr<TOrviQueryFuncDataSrc> AChoice);
+
+    QWidget *pnlName;
+    QLineEdit *edtCaption;
+    QRadioButton *rbFolderPath;
+    QRadioButton *rbDynamic;
+    QWidget *pnlFolderPath;
+    QLineEdit *edtBtnFolderPath;
+    QWidget *pnlDataSrc;
+    QLineEdit *edtBtnDataSrc;
+    QLineEdit *edtBtnFileSysName;
+    QLineEdit *edtFileFilter;
+
+    std::unique_ptr<TOrviTempTableMap> FTableMap;
+    TOrviUploadFileProcedure *FOperateProcedure = nullptr;
+    // The procedure's folder source or FOwnChoice; none while unchosen.
+    TOrviQueryFuncDataSrc *FSelectDataSrc = nullptr;
+    std::unique_ptr<TOrviQueryFuncDataSrc> FOwnChoice;
+};
+
+// "cameraScan": nothing to set; the kind's description and one field.
+class TCameraScanProcedureView : public TOrviDataSrcConfigView
+{
+public:
+    explicit TCameraScanProcedureView(QWidget *AOwner = nullptr);
+    ~TCameraScanProcedureView() override;
+
+    void InitProcedure(TOrviClientProcedure &AProcedure) override;
+    // Keeps the caption as it was.
+    QObject *Save() override;
+    void UpdateToSimpleStyle() override;
+    IOrviBizClass *GetDataSrcClass() override;
+
+protected:
+    void InnerInitView() override;
+
+private:
+    QWidget *pnlName;
+    QPlainTextEdit *mmoDesc;
+    std::unique_ptr<TOrviTempTableMap> FTableMap;
+    TOrviCameraScanProcedure *FOperateProcedure = nullptr;
+};
+
+// "importMultiFormFromExcel": the workbook and the new forms' address
+// parameters (expressions), the Excel filter, and the patterns that pick a
+// sheet's template (one grid row each: pattern, template name). Save keeps
+// the rows that have both, in row order.
+class TBatchImportFormFromExcelProcedureView : public TCaptionedProcedureView
+{
+public:
+    explicit TBatchImportFormFromExcelProcedureView(QWidget *AOwner = nullptr);
+    ~TBatchImportFormFromExcelProcedureView() override;
+    void InitProcedure(TOrviClientProcedure &AProcedure) override;
+
+protected:
+    void InitOwnView() override;
+    void SaveOwn() override;
+
+private:
+    void CreateMatchPage();
+    void PickTemplate(int ARow);
+    void DeleteSelectedRows();
+    void MoveSelectedRows(bool IsUp);
+
+    QLineEdit *btnEdtFileName;
+    QLineEdit *btnEdtUrlParam;
+    TVornDataGrid *gridTemplateMath;
+    QLineEdit *edtFilter;
+    std::unique_ptr<TOrviTemplateNameSelectView> FTemplateSelectView;
+};
