@@ -51,7 +51,7 @@ void TDudedododPinboardDesignView::CreateToolBar()
     auto *menu = new QMenu(info);
     for (const auto &[caption, tag] : {std::pair{u"基本属性", 0}, {u"边栏设置", 4}, {u"协同开发", 6}})
         connect(menu->addAction(QString::fromUtf16(caption)), &QAction::triggered, this,
-                [this, tag] {
+                [this, tag = tag] {
                     try {
                         EditTemplateInfo(tag);
                     } catch (const std::exception &E) {
