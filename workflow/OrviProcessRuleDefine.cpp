@@ -31,8 +31,9 @@ plat::JsonPtr TOrviEventBizDefine::SaveToJson() const
     result->SetString(QStringLiteral("id"), LinkItemId);
     if (FVariableConfig->Count() > 0)
         result->Set(QStringLiteral("variableConfig"), FVariableConfig->SaveToJson());
-    if (FBizFormula->Count() > 0)
-        result->Set(QStringLiteral("bizFormula"), FBizFormula->SaveToJson());
+    // Only handlers that hold something are stored.
+    if (const plat::JsonPtr formula = FBizFormula->SaveToJson(); formula->Count() > 0)
+        result->Set(QStringLiteral("bizFormula"), formula);
     return result;
 }
 
