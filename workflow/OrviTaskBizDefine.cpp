@@ -34,37 +34,35 @@ bool IsObject(const plat::JsonPtr &AValue)
 
 } // namespace OrviTaskBizDefineP
 
-using namespace OrviTaskBizDefineP;
-
 TOrviActivityType TOrviActivityTypeConverter::ToEnum(const QString &AWord)
 {
-    return ExactWordToEnum(OrviActivityTypeWords, AWord);
+    return OrviTaskBizDefineP::ExactWordToEnum(OrviActivityTypeWords, AWord);
 }
 
 TOrviHandleOnAssigneeNotFound TOrviHandleOnAssigneeNotFoundConverter::ToEnum(const QString &AWord)
 {
-    return ExactWordToEnum(OrviHandleOnAssigneeNotFoundWords, AWord);
+    return OrviTaskBizDefineP::ExactWordToEnum(OrviHandleOnAssigneeNotFoundWords, AWord);
 }
 
 TOrviHandleOnAssigneeSameToLast TOrviHandleOnAssigneeSameToLastConverter::ToEnum(const QString &AWord)
 {
-    return ExactWordToEnum(OrviHandleOnAssigneeSameToLastWords, AWord);
+    return OrviTaskBizDefineP::ExactWordToEnum(OrviHandleOnAssigneeSameToLastWords, AWord);
 }
 
 QString TOrviTaskExecuteTypeConverter::ToStr(TOrviTaskExecuteType AValue)
 {
-    return WordOrRaise(OrviTaskExecuteTypeWords, AValue, QStringLiteral("保存任务执行方式"));
+    return OrviTaskBizDefineP::WordOrRaise(OrviTaskExecuteTypeWords, AValue, QStringLiteral("保存任务执行方式"));
 }
 
 TOrviTaskExecuteType TOrviTaskExecuteTypeConverter::ToEnum(const QString &AWord)
 {
     // "candidate" is the older word for a preemptive task, and the fallback anyway.
-    return ExactWordToEnum(OrviTaskExecuteTypeWords, AWord);
+    return OrviTaskBizDefineP::ExactWordToEnum(OrviTaskExecuteTypeWords, AWord);
 }
 
 QString TOrviJointlyEndConditionConverter::ToStr(TOrviJointlyEndCondition AValue)
 {
-    return WordOrRaise(OrviJointlyEndConditionWords, AValue, QStringLiteral("保存会签通过条件"));
+    return OrviTaskBizDefineP::WordOrRaise(OrviJointlyEndConditionWords, AValue, QStringLiteral("保存会签通过条件"));
 }
 
 TOrviJointlyEndCondition TOrviJointlyEndConditionConverter::ToEnum(const QString &AWord)
@@ -74,7 +72,7 @@ TOrviJointlyEndCondition TOrviJointlyEndConditionConverter::ToEnum(const QString
 
 QString TOrviApprovaRejectReturnTypeConverter::ToStr(TOrviApprovaRejectReturnType AValue)
 {
-    return WordOrRaise(OrviApprovaRejectReturnTypeWords, AValue, QStringLiteral("保存回退节点方式"));
+    return OrviTaskBizDefineP::WordOrRaise(OrviApprovaRejectReturnTypeWords, AValue, QStringLiteral("保存回退节点方式"));
 }
 
 TOrviApprovaRejectReturnType TOrviApprovaRejectReturnTypeConverter::ToEnum(const QString &AWord)
@@ -97,7 +95,7 @@ TOrviTaskFormConfig::~TOrviTaskFormConfig() = default;
 
 void TOrviTaskFormConfig::ReadFromJson(const plat::JsonPtr &AFormConfigJo)
 {
-    if (!IsObject(AFormConfigJo))
+    if (!OrviTaskBizDefineP::IsObject(AFormConfigJo))
         return;
     IsUseStartEventForm = AFormConfigJo->GetBoolean(QStringLiteral("isUseStartEventForm"));
     if (IsUseStartEventForm)
@@ -125,7 +123,7 @@ plat::JsonPtr TOrviTaskFormConfig::SaveToJson() const
 
 std::unique_ptr<TOrviTaskExecute> TOrviTaskExecute::Build(const plat::JsonPtr &AParentJo)
 {
-    if (!IsObject(AParentJo))
+    if (!OrviTaskBizDefineP::IsObject(AParentJo))
         return std::make_unique<TOrviTaskPreemptiveExecute>();
     const QString word = AParentJo->GetString(QStringLiteral("executeType"));
     std::unique_ptr<TOrviTaskExecute> result;
@@ -149,7 +147,7 @@ void TOrviTaskJointlyExecute::SetReturnTo(TOrviTaskBizDefine *ATask)
 void TOrviTaskJointlyExecute::ReadFromJson(const plat::JsonPtr &AParentJo)
 {
     const plat::JsonPtr requirement = AParentJo->Get(QStringLiteral("jointlyRequirement"));
-    if (!IsObject(requirement))
+    if (!OrviTaskBizDefineP::IsObject(requirement))
         return;
     EndCondition = TOrviJointlyEndConditionConverter::ToEnum(requirement->GetString(QStringLiteral("condition")));
     const QString quantityKey = QStringLiteral("quantity");
@@ -197,8 +195,8 @@ QString AssignmentNodeID(const plat::JsonPtr &ANode)
 void TOrviApprovalRequirement::ReadFromJson(const plat::JsonPtr &AApprovalRequirementJo)
 {
     const plat::JsonPtr path =
-        IsObject(AApprovalRequirementJo) ? AApprovalRequirementJo->Get(QStringLiteral("approvalRejectPath")) : nullptr;
-    if (!IsObject(path)) {
+        OrviTaskBizDefineP::IsObject(AApprovalRequirementJo) ? AApprovalRequirementJo->Get(QStringLiteral("approvalRejectPath")) : nullptr;
+    if (!OrviTaskBizDefineP::IsObject(path)) {
         RejectReturnType = arPreviousNode;
         return;
     }
@@ -206,7 +204,7 @@ void TOrviApprovalRequirement::ReadFromJson(const plat::JsonPtr &AApprovalRequir
     if (RejectReturnType != arAssignmentNode)
         return;
     FAssignmentTask = nullptr;
-    AssignmentTaskID = AssignmentNodeID(path->Get(QStringLiteral("assignmentNode")));
+    AssignmentTaskID = OrviTaskBizDefineP::AssignmentNodeID(path->Get(QStringLiteral("assignmentNode")));
 }
 
 plat::JsonPtr TOrviApprovalRequirement::SaveToJson() const
@@ -263,7 +261,7 @@ void TOrviAssigneeConfig::SaveTaskKeys(const plat::JsonPtr &AJson) const
 
 void TOrviAssigneeConfig::ReadFromJson(const plat::JsonPtr &AAssigneeConfigJo)
 {
-    if (!IsObject(AAssigneeConfigJo)) {
+    if (!OrviTaskBizDefineP::IsObject(AAssigneeConfigJo)) {
         IsAllowEndProcess = false;
         IsAllowHandover = false;
         IsIntersectionCondition = false;
@@ -338,12 +336,12 @@ std::unique_ptr<TOrviRole> ReadAreaRole(const plat::JsonPtr &ARoleJo)
 void TOrviFormDataConfigItem::ReadFromJson(const plat::JsonPtr &AItemJo)
 {
     FItems.clear();
-    FRole = ReadAreaRole(AItemJo->Get(QStringLiteral("role")));
+    FRole = OrviTaskBizDefineP::ReadAreaRole(AItemJo->Get(QStringLiteral("role")));
     const plat::JsonPtr fields = AItemJo->Get(QStringLiteral("filedEditConfig"));
     if (!fields || !fields->IsKind(plat::TJsonKind::Array))
         return;
     for (const plat::JsonPtr &element : fields->Elements()) {
-        if (!IsObject(element) || element->GetString(QStringLiteral("field")).isEmpty())
+        if (!OrviTaskBizDefineP::IsObject(element) || element->GetString(QStringLiteral("field")).isEmpty())
             continue;
         TOrviFieldConfigItem &item = AddItem(element->GetString(QStringLiteral("field")));
         item.Editable = element->GetBoolean(QStringLiteral("editable"));
@@ -384,7 +382,7 @@ void TOrviFormDataConfig::ReadFromJson(const plat::JsonPtr &ADataConfigJa)
     if (!ADataConfigJa || !ADataConfigJa->IsKind(plat::TJsonKind::Array))
         return;
     for (const plat::JsonPtr &element : ADataConfigJa->Elements())
-        if (IsObject(element))
+        if (OrviTaskBizDefineP::IsObject(element))
             AddItem().ReadFromJson(element);
 }
 
@@ -410,7 +408,7 @@ TOrviTaskBizDefine::~TOrviTaskBizDefine() = default;
 
 void TOrviTaskBizDefine::ReadFromJson(const plat::JsonPtr &ATaskJo)
 {
-    if (!IsObject(ATaskJo))
+    if (!OrviTaskBizDefineP::IsObject(ATaskJo))
         return;
     LinkItemId = ATaskJo->GetString(QStringLiteral("id"));
     Caption = ATaskJo->GetString(QStringLiteral("name"));
@@ -421,7 +419,7 @@ void TOrviTaskBizDefine::ReadFromJson(const plat::JsonPtr &ATaskJo)
     FAssignee->ReadFromJson(ATaskJo->Get(QStringLiteral("assigneeConfig")));
     FBizFormula->ReadFromJson(ATaskJo->Get(QStringLiteral("bizFormula")));
     const plat::JsonPtr clientFormula = ATaskJo->Get(QStringLiteral("clientFormula"));
-    FClientFormula = IsObject(clientFormula) ? clientFormula : nullptr;
+    FClientFormula = OrviTaskBizDefineP::IsObject(clientFormula) ? clientFormula : nullptr;
 }
 
 plat::JsonPtr TOrviTaskBizDefine::SaveToJson() const
