@@ -4,6 +4,8 @@
 // list that the rule keeps of each kind. Ids compare exactly; an id may
 // occur twice, so each list says from which end it searches.
 
+#include "JsonNode.h"
+
 #include <QtCore/QString>
 
 #include <algorithm>
@@ -25,8 +27,29 @@ class TOrviProcessBizDefineList
 public:
     int Count() const { return int(FItems.size()); }
     T &Items(int AIndex) const { return *FItems.at(AIndex); }
+    void Clear() { FItems.clear(); }
+
+    // The items in list order.
+    plat::JsonPtr SaveToJson() const
+    {
+        plat::JsonPtr result = plat::TJsonNode::Array();
+        for (const auto &item : FItems)
+            result->Append(item->SaveToJson());
+        return result;
+    }
 
 protected:
+    // Clears, then one item per element in array order; anything but an
+    // array reads as empty.
+    void ReadItems(const plat::JsonPtr &AListJa)
+    {
+        Clear();
+        if (!AListJa || !AListJa->IsKind(plat::TJsonKind::Array))
+            return;
+        for (const plat::JsonPtr &element : AListJa->Elements())
+            Append(QString()).ReadFromJson(element);
+    }
+
     T *FindFirst(const QString &AID) const
     {
         const auto found = std::find_if(FItems.begin(), FItems.end(), [&](const auto &AItem) { return AItem->LinkItemId == AID; });

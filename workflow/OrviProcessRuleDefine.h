@@ -68,23 +68,7 @@ public:
     }
     // The last one of that id.
     void DelByID(const QString &AID) { this->TakeLast(AID); }
-    void Clear() { this->FItems.clear(); }
-
-    void ReadFromJson(const plat::JsonPtr &AListJa)
-    {
-        Clear();
-        if (!AListJa || !AListJa->IsKind(plat::TJsonKind::Array))
-            return;
-        for (const plat::JsonPtr &element : AListJa->Elements())
-            this->Append(QString()).ReadFromJson(element);
-    }
-    plat::JsonPtr SaveToJson() const
-    {
-        plat::JsonPtr result = plat::TJsonNode::Array();
-        for (const auto &item : this->FItems)
-            result->Append(item->SaveToJson());
-        return result;
-    }
+    void ReadFromJson(const plat::JsonPtr &AListJa) { this->ReadItems(AListJa); }
 };
 
 using TOrviEventBizDefineManager = TOrviProcessBizDefineManager<TOrviEventBizDefine>;

@@ -488,27 +488,10 @@ void TOrviTaskBizDefineManager::DelByID(const QString &AID)
         task->ClearLinksTo(removed.get());
 }
 
-void TOrviTaskBizDefineManager::Clear()
-{
-    FItems.clear();
-}
-
 void TOrviTaskBizDefineManager::ReadFromJson(const plat::JsonPtr &ATaskListJa)
 {
-    Clear();
-    if (!ATaskListJa || !ATaskListJa->IsKind(plat::TJsonKind::Array))
-        return;
-    for (const plat::JsonPtr &element : ATaskListJa->Elements())
-        Append(QString()).ReadFromJson(element);
+    ReadItems(ATaskListJa);
     ResolveTaskLinks();
-}
-
-plat::JsonPtr TOrviTaskBizDefineManager::SaveToJson() const
-{
-    plat::JsonPtr result = plat::TJsonNode::Array();
-    for (const auto &task : FItems)
-        result->Append(task->SaveToJson());
-    return result;
 }
 
 void TOrviTaskBizDefineManager::ResolveTaskLinks()

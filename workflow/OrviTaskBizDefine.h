@@ -345,11 +345,9 @@ public:
     TOrviTaskBizDefine &AddTask(const QString &AID);
     // The last task of that id; its links in the other tasks are cleared.
     void DelByID(const QString &AID);
-    void Clear();
 
     // Reads every task, then binds their links.
     void ReadFromJson(const plat::JsonPtr &ATaskListJa);
-    plat::JsonPtr SaveToJson() const;
 
 private:
     void ResolveTaskLinks();
