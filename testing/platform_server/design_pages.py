@@ -32,7 +32,9 @@ in memory until the next reset.
                               categories as the users' source template of
                               admin_users.py does), "orviVersion" N
                               (default 1) and a "privilegeMap" of two system
-                              privileges (query, edit)
+                              privileges (query, edit); the table "actor"
+                              (field "account") holds the accounts that
+                              workflow executors are picked from
   GET  /design/record/<tpl>/<id>?type=T
                               form <id> of template <tpl> of biz_forms.py (id 0:
                               a blank form) under the content type T (default
@@ -59,7 +61,9 @@ import query_stats
 DESIGN_TYPE = "application/x-orvi-design-form+json"
 RECORD_TYPE = "application/x-orvi-testrecord+json"
 DEFAULT_SOURCE = "用户模板"
-SOURCE_TABLES = ("cataLogTree", "role", "privilegePolicy", "workflowDefine")
+SOURCE_TABLES = ("cataLogTree", "role", "privilegePolicy", "workflowDefine", "actor")
+ACTOR_TABLE = {"name": "actor", "tableCaption": "actor", "fillDirection": 1,
+               "fieldMapList": [{"caption": "account", "name": "account", "type": 0}]}
 PRIVILEGE_MAP = {"initObjectList": [
     {"orviId": "sys1", "caption": "查询", "desc": "", "parentType": "", "type": "query", "isSystem": True,
      "roleList": [], "policyList": []},
@@ -199,6 +203,8 @@ def send_style(handler, name):
 
 def source_table(name):
     shared = {table["name"]: table for table in admin_users.source_template()["tableMapList"]}
+    if name == "actor":
+        return ACTOR_TABLE
     return shared.get(name) or {"name": name, "tableCaption": name, "fillDirection": 1,
                                 "fieldMapList": [{"caption": "名称", "name": "name", "type": 0}]}
 
