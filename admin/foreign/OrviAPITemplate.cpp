@@ -1,0 +1,140 @@
+#include "OrviAPITemplate.h"
+
+#include "JsonNode.h"
+
+namespace {
+
+const QString RemoteNameKey = QStringLiteral("remoteName");
+
+QString ReadRemoteName(const plat::JsonPtr &AJson, const QString &AFieldName)
+{
+    QString result;
+    if (AJson && AJson->IsKind(plat::TJsonKind::Object))
+        AJson->ReadString(RemoteNameKey, result);
+    return result.isEmpty() ? AFieldName : result;
+}
+
+} // namespace
+
+void TOrviRemoteDataField::ReadFromJson(const plat::JsonPtr &AJson, bool IsIncludeControlConfig,
+                                        bool IsIncludeServerConfig)
+{
+    TOrviDataFieldMap::ReadFromJson(AJson, IsIncludeControlConfig, IsIncludeServerConfig);
+    RemoteName = ReadRemoteName(AJson, Name());
+}
+
+plat::JsonPtr TOrviRemoteDataField::SaveToJson(bool IsIncludeInnerID, bool IsIncludeControlConfig,
+                                               bool IsIncludeServerConfig) const
+{
+    plat::JsonPtr result = TOrviDataFieldMap::SaveToJson(IsIncludeInnerID, IsIncludeControlConfig, IsIncludeServerConfig);
+    result->SetString(RemoteNameKey, RemoteName);
+    return result;
+}
+
+void TOrviRemoteDataField::SimpleAssign(const TOrviFieldMap &ASrc)
+{
+    TOrviDataFieldMap::SimpleAssign(ASrc);
+    if (const auto *source = dynamic_cast<const TOrviRemoteDataField *>(&ASrc))
+        RemoteName = source->RemoteName;
+}
+
+void TOrviRemoteStateField::ReadFromJson(const plat::JsonPtr &AJson, bool IsIncludeControlConfig,
+                                         bool IsIncludeServerConfig)
+{
+    TOrviStateFieldMap::ReadFromJson(AJson, IsIncludeControlConfig, IsIncludeServerConfig);
+    RemoteName = ReadRemoteName(AJson, Name());
+}
+
+plat::JsonPtr TOrviRemoteStateField::SaveToJson(bool IsIncludeInnerID, bool IsIncludeControlConfig,
+                                                bool IsIncludeServerConfig) const
+{
+    plat::JsonPtr result = TOrviStateFieldMap::SaveToJson(IsIncludeInnerID, IsIncludeControlConfig, IsIncludeServerConfig);
+    result->SetString(RemoteNameKey, RemoteName);
+    return result;
+}
+
+void TOrviRemoteStateField::SimpleAssign(const TOrviFieldMap &ASrc)
+{
+    TOrviStateFieldMap::SimpleAssign(ASrc);
+    if (const auto *source = dynamic_cast<const TOrviRemoteStateField *>(&ASrc))
+        RemoteName = source->RemoteName;
+}
+
+QString RemoteNameOf(const TOrviFieldMap &AField)
+{
+    if (const auto *data = dynamic_cast<const TOrviRemoteDataField *>(&AField))
+        return data->RemoteName;
+    if (const auto *state = dynamic_cast<const TOrviRemoteStateField *>(&AField))
+        return state->RemoteName;
+    return {};
+}
+
+void SetRemoteNameOf(TOrviFieldMap &AField, const QString &ARemoteName)
+{
+    if (auto *data = dynamic_cast<TOrviRemoteDataField *>(&AField))
+        data->RemoteName = ARemoteName;
+    else if (auto *state = dynamic_cast<TOrviRemoteStateField *>(&AField))
+        state->RemoteName = ARemoteName;
+}
+
+plat::JsonPtr TOrviRemoteTableMap::SaveToJson(bool IsIncludeInnerID, bool IncludeControlConfig,
+                                              bool IncludeServerconfig)
+{
+    plat::JsonPtr result = TOrviTableMap::SaveToJson(IsIncludeInnerID, IncludeControlConfig, IncludeServerconfig);
+    result->SetString(RemoteNameKey, RemoteName);
+    if (RemoteName.isEmpty())
+        RemoteName = DBName;
+    return result;
+}
+
+void TOrviRemoteTableMap::ReadFromJson(const plat::JsonPtr &ATableMapJo, bool IncludeInputValidateconfig,
+                                       bool IncludeServerconfig)
+{
+    TOrviTableMap::ReadFromJson(ATableMapJo, IncludeInputValidateconfig, IncludeServerconfig);
+    if (ATableMapJo && ATableMapJo->IsKind(plat::TJsonKind::Object))
+        ATableMapJo->ReadString(RemoteNameKey, RemoteName);
+}
+
+TOrviFieldMap *TOrviRemoteTableMap::FindRemoteField(const QString &ARemoteFieldName) const
+{
+    for (const std::unique_ptr<TOrviFieldMap> &field : *this)
+        if (RemoteNameOf(*field) == ARemoteFieldName)
+            return field.get();
+    return nullptr;
+}
+
+TOrviAPITemplate::TOrviAPITemplate() : TOrviUserTemplate([] { return std::make_unique<TOrviRemoteTableMap>(); })
+{
+    TableMaps().SetDataFieldClass([] { return std::make_unique<TOrviRemoteDataField>(); });
+    TableMaps().SetStateFieldClass([] { return std::make_unique<TOrviRemoteStateField>(); });
+}
+
+TOrviRemoteTableMap *TOrviAPITemplate::FindTableMapByRemoteName(const QString &ARemoteName) const
+{
+    for (TOrviTableMap *table : TableMaps()) {
+        auto *remote = static_cast<TOrviRemoteTableMap *>(table);
+        if (remote->RemoteName.compare(ARemoteName, Qt::CaseInsensitive) == 0)
+            return remote;
+    }
+    return nullptr;
+}
+
+plat::JsonPtr TOrviAPITemplate::SaveToJson() const
+{
+    plat::JsonPtr result = TOrviUserTemplate::SaveToJson();
+    result->SetBoolean(QStringLiteral("isUpdateOnDuplicateKey"), IsUpdateOnDuplicateKey);
+    return result;
+}
+
+void TOrviAPITemplate::ReadFromJson(const plat::JsonPtr &ADocument)
+{
+    TOrviUserTemplate::ReadFromJson(ADocument);
+    IsUpdateOnDuplicateKey = false;
+    if (ADocument && ADocument->IsKind(plat::TJsonKind::Object))
+        ADocument->ReadBoolean(QStringLiteral("isUpdateOnDuplicateKey"), IsUpdateOnDuplicateKey);
+}
+
+std::unique_ptr<TOrviUserTemplate> TOrviAPITemplate::CreateBlank() const
+{
+    return std::make_unique<TOrviAPITemplate>();
+}
