@@ -67,7 +67,8 @@ deletion of folders and entries, with their hook under /_test/folderpage:
 see folder_pages.py.
 The registered external databases and the source template of their
 designer, with their hook under /_test/foreignsources: see
-foreign_sources.py.
+foreign_sources.py. The remote templates of the API data sources, with their
+hook under /_test/apisources: see api_sources.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -106,6 +107,7 @@ import expression_funcs  # noqa: E402
 import file_records  # noqa: E402
 import folder_pages  # noqa: E402
 import foreign_sources  # noqa: E402
+import api_sources  # noqa: E402
 import http_server  # noqa: E402
 import list_actions  # noqa: E402
 import msg_service  # noqa: E402
@@ -238,6 +240,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return data_interfaces.route(self, query, body)
         if foreign_sources.handles(self):
             return foreign_sources.route(self, query, body)
+        if api_sources.handles(self):
+            return api_sources.route(self)
         if design_pages.handles(self):
             return design_pages.route(self, query, body)
         if expression_funcs.handles(self):
@@ -304,6 +308,7 @@ def route_reset(handler, query):
     admin_users.STATE.reset()
     admin_privileges.STATE.reset()
     foreign_sources.STATE.reset()
+    api_sources.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -386,6 +391,7 @@ TEST_ROUTES = {
     "/_test/folderpage": folder_pages.test_hook,
     "/_test/design": design_pages.route_hooks,
     "/_test/foreignsources": foreign_sources.test_hook,
+    "/_test/apisources": api_sources.test_hook,
     "/_test/expressions": expression_funcs.test_hook,
     "/_test/files": file_records.test_hook,
     "/_test/barcode": biz_app.test_hook,
