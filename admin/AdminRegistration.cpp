@@ -1,5 +1,6 @@
 #include "AdminRegistration.h"
 
+#include "ApiSourceDefineView.h"
 #include "AppMsgServiceConfigView.h"
 #include "AppTimeoutConfigView.h"
 #include "CMCServiceConfigView.h"
@@ -66,6 +67,7 @@ void RegisterAdministration()
     RegisterContentTypeView<TPrivilegeFormView>();
     RegisterContentTypeView<TForeignTemplateDesignView>();
     RegisterContentTypeView<TDudedododPinboardDesignView>();
+    RegisterContentTypeView<TApiSourceDefineView>();
     SetRoleSelectorFactory(&CreateFieldRoleSelector);
     TOrviTemplateDesignerHooks::PrivilegeEditor = &EditTemplatePrivileges;
     TOrviCtrlEditor::SetFieldViewExecute([](TOrviTableMap *ATableMap) { TFieldView::Execute(ATableMap); });

@@ -39,6 +39,7 @@ TEST(RegisterAdministration, each_view_is_registered_under_the_content_type_of_i
         {"application/x-orvi-privilege+json", "PrivilegeFormView"},
         {"application/x-orvi-design-dbsourceform+json", "ForeignTemplateDesignView"},
         {"application/x-orvi-design-dudedododPinboard+json", "DudedododPinboardDesignView"},
+        {"application/x-orvi-apisourceregister+json", "ApiSourceDefineView"},
     };
     for (const auto &[contentType, name] : views) {
         SCOPED_TRACE(contentType);
