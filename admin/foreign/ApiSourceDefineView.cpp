@@ -7,6 +7,7 @@
 #include "OrviSrcTemplate.h"
 #include "OrviTemplatePrivilege.h"
 #include "GxFormulaValue.h"
+#include "OrviBizViewBroadcastMsg.h"
 #include "OrviDesignerScopes_p.h"
 #include "OrviUpdateController.h"
 #include "UserTemplatePrivilegeView.h"
@@ -254,6 +255,18 @@ std::unique_ptr<QIODevice> TApiSourceDefineView::GetStyleStream(const QString &,
 void TApiSourceDefineView::SaveForm()
 {
     TOrviFormSaver::SaveTemplate(*this, *FRecord);
+}
+
+void TApiSourceDefineView::BroadcastFormUpdated()
+{
+    TOrviBizViewMsgBroadcaster broadcaster;
+    InitViewBroadcaster(broadcaster);
+    if (FIsNew)
+        broadcaster.BroadcastUpdateCatalog(QStringLiteral("folder"), FRecord->CatalogID);
+    else if (FOldName != FRecord->GetName())
+        broadcaster.BroadcastUpdateTemplate(FRecord->CatalogID, FRecord->ClassTemplateName(), FRecord->GetName(),
+                                            FOldName, FRecord->FormID());
+    broadcaster.BroadcastUpdateForm(FRecord->ClassTemplateName(), FRecord->FormID());
 }
 
 void TApiSourceDefineView::UpdateUrlAfterSave()

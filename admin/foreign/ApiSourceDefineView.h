@@ -30,6 +30,9 @@ public:
     TOrviForm *GetForm() override;
     TOrviApiSourceDefine &Record() const { return *FRecord; }
     bool CheckForm() override;
+    // A new source updates its catalogue folder, a renamed one its template;
+    // every save updates the record.
+    void BroadcastFormUpdated() override;
     // "x-orvi-form-data" is the record's document; nothing else is known.
     bool FindData(const QString &AName, TGxFormulaValue &AData) override;
     // A registration has no style file.

@@ -143,3 +143,25 @@ TEST_F(TApiSourceDefineViewTest, a_new_source_takes_its_catalogue_and_caption)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TApiSourceDefineViewTest, a_new_source_updates_its_folder_and_a_renamed_one_its_template)
+{
+    std::unique_ptr<TApiSourceDefineView> created =
+        OpenSource(QStringLiteral(R"({"formId":"0","classTemplateName":"API数据源","initValueList":)"
+                                  R"({"catalogCaption":"系统管理","catalogId":"12"}})"));
+    ASSERT_TRUE(created->DoSave(false));
+    const QStringList afterCreate = Broadcasts(2);
+    std::unique_ptr<TApiSourceDefineView> renamed = OpenSource();
+    renamed->edtName->setText(QStringLiteral("ERP2"));
+
+    ASSERT_TRUE(renamed->DoSave(false));
+
+    EXPECT_EQ(afterCreate.value(0), QStringLiteral("updateCatalog|folder||12|"));
+    const QStringList all = Broadcasts(4);
+    EXPECT_EQ(all.mid(2), (QStringList{QStringLiteral("updateTemplate|ERP2|31|12|ERP"),
+                                       QStringLiteral("updateForm|API数据源|31||")}));
+}
+
+} // namespace
