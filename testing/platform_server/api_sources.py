@@ -10,6 +10,14 @@ templates copy; kept in code, their hook until the next reset.
                               field), the detail 联系人 (姓名, 电话) and two
                               data specs; an unknown one answers 500
 
+  GET  /admin/apisource/<name>
+                              the registration dialog of API source <name>
+                              (design_pages.py's designer page under
+                              application/x-orvi-apisourceregister+json on
+                              the source template API数据源); POST saves it as
+                              design_pages.py does. The designer pages hold
+                              the registration ERP (demo_templates).
+
   /_test/apisources?failNext=N
                               the next N remote loads answer 500
                               "远程服务不可用"
@@ -41,6 +49,19 @@ def remote_customer():
 
 
 REMOTE_TEMPLATES = {("ERP", "客户"): remote_customer}
+REGISTER_TYPE = "application/x-orvi-apisourceregister+json"
+REGISTER_SOURCE = "API数据源"
+
+
+def demo_templates():
+    erp = {"formId": "7201", "orviVersion": 1, "templateName": "ERP", "caption": "ERP", "type": "apiProxy",
+           "catalogCaption": "系统管理", "catalogId": "12", "seq": 1, "isNonpersistent": True,
+           "classInfo": {"version": 1, "name": REGISTER_SOURCE},
+           "apiSourceConfig": {"account": "erp_proxy", "password": "0C7B3F9E2A61D4", "appKey": "erp-key-2026",
+                               "appName": "企业资源计划", "apiSourceName": "erp.open",
+                               "apiSourceParamInfo": {"region": "华东", "timeout": "30"}},
+           "tableMapList": []}
+    return {"ERP": erp}
 
 
 class State:
@@ -63,11 +84,24 @@ def remote_parts(handler):
     return tuple(urllib.parse.unquote(part, encoding="utf-8") for part in raw[1:3])
 
 
+def register_name(handler):
+    raw = [part for part in urllib.parse.urlsplit(handler.path).path.split("/") if part]
+    if len(raw) != 3 or raw[:2] != ["admin", "apisource"]:
+        return None
+    return urllib.parse.unquote(raw[2], encoding="utf-8")
+
+
 def handles(handler):
-    return remote_parts(handler) is not None
+    return remote_parts(handler) is not None or register_name(handler) is not None
 
 
-def route(handler):
+def route(handler, query, body):
+    name = register_name(handler)
+    if name is not None:
+        import design_pages  # it imports this module
+        if handler.command == "POST":
+            return design_pages.save_template(handler, body)
+        return design_pages.send_design_page(handler, name, dict(query, type=[REGISTER_TYPE], src=[REGISTER_SOURCE]))
     parts = remote_parts(handler)
     with STATE.lock:
         failing = STATE.fail_next > 0

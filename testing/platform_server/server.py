@@ -241,7 +241,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if foreign_sources.handles(self):
             return foreign_sources.route(self, query, body)
         if api_sources.handles(self):
-            return api_sources.route(self)
+            return api_sources.route(self, query, body)
         if design_pages.handles(self):
             return design_pages.route(self, query, body)
         if expression_funcs.handles(self):
