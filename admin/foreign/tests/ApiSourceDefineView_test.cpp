@@ -165,3 +165,21 @@ TEST_F(TApiSourceDefineViewTest, a_new_source_updates_its_folder_and_a_renamed_o
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TApiSourceDefineViewTest, the_registration_page_opens_the_stored_source_and_saves_it_back)
+{
+    std::unique_ptr<TApiSourceDefineView> view = Open<TApiSourceDefineView>(QStringLiteral("/admin/apisource/ERP"));
+    ASSERT_EQ(OpenErrorText(), QStringLiteral("(opened)"));
+    view->edtServiceName->setText(QStringLiteral("erp.v2"));
+
+    ASSERT_TRUE(view->DoSave(false));
+
+    std::unique_ptr<TApiSourceDefineView> reopened = Open<TApiSourceDefineView>(QStringLiteral("/admin/apisource/ERP"));
+    EXPECT_EQ(reopened->windowTitle(), QStringLiteral("编辑ERP"));
+    EXPECT_EQ(reopened->edtServiceName->text(), QStringLiteral("erp.v2"));
+    EXPECT_EQ(reopened->edtPassword->text(), view->edtPassword->text());
+}
+
+} // namespace
