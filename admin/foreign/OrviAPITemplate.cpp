@@ -6,59 +6,7 @@ namespace {
 
 const QString RemoteNameKey = QStringLiteral("remoteName");
 
-QString ReadRemoteName(const plat::JsonPtr &AJson, const QString &AFieldName)
-{
-    QString result;
-    if (AJson && AJson->IsKind(plat::TJsonKind::Object))
-        AJson->ReadString(RemoteNameKey, result);
-    return result.isEmpty() ? AFieldName : result;
-}
-
 } // namespace
-
-void TOrviRemoteDataField::ReadFromJson(const plat::JsonPtr &AJson, bool IsIncludeControlConfig,
-                                        bool IsIncludeServerConfig)
-{
-    TOrviDataFieldMap::ReadFromJson(AJson, IsIncludeControlConfig, IsIncludeServerConfig);
-    RemoteName = ReadRemoteName(AJson, Name());
-}
-
-plat::JsonPtr TOrviRemoteDataField::SaveToJson(bool IsIncludeInnerID, bool IsIncludeControlConfig,
-                                               bool IsIncludeServerConfig) const
-{
-    plat::JsonPtr result = TOrviDataFieldMap::SaveToJson(IsIncludeInnerID, IsIncludeControlConfig, IsIncludeServerConfig);
-    result->SetString(RemoteNameKey, RemoteName);
-    return result;
-}
-
-void TOrviRemoteDataField::SimpleAssign(const TOrviFieldMap &ASrc)
-{
-    TOrviDataFieldMap::SimpleAssign(ASrc);
-    if (const auto *source = dynamic_cast<const TOrviRemoteDataField *>(&ASrc))
-        RemoteName = source->RemoteName;
-}
-
-void TOrviRemoteStateField::ReadFromJson(const plat::JsonPtr &AJson, bool IsIncludeControlConfig,
-                                         bool IsIncludeServerConfig)
-{
-    TOrviStateFieldMap::ReadFromJson(AJson, IsIncludeControlConfig, IsIncludeServerConfig);
-    RemoteName = ReadRemoteName(AJson, Name());
-}
-
-plat::JsonPtr TOrviRemoteStateField::SaveToJson(bool IsIncludeInnerID, bool IsIncludeControlConfig,
-                                                bool IsIncludeServerConfig) const
-{
-    plat::JsonPtr result = TOrviStateFieldMap::SaveToJson(IsIncludeInnerID, IsIncludeControlConfig, IsIncludeServerConfig);
-    result->SetString(RemoteNameKey, RemoteName);
-    return result;
-}
-
-void TOrviRemoteStateField::SimpleAssign(const TOrviFieldMap &ASrc)
-{
-    TOrviStateFieldMap::SimpleAssign(ASrc);
-    if (const auto *source = dynamic_cast<const TOrviRemoteStateField *>(&ASrc))
-        RemoteName = source->RemoteName;
-}
 
 QString RemoteNameOf(const TOrviFieldMap &AField)
 {

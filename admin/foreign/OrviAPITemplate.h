@@ -4,41 +4,56 @@
 // caption of the remote item they stand for ("remoteName"). The server relays
 // the data between the two by these names.
 
+#include "JsonNode.h"
+#include "OrviFieldMap.h"
 #include "OrviStateFieldMap.h"
 #include "OrviTableMap.h"
 #include "OrviUserTemplate.h"
 
 #include <memory>
 
-class TOrviRemoteDataField : public TOrviDataFieldMap
+// A field that keeps the caption of the remote field it stands for, written
+// as "remoteName" after the field's own keys; an empty or missing one reads
+// as the field's name. Copying from a field of the same class copies it.
+template <class TFieldBase>
+class TOrviRemoteField : public TFieldBase
 {
 public:
     QString RemoteName;
 
-    // An empty or missing "remoteName" reads the field's own name.
-    void ReadFromJson(const plat::JsonPtr &AJson, bool IsIncludeControlConfig, bool IsIncludeServerConfig) override;
+    void ReadFromJson(const plat::JsonPtr &AJson, bool IsIncludeControlConfig, bool IsIncludeServerConfig) override
+    {
+        TFieldBase::ReadFromJson(AJson, IsIncludeControlConfig, IsIncludeServerConfig);
+        QString remoteName;
+        if (AJson && AJson->IsKind(plat::TJsonKind::Object))
+            AJson->ReadString(QStringLiteral("remoteName"), remoteName);
+        RemoteName = remoteName.isEmpty() ? this->Name() : remoteName;
+    }
     plat::JsonPtr SaveToJson(bool IsIncludeInnerID, bool IsIncludeControlConfig,
-                             bool IsIncludeServerConfig) const override;
-    using TOrviDataFieldMap::ReadFromJson;
-    using TOrviDataFieldMap::SaveToJson;
-    void SimpleAssign(const TOrviFieldMap &ASrc) override;
+                             bool IsIncludeServerConfig) const override
+    {
+        plat::JsonPtr result = TFieldBase::SaveToJson(IsIncludeInnerID, IsIncludeControlConfig, IsIncludeServerConfig);
+        result->SetString(QStringLiteral("remoteName"), RemoteName);
+        return result;
+    }
+    using TFieldBase::ReadFromJson;
+    using TFieldBase::SaveToJson;
+    void SimpleAssign(const TOrviFieldMap &ASrc) override
+    {
+        TFieldBase::SimpleAssign(ASrc);
+        if (const auto *source = dynamic_cast<const TOrviRemoteField *>(&ASrc))
+            RemoteName = source->RemoteName;
+    }
+};
 
+class TOrviRemoteDataField : public TOrviRemoteField<TOrviDataFieldMap>
+{
 protected:
     std::unique_ptr<TOrviFieldMap> NewInstance() const override { return std::make_unique<TOrviRemoteDataField>(); }
 };
 
-class TOrviRemoteStateField : public TOrviStateFieldMap
+class TOrviRemoteStateField : public TOrviRemoteField<TOrviStateFieldMap>
 {
-public:
-    QString RemoteName;
-
-    void ReadFromJson(const plat::JsonPtr &AJson, bool IsIncludeControlConfig, bool IsIncludeServerConfig) override;
-    plat::JsonPtr SaveToJson(bool IsIncludeInnerID, bool IsIncludeControlConfig,
-                             bool IsIncludeServerConfig) const override;
-    using TOrviStateFieldMap::ReadFromJson;
-    using TOrviStateFieldMap::SaveToJson;
-    void SimpleAssign(const TOrviFieldMap &ASrc) override;
-
 protected:
     std::unique_ptr<TOrviFieldMap> NewInstance() const override { return std::make_unique<TOrviRemoteStateField>(); }
 };
