@@ -1,5 +1,6 @@
 #include "AdminRegistration.h"
 
+#include "ApiSourceDefineView.h"
 #include "AppMsgServiceConfigView.h"
 #include "AppTimeoutConfigView.h"
 #include "CMCServiceConfigView.h"
@@ -74,6 +75,7 @@ void RegisterAdministration()
     RegisterContentTypeView<TOrgnizationView>();
     SetRoleSelectorFactory(&CreateFieldSelector<TOrviRoleSelector>);
     SetAccountSelectorFactory(&CreateFieldSelector<TOrviAccountSelector>);
+    RegisterContentTypeView<TApiSourceDefineView>();
     TOrviTemplateDesignerHooks::PrivilegeEditor = &EditTemplatePrivileges;
     TOrviCtrlEditor::SetFieldViewExecute([](TOrviTableMap *ATableMap) { TFieldView::Execute(ATableMap); });
 }

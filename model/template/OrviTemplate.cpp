@@ -218,7 +218,10 @@ QString TOrviTableMapManager::GetUniqueCaption(const void *AObject, const QStrin
     }
 }
 
-TOrviTemplate::TOrviTemplate() : FTableMapList(std::make_unique<TOrviTableMapManager>(this))
+TOrviTemplate::TOrviTemplate() : TOrviTemplate(TOrviTableMapManager::TTableMapFactory{}) {}
+
+TOrviTemplate::TOrviTemplate(TOrviTableMapManager::TTableMapFactory ATableMapClass)
+    : FTableMapList(std::make_unique<TOrviTableMapManager>(this, std::move(ATableMapClass)))
 {
     FTableMapList->OnAddTableMap = [](TOrviTableMap *) {};
     FTableMapList->OnDelTableMap = [](TOrviTableMap *) {};

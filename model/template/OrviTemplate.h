@@ -100,6 +100,8 @@ class TOrviTemplate : public TOrviBaseTemplate, public IOrviBizTemplate, public 
 {
 public:
     TOrviTemplate();
+    // Tables of another class, the master table included.
+    explicit TOrviTemplate(TOrviTableMapManager::TTableMapFactory ATableMapClass);
     ~TOrviTemplate() override;
 
     QString AttachmentTableCaption = QStringLiteral("附件");

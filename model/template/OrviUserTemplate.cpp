@@ -97,8 +97,11 @@ plat::JsonPtr TOrviAttachmentPnlConfig::SaveToJson() const
     return result;
 }
 
-TOrviUserTemplate::TOrviUserTemplate()
-    : FPrivilegeManager(std::make_unique<TOrviTemplatePrivilegeList>(this)),
+TOrviUserTemplate::TOrviUserTemplate() : TOrviUserTemplate(TOrviTableMapManager::TTableMapFactory{}) {}
+
+TOrviUserTemplate::TOrviUserTemplate(TOrviTableMapManager::TTableMapFactory ATableMapClass)
+    : TOrviTemplate(std::move(ATableMapClass)),
+      FPrivilegeManager(std::make_unique<TOrviTemplatePrivilegeList>(this)),
       FBizFormula(std::make_unique<TOrviTemplateBizFormula>()),
       FAllowedLayoutDesigners(std::make_unique<TAllowedLayoutDesignerList>()),
       FFunctions(std::make_unique<TOrviTemplateFunctions>(FPrivilegeManager.get())),

@@ -83,6 +83,7 @@ class TOrviUserTemplate : public TOrviTemplate, public IOrviFindFieldByNameCapti
 {
 public:
     TOrviUserTemplate();
+    explicit TOrviUserTemplate(TOrviTableMapManager::TTableMapFactory ATableMapClass);
     ~TOrviUserTemplate() override;
 
     // The template's settings.

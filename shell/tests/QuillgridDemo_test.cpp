@@ -527,7 +527,7 @@ TEST_F(QuillgridDemo, the_sales_statistics_design_button_opens_the_statistics_de
     EXPECT_TRUE(FServer.Paths().contains("GET /design/src/用户模板")) << FServer.Paths().join(", ").toStdString();
 }
 
-TEST_F(QuillgridDemo, the_home_page_links_the_external_order_template_and_the_sales_dashboard_which_open_as_their_designers)
+TEST_F(QuillgridDemo, the_home_page_links_the_external_order_template_the_sales_dashboard_and_the_erp_api_source_which_open_as_their_views)
 {
     const pid_t client = pid_t(Start({}).processId());
     ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
@@ -535,7 +535,8 @@ TEST_F(QuillgridDemo, the_home_page_links_the_external_order_template_and_the_sa
 
     for (const auto &[path, link, caption] :
          {std::tuple<QString, QString, QString>{"/admin/dbsource/订单表", "外部表单 订单表", "外部表单模板定义"},
-          {"/admin/pinboard/销售看板", "看板 销售看板", "Dudedodod看板设计器"}}) {
+          {"/admin/pinboard/销售看板", "看板 销售看板", "Dudedodod看板设计器"},
+          {"/admin/apisource/ERP", "API数据源 ERP", "编辑ERP"}}) {
         SCOPED_TRACE(caption.toStdString());
         const QString address = Address(path);
         EXPECT_TRUE(page.contains("<a href=\"" + address + "\">" + link + "</a>")) << page.toStdString();

@@ -52,6 +52,7 @@ import threading
 import urllib.parse
 
 import admin_users
+import api_sources
 import biz_app
 import biz_forms
 import foreign_sources
@@ -85,7 +86,7 @@ class State:
 
     def reset(self):
         with self.lock:
-            self.templates = dict(seeded(), **foreign_sources.demo_templates())
+            self.templates = dict(seeded(), **foreign_sources.demo_templates(), **api_sources.demo_templates())
             self.styles = {"销售订单": b"seed-style"}
             self.next_id = 8001
             self.save_answer = ""

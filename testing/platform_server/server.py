@@ -70,6 +70,8 @@ designer, with their hook under /_test/foreignsources: see
 foreign_sources.py.
 The organisation (template 组织机构, its departments and posts), with its
 hook under /_test/adminorg: see admin_org.py.
+The remote templates of the API data sources, with their
+hook under /_test/apisources: see api_sources.py.
 Errors of the server's own routes answer 500 with the bare content type
 application/x-orvi-error+json and {"Exception": {"code", "msg", "detail", "url"}}.
 """
@@ -109,6 +111,7 @@ import expression_funcs  # noqa: E402
 import file_records  # noqa: E402
 import folder_pages  # noqa: E402
 import foreign_sources  # noqa: E402
+import api_sources  # noqa: E402
 import http_server  # noqa: E402
 import list_actions  # noqa: E402
 import msg_service  # noqa: E402
@@ -243,6 +246,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return data_interfaces.route(self, query, body)
         if foreign_sources.handles(self):
             return foreign_sources.route(self, query, body)
+        if api_sources.handles(self):
+            return api_sources.route(self, query, body)
         if design_pages.handles(self):
             return design_pages.route(self, query, body)
         if expression_funcs.handles(self):
@@ -310,6 +315,7 @@ def route_reset(handler, query):
     admin_org.STATE.reset()
     admin_privileges.STATE.reset()
     foreign_sources.STATE.reset()
+    api_sources.STATE.reset()
     handler.send_body(200, b"")
 
 
@@ -392,6 +398,7 @@ TEST_ROUTES = {
     "/_test/folderpage": folder_pages.test_hook,
     "/_test/design": design_pages.route_hooks,
     "/_test/foreignsources": foreign_sources.test_hook,
+    "/_test/apisources": api_sources.test_hook,
     "/_test/expressions": expression_funcs.test_hook,
     "/_test/files": file_records.test_hook,
     "/_test/barcode": biz_app.test_hook,

@@ -1,0 +1,120 @@
+"""The remote templates of the registered API data sources, which proxy
+templates copy; kept in code, their hook until the next reset.
+
+  GET  /app/<source>/<template>/template
+                              remote template <template> of API source
+                              <source> through the "template" rule
+                              ("<source>/<template>", each part a path
+                              segment): ERP's 客户 has the master 客户 (编号
+                              key, 名称 required, 信用额度, 状态 a state
+                              field), the detail 联系人 (姓名, 电话) and two
+                              data specs; an unknown one answers 500
+
+  GET  /admin/apisource/<name>
+                              the registration dialog of API source <name>
+                              (design_pages.py's designer page under
+                              application/x-orvi-apisourceregister+json on
+                              the source template API数据源); POST saves it as
+                              design_pages.py does. The designer pages hold
+                              the registration ERP (demo_templates).
+
+  /_test/apisources?failNext=N
+                              the next N remote loads answer 500
+                              "远程服务不可用"
+"""
+import threading
+import urllib.parse
+
+import biz_forms
+
+
+def field(name, caption, kind="dataField", key=False, required=False, ftype=0):
+    return {"name": name, "caption": caption, "type": ftype, "fieldKind": kind, "isPrimaryKey": key,
+            "mustFill": required, "col": -1, "row": -1}
+
+
+def remote_customer():
+    master = {"name": "tableDefine0", "tableCaption": "客户", "fillDirection": 0, "version": 1,
+              "fieldMapList": [field("code", "编号", key=True), field("title", "名称", required=True),
+                               field("credit", "信用额度", ftype=5), field("state", "状态", kind="stateField")]}
+    detail = {"name": "tableDefine1", "tableCaption": "联系人", "fillDirection": 1, "version": 1,
+              "fieldMapList": [field("person", "姓名"), field("phone", "电话")]}
+    specs = [{"type": 2, "name": "level", "caption": "客户等级", "ownerId": "self", "ownerName": "客户",
+              "fixedValueList": {"keyList": ["A", "B"], "valueList": ["重要", "普通"]}},
+             {"type": 2, "name": "region", "caption": "区域", "ownerId": "self", "ownerName": "客户",
+              "fixedValueList": {"keyList": ["E", "W"], "valueList": ["华东", "华西"]}}]
+    return {"formId": "0", "templateName": "客户", "classTemplateName": "客户", "caption": "客户",
+            "remoteAccessType": "GET", "tableMapList": [master, detail],
+            "functions": {"nameSeed": 3, "itemList": specs}}
+
+
+REMOTE_TEMPLATES = {("ERP", "客户"): remote_customer}
+REGISTER_TYPE = "application/x-orvi-apisourceregister+json"
+REGISTER_SOURCE = "API数据源"
+
+
+def demo_templates():
+    erp = {"formId": "7201", "orviVersion": 1, "templateName": "ERP", "caption": "ERP", "type": "apiProxy",
+           "catalogCaption": "系统管理", "catalogId": "12", "seq": 1, "isNonpersistent": True,
+           "classInfo": {"version": 1, "name": REGISTER_SOURCE},
+           "apiSourceConfig": {"account": "erp_proxy", "password": "0C7B3F9E2A61D4", "appKey": "erp-key-2026",
+                               "appName": "企业资源计划", "apiSourceName": "erp.open",
+                               "apiSourceParamInfo": {"region": "华东", "timeout": "30"}},
+           "tableMapList": []}
+    return {"ERP": erp}
+
+
+class State:
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.reset()
+
+    def reset(self):
+        with self.lock:
+            self.fail_next = 0
+
+
+STATE = State()
+
+
+def remote_parts(handler):
+    raw = [part for part in urllib.parse.urlsplit(handler.path).path.split("/") if part]
+    if len(raw) != 4 or raw[0] != "app" or raw[3] != "template":
+        return None
+    return tuple(urllib.parse.unquote(part, encoding="utf-8") for part in raw[1:3])
+
+
+def register_name(handler):
+    raw = [part for part in urllib.parse.urlsplit(handler.path).path.split("/") if part]
+    if len(raw) != 3 or raw[:2] != ["admin", "apisource"]:
+        return None
+    return urllib.parse.unquote(raw[2], encoding="utf-8")
+
+
+def handles(handler):
+    return remote_parts(handler) is not None or register_name(handler) is not None
+
+
+def route(handler, query, body):
+    name = register_name(handler)
+    if name is not None:
+        import design_pages  # it imports this module
+        if handler.command == "POST":
+            return design_pages.save_template(handler, body)
+        return design_pages.send_design_page(handler, name, dict(query, type=[REGISTER_TYPE], src=[REGISTER_SOURCE]))
+    parts = remote_parts(handler)
+    with STATE.lock:
+        failing = STATE.fail_next > 0
+        STATE.fail_next -= 1 if failing else 0
+    if failing:
+        return handler.send_error_body(500, "远程服务不可用")
+    make = REMOTE_TEMPLATES.get(parts)
+    if make is None:
+        return handler.send_error_body(404, "远程模板[%s/%s]不存在" % parts)
+    return biz_forms.send_json(handler, make())
+
+
+def test_hook(handler, query):
+    with STATE.lock:
+        STATE.fail_next = int(query.get("failNext", [STATE.fail_next])[0])
+    biz_forms.send_json(handler, {})
