@@ -14,6 +14,7 @@
 #include "FormFileProcedureView.h"
 #include "ListSelectFuncDataSrcProcedureView.h"
 #include "FileProcedureViews.h"
+#include "GetLocationProcedureView.h"
 #include "MessageDlgDefineView.h"
 #include "NewFormProcedureView.h"
 #include "NoParamProcedureView.h"
@@ -181,6 +182,7 @@ void RegisterDataSrcAndFileViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviAddAttachmentProcedure, TFileProcedureView>();
     ARegister.Add<TOrviUploadFileProcedure, TUploadFileProcedureView>();
     ARegister.Add<TOrviCameraScanProcedure, TCameraScanProcedureView>();
+    ARegister.Add<TOrviGetLocationProcedure, TGetLocationProcedureView>();
     ARegister.Add<TOrviExcelDataSrcDefineProcedure, TExcelDataSrcProcedureView>();
     ARegister.Add<TOrviBatchImportFormFromExcelProcedure, TBatchImportFormFromExcelProcedureView>();
     ARegister.Add<TOrviSaveFormFileProcedure, TFormFileProcedureView>();

@@ -162,6 +162,8 @@ struct TTestComponentClass
     // Borrowed from the test.
     std::vector<IOrviCtrlSupport *> Components;
     IOrviBizClass *BizClass = nullptr;
+    // The designer answers an empty list of components instead of none.
+    bool IsListedWhenEmpty = false;
 };
 
 // What the faces answer; the test may change it before opening a view.
@@ -223,7 +225,7 @@ public:
                                     bool &IsSingleton) override
     {
         const TTestComponentClass *found = FData.FindClass(AClassName);
-        if (!found || found->Components.empty())
+        if (!found || (found->Components.empty() && !found->IsListedWhenEmpty))
             return false;
         AList.insert(AList.end(), found->Components.begin(), found->Components.end());
         IsSingleton = found->IsSingleton;

@@ -1,4 +1,5 @@
 #include "FileProcedureViews.h"
+#include "GetLocationProcedureView.h"
 
 #include "DataSpecSelectView.h"
 #include "GxCell.h"
@@ -14,6 +15,7 @@
 
 #include "FormViewsTestBed.h"
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -187,6 +189,33 @@ TEST_F(TFileViewsTest, the_camera_scan_describes_itself_and_keeps_its_caption)
     Control<QLineEdit>("edtName").setText(QStringLiteral("别的"));
     EXPECT_TRUE(SaveView());
     EXPECT_EQ(Procedure->Caption, "扫码");
+}
+
+TEST_F(TFileViewsTest, the_location_keeps_its_first_table_and_saves_the_address_choice)
+{
+    auto location = std::make_unique<TOrviGetLocationProcedure>();
+    location->Caption = QStringLiteral("位置");
+    location->SetIsGetAddress(true);
+    Procedure = std::move(location);
+    Embed(TOrviProcedureViewRegister::CreateProcedureView(*Procedure, &Page), QStringLiteral("SingeBlock"));
+    ASSERT_TRUE(dynamic_cast<TGetLocationProcedureView *>(View.get()));
+    const QString text = QStringLiteral("%1|%1|%2");
+
+    EXPECT_EQ(View->windowTitle(), "获取位置信息");
+    EXPECT_EQ(Control<QLineEdit>("edtName").text(), "位置");
+    EXPECT_EQ(Notified, 0);
+    const QStringList fields{text.arg(QStringLiteral("经度")).arg(lftString),
+                             text.arg(QStringLiteral("纬度")).arg(lftString),
+                             text.arg(QStringLiteral("地址名称")).arg(lftString)};
+    EXPECT_EQ(DataSrcFields(), fields);
+    Control<QCheckBox>("chkGetAddress").setChecked(false);
+    Control<QLineEdit>("edtName").setText(QStringLiteral("定位"));
+
+    EXPECT_EQ(DataSrcFields(), fields);
+    EXPECT_TRUE(SaveView());
+    const auto &saved = dynamic_cast<TOrviGetLocationProcedure &>(*Procedure);
+    EXPECT_FALSE(saved.IsGetAddress());
+    EXPECT_EQ(saved.Caption, "定位");
 }
 
 } // namespace fileprocedureviewstest

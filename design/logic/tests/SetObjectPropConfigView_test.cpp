@@ -158,6 +158,19 @@ TEST_F(TSetObjectPropViewTest, adding_without_a_class_asks_for_one)
     EXPECT_EQ(Names(), QStringList());
 }
 
+TEST_F(TSetObjectPropViewTest, a_class_the_designer_lists_without_controls_has_nothing_to_choose)
+{
+    Caller.ComponentClasses[2].IsListedWhenEmpty = true;
+    OpenObjectProp(QStringLiteral(R"({"name": "setObjectProp"})"));
+    Spy.OnView = [](TApiView &) { ADD_FAILURE() << "no picker expected"; };
+
+    Choose("cbbObjClass", QStringLiteral("标签"));
+    Click("btnAddByName");
+
+    EXPECT_EQ(Spy.Shown, QStringList{"提示|没有控件可以选择"});
+    EXPECT_EQ(Names(), QStringList());
+}
+
 TEST_F(TSetObjectPropViewTest, changing_the_class_clears_names_assignments_and_tree)
 {
     OpenObjectProp(QString::fromUtf8(StoredGrids));
