@@ -582,7 +582,7 @@ int TOrviPageForm::ShowLayer(QWidget &AForm)
 }
 
 // A maximised form makes a frame that fills the page without borders and
-// title; any other is placed by its alignment.
+// title; any other is fitted into the page and placed by its alignment.
 TProxyDlg *TOrviPageForm::CreateLayerFrame(QWidget &AForm, bool &AFillsPage)
 {
     AFillsPage = AForm.windowState().testFlag(Qt::WindowMaximized);
@@ -595,9 +595,17 @@ TProxyDlg *TOrviPageForm::CreateLayerFrame(QWidget &AForm, bool &AFillsPage)
         frame->UpdateBorderConfig(TOrviBorderOption());
         frame->setGeometry(ViewRect());
     } else {
+        FitLayer(*frame);
         PlaceLayer(*frame);
     }
     return frame;
+}
+
+// A frame larger than the page would be cut off by it, its buttons out of
+// reach: it takes the page's size on that axis instead.
+void TOrviPageForm::FitLayer(TProxyDlg &AFrame) const
+{
+    AFrame.resize(std::min(AFrame.width(), width()), std::min(AFrame.height(), height()));
 }
 
 void TOrviPageForm::PlaceLayer(TProxyDlg &AFrame) const

@@ -122,6 +122,7 @@ private:
                                  TOrviDataAccessType ADataAccessType);
 
     TProxyDlg *CreateLayerFrame(QWidget &AForm, bool &AFillsPage);
+    void FitLayer(TProxyDlg &AFrame) const;
     void PlaceLayer(TProxyDlg &AFrame) const;
     void PushLayer(TProxyDlg &AFrame, bool AFillsPage);
     void PopLayer(TProxyDlg &AFrame);

@@ -364,6 +364,21 @@ TEST_F(OrviPageFormTest, a_bottom_aligned_layer_sits_at_the_bottom_left_of_the_p
     }
 }
 
+TEST_F(OrviPageFormTest, a_layer_larger_than_the_page_is_fitted_into_it_so_that_none_of_it_is_cut_off)
+{
+    QDialog form;
+    form.resize(FPage->width() + 300, FPage->height() + 200);
+    QRect frame;
+    QTimer::singleShot(10, [&] {
+        frame = form.parentWidget()->geometry();
+        form.done(1);
+    });
+
+    FPage->ShowLayer(form);
+
+    EXPECT_EQ(frame, FPage->rect());
+}
+
 TEST_F(OrviPageFormTest, views_steer_their_page_by_exception)
 {
     FRaise = [] { throw EOrviNavigateUrlException(QStringLiteral("b/c")); };
