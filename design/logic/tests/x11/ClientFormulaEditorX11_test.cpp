@@ -151,13 +151,13 @@ protected:
     void OpenEditor(testpeer::TXWindow &APage, QImage &APicture, QRect &ABox) const
     {
         APicture = PagePicture(APage);
-        // The designer's tool bar ends in 填表公式(n), 业务公式(n), 打印预览, then the short 权限, 调试, 帮助.
+        // The designer's tool bar ends in 填表公式(n), 业务公式(n), 打印预览, 打印设置, then the short 权限, 调试, 帮助.
         QList<QRect> wide;
         for (const QRect &run : quilltest::TextRuns(APicture, FirstTextLine(APicture), 8))
             if (run.width() > 40)
                 wide << run;
-        ASSERT_GE(wide.size(), 3) << "no template tool bar";
-        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + wide[wide.size() - 3].center())) << "xdotool failed";
+        ASSERT_GE(wide.size(), 4) << "no template tool bar";
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + wide[wide.size() - 4].center())) << "xdotool failed";
         ASSERT_TRUE(quilltest::WaitFor([&] {
             APicture = PagePicture(APage);
             ABox = quilltest::BoxRect(APicture);
