@@ -122,7 +122,7 @@ private:
                                  TOrviDataAccessType ADataAccessType);
 
     TProxyDlg *CreateLayerFrame(QWidget &AForm, bool &AFillsPage);
-    void FitLayer(TProxyDlg &AFrame) const;
+    void PlaceOnScreen(TProxyDlg &AFrame) const;
     void PlaceLayer(TProxyDlg &AFrame) const;
     void PushLayer(TProxyDlg &AFrame, bool AFillsPage);
     void PopLayer(TProxyDlg &AFrame);
@@ -131,6 +131,7 @@ private:
     bool LayersCancelled() const;
 
     void SetWindowEnabled(bool AEnabled);
+    bool HoldsWidget(const QWidget &AWidget) const;
     bool IsPropagationStep(const QEvent *AEvent, QWidget *AReceiver);
     bool RouteKey(QWidget *AReceiver, QKeyEvent &AKey);
     void FormKeyUp(const QKeyEvent &AKey);

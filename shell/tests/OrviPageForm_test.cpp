@@ -294,6 +294,8 @@ TEST_F(OrviPageFormTest, closing_the_upper_of_two_layers_brings_back_the_lower_w
 {
     QWidget control(FPage.get());
     QDialog lower, upper;
+    lower.resize(300, 200);
+    upper.resize(200, 100);
     bool controlDisabledInUpper = false, lowerDisabledInUpper = false;
     bool lowerEnabledAfter = false, lowerFocusedAfter = false, controlDisabledAfter = false;
     int upperResult = 0;
@@ -364,19 +366,25 @@ TEST_F(OrviPageFormTest, a_bottom_aligned_layer_sits_at_the_bottom_left_of_the_p
     }
 }
 
-TEST_F(OrviPageFormTest, a_layer_larger_than_the_page_is_fitted_into_it_so_that_none_of_it_is_cut_off)
+TEST_F(OrviPageFormTest, a_layer_larger_than_the_page_is_a_window_over_it_kept_on_the_screen)
 {
+    const QRect screen = FPage->screen()->availableGeometry();
     QDialog form;
-    form.resize(FPage->width() + 300, FPage->height() + 200);
+    form.resize(FPage->width() + 100, screen.height() * 2);
     QRect frame;
+    bool isWindow = false;
     QTimer::singleShot(10, [&] {
         frame = form.parentWidget()->geometry();
+        isWindow = form.parentWidget()->isWindow();
         form.done(1);
     });
 
     FPage->ShowLayer(form);
 
-    EXPECT_EQ(frame, FPage->rect());
+    EXPECT_TRUE(isWindow);
+    EXPECT_TRUE(screen.contains(frame));
+    EXPECT_EQ(frame.height(), screen.height());
+    EXPECT_EQ(frame.left(), std::max(screen.left(), FPage->mapToGlobal(QPoint(0, 0)).x()));
 }
 
 TEST_F(OrviPageFormTest, views_steer_their_page_by_exception)
