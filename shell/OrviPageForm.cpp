@@ -595,7 +595,7 @@ TProxyDlg *TOrviPageForm::CreateLayerFrame(QWidget &AForm, bool &AFillsPage)
         frame->UpdateTitleConfig(TOrviDlgTitle(0, 0));
         frame->UpdateBorderConfig(TOrviBorderOption());
         frame->setGeometry(ViewRect());
-    } else if (frame->width() > width() || frame->height() > height()) {
+    } else if (frame->width() > width() || frame->height() > height() || HasWindowLayer()) {
         PlaceOnScreen(*frame);
     } else {
         PlaceLayer(*frame);
@@ -605,7 +605,8 @@ TProxyDlg *TOrviPageForm::CreateLayerFrame(QWidget &AForm, bool &AFillsPage)
 
 // A frame larger than the page would be cut off by it, its buttons out of
 // reach: it becomes a window of its own over the page instead, placed as a
-// layer would be and kept on the screen.
+// layer would be and kept on the screen. So does every layer above such a
+// window, which the page itself would hide.
 void TOrviPageForm::PlaceOnScreen(TProxyDlg &AFrame) const
 {
     AFrame.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -616,6 +617,12 @@ void TOrviPageForm::PlaceOnScreen(TProxyDlg &AFrame) const
     AFrame.setGeometry(std::clamp(place.x(), screen.left(), screen.right() + 1 - size.width()),
                        std::clamp(place.y(), screen.top(), screen.bottom() + 1 - size.height()), size.width(),
                        size.height());
+}
+
+bool TOrviPageForm::HasWindowLayer() const
+{
+    return std::any_of(FLayerStack.begin(), FLayerStack.end(),
+                       [](const TLayer &ALayer) { return ALayer.Frame && ALayer.Frame->isWindow(); });
 }
 
 void TOrviPageForm::PlaceLayer(TProxyDlg &AFrame) const

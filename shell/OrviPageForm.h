@@ -123,6 +123,7 @@ private:
 
     TProxyDlg *CreateLayerFrame(QWidget &AForm, bool &AFillsPage);
     void PlaceOnScreen(TProxyDlg &AFrame) const;
+    bool HasWindowLayer() const;
     void PlaceLayer(TProxyDlg &AFrame) const;
     void PushLayer(TProxyDlg &AFrame, bool AFillsPage);
     void PopLayer(TProxyDlg &AFrame);
