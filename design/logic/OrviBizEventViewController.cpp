@@ -1,5 +1,7 @@
 #include "OrviBizEventViewController.h"
 
+#include "BizCodeBlockView.h"
+
 #include "GxTree.h"
 #include "GxTreeNode.h"
 #include "OrviBizCodeBlock.h"
@@ -64,8 +66,6 @@ TTableSelectView &TOrviBizEventViewController::EnsureTableSelectView()
 
 bool TOrviBizEventViewController::OpenBizCodeBlock(TOrviBizCodeBlock &ABizCodeBlock)
 {
-    if (!CodeBlockEditor)
-        return false;
     TOrviBizCodeBlockEditArgs args;
     args.BizPageService = FBizPageService;
     args.SelfTemplate = FTemplate;
@@ -76,7 +76,7 @@ bool TOrviBizEventViewController::OpenBizCodeBlock(TOrviBizCodeBlock &ABizCodeBl
     args.IsSelfFormDeltaData =
         ABizCodeBlock.EventName != QStringLiteral("onSetFormOptions") && IsSelfFormDeltaData();
     args.SelfFormDeltaDataLimitActions = GetSelfFormDeltaDataLimitActions();
-    return CodeBlockEditor(args);
+    return TBizCodeBlockView::Execute(args);
 }
 
 void TOrviBizEventViewController::UpdateEventNodeCaption(TGxTreeNode &AEventNode)

@@ -49,11 +49,6 @@ struct TOrviBizCodeBlockEditArgs
 class TOrviBizEventViewController
 {
 public:
-    // The code block editor: true when confirmed, the block then holding
-    // the result. Installed by the logic designer's registration.
-    using TCodeBlockEditor = std::function<bool(const TOrviBizCodeBlockEditArgs &AArgs)>;
-    static inline TCodeBlockEditor CodeBlockEditor;
-
     explicit TOrviBizEventViewController(TOrviBizFormula *ABizFormula);
     virtual ~TOrviBizEventViewController();
     TOrviBizEventViewController(const TOrviBizEventViewController &) = delete;

@@ -1,0 +1,187 @@
+#include "FormViewsTestBed.h"
+
+#include "BizCodeBlockView.h"
+#include "GxTree.h"
+#include "GxTreeNode.h"
+#include "OrviBizCodeBlock.h"
+#include "OrviBizEventViewController.h"
+#include "OrviTemplateBuffer.h"
+#include "OrviVornGridNaviTreeView.h"
+#include "ScreenInfo.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QLineEdit>
+
+namespace bizcodeblocktest {
+
+// The editor over a block of 销售订单, its pickers answered from the local
+// platform server; Run shows it as the manager does and acts on it once
+// its start has run.
+class TBizCodeBlockViewTest : public formviewstest::TFormViewsFixture
+{
+protected:
+    void SetUp() override
+    {
+        TFormViewsFixture::SetUp();
+        plat::ScreenInfo::Pin(plat::ScreenInfo{1920, 1080, 1});
+        FPicker.InitBizPageService(FBizPageService);
+        FBuffer = std::make_unique<TOrviUserTemplateBuffer>(FBizPageService);
+        FPicker.InitPopupView({}, FBuffer.get(), false);
+    }
+    void TearDown() override
+    {
+        plat::ScreenInfo::Pin(std::nullopt);
+        TFormViewsFixture::TearDown();
+    }
+    bool Run(TOrviBizCodeBlock &ABlock, const std::function<void(TBizCodeBlockView &)> &AAct)
+    {
+        // The bed's answers (pickers, error views) for everything else.
+        Spy.OnView = [AAct, others = Spy.OnView](TApiView &AView) {
+            auto *editor = dynamic_cast<TBizCodeBlockView *>(&AView);
+            if (!editor)
+                return others(AView);
+            QMetaObject::invokeMethod(&editor->StartTimer(), "timeout", Qt::DirectConnection);
+            AAct(*editor);
+        };
+        TOrviBizCodeBlockEditArgs args;
+        args.BizPageService = FBizPageService;
+        args.SelfTemplate = Template.get();
+        args.TableSelectView = &FPicker;
+        args.CodeBlock = &ABlock;
+        return TBizCodeBlockView::Execute(args);
+    }
+    static QStringList Captions(TBizCodeBlockView &AEditor)
+    {
+        QStringList result;
+        TGxTreeNode *root = AEditor.DestObjTree().Tree().RootItems(0);
+        result << root->Caption();
+        for (int i = 0; i < root->ChildCount(); ++i)
+            result << root->FindItem(i)->Caption();
+        return result;
+    }
+    QString LastShown() const { return Spy.Shown.isEmpty() ? QString() : Spy.Shown.back(); }
+
+    TTableSelectView FPicker;
+    std::unique_ptr<TOrviUserTemplateBuffer> FBuffer;
+};
+
+TEST_F(TBizCodeBlockViewTest, the_size_follows_the_screen)
+{
+    const struct
+    {
+        int ScreenWidth, ScreenHeight, Width, Height;
+    } cases[] = {{1024, 768, 1004, 610}, {1920, 1080, 1210, 668}, {1280, 800, 1210, 650}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ScreenWidth);
+        plat::ScreenInfo::Pin(plat::ScreenInfo{c.ScreenWidth, c.ScreenHeight, 1});
+
+        TBizCodeBlockView view;
+
+        EXPECT_EQ(view.size(), QSize(c.Width, c.Height));
+    }
+}
+
+TEST_F(TBizCodeBlockViewTest, a_new_block_asks_for_its_destination_at_once_and_cancelled_ok_changes_nothing)
+{
+    TOrviBizEditCodeBlock block;
+    Pick(QString());
+    QString caption;
+
+    const bool confirmed = Run(block, [&caption](TBizCodeBlockView &AEditor) {
+        caption = AEditor.windowTitle();
+        AEditor.findChild<QAbstractButton *>(QStringLiteral("btnOk"))->click();
+    });
+
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(Picked, 1);
+    EXPECT_EQ(caption, "新建业务数据处理公式");
+    EXPECT_TRUE(block.ObjectProcess().DestObject.isEmpty());
+}
+
+TEST_F(TBizCodeBlockViewTest, a_chosen_destination_gets_a_tree_of_its_tables_and_ok_needs_a_name)
+{
+    TOrviBizEditCodeBlock block;
+    Pick(QStringLiteral("客户档案"));
+    QStringList tree;
+    QString emptyName;
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        tree = Captions(AEditor);
+        EXPECT_EQ(AEditor.CodeBlock().ObjectProcess().Count(), tree.size() - 1);
+        AEditor.findChild<QAbstractButton *>(QStringLiteral("btnOk"))->click();
+        emptyName = LastShown();
+        AEditor.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("更新客户"));
+        AEditor.findChild<QAbstractButton *>(QStringLiteral("btnOk"))->click();
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(tree.value(0), "客户档案");
+    EXPECT_EQ(emptyName, "提示|公式名称为空，请检查!");
+    EXPECT_EQ(block.Caption, "更新客户");
+    EXPECT_EQ(block.ObjectProcess().DestObject, "客户档案");
+    EXPECT_EQ(block.ObjectProcess().Count(), 0) << "sub-processes without a source are dropped";
+}
+
+TEST_F(TBizCodeBlockViewTest, a_stored_block_keeps_its_matching_sub_processes_and_drops_the_others)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(QStringLiteral(
+        R"({"caption": "改订单", "objectProcess": {"destObject": "销售订单", "srcObject": "本表单", "subObjectProcessList": [)"
+        R"({"destObject": "销售订单.订单明细", "srcObject": "本表单.订单明细"}, {"destObject": "销售订单.旧表", "srcObject": "本表单"}]}})")));
+    QString caption;
+    QStringList tree;
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        caption = AEditor.windowTitle();
+        tree = Captions(AEditor);
+        AEditor.findChild<QAbstractButton *>(QStringLiteral("btnOk"))->click();
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(caption, "编辑业务数据处理公式");
+    EXPECT_TRUE(tree.contains("订单明细")) << tree.join(',').toStdString();
+    ASSERT_EQ(block.ObjectProcess().Count(), 1);
+    EXPECT_EQ(block.ObjectProcess().Items(0)->DestObject, "销售订单.订单明细");
+}
+
+TEST_F(TBizCodeBlockViewTest, a_vanished_destination_is_replaced_renaming_whole_names_only)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(QStringLiteral(
+        R"({"caption": "改订单", "objectProcess": {"destObject": "订单", "srcObject": "本表单", "subObjectProcessList": [)"
+        R"({"destObject": "订单.订单明细", "srcObject": "本表单.订单明细"}]}})")));
+    Spy.Answers.push_back(mrYes);
+    Pick(QStringLiteral("销售订单"));
+    QString question;
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        question = Spy.Shown.join('\n');
+        AEditor.findChild<QAbstractButton *>(QStringLiteral("btnOk"))->click();
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_TRUE(question.contains("询问|模板[订单]无法找到,请问是否选择一个模板替代!")) << question.toStdString();
+    EXPECT_EQ(block.ObjectProcess().DestObject, "销售订单");
+    ASSERT_EQ(block.ObjectProcess().Count(), 1);
+    EXPECT_EQ(block.ObjectProcess().Items(0)->DestObject, "销售订单.订单明细");
+}
+
+TEST_F(TBizCodeBlockViewTest, a_stopped_server_asks_nothing_and_keeps_the_block)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(
+        QStringLiteral(R"({"caption": "改客户", "objectProcess": {"destObject": "客户档案", "srcObject": "本表单"}})")));
+    FServer.Stop();
+
+    const bool confirmed = Run(block, [](TBizCodeBlockView &AEditor) {
+        AEditor.findChild<QAbstractButton *>(QStringLiteral("btnOk"))->click();
+    });
+
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(Errors.size(), 1) << Errors.join(u'\n').toStdString();
+    for (const QString &shown : Spy.Shown)
+        EXPECT_FALSE(shown.startsWith("询问")) << shown.toStdString();
+    EXPECT_EQ(block.ObjectProcess().DestObject, "客户档案");
+}
+
+} // namespace bizcodeblocktest
