@@ -17,6 +17,7 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -75,7 +76,22 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     OnDoubleClick(*edtDestObj, [this] { ShowingException([this] { ChooseDestTemplate(); }); });
     leftLayout->addWidget(edtDestObj);
     bodyLayout->addWidget(left);
-    bodyLayout->addWidget(Named<QWidget>(*body, "pnlObjectProcess"), 1);
+    auto *process = Named<QWidget>(*body, "pnlObjectProcess");
+    auto *processLayout = new QVBoxLayout(process);
+    lblSrcObj = Label(*process, QStringLiteral("选择数据源"));
+    cbbSrcObj = Named<QComboBox>(*process, "cbbSrcObj");
+    processLayout->addWidget(Row(*process, "pnlSrcObj", {lblSrcObj, cbbSrcObj}));
+    processLayout->addStretch(1);
+    lblSrcObj->hide();
+    cbbSrcObj->hide();
+    connect(cbbSrcObj, &QComboBox::currentIndexChanged, this, [this] { SrcObjectChanged(); });
+    FNodeActionHelper.Init(
+        *FDestObjTree, [this](TGxCustomTreeGrid *, TGxTreeNode *ANode) {
+            if (ANode && !IsUpdating())
+                ShowingException([this, ANode] { ActivateNode(*ANode); });
+        },
+        true, false, true);
+    bodyLayout->addWidget(process, 1);
     layout->addWidget(body, 1);
     FStartTimer = new QTimer(this);
     FStartTimer->setSingleShot(true);
@@ -116,6 +132,55 @@ void TBizCodeBlockView::InitParam(const TOrviBizCodeBlockEditArgs &AArgs)
     FIsCheckBlock = AArgs.CodeBlock->GetCodeTemplateType() == TOrviBizCheckCodeBlock::TemplateType();
     FCodeBlock = AArgs.CodeBlock->Clone();
     FCodeBlock->EventName = AArgs.CodeBlock->EventName;
+    FillSrcObjects();
+}
+
+// "本表单" for the own master table, "本表单.<caption>" for every other table.
+void TBizCodeBlockView::FillSrcObjects()
+{
+    const TOrviUpdateScope<TOrviBaseDlg> update(*this);
+    cbbSrcObj->clear();
+    const QString self = QStringLiteral("本表单");
+    cbbSrcObj->addItem(self);
+    if (!FSelfTemplate)
+        return;
+    for (TOrviTableMap *table : FSelfTemplate->TableMaps())
+        if (table != FSelfTemplate->TableMaps().MasterTableMap())
+            cbbSrcObj->addItem(QStringLiteral("%1.%2").arg(self, table->Caption()));
+}
+
+void TBizCodeBlockView::ActivateNode(TGxTreeNode &ANode)
+{
+    ANode.Expand();
+    TOrviObjectProcess *process = NodeProcess(&ANode);
+    if (!process) {
+        TOrviObjectProcess *parent = NodeProcess(ANode.Parent());
+        if (!parent)
+            return;
+        process = parent->AddSuObjProcess(true);
+        process->DestObject = ANode.Parent()->Caption() + u'.' + ANode.Caption();
+        ANode.SetData(process);
+    }
+    SwitchProcess(*process);
+}
+
+void TBizCodeBlockView::SwitchProcess(TOrviObjectProcess &AProcess)
+{
+    const TOrviUpdateScope<TOrviBaseDlg> update(*this);
+    FCurProcess = &AProcess;
+    lblSrcObj->show();
+    cbbSrcObj->show();
+    const int index = AProcess.SrcObject.isEmpty() ? -1 : cbbSrcObj->findText(AProcess.SrcObject, Qt::MatchFixedString);
+    cbbSrcObj->setCurrentIndex(std::max(index, 0));
+    if (index < 0)
+        AProcess.SrcObject = cbbSrcObj->currentText();
+}
+
+void TBizCodeBlockView::SrcObjectChanged()
+{
+    if (IsUpdating() || !FCurProcess)
+        return;
+    FCurProcess->SrcObject = cbbSrcObj->currentText();
 }
 
 void TBizCodeBlockView::showEvent(QShowEvent *AEvent)
@@ -255,6 +320,7 @@ void TBizCodeBlockView::RebuildTree(bool IsFresh)
     tree.EndUpdate();
     FDestObjTree->update();
     FDestObjTree->ChangeCurrent(QPoint(FDestObjTree->TreeColumn(), root.RowIndex()), true, false);
+    SwitchProcess(rootProcess);
 }
 
 // From the last to the first: a sub-process whose destination's last part

@@ -6,11 +6,14 @@
 
 #include "OrviBaseDlg.h"
 #include "OrviBizEventViewController.h"
+#include "OrviTreeNodeActionHelper.h"
 
 #include <QtCore/QString>
 
 #include <memory>
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTimer;
 class TGxTreeNode;
@@ -45,6 +48,10 @@ public:
     TOrviUserTemplate *DestTemplate() const { return FDestTemplate; }
     TOrviVornGridNaviTreeView &DestObjTree() const { return *FDestObjTree; }
     TOrviObjectProcess *NodeProcess(const TGxTreeNode *ANode) const;
+    TOrviObjectProcess *CurProcess() const { return FCurProcess; }
+    // Shows the node's process, giving a node without one a new sub-process.
+    void ActivateNode(TGxTreeNode &ANode);
+    void SwitchProcess(TOrviObjectProcess &AProcess);
 
 protected:
     void showEvent(QShowEvent *AEvent) override;
@@ -59,12 +66,18 @@ private:
     bool SelectDestTemplate(TOrviUserTemplateBuffer &ABuffer, TOrviUserTemplate *&ATemplate);
     void RebuildTree(bool IsFresh);
     void MatchSubProcesses(TGxTreeNode &ANode, TOrviObjectProcess &AProcess);
+    void FillSrcObjects();
+    void SrcObjectChanged();
 
     QLineEdit *edtName = nullptr;
     QLineEdit *edtDestObj = nullptr;
+    QLabel *lblSrcObj = nullptr;
+    QComboBox *cbbSrcObj = nullptr;
+    TOrviObjectProcess *FCurProcess = nullptr;
     TOrviVornGridNaviTreeView *FDestObjTree = nullptr;
     QTimer *FStartTimer = nullptr;
     std::unique_ptr<TOrviBizCodeBlock> FCodeBlock;
+    TOrviTreeNodeActionHelper FNodeActionHelper;
     std::unique_ptr<TOrviTemplateSelectView> FDestTemplateSelectView;
     TOrviBizPageService FBizPageService;
     TOrviUserTemplate *FSelfTemplate = nullptr;

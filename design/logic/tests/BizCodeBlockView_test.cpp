@@ -10,6 +10,7 @@
 #include "ScreenInfo.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
 namespace bizcodeblocktest {
@@ -119,7 +120,7 @@ TEST_F(TBizCodeBlockViewTest, a_chosen_destination_gets_a_tree_of_its_tables_and
     EXPECT_EQ(emptyName, "提示|公式名称为空，请检查!");
     EXPECT_EQ(block.Caption, "更新客户");
     EXPECT_EQ(block.ObjectProcess().DestObject, "客户档案");
-    EXPECT_EQ(block.ObjectProcess().Count(), 0) << "sub-processes without a source are dropped";
+    EXPECT_EQ(block.ObjectProcess().SrcObject, "本表单");
 }
 
 TEST_F(TBizCodeBlockViewTest, a_stored_block_keeps_its_matching_sub_processes_and_drops_the_others)
@@ -182,6 +183,34 @@ TEST_F(TBizCodeBlockViewTest, a_stopped_server_asks_nothing_and_keeps_the_block)
     for (const QString &shown : Spy.Shown)
         EXPECT_FALSE(shown.startsWith("询问")) << shown.toStdString();
     EXPECT_EQ(block.ObjectProcess().DestObject, "客户档案");
+}
+
+TEST_F(TBizCodeBlockViewTest, a_shown_process_takes_its_source_and_a_table_without_one_gets_a_new_sub_process)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(
+        QStringLiteral(R"({"caption": "改订单", "objectProcess": {"destObject": "销售订单"}})")));
+    QStringList sources;
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        auto &box = *AEditor.findChild<QComboBox *>(QStringLiteral("cbbSrcObj"));
+        for (int i = 0; i < box.count(); ++i)
+            sources << box.itemText(i);
+        TGxTreeNode *root = AEditor.DestObjTree().Tree().RootItems(0);
+        ASSERT_EQ(root->ChildCount(), 2);
+        TGxTreeNode *detail = root->FindItem(0)->Caption() == QStringLiteral("订单明细") ? root->FindItem(0)
+                                                                                       : root->FindItem(1);
+        EXPECT_FALSE(AEditor.NodeProcess(detail));
+        AEditor.ActivateNode(*detail);
+        AEditor.findChild<QAbstractButton *>(QStringLiteral("btnOk"))->click();
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(sources, (QStringList{"本表单", "本表单.订单明细", "本表单.收款计划"}));
+    EXPECT_EQ(block.ObjectProcess().SrcObject, "本表单");
+    ASSERT_EQ(block.ObjectProcess().Count(), 1) << block.SaveToJson()->AsJson().toStdString();
+    EXPECT_EQ(block.ObjectProcess().Items(0)->DestObject, "销售订单.订单明细");
+    EXPECT_EQ(block.ObjectProcess().Items(0)->SrcObject, "本表单");
 }
 
 } // namespace bizcodeblocktest
