@@ -22,6 +22,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -81,6 +82,11 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     lblSrcObj = Label(*process, QStringLiteral("选择数据源"));
     cbbSrcObj = Named<QComboBox>(*process, "cbbSrcObj");
     processLayout->addWidget(Row(*process, "pnlSrcObj", {lblSrcObj, cbbSrcObj}));
+    tabAction = Named<QTabBar>(*process, "tabAction");
+    for (int i = 0; i < 3; ++i)
+        tabAction->addTab(QString());
+    tabAction->hide();
+    processLayout->addWidget(tabAction);
     processLayout->addStretch(1);
     lblSrcObj->hide();
     cbbSrcObj->hide();
@@ -174,6 +180,42 @@ void TBizCodeBlockView::SwitchProcess(TOrviObjectProcess &AProcess)
     cbbSrcObj->setCurrentIndex(std::max(index, 0));
     if (index < 0)
         AProcess.SrcObject = cbbSrcObj->currentText();
+    SetActionTabCaptions();
+    tabAction->setVisible(FIsSelfFormDeltaData);
+    const TOrviSelfDataSrcAction actions[] = {sdaNew, sdaModify, sdaDelete};
+    for (int i = 0; i < 3; ++i)
+        tabAction->setTabVisible(i, !FSelfFormDeltaDataLimitActions.Contains(actions[i]));
+    if (!tabAction->isTabVisible(tabAction->currentIndex()))
+        for (int i = 0; i < 3; ++i)
+            if (tabAction->isTabVisible(i)) {
+                tabAction->setCurrentIndex(i);
+                break;
+            }
+}
+
+// A detail source acts on its records, the master on the form.
+void TBizCodeBlockView::SetActionTabCaptions()
+{
+    const TOrviTableMap *source =
+        FSelfTemplate ? FSelfTemplate->FindTableMapByCaption(cbbSrcObj->currentText().section(u'.', 1)) : nullptr;
+    const bool isDetail = cbbSrcObj->currentIndex() > 0 && source && source->FillDirection != lfdNone;
+    const QStringList captions = isDetail ? QStringList{QStringLiteral("新增的记录"), QStringLiteral("更新的记录"),
+                                                        QStringLiteral("删除的记录")}
+                                          : QStringList{QStringLiteral("新建时"), QStringLiteral("更新时"),
+                                                        QStringLiteral("删除时")};
+    for (int i = 0; i < 3; ++i)
+        tabAction->setTabText(i, captions[i]);
+}
+
+TOrviCodeAction *TBizCodeBlockView::CurAction() const
+{
+    if (!FCurProcess)
+        return nullptr;
+    if (!FIsSelfFormDeltaData)
+        return FCurProcess->CodeActionUpdate();
+    TOrviCodeAction *const actions[] = {FCurProcess->CodeActionCreate(), FCurProcess->CodeActionUpdate(),
+                                        FCurProcess->CodeActionDele()};
+    return actions[std::clamp(tabAction->currentIndex(), 0, 2)];
 }
 
 void TBizCodeBlockView::SrcObjectChanged()
@@ -181,6 +223,7 @@ void TBizCodeBlockView::SrcObjectChanged()
     if (IsUpdating() || !FCurProcess)
         return;
     FCurProcess->SrcObject = cbbSrcObj->currentText();
+    SetActionTabCaptions();
 }
 
 void TBizCodeBlockView::showEvent(QShowEvent *AEvent)

@@ -14,10 +14,12 @@
 
 class QComboBox;
 class QLabel;
+class QTabBar;
 class QLineEdit;
 class QTimer;
 class TGxTreeNode;
 class TOrviBizCodeBlock;
+class TOrviCodeAction;
 class TOrviObjectProcess;
 class TOrviTemplateSelectView;
 class TOrviUserTemplateBuffer;
@@ -52,6 +54,9 @@ public:
     // Shows the node's process, giving a node without one a new sub-process.
     void ActivateNode(TGxTreeNode &ANode);
     void SwitchProcess(TOrviObjectProcess &AProcess);
+    // The action of the current tab; always "onUpdate" without the form's delta data.
+    TOrviCodeAction *CurAction() const;
+    QTabBar &ActionTabs() const { return *tabAction; }
 
 protected:
     void showEvent(QShowEvent *AEvent) override;
@@ -68,11 +73,13 @@ private:
     void MatchSubProcesses(TGxTreeNode &ANode, TOrviObjectProcess &AProcess);
     void FillSrcObjects();
     void SrcObjectChanged();
+    void SetActionTabCaptions();
 
     QLineEdit *edtName = nullptr;
     QLineEdit *edtDestObj = nullptr;
     QLabel *lblSrcObj = nullptr;
     QComboBox *cbbSrcObj = nullptr;
+    QTabBar *tabAction = nullptr;
     TOrviObjectProcess *FCurProcess = nullptr;
     TOrviVornGridNaviTreeView *FDestObjTree = nullptr;
     QTimer *FStartTimer = nullptr;

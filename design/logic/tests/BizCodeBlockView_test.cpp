@@ -12,6 +12,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabBar>
 
 namespace bizcodeblocktest {
 
@@ -34,7 +35,8 @@ protected:
         plat::ScreenInfo::Pin(std::nullopt);
         TFormViewsFixture::TearDown();
     }
-    bool Run(TOrviBizCodeBlock &ABlock, const std::function<void(TBizCodeBlockView &)> &AAct)
+    bool Run(TOrviBizCodeBlock &ABlock, const std::function<void(TBizCodeBlockView &)> &AAct,
+             bool IsSelfFormDeltaData = true, TOrviSelfDataSrcActions ALimit = {})
     {
         // The bed's answers (pickers, error views) for everything else.
         Spy.OnView = [AAct, others = Spy.OnView](TApiView &AView) {
@@ -49,6 +51,8 @@ protected:
         args.SelfTemplate = Template.get();
         args.TableSelectView = &FPicker;
         args.CodeBlock = &ABlock;
+        args.IsSelfFormDeltaData = IsSelfFormDeltaData;
+        args.SelfFormDeltaDataLimitActions = ALimit;
         return TBizCodeBlockView::Execute(args);
     }
     static QStringList Captions(TBizCodeBlockView &AEditor)
@@ -211,6 +215,48 @@ TEST_F(TBizCodeBlockViewTest, a_shown_process_takes_its_source_and_a_table_witho
     ASSERT_EQ(block.ObjectProcess().Count(), 1) << block.SaveToJson()->AsJson().toStdString();
     EXPECT_EQ(block.ObjectProcess().Items(0)->DestObject, "销售订单.订单明细");
     EXPECT_EQ(block.ObjectProcess().Items(0)->SrcObject, "本表单");
+}
+
+TEST_F(TBizCodeBlockViewTest, the_action_tabs_follow_the_source_and_the_delta_data_settings)
+{
+    const struct
+    {
+        const char *Name;
+        bool IsDelta;
+        TOrviSelfDataSrcActions Limit;
+        QString Source;
+        QStringList Tabs;
+        QString Action;
+    } cases[] = {
+        {"master", true, {}, "本表单", {"新建时", "更新时", "删除时"}, "onCreate"},
+        {"detail", true, {}, "本表单.订单明细", {"新增的记录", "更新的记录", "删除的记录"}, "onCreate"},
+        {"no delete", true, {sdaDelete}, "本表单", {"新建时", "更新时"}, "onCreate"},
+        {"no delete on a detail", true, {sdaDelete}, "本表单.订单明细", {"新增的记录", "更新的记录"}, "onCreate"},
+        {"no new", true, {sdaNew}, "本表单", {"更新时", "删除时"}, "onUpdate"},
+        {"no delta data", false, {}, "本表单", {}, "onUpdate"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOrviBizEditCodeBlock block;
+        block.ReadFromJson(logicdesigntest::Json(QStringLiteral(
+            R"({"caption": "改订单", "objectProcess": {"destObject": "销售订单", "srcObject": "%1"}})").arg(c.Source)));
+        QStringList tabs;
+        QString action;
+
+        Run(
+            block,
+            [&](TBizCodeBlockView &AEditor) {
+                for (int i = 0; AEditor.ActionTabs().isVisibleTo(&AEditor) && i < AEditor.ActionTabs().count(); ++i)
+                    if (AEditor.ActionTabs().isTabVisible(i))
+                        tabs << AEditor.ActionTabs().tabText(i);
+                action = AEditor.CurAction()->ActionType();
+                AEditor.findChild<QAbstractButton *>(QStringLiteral("btnCancel"))->click();
+            },
+            c.IsDelta, c.Limit);
+
+        EXPECT_EQ(tabs, c.Tabs);
+        EXPECT_EQ(action, c.Action);
+    }
 }
 
 } // namespace bizcodeblocktest
