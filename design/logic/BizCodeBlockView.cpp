@@ -87,6 +87,14 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
         tabAction->addTab(QString());
     tabAction->hide();
     processLayout->addWidget(tabAction);
+    tabCase = Named<QTabBar>(*process, "tabCase");
+    tabCase->hide();
+    processLayout->addWidget(tabCase);
+    connect(tabAction, &QTabBar::currentChanged, this, [this] {
+        if (!IsUpdating())
+            ShowActionCases();
+    });
+    connect(tabCase, &QTabBar::currentChanged, this, [this](int AIndex) { CaseTabChanged(AIndex); });
     processLayout->addStretch(1);
     lblSrcObj->hide();
     cbbSrcObj->hide();
@@ -191,6 +199,36 @@ void TBizCodeBlockView::SwitchProcess(TOrviObjectProcess &AProcess)
                 tabAction->setCurrentIndex(i);
                 break;
             }
+    ShowActionCases();
+}
+
+void TBizCodeBlockView::ShowActionCases()
+{
+    TOrviCodeAction *action = CurAction();
+    if (!action)
+        return;
+    const TOrviUpdateScope<TOrviBaseDlg> update(*this);
+    if (action->Count() == 0)
+        action->AddCase()->Caption = QStringLiteral("情况1");
+    while (tabCase->count() > 0)
+        tabCase->removeTab(0);
+    for (const TOrviCodeCase *codeCase : *action)
+        tabCase->addTab(codeCase->Caption);
+    tabCase->addTab(QStringLiteral("*"));
+    tabCase->setCurrentIndex(0);
+    tabCase->show();
+}
+
+void TBizCodeBlockView::CaseTabChanged(int AIndex)
+{
+    TOrviCodeAction *action = CurAction();
+    if (IsUpdating() || !action || AIndex != tabCase->count() - 1)
+        return;
+    const TOrviUpdateScope<TOrviBaseDlg> update(*this);
+    TOrviCodeCase *codeCase = action->AddCase();
+    codeCase->Caption = QStringLiteral("情况%1").arg(action->Count());
+    tabCase->insertTab(AIndex, codeCase->Caption);
+    tabCase->setCurrentIndex(AIndex);
 }
 
 // A detail source acts on its records, the master on the form.

@@ -57,6 +57,8 @@ public:
     // The action of the current tab; always "onUpdate" without the form's delta data.
     TOrviCodeAction *CurAction() const;
     QTabBar &ActionTabs() const { return *tabAction; }
+    // One tab per case of the current action, then "*", which adds a case.
+    QTabBar &CaseTabs() const { return *tabCase; }
 
 protected:
     void showEvent(QShowEvent *AEvent) override;
@@ -74,12 +76,15 @@ private:
     void FillSrcObjects();
     void SrcObjectChanged();
     void SetActionTabCaptions();
+    void ShowActionCases();
+    void CaseTabChanged(int AIndex);
 
     QLineEdit *edtName = nullptr;
     QLineEdit *edtDestObj = nullptr;
     QLabel *lblSrcObj = nullptr;
     QComboBox *cbbSrcObj = nullptr;
     QTabBar *tabAction = nullptr;
+    QTabBar *tabCase = nullptr;
     TOrviObjectProcess *FCurProcess = nullptr;
     TOrviVornGridNaviTreeView *FDestObjTree = nullptr;
     QTimer *FStartTimer = nullptr;

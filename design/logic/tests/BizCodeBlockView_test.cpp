@@ -259,4 +259,32 @@ TEST_F(TBizCodeBlockViewTest, the_action_tabs_follow_the_source_and_the_delta_da
     }
 }
 
+TEST_F(TBizCodeBlockViewTest, an_empty_action_shows_its_first_case_and_the_star_adds_the_next_before_it)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(
+        QStringLiteral(R"({"caption": "改订单", "objectProcess": {"destObject": "销售订单", "srcObject": "本表单"}})")));
+    QStringList first, second;
+    int current = -1;
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        QTabBar &cases = AEditor.CaseTabs();
+        for (int i = 0; i < cases.count(); ++i)
+            first << cases.tabText(i);
+        cases.setCurrentIndex(cases.count() - 1);
+        for (int i = 0; i < cases.count(); ++i)
+            second << cases.tabText(i);
+        current = cases.currentIndex();
+        AEditor.findChild<QAbstractButton *>(QStringLiteral("btnOk"))->click();
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(first, (QStringList{"情况1", "*"}));
+    EXPECT_EQ(second, (QStringList{"情况1", "情况2", "*"}));
+    EXPECT_EQ(current, 1);
+    const TOrviCodeAction *created = block.ObjectProcess().CodeActionCreate();
+    ASSERT_EQ(created->Count(), 2);
+    EXPECT_EQ(created->Items(1)->Caption, "情况2");
+}
+
 } // namespace bizcodeblocktest
