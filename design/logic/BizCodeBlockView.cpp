@@ -88,8 +88,10 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     tabAction->hide();
     processLayout->addWidget(tabAction);
     tabCase = Named<QTabBar>(*process, "tabCase");
+    tabCase->setMovable(true);
     tabCase->hide();
     processLayout->addWidget(tabCase);
+    connect(tabCase, &QTabBar::tabMoved, this, [this](int AFrom, int ATo) { CaseTabMoved(AFrom, ATo); });
     connect(tabAction, &QTabBar::currentChanged, this, [this] {
         if (!IsUpdating())
             ShowActionCases();
@@ -217,6 +219,21 @@ void TBizCodeBlockView::ShowActionCases()
     tabCase->addTab(QStringLiteral("*"));
     tabCase->setCurrentIndex(0);
     tabCase->show();
+}
+
+// "*" stays last: a move onto it or of it is undone; other moves reorder the cases.
+void TBizCodeBlockView::CaseTabMoved(int AFrom, int ATo)
+{
+    TOrviCodeAction *action = CurAction();
+    if (IsUpdating() || !action)
+        return;
+    const int star = tabCase->count() - 1;
+    if (AFrom == star || ATo == star) {
+        const TOrviUpdateScope<TOrviBaseDlg> update(*this);
+        tabCase->moveTab(ATo, AFrom);
+        return;
+    }
+    action->Move(AFrom, ATo);
 }
 
 void TBizCodeBlockView::CaseTabChanged(int AIndex)

@@ -78,6 +78,7 @@ private:
     void SetActionTabCaptions();
     void ShowActionCases();
     void CaseTabChanged(int AIndex);
+    void CaseTabMoved(int AFrom, int ATo);
 
     QLineEdit *edtName = nullptr;
     QLineEdit *edtDestObj = nullptr;

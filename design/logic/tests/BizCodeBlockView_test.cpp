@@ -287,4 +287,29 @@ TEST_F(TBizCodeBlockViewTest, an_empty_action_shows_its_first_case_and_the_star_
     EXPECT_EQ(created->Items(1)->Caption, "情况2");
 }
 
+TEST_F(TBizCodeBlockViewTest, dragging_a_case_reorders_the_cases_and_a_drag_past_the_star_is_refused)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(QStringLiteral(
+        R"({"caption": "改订单", "objectProcess": {"destObject": "销售订单", "srcObject": "本表单", "actionList": [)"
+        R"({"actionType": "onCreate", "caseList": [{"caption": "甲"}, {"caption": "乙"}]}]}})")));
+    QStringList refused;
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        QTabBar &cases = AEditor.CaseTabs();
+        cases.moveTab(1, 2);
+        for (int i = 0; i < cases.count(); ++i)
+            refused << cases.tabText(i);
+        cases.moveTab(0, 1);
+        AEditor.findChild<QAbstractButton *>(QStringLiteral("btnOk"))->click();
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(refused, (QStringList{"甲", "乙", "*"}));
+    const TOrviCodeAction *created = block.ObjectProcess().CodeActionCreate();
+    ASSERT_EQ(created->Count(), 2);
+    EXPECT_EQ(created->Items(0)->Caption, "乙");
+    EXPECT_EQ(created->Items(1)->Caption, "甲");
+}
+
 } // namespace bizcodeblocktest
