@@ -12,6 +12,7 @@
 #include "OrviUserTemplate.h"
 #include "OrviVornGridNaviTreeView.h"
 #include "ScreenInfo.h"
+#include "StringBoxView.h"
 #include "TableMapPageControls_p.h"
 #include "TableSelectView.h"
 
@@ -21,6 +22,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QVBoxLayout>
@@ -91,6 +93,12 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     tabCase->setMovable(true);
     tabCase->hide();
     processLayout->addWidget(tabCase);
+    tabCase->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tabCase, &QWidget::customContextMenuRequested, this, [this](const QPoint &AAt) {
+        QMenu menu;
+        BuildCaseMenu(menu);
+        menu.exec(tabCase->mapToGlobal(AAt));
+    });
     connect(tabCase, &QTabBar::tabMoved, this, [this](int AFrom, int ATo) { CaseTabMoved(AFrom, ATo); });
     connect(tabAction, &QTabBar::currentChanged, this, [this] {
         if (!IsUpdating())
@@ -234,6 +242,41 @@ void TBizCodeBlockView::CaseTabMoved(int AFrom, int ATo)
         return;
     }
     action->Move(AFrom, ATo);
+}
+
+void TBizCodeBlockView::BuildCaseMenu(QMenu &AMenu)
+{
+    connect(AMenu.addAction(QStringLiteral("重命名Case")), &QAction::triggered, this,
+            [this] { ShowingException([this] { RenameCurCase(); }); });
+    QAction *deletion = AMenu.addAction(QStringLiteral("删除"));
+    deletion->setVisible(CurAction() && CurAction()->Count() > 1);
+    connect(deletion, &QAction::triggered, this, [this] { ShowingException([this] { DeleteCurCase(); }); });
+}
+
+void TBizCodeBlockView::RenameCurCase()
+{
+    TOrviCodeAction *action = CurAction();
+    const int index = tabCase->currentIndex();
+    if (!action || index < 0 || index >= action->Count())
+        return;
+    QString caption = action->Items(index)->Caption;
+    if (!TStringBoxView::Execute(QStringLiteral("情况重命名"), QStringLiteral("请输入新的情况名称"), caption))
+        return;
+    action->Items(index)->Caption = caption;
+    tabCase->setTabText(index, caption);
+}
+
+// Without a question, as the tab menu offers it only beside another case.
+void TBizCodeBlockView::DeleteCurCase()
+{
+    TOrviCodeAction *action = CurAction();
+    const int index = tabCase->currentIndex();
+    if (!action || action->Count() < 2 || index < 0 || index >= action->Count())
+        return;
+    const TOrviUpdateScope<TOrviBaseDlg> update(*this);
+    action->Delete(index);
+    tabCase->removeTab(index);
+    tabCase->setCurrentIndex(0);
 }
 
 void TBizCodeBlockView::CaseTabChanged(int AIndex)

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QTabBar;
 class QLineEdit;
+class QMenu;
 class QTimer;
 class TGxTreeNode;
 class TOrviBizCodeBlock;
@@ -59,6 +60,10 @@ public:
     QTabBar &ActionTabs() const { return *tabAction; }
     // One tab per case of the current action, then "*", which adds a case.
     QTabBar &CaseTabs() const { return *tabCase; }
+    // The case tab menu: "重命名Case", and "删除" with more than one case.
+    void BuildCaseMenu(QMenu &AMenu);
+    void RenameCurCase();
+    void DeleteCurCase();
 
 protected:
     void showEvent(QShowEvent *AEvent) override;

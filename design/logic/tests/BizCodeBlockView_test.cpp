@@ -8,10 +8,14 @@
 #include "OrviTemplateBuffer.h"
 #include "OrviVornGridNaviTreeView.h"
 #include "ScreenInfo.h"
+#include "StringBoxView.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTabBar>
 
 namespace bizcodeblocktest {
@@ -310,6 +314,48 @@ TEST_F(TBizCodeBlockViewTest, dragging_a_case_reorders_the_cases_and_a_drag_past
     ASSERT_EQ(created->Count(), 2);
     EXPECT_EQ(created->Items(0)->Caption, "乙");
     EXPECT_EQ(created->Items(1)->Caption, "甲");
+}
+
+TEST_F(TBizCodeBlockViewTest, the_case_menu_renames_trimmed_and_offers_deletion_beside_another_case_only)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(
+        QStringLiteral(R"({"caption": "改订单", "objectProcess": {"destObject": "销售订单", "srcObject": "本表单"}})")));
+    QStringList alone, shown, after;
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        const auto entries = [&AEditor] {
+            QMenu menu;
+            AEditor.BuildCaseMenu(menu);
+            QStringList result;
+            for (QAction *action : menu.actions())
+                if (action->isVisible())
+                    result << action->text();
+            return result;
+        };
+        alone = entries();
+        Spy.OnView = [&shown](TApiView &AView) {
+            auto &box = dynamic_cast<TStringBoxView &>(AView);
+            shown << AView.windowTitle() + u'|' + box.lblPrompt->text() + u'|' + box.edtValue->text();
+            box.edtValue->setText(QStringLiteral("  首单  "));
+            box.btnOK->click();
+        };
+        AEditor.RenameCurCase();
+        QTabBar &cases = AEditor.CaseTabs();
+        cases.setCurrentIndex(cases.count() - 1);
+        EXPECT_EQ(entries(), (QStringList{"重命名Case", "删除"}));
+        AEditor.DeleteCurCase();
+        for (int i = 0; i < cases.count(); ++i)
+            after << cases.tabText(i);
+        AEditor.findChild<QAbstractButton *>(QStringLiteral("btnOk"))->click();
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(alone, QStringList{"重命名Case"});
+    EXPECT_EQ(shown, QStringList{"情况重命名|请输入新的情况名称|情况1"});
+    EXPECT_EQ(after, (QStringList{"首单", "*"}));
+    ASSERT_EQ(block.ObjectProcess().CodeActionCreate()->Count(), 1);
+    EXPECT_EQ(block.ObjectProcess().CodeActionCreate()->Items(0)->Caption, "首单");
 }
 
 } // namespace bizcodeblocktest
