@@ -43,10 +43,10 @@ protected:
              bool IsSelfFormDeltaData = true, TOrviSelfDataSrcActions ALimit = {})
     {
         // The bed's answers (pickers, error views) for everything else.
-        Spy.OnView = [AAct, others = Spy.OnView](TApiView &AView) {
+        Spy.OnView = [this, AAct, others = Spy.OnView](TApiView &AView) {
             auto *editor = dynamic_cast<TBizCodeBlockView *>(&AView);
             if (!editor)
-                return others(AView);
+                return OnInnerView ? OnInnerView(AView) : others(AView);
             QMetaObject::invokeMethod(&editor->StartTimer(), "timeout", Qt::DirectConnection);
             AAct(*editor);
         };
@@ -70,6 +70,8 @@ protected:
     }
     QString LastShown() const { return Spy.Shown.isEmpty() ? QString() : Spy.Shown.back(); }
 
+    // Answers the views the editor opens, in place of the bed's answers.
+    std::function<void(TApiView &)> OnInnerView;
     TTableSelectView FPicker;
     std::unique_ptr<TOrviUserTemplateBuffer> FBuffer;
 };
@@ -334,7 +336,7 @@ TEST_F(TBizCodeBlockViewTest, the_case_menu_renames_trimmed_and_offers_deletion_
             return result;
         };
         alone = entries();
-        Spy.OnView = [&shown](TApiView &AView) {
+        OnInnerView = [&shown](TApiView &AView) {
             auto &box = dynamic_cast<TStringBoxView &>(AView);
             shown << AView.windowTitle() + u'|' + box.lblPrompt->text() + u'|' + box.edtValue->text();
             box.edtValue->setText(QStringLiteral("  首单  "));
