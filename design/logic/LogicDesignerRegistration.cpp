@@ -1,5 +1,6 @@
 #include "LogicDesignerRegistration.h"
 
+#include "BizFormulaManageView.h"
 #include "ClientEventToolBtnView.h"
 #include "ClientFormulaManageView.h"
 #include "ClipboardDefineView.h"
@@ -222,5 +223,6 @@ void RegisterLogicDesigner()
         RegisterFormCtrlDefineViews(TOrviFormCtrlDefineRegister::Instance());
         TOrviTemplateDesignerHooks::ClientFormulaEditor = &TClientFormulaManageView::Execute;
         TOrviDataSpecFormulaView::Maker = &TClientFormulaManageView::MakeEmbedded;
+        TOrviTemplateDesignerHooks::BizFormulaManager = &TBizFormulaManageView::ExecuteForTemplate;
     });
 }
