@@ -1,0 +1,197 @@
+// The shape form designer opened from the local platform server's designer
+// page: new and system templates, the palette and control tree, the checks
+// before a save and the posted style file.
+#include "ShapeFormDesignView.h"
+
+#include "../../../design/template/tests/DesignerTestBed.h"
+#include "../../../net/views/tests/ShapeFormTestParts.h"
+#include "OrviDrawPanel.h"
+#include "OrviControlIntfs.h"
+#include "OrviImage.h"
+#include "OrviPtysRegister.h"
+#include "OrviShapeControl.h"
+
+#include <QtTest/QTest>
+
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const ShapeTemplateExtra = R"({"templateCode":"TX","initValueList":{"catalogCaption":"销售","catalogId":"12"},
+    "tableMapList":[{"name":"tableDefine0","tableCaption":"主表","fillDirection":0,"fieldMapList":[
+        {"caption":"编号","name":"f1","type":0,"col":1,"row":1}]}]})";
+
+class TShapeFormDesignViewTest : public designtemplatetest::TDesignerTestBed
+{
+protected:
+    void SetUp() override
+    {
+        netviewstest::RegisterShapeFormLibraries();
+        TDesignerTestBed::SetUp();
+        RegisterShapeFormDesignView();
+    }
+
+    std::unique_ptr<TShapeFormDesignView> OpenNew(const QString &AName, const QString &ACaption = QString())
+    {
+        QString extra = QString::fromUtf8(ShapeTemplateExtra);
+        if (!ACaption.isEmpty())
+            extra.replace(QStringLiteral(R"("templateCode")"), QStringLiteral(R"("caption":"%1","templateCode")").arg(ACaption));
+        const QString path = QStringLiteral("/design/") + QString::fromLatin1(QUrl::toPercentEncoding(AName)) + u'?' +
+                             Param(QStringLiteral("type"), TShapeFormDesignView::ContentType()) +
+                             QStringLiteral("&new=1&") + Param(QStringLiteral("extra"), extra);
+        auto view = Open<TShapeFormDesignView>(path);
+        EXPECT_EQ(OpenErrorText(), QStringLiteral("(opened)"));
+        FServer.Reset();
+        return view;
+    }
+    static QStringList TreeTexts(const QTreeWidget &ATree)
+    {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(&ATree)); *it; ++it)
+            texts << (*it)->text(0);
+        return texts;
+    }
+    static bool IsVisible(const TShapeFormDesignView &AView, const QString &ACaption)
+    {
+        for (QAction *action : AView.ToolBar()->actions()) {
+            QWidget *widget = AView.ToolBar()->widgetForAction(action);
+            const QString text = widget ? static_cast<QToolButton *>(widget)->text() : action->text();
+            if (text == ACaption)
+                return action->isVisible();
+        }
+        ADD_FAILURE() << ACaption.toStdString();
+        return false;
+    }
+    static QString PostedStylePart(const plat::JsonPtr &ARequest)
+    {
+        for (const plat::JsonPtr &part : ARequest->Get(QStringLiteral("parts"))->Elements())
+            if (part->GetString(QStringLiteral("name")) == u"file")
+                return part->GetString(QStringLiteral("filename")) + u'|' + part->GetString(QStringLiteral("type"));
+        return QString();
+    }
+};
+
+TEST_F(TShapeFormDesignViewTest, a_new_ordinary_template_opens_as_an_empty_unchanged_form_named_after_it)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"), QStringLiteral("图形新单据"));
+
+    OrviShapeControl::TOrviShapeControl *scene = view->DrawPanel()->ShapeControl();
+    EXPECT_EQ(scene->FormClass(), QStringLiteral("图形新单"));
+    EXPECT_EQ(scene->Caption(), QStringLiteral("图形新单据"));
+    EXPECT_EQ(TreeTexts(*view->ControlTree()), QStringList{QStringLiteral("图形新单据")});
+    EXPECT_FALSE(view->GetIsChanged());
+    EXPECT_TRUE(IsVisible(*view, QStringLiteral("模板信息")));
+    EXPECT_FALSE(IsVisible(*view, QStringLiteral("还原配置")));
+    EXPECT_FALSE(IsVisible(*view, QStringLiteral("调试")));
+}
+
+TEST_F(TShapeFormDesignViewTest, login_without_a_style_file_opens_the_built_in_login_page)
+{
+    const auto view = OpenNew(QStringLiteral("login"));
+
+    EXPECT_TRUE(view->ShapeDesign().GetShape(QStringLiteral("passwordBox")));
+    EXPECT_GT(view->ControlTree()->topLevelItem(0)->childCount(), 0);
+    EXPECT_FALSE(view->GetIsChanged());
+    EXPECT_TRUE(IsVisible(*view, QStringLiteral("还原配置")));
+    EXPECT_FALSE(IsVisible(*view, QStringLiteral("模板信息")));
+    EXPECT_FALSE(IsVisible(*view, QStringLiteral("调试")));
+}
+
+TEST_F(TShapeFormDesignViewTest, the_palette_offers_the_thirteen_control_classes_in_registration_order)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"));
+
+    QStringList registered;
+    TOrviPtyEditorsRegister::EditorsManager()->EnumClasses([&registered](TOrviClassInfo *AInfo) {
+        const TGxShapeClass *shapeClass = AInfo->ShapeClass()->ShapeClass;
+        if (shapeClass && TOrviShapePersistor::GetShapeRegisterId(shapeClass) >= 0)
+            registered.prepend(AInfo->Describe());
+    });
+
+    QStringList offered;
+    QSet<int> indexes;
+    for (int i = 0; i < view->Palette()->topLevelItemCount(); ++i) {
+        offered << view->Palette()->topLevelItem(i)->text(0);
+        indexes << view->Palette()->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    }
+    EXPECT_EQ(offered, registered);
+    EXPECT_EQ(indexes.size(), TOrviShapePersistor::PaletteCount());
+    EXPECT_FALSE(offered.contains(TOrviPtyEditorsRegister::EditorsManager()->GetRegClassCaption(
+        &OrviControlPropertyClass<TOrviImage>())));
+}
+
+TEST_F(TShapeFormDesignViewTest, a_palette_double_click_adds_the_control_and_selects_its_node)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"));
+    QTreeWidgetItem *label = view->Palette()->topLevelItem(6);
+
+    Q_EMIT view->Palette()->itemDoubleClicked(label, 0);
+
+    ASSERT_NE(view->SelectShape(), nullptr);
+    EXPECT_EQ(view->SelectShape()->GetCtrlClassName(), QStringLiteral("OrviLabel"));
+    EXPECT_EQ(view->ControlTree()->currentItem()->text(0), view->SelectShape()->GetName());
+    EXPECT_EQ(view->ControlTree()->topLevelItem(0)->childCount(), 1);
+    EXPECT_TRUE(view->GetIsChanged());
+}
+
+TEST_F(TShapeFormDesignViewTest, delete_in_the_tree_removes_the_control_but_never_the_root)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"));
+    view->AddPaletteControl(0);
+    QTest::keyClick(view->ControlTree(), Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_EQ(view->ControlTree()->topLevelItem(0)->childCount(), 1);
+
+    QTest::keyClick(view->ControlTree(), Qt::Key_Delete);
+
+    EXPECT_EQ(view->ControlTree()->topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(view->SelectShape(), nullptr);
+    view->DeleteSelectedNode();
+    EXPECT_EQ(TreeTexts(*view->ControlTree()).size(), 1);
+}
+
+TEST_F(TShapeFormDesignViewTest, saving_posts_the_document_as_the_style_file_and_captions_the_form)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"), QStringLiteral("别名"));
+    view->AddPaletteControl(6);
+
+    ASSERT_TRUE(view->Save());
+
+    ASSERT_EQ(Posts().size(), 1);
+    EXPECT_EQ(PostedStylePart(Posts()[0]), QStringLiteral("图形新单.xml|application/x-orvi-style-shapeform+json"));
+    EXPECT_EQ(view->DrawPanel()->ShapeControl()->Caption(), QStringLiteral("图形新单"));
+    EXPECT_EQ(view->TemplateForm()->FormViewClassID, QStringLiteral("shapeFormView"));
+    EXPECT_EQ(view->TemplateForm()->CreatorViewClassId(), QStringLiteral("shapeFormDesignView"));
+    EXPECT_FALSE(view->GetIsChanged());
+    EXPECT_TRUE(IsVisible(*view, QStringLiteral("调试")));
+}
+
+TEST_F(TShapeFormDesignViewTest, a_login_page_without_its_password_box_is_not_saved)
+{
+    const auto view = OpenNew(QStringLiteral("login"));
+    view->ShapeDesign().GetShape(QStringLiteral("passwordBox"))->SetVisible(false);
+
+    EXPECT_FALSE(view->Save());
+
+    EXPECT_TRUE(Posts().isEmpty());
+    EXPECT_TRUE(WasShown(QStringLiteral("[密码输入框]错误！")));
+}
+
+TEST_F(TShapeFormDesignViewTest, component_ids_and_names_round_trip)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"));
+    const QString name = view->AddPaletteControl(0)->GetName();
+
+    const QString id = view->GetComponentIDByName(name);
+
+    EXPECT_EQ(view->GetComponentNameByID(id), name);
+    EXPECT_EQ(view->GetComponentIDByName(name), id);
+    EXPECT_EQ(view->GetComponentNameByID(QStringLiteral("999")), QString());
+    EXPECT_EQ(TOrviShapePersistor::GetEventImageIndex(QStringLiteral("onClick")), 31);
+    EXPECT_EQ(TOrviShapePersistor::GetEventImageIndex(QStringLiteral("onclick")), 124);
+}
+
+} // namespace
