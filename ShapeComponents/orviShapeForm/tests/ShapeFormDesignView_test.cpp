@@ -58,8 +58,8 @@ protected:
     static bool IsVisible(const TShapeFormDesignView &AView, const QString &ACaption)
     {
         for (QAction *action : AView.ToolBar()->actions()) {
-            QWidget *widget = AView.ToolBar()->widgetForAction(action);
-            const QString text = widget ? static_cast<QToolButton *>(widget)->text() : action->text();
+            auto *button = qobject_cast<QToolButton *>(AView.ToolBar()->widgetForAction(action));
+            const QString text = button ? button->text() : action->text();
             if (text == ACaption)
                 return action->isVisible();
         }
