@@ -10,6 +10,9 @@
 #include "OrviImage.h"
 #include "OrviPtysRegister.h"
 #include "OrviShapeControl.h"
+#include "OrviShapeFormClientEventAnalyser.h"
+#include "OrviShapeFormView.h"
+#include "OrviShapeManager.h"
 
 #include <QtTest/QTest>
 
@@ -33,6 +36,11 @@ protected:
         netviewstest::RegisterShapeFormLibraries();
         TDesignerTestBed::SetUp();
         RegisterShapeFormDesignView();
+    }
+    void TearDown() override
+    {
+        TOrviBaseShapeFormView::SetEventAnalyserMaker({});
+        TDesignerTestBed::TearDown();
     }
 
     std::unique_ptr<TShapeFormDesignView> OpenNew(const QString &AName, const QString &ACaption = QString())
@@ -192,6 +200,26 @@ TEST_F(TShapeFormDesignViewTest, component_ids_and_names_round_trip)
     EXPECT_EQ(view->GetComponentNameByID(QStringLiteral("999")), QString());
     EXPECT_EQ(TOrviShapePersistor::GetEventImageIndex(QStringLiteral("onClick")), 31);
     EXPECT_EQ(TOrviShapePersistor::GetEventImageIndex(QStringLiteral("onclick")), 124);
+}
+
+TEST_F(TShapeFormDesignViewTest, a_label_added_to_the_demo_order_shows_in_its_stored_forms)
+{
+    RegisterShapeFormView();
+    TOrviBaseShapeFormView::SetEventAnalyserMaker(&TOrviShapeFormClientEventAnalyser::Make);
+    const auto view = Open<TShapeFormDesignView>(QStringLiteral("/app/图形订单/design"));
+    ASSERT_EQ(OpenErrorText(), QStringLiteral("(opened)"));
+    ASSERT_TRUE(view->ShapeDesign().GetShape(QStringLiteral("btnAudit")));
+    EXPECT_FALSE(view->GetIsChanged());
+    const QString label = view->AddPaletteControl(6)->GetName();
+
+    ASSERT_TRUE(view->Save());
+
+    const QString form = FServer.Get(QStringLiteral("/_test/shapeforms"))->Get(QStringLiteral("forms"))->Get(
+        QStringLiteral("图形订单"))->At(0)->AsString();
+    const auto shown = Open<TOrviShapeFormView>(QStringLiteral("/app/图形订单/") + form);
+    ASSERT_EQ(OpenErrorText(), QStringLiteral("(opened)"));
+    EXPECT_TRUE(shown->ShapeRoot().FindByName(label));
+    EXPECT_TRUE(shown->ShapeRoot().FindByName(QStringLiteral("btnAudit")));
 }
 
 } // namespace
