@@ -35,6 +35,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
+#include <QtGui/QDropEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
@@ -348,6 +349,8 @@ void TShapeFormDesignView::CreateSidePanel()
     FControlTree->setObjectName(QStringLiteral("TreeView1"));
     FControlTree->setHeaderHidden(true);
     FControlTree->installEventFilter(this);
+    FControlTree->setDragDropMode(QAbstractItemView::InternalMove);
+    FControlTree->viewport()->installEventFilter(this);
     FGridProperty = new TVornTreeGrid(side);
     FGridProperty->setObjectName(QStringLiteral("gridProperty"));
     FGridProperty->SetColCount(3);
@@ -574,13 +577,50 @@ IOrviUIControl *TShapeFormDesignView::AddPaletteControl(int APaletteIndex)
 
 void TShapeFormDesignView::DeleteSelectedNode()
 {
-    QTreeWidgetItem *node = FControlTree->currentItem();
-    if (auto *shape = node ? static_cast<IShape *>(node->data(0, ControlDataRole).value<void *>()) : nullptr)
-        shape->Delete();
+    if (IOrviUIControl *control = NodeControl(FControlTree->currentItem()))
+        control->Delete();
+}
+
+IOrviUIControl *TShapeFormDesignView::NodeControl(QTreeWidgetItem *ANode)
+{
+    return ANode ? dynamic_cast<IOrviUIControl *>(static_cast<IShape *>(ANode->data(0, ControlDataRole).value<void *>()))
+                 : nullptr;
+}
+
+bool TShapeFormDesignView::CanDropNode(QTreeWidgetItem *ATarget) const
+{
+    QTreeWidgetItem *selected = FControlTree->currentItem();
+    if (!ATarget || !NodeControl(selected) || ATarget == selected)
+        return false;
+    IOrviUIControl *target = NodeControl(ATarget);
+    return ATarget == FindControlNode(nullptr) || (target && target->IsContainer());
+}
+
+void TShapeFormDesignView::DropNode(QTreeWidgetItem *ATarget)
+{
+    if (!CanDropNode(ATarget))
+        return;
+    IOrviUIControl *control = NodeControl(FControlTree->currentItem());
+    IOrviUIControl *target = NodeControl(ATarget);
+    control->SetParent(target ? static_cast<IShape *>(target) : FDrawPanel->ShapeManager().get());
+    BuildControlTree();
+    SelectControl(control);
 }
 
 bool TShapeFormDesignView::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
+    if (AWatched == FControlTree->viewport() &&
+        (AEvent->type() == QEvent::DragMove || AEvent->type() == QEvent::Drop)) {
+        auto *drag = static_cast<QDropEvent *>(AEvent);
+        QTreeWidgetItem *target = FControlTree->itemAt(drag->position().toPoint());
+        const bool isAccepted = drag->source() == FControlTree && CanDropNode(target);
+        drag->setAccepted(isAccepted);
+        if (isAccepted && AEvent->type() == QEvent::Drop) {
+            drag->setDropAction(Qt::IgnoreAction);
+            RunGuarded([this, target] { DropNode(target); });
+        }
+        return true;
+    }
     if (AWatched == FControlTree && AEvent->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(AEvent);
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier)
@@ -688,6 +728,7 @@ void TShapeFormDesignView::UpdateAfterSave()
     scene->SetFormClass(name);
     scene->SetCaption(name);
     FStyleData = FDesign->AsJson();
+    FIsSaved = true;
     UpdateCaption(QStringLiteral("模板定义:") + name);
     FDesign->AttachTemplate(TemplateForm());
     FDebugAction->setVisible(true);
@@ -701,6 +742,8 @@ void TShapeFormDesignView::UpdateTemplateView()
     FRebackAction->setVisible(isSystem);
     FTemplateInfoAction->setVisible(!isSystem);
     FDebugAction->setVisible(!TemplateForm()->IsNew() && !isSystem);
+    if (!FIsSaved)
+        UpdateCaption(QStringLiteral("页面设计"));
 }
 
 // ---- commands

@@ -93,6 +93,10 @@ public:
     IOrviUIControl *AddPaletteControl(int APaletteIndex);
     // The tree's Delete: the selected node's control, never the root.
     void DeleteSelectedNode();
+    // A tree node dragged onto ATarget: the selected node's control goes
+    // under the root or a container, never under itself.
+    bool CanDropNode(QTreeWidgetItem *ATarget) const;
+    void DropNode(QTreeWidgetItem *ATarget);
     // "还原配置" and "导入样式".
     void RestoreConfig();
     void ImportStyle(const QString &AFileName);
@@ -130,6 +134,7 @@ private:
     void SelectControl(IOrviUIControl *AControl);
     void RefreshNodeText(IOrviUIControl *AControl);
     QTreeWidgetItem *FindControlNode(IOrviUIControl *AData) const;
+    static IOrviUIControl *NodeControl(QTreeWidgetItem *ANode);
     void DoSelectChange(GxNewShapeIntfs::IShape *AShape);
     void DoShapeDeleted(GxNewShapeIntfs::IShape *AShape);
     QString CheckSystemTemplate();
@@ -143,6 +148,8 @@ private:
     std::unique_ptr<TOrviShapePersistor> FDesign;
     IOrviUIControl *FSelectShape = nullptr;
     QString FStyleData;
+    // Captioned "页面设计" until the first save.
+    bool FIsSaved = false;
     std::unique_ptr<TOrviCtrlEditor> FCtrlEditor;
     std::vector<std::unique_ptr<TOrviTempTableMap>> FComponentBizClassList;
     // The controls that got a component ID, held so that an ID never names

@@ -16,6 +16,8 @@
 
 #include <QtTest/QTest>
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
@@ -200,6 +202,77 @@ TEST_F(TShapeFormDesignViewTest, component_ids_and_names_round_trip)
     EXPECT_EQ(view->GetComponentNameByID(QStringLiteral("999")), QString());
     EXPECT_EQ(TOrviShapePersistor::GetEventImageIndex(QStringLiteral("onClick")), 31);
     EXPECT_EQ(TOrviShapePersistor::GetEventImageIndex(QStringLiteral("onclick")), 124);
+}
+
+TEST_F(TShapeFormDesignViewTest, a_tree_node_moves_under_the_root_or_a_panel_but_not_a_label_or_itself)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"));
+    IOrviUIControl *label = view->AddPaletteControl(6);
+    IOrviUIControl *panel = view->AddPaletteControl(10);
+    IOrviUIControl *edit = view->AddPaletteControl(0);
+    const auto node = [&view](IOrviUIControl *AControl) {
+        for (QTreeWidgetItemIterator it(view->ControlTree()); *it; ++it)
+            if ((*it)->text(0) == AControl->GetName())
+                return *it;
+        return static_cast<QTreeWidgetItem *>(nullptr);
+    };
+    QTreeWidgetItem *root = view->ControlTree()->topLevelItem(0);
+
+    EXPECT_FALSE(view->CanDropNode(node(label)));
+    EXPECT_FALSE(view->CanDropNode(node(edit)));
+    EXPECT_TRUE(view->CanDropNode(root));
+    ASSERT_TRUE(view->CanDropNode(node(panel)));
+    view->DropNode(node(panel));
+
+    EXPECT_TRUE(edit->GetParent()->IsSame(panel));
+    EXPECT_EQ(node(edit)->parent(), node(panel));
+    EXPECT_EQ(view->SelectShape(), edit);
+    view->DropNode(root);
+    EXPECT_EQ(node(edit)->parent(), root);
+}
+
+TEST_F(TShapeFormDesignViewTest, the_page_is_captioned_page_design_until_its_first_save)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"));
+    EXPECT_EQ(view->GetCaption(), QStringLiteral("页面设计"));
+
+    ASSERT_TRUE(view->Save());
+
+    EXPECT_EQ(view->GetCaption(), QStringLiteral("模板定义:图形新单"));
+}
+
+TEST_F(TShapeFormDesignViewTest, importing_anything_but_a_json_style_file_keeps_the_document)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"));
+    view->AddPaletteControl(6);
+    const QString document = view->ShapeDesign().AsJson();
+    QTemporaryDir folder;
+    QFile text(folder.filePath(QStringLiteral("bad.style")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not json");
+    text.close();
+
+    for (const QString &path : {text.fileName(), folder.path(), folder.filePath(QStringLiteral("missing.style"))}) {
+        SCOPED_TRACE(path.toStdString());
+        view->ImportStyle(path);
+
+        EXPECT_EQ(view->ShapeDesign().AsJson(), document);
+        EXPECT_FALSE(view->GetIsChanged());
+        EXPECT_EQ(view->ControlTree()->topLevelItem(0)->childCount(), 1);
+    }
+}
+
+TEST_F(TShapeFormDesignViewTest, restoring_the_login_page_brings_back_the_built_in_document)
+{
+    const auto view = OpenNew(QStringLiteral("login"));
+    const QString builtIn = view->ShapeDesign().AsJson();
+    view->ShapeDesign().GetShape(QStringLiteral("passwordBox"))->Delete();
+    ASSERT_TRUE(view->GetIsChanged());
+
+    view->RestoreConfig();
+
+    EXPECT_EQ(view->ShapeDesign().AsJson(), builtIn);
+    EXPECT_TRUE(view->ShapeDesign().GetShape(QStringLiteral("passwordBox")));
 }
 
 TEST_F(TShapeFormDesignViewTest, a_label_added_to_the_demo_order_shows_in_its_stored_forms)
