@@ -14,6 +14,7 @@
 #include "OrviException.h"
 #include "OrviFieldMap.h"
 #include "OrviFoldButton.h"
+#include "OrviHelpSite.h"
 #include "OrviHotControl.h"
 #include "OrviHotLabel.h"
 #include "OrviImageSpirit.h"
@@ -332,6 +333,32 @@ void TShapeFormDesignView::CreateToolBar()
     });
     style->setMenu(styleMenu);
     FToolBar->addWidget(style);
+    CreateHelpMenu();
+}
+
+void TShapeFormDesignView::CreateHelpMenu()
+{
+    auto *help = new QToolButton(FToolBar);
+    help->setText(QStringLiteral("帮助"));
+    help->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(help);
+    const std::pair<const char *, const char16_t *> captions[] = {
+        {"btnEdu", u"视频教程"}, {"btnWiki", u"帮助文档"}, {"btnBBS", u"我要提问"}};
+    for (const auto &[name, caption] : captions)
+        for (const auto &[itemName, page] : OrviHelpSite::HelpItems)
+            if (qstrcmp(itemName, name) == 0) {
+                QAction *item = menu->addAction(QString::fromUtf16(caption));
+                item->setObjectName(QString::fromLatin1(name));
+                connect(item, &QAction::triggered, this,
+                        [this, page = page] { OrviHelpSite::OpenHelpPage(GetPageService(), page); });
+            }
+    connect(menu, &QMenu::aboutToShow, this, [menu] {
+        const bool hasSite = !OrviHelpSite::HelpSiteURL().isEmpty();
+        for (QAction *item : menu->actions())
+            item->setEnabled(hasSite);
+    });
+    help->setMenu(menu);
+    FToolBar->addWidget(help);
 }
 
 QWidget *TShapeFormDesignView::GetMainToolBarCtrl()

@@ -121,6 +121,7 @@ protected:
 
 private:
     void CreateToolBar();
+    void CreateHelpMenu();
     void CreateSidePanel();
     void FillPalette();
     void BindPanelEvents();
