@@ -130,7 +130,7 @@ bool IsLoginControlPlaced(IOrviUIControl *AControl, const QRect &AContent)
     const TOrviPoint position = AControl->GetPosition();
     const int x = qRound(position.X) + width / 2;
     const int y = qRound(position.Y) + height / 2;
-    return AContent.left() <= x && x < AContent.right() && AContent.top() <= y && y < AContent.bottom();
+    return AContent.contains(x, y);
 }
 
 } // namespace
@@ -670,21 +670,11 @@ void TShapeFormDesignView::StopFormEdit()
         FDrawPanel->setFocus();
 }
 
-TOrviTemplateInfoParam TShapeFormDesignView::TemplateInfoParam()
-{
-    TOrviTemplateInfoParam param;
-    param.CatalogTableMap = &GetCatalogTreeTable();
-    InitDataSpecHelper();
-    param.DataSpecHelper = DataSpecHelper();
-    param.Template = TemplateForm();
-    param.BizPageService = CreateBizPageService();
-    return param;
-}
-
 QString TShapeFormDesignView::CheckSystemTemplate()
 {
     const QSize size = FDrawPanel->ShapeControl()->CententSize();
-    const QRect content(QPoint(5, 5), QPoint(size.width() - 5 - 1, size.height() - 5 - 1));
+    // Left and top inside, right and bottom (W - 5, H - 5) outside.
+    const QRect content(QPoint(5, 5), QPoint(size.width() - 6, size.height() - 6));
     if (size.width() - 5 < 100 || size.height() - 5 < 100)
         return QStringLiteral("界面太小将可能影响界面操作");
     if (TemplateForm()->GetName() != u"login")

@@ -24,7 +24,6 @@ class TOrviTempTableMap;
 class TVornTreeGrid;
 class IOrviUIControl;
 struct TGxShapeClass;
-struct TOrviTemplateInfoParam;
 
 // The designer's document around its draw panel: JSON in and out, style
 // files, the palette of control classes, and the reference properties.
@@ -139,7 +138,6 @@ private:
     void DoSelectChange(GxNewShapeIntfs::IShape *AShape);
     void DoShapeDeleted(GxNewShapeIntfs::IShape *AShape);
     QString CheckSystemTemplate();
-    TOrviTemplateInfoParam TemplateInfoParam();
     void EditTemplateInfo(int ATag);
     void EditClientFormula();
     void RunGuarded(const std::function<void()> &AHandler);
