@@ -179,6 +179,25 @@ TEST_F(TShapeFormDesignViewTest, saving_posts_the_document_as_the_style_file_and
     EXPECT_TRUE(IsVisible(*view, QStringLiteral("调试")));
 }
 
+TEST_F(TShapeFormDesignViewTest, a_style_file_of_ten_mebibytes_saves_and_one_byte_more_does_not)
+{
+    constexpr qsizetype Limit = 10485760;
+    const auto view = OpenNew(QStringLiteral("图形新单"));
+    IOrviUIControl *label = view->AddPaletteControl(6);
+    label->SetCaption(QStringLiteral("x"));
+    const qsizetype base = view->ShapeDesign().AsJson().toUtf8().size() - 1;
+
+    label->SetCaption(QString(Limit - base + 1, u'x'));
+    EXPECT_FALSE(view->Save());
+    EXPECT_TRUE(Posts().isEmpty());
+    EXPECT_TRUE(WasShown(QStringLiteral("当前样式文件已经超过10M, 会导致数据库备份不了!")));
+
+    label->SetCaption(QString(Limit - base, u'x'));
+    ASSERT_EQ(view->ShapeDesign().AsJson().toUtf8().size(), Limit);
+    EXPECT_TRUE(view->Save());
+    EXPECT_EQ(Posts().size(), 1);
+}
+
 TEST_F(TShapeFormDesignViewTest, a_login_page_without_its_password_box_is_not_saved)
 {
     const auto view = OpenNew(QStringLiteral("login"));
