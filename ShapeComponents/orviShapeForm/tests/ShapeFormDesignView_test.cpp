@@ -13,6 +13,9 @@
 #include "OrviShapeFormClientEventAnalyser.h"
 #include "OrviShapeFormView.h"
 #include "OrviShapeManager.h"
+#include "OrviTableMap.h"
+#include "OrviTemplate.h"
+#include "OrviUserTemplate.h"
 
 #include <QtTest/QTest>
 
@@ -196,6 +199,30 @@ TEST_F(TShapeFormDesignViewTest, a_style_file_of_ten_mebibytes_saves_and_one_byt
     ASSERT_EQ(view->ShapeDesign().AsJson().toUtf8().size(), Limit);
     EXPECT_TRUE(view->Save());
     EXPECT_EQ(Posts().size(), 1);
+}
+
+TEST_F(TShapeFormDesignViewTest, a_deleted_list_box_takes_its_table_along_and_references_save_as_texts)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"));
+    TOrviTableMapManager &tables = view->TemplateForm()->TableMaps();
+    std::unique_ptr<TOrviTableMap> created = tables.CreateTableMap();
+    TOrviTableMap *detail = created.get();
+    tables.Insert(tables.Count(), std::move(created));
+    IOrviUIControl *listBox = view->AddPaletteControl(12);
+    IOrviUIControl *label = view->AddPaletteControl(6);
+    listBox->SetVCLObject(QStringLiteral("数据表"), detail);
+    label->SetVCLObject(QStringLiteral("数据表"), detail);
+    const int count = tables.Count();
+
+    view->ShapeDesign().DetachTemplate();
+    EXPECT_EQ(listBox->GetPropertyValue(QStringLiteral("数据表")).ToText(), detail->GetName());
+    label->SetVCLObject(QStringLiteral("数据表"), nullptr);
+    label->Delete();
+    EXPECT_EQ(tables.Count(), count);
+    listBox->Delete();
+
+    EXPECT_EQ(tables.Count(), count - 1);
+    EXPECT_EQ(view->ControlTree()->topLevelItem(0)->childCount(), 0);
 }
 
 TEST_F(TShapeFormDesignViewTest, a_login_page_without_its_password_box_is_not_saved)
