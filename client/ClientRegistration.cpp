@@ -39,6 +39,7 @@
 #include "OrviSeriesRegiester.h"
 #include "OrviShapeFormClientEventAnalyser.h"
 #include "OrviShapeFormView.h"
+#include "ShapeFormDesignView.h"
 #include "OrviServerUrlSetView.h"
 #include "OrviSheetInfo.h"
 #include "OrviSingleBizObjectSet.h"
@@ -92,6 +93,7 @@ void RegisterClientLibrary()
     RegisterFileFormView();
     RegisterFileListView();
     RegisterShapeFormView();
+    RegisterShapeFormDesignView();
     RegisterUserFormView();
     RegisterGridDockSheetUnitView();
     RegisterCallCenterToolBarView();

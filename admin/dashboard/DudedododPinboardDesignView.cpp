@@ -95,17 +95,6 @@ void TDudedododPinboardDesignView::FixupTemplate()
     templ.IsNonpersistent = true;
 }
 
-TOrviTemplateInfoParam TDudedododPinboardDesignView::TemplateInfoParam()
-{
-    TOrviTemplateInfoParam param;
-    param.CatalogTableMap = &GetCatalogTreeTable();
-    InitDataSpecHelper();
-    param.DataSpecHelper = DataSpecHelper();
-    param.Template = TemplateForm();
-    param.BizPageService = CreateBizPageService();
-    return param;
-}
-
 void TDudedododPinboardDesignView::UpdateTemplateView()
 {
     UpdateCaption(QStringLiteral("Dudedodod看板设计器"));

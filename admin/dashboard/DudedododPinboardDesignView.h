@@ -16,7 +16,6 @@ class QAction;
 class QToolBar;
 class TOrviCookies;
 class TWkeWebbrowser;
-struct TOrviTemplateInfoParam;
 
 class TDudedododPinboardDesignView : public TOrviFormTemplateDesignerView
 {
@@ -47,7 +46,6 @@ protected:
 private:
     void CreateToolBar();
     void BindWebEvents();
-    TOrviTemplateInfoParam TemplateInfoParam();
     void NavigatePinboard();
 
     QToolBar *FToolBar = nullptr;

@@ -161,6 +161,9 @@ QStringList CheckedProgramStart()
           "the call centre's service view");
     check(TOrviContentTypeMapViewRegister::FindViewClass(QStringLiteral("application/x-orvi-folderform+json")) != nullptr,
           "the folder property dialog");
+    check(TOrviContentTypeMapViewRegister::FindViewClass(QStringLiteral("application/x-orvi-design-shapeform+json")) !=
+              nullptr,
+          "the shape form designer");
     check(FindCellClass(QStringLiteral("TGxAttachmentCell")) == &TGxAttachmentCell::Class(), "attachment cells");
     check(FindCellClass(QStringLiteral("TGxPivotTreeLabelCell")) == &TGxPivotTreeLabelCell::Class(),
           "pivot tree label cells");

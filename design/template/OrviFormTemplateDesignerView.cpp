@@ -1,5 +1,7 @@
 #include "OrviFormTemplateDesignerView.h"
 
+#include "UserTemplateInfoView.h"
+
 #include "OrviBizViewBroadcastMsg.h"
 #include "OrviBizViewUrl.h"
 #include "OrviClientEventHandler.h"
@@ -402,6 +404,17 @@ bool TOrviFormTemplateDesignerView::EditClientFormula(TOrviEventRegister *AEvent
     TOrviClientFormulaViewParam param;
     GetClientFormulaViewParam(param);
     return TOrviTemplateDesignerHooks::ClientFormulaEditor(param, AEventRegister, ACmdHelper);
+}
+
+TOrviTemplateInfoParam TOrviFormTemplateDesignerView::TemplateInfoParam()
+{
+    TOrviTemplateInfoParam param;
+    param.CatalogTableMap = &GetCatalogTreeTable();
+    InitDataSpecHelper();
+    param.DataSpecHelper = DataSpecHelper();
+    param.Template = TemplateForm();
+    param.BizPageService = CreateBizPageService();
+    return param;
 }
 
 void TOrviFormTemplateDesignerView::GetClientFormulaViewParam(TOrviClientFormulaViewParam &AParam)

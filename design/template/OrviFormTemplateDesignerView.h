@@ -34,6 +34,7 @@ class TOrviSingleObjEventHandler;
 class TOrviTemplatePrivilegeList;
 class TOrviUserTemplate;
 class TOrviUserTemplateCommandHelper;
+struct TOrviTemplateInfoParam;
 
 // The catalogue entry of a template as opened or last saved.
 struct TOrviCatalogUpdateInfo
@@ -157,6 +158,10 @@ public:
     bool SaveTemplate(TOrviUserTemplate &ATemplate) override;
     bool SelectFieldMaps(std::vector<TOrviField *> &AFieldList, QStringList &ATargets) override;
     virtual void GetClientFormulaViewParam(TOrviClientFormulaViewParam &AParam);
+    // The template information dialog's parameters of this designer: the
+    // source's catalogue table (raising when it has none), the data
+    // interface helper, the template and the page service.
+    TOrviTemplateInfoParam TemplateInfoParam();
 
 protected:
     void LoadSrcTemplate() override;

@@ -8,6 +8,7 @@
 #include "OrviBizViewUrl.h"
 #include "OrviException.h"
 #include "OrviFormProcedureExecutor.h"
+#include "OrviHelpSite.h"
 #include "OrviPath.h"
 #include "OrviPageService.h"
 #include "OrviMessageLayer.h"
@@ -48,27 +49,10 @@ constexpr TTemplateInfoItem TemplateInfoItems[] = {
     {"btnUserTemplateAttachment", ltpAttachment},
 };
 
-// The help items and their pages under the help site.
-constexpr std::pair<const char *, const char *> HelpItems[] = {
-    {"btnEdu", "/edu/"},
-    {"btnWiki", "/wiki/首页"},
-    {"btnBBS", "/bbs/"},
-};
-
-// HelpSiteURL of [Settings] in the all-users Service.ini, without a
-// closing "/"; empty when not set.
-QString HelpSiteURL()
-{
-    const plat::TIniFile ini(TOrviPath::GetPathObj().GetAllUsersServiceConf());
-    QString site = ini.ReadString(QStringLiteral("Settings"), QStringLiteral("HelpSiteURL"), QString()).trimmed();
-    while (site.endsWith(u'/'))
-        site.chop(1);
-    return site;
-}
-
 } // namespace TemplateDesignTemplateParts
 
 using namespace TemplateDesignTemplateParts;
+using namespace OrviHelpSite;
 
 void TTemplateDesignView::BuildTemplateCommands()
 {
@@ -118,10 +102,7 @@ void TTemplateDesignView::BuildTemplateCommands()
     connect(btnGetValue, &QAction::triggered, this, [this] { LoadTemplateObject(); });
     for (const auto &[name, page] : HelpItems)
         connect(subMenuItemHelp->menu()->findChild<QAction *>(QString::fromLatin1(name)), &QAction::triggered, this,
-                [this, page = page] {
-                    if (const QString site = HelpSiteURL(); !site.isEmpty() && GetPageService())
-                        GetPageService()->OpenUrl(site + QString::fromUtf8(page));
-                });
+                [this, page = page] { OpenHelpPage(GetPageService(), page); });
     connect(subMenuItemHelp->menu(), &QMenu::aboutToShow, this, [this] { EnableHelpItems(); });
     EnableHelpItems();
 }

@@ -297,6 +297,18 @@ TEST_F(QuillgridDemo, the_home_page_links_the_shape_order_which_opens_as_its_sha
     EXPECT_TRUE(Shows(client, "图形订单")) << Captions(client).join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_shape_order_designer_which_opens_as_the_page_designer)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    EXPECT_TRUE(HomePage().contains("<a href=\"" + Address("/app/图形订单/design") + "\">设计页面 图形订单</a>"));
+
+    ASSERT_EQ(HandOver(Address("/app/图形订单/design")), 0);
+
+    EXPECT_TRUE(Shows(client, "页面设计")) << Captions(client).join(", ").toStdString();
+}
+
 TEST_F(QuillgridDemo, the_home_page_links_the_application_navigation_which_opens_as_the_catalogue_tree)
 {
     const pid_t client = pid_t(Start({}).processId());

@@ -1176,6 +1176,11 @@ def design_page(tpl, template):
     return page
 
 
+# Templates designed by another designer than the sheet one: name to the
+# design page's content type. Their style file is read by its id.
+DESIGN_TYPES = {}
+
+
 def design(handler, tpl, body, rules):
     if handler.command != "POST":
         template = load_template(handler, tpl)
@@ -1183,7 +1188,9 @@ def design(handler, tpl, body, rules):
             return handler.send_error_body(404, "模板[%s]不存在" % tpl)
         page = design_page(tpl, template)
         page["resourceRule"] = rules
-        return send_json(handler, page, "application/x-orvi-design-form+json")
+        if tpl in DESIGN_TYPES and page.get("styleFileId") and not page.get("styleFileUrl"):
+            page["styleFileUrl"] = "style/" + str(page["styleFileId"])
+        return send_json(handler, page, DESIGN_TYPES.get(tpl, "application/x-orvi-design-form+json"))
     parts = text_parts(handler, body)
     try:
         template = json.loads(parts["formJson"]["data"].decode("utf-8"))

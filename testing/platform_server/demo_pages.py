@@ -142,6 +142,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/callcenter/toolbar">呼叫中心工具栏</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/计划任务/1">计划任务 每日销售汇总</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/图形订单/{shape_order}">图形订单 SO0100</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/图形订单/design">设计页面 图形订单</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/catalog">应用导航</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/folders">栖格应用</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/folder/13">文件夹设置 销售</a></p>

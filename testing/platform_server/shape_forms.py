@@ -24,6 +24,8 @@ biz_app.py. Seeded:
             but of type application/x-orvi-shapeform+json with the
             application's "resourceRule" (biz_app.py); permissions
             (comma separated, "" for none) replace its "permissionList"
+  GET  /app/<tpl>/design            the template's designer page (biz_forms.py) as the shape
+                                    form designer's (application/x-orvi-design-shapeform+json)
   GET  /_test/shapeforms            {"forms": {template: [ids]}, "pictureId"}
   GET  /_test/shapeforms?failUpload=M
             until the next reset, an upload to these templates' "fileList"
@@ -39,6 +41,7 @@ import biz_forms
 SHAPE_TYPE = "application/x-orvi-shapeform+json"
 ORDER = "图形订单"
 TEMPLATES = (ORDER, "about", "图形空白")
+biz_forms.DESIGN_TYPES.update({tpl: "application/x-orvi-design-shapeform+json" for tpl in TEMPLATES})
 SHAPE_PICTURE = biz_app.png(4, 4, bytes([0, 255, 0, 255]))
 
 AUDIT_FORMULA = {
