@@ -103,7 +103,7 @@ void TForeignTemplateDesignView::CreateToolBar()
     for (const auto &[caption, tag] : {std::pair{u"基本信息", 0}, {u"锁定条件", 1}, {u"总表设置", 2},
                                        {u"目录树定义", 2}, {u"工作流设置", 3}, {u"附件", 4}})
         connect(menu->addAction(QString::fromUtf16(caption)), &QAction::triggered, this,
-                [this, tag] { Guarded([this, tag] { EditTemplateInfo(tag); }); });
+                [this, tag = tag] { Guarded([this, tag] { EditTemplateInfo(tag); }); });
     info->setMenu(menu);
     info->setPopupMode(QToolButton::MenuButtonPopup);
     connect(info, &QToolButton::clicked, this, [this] { Guarded([this] { EditTemplateInfo(0); }); });
