@@ -50,7 +50,6 @@
 
 namespace {
 
-using GxNewShapeIntfs::IShape;
 using GxNewShapeIntfs::TShapeRef;
 
 struct TShapePaletteEntry
@@ -78,12 +77,12 @@ const QString StyleFileFilter = QStringLiteral("样式文件(*.style;*.shapestyl
 constexpr int PaletteDataRole = Qt::UserRole;
 constexpr int ControlDataRole = Qt::UserRole + 1;
 
-const TGxShapeClass &ExactClassOf(IShape *AShape)
+const TGxShapeClass &ExactClassOf(GxNewShapeIntfs::IShape *AShape)
 {
     return AShape->GetObject()->ShapeClass();
 }
 
-void CollectControls(IShape *AShape, std::vector<IOrviUIControl *> &AControls)
+void CollectControls(GxNewShapeIntfs::IShape *AShape, std::vector<IOrviUIControl *> &AControls)
 {
     for (int i = 0; i < AShape->GetCount(); ++i) {
         const TShapeRef child = AShape->GetChild(i);
@@ -200,7 +199,7 @@ int TOrviShapePersistor::GetShapeImageIndex(const TGxShapeClass *AShape)
     return index < 0 ? -1 : ShapePalette[index].ImageIndex;
 }
 
-int TOrviShapePersistor::GetShapeImageIndex(IShape *AShape)
+int TOrviShapePersistor::GetShapeImageIndex(GxNewShapeIntfs::IShape *AShape)
 {
     return GetShapeImageIndex(&ExactClassOf(AShape));
 }
@@ -396,7 +395,7 @@ void TShapeFormDesignView::CreateSidePanel()
     connect(FControlTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *AItem) {
         if (AItem)
             FDrawPanel->ShapeControl()->SetSelectedShape(
-                static_cast<IShape *>(AItem->data(0, ControlDataRole).value<void *>()));
+                static_cast<GxNewShapeIntfs::IShape *>(AItem->data(0, ControlDataRole).value<void *>()));
     });
 }
 
@@ -415,9 +414,9 @@ void TShapeFormDesignView::FillPalette()
 
 void TShapeFormDesignView::BindPanelEvents()
 {
-    FDrawPanel->OnSelectChange = [this](TDrawPanel *, IShape *AShape) { DoSelectChange(AShape); };
-    FDrawPanel->OnShapeDeleted = [this](TDrawPanel *, IShape *AShape) { DoShapeDeleted(AShape); };
-    FDrawPanel->OnShapeCreated = [this](TDrawPanel *, IShape *AShape) {
+    FDrawPanel->OnSelectChange = [this](TDrawPanel *, GxNewShapeIntfs::IShape *AShape) { DoSelectChange(AShape); };
+    FDrawPanel->OnShapeDeleted = [this](TDrawPanel *, GxNewShapeIntfs::IShape *AShape) { DoShapeDeleted(AShape); };
+    FDrawPanel->OnShapeCreated = [this](TDrawPanel *, GxNewShapeIntfs::IShape *AShape) {
         if (auto *control = dynamic_cast<IOrviUIControl *>(AShape)) {
             BuildControlTree();
             SelectControl(control);
@@ -508,7 +507,7 @@ void TShapeFormDesignView::BuildControlTree()
     root->setExpanded(true);
 }
 
-void TShapeFormDesignView::AddControlNodes(QTreeWidgetItem *AParent, IShape *AShape)
+void TShapeFormDesignView::AddControlNodes(QTreeWidgetItem *AParent, GxNewShapeIntfs::IShape *AShape)
 {
     for (int i = 0; i < AShape->GetCount(); ++i) {
         const TShapeRef child = AShape->GetChild(i);
@@ -516,7 +515,7 @@ void TShapeFormDesignView::AddControlNodes(QTreeWidgetItem *AParent, IShape *ASh
         if (!control)
             continue;
         auto *node = new QTreeWidgetItem(AParent);
-        node->setData(0, ControlDataRole, QVariant::fromValue<void *>(static_cast<IShape *>(control)));
+        node->setData(0, ControlDataRole, QVariant::fromValue<void *>(static_cast<GxNewShapeIntfs::IShape *>(control)));
         node->setText(0, ControlNodeText(control));
         AddControlNodes(node, child.get());
     }
@@ -529,7 +528,7 @@ QTreeWidgetItem *TShapeFormDesignView::FindControlNode(IOrviUIControl *AData) co
     QTreeWidgetItem *root = FControlTree->topLevelItem(0);
     if (!AData)
         return root;
-    const void *wanted = static_cast<IShape *>(AData);
+    const void *wanted = static_cast<GxNewShapeIntfs::IShape *>(AData);
     for (QTreeWidgetItemIterator it(FControlTree); *it; ++it)
         if ((*it)->data(0, ControlDataRole).value<void *>() == wanted)
             return *it;
@@ -570,7 +569,7 @@ void TShapeFormDesignView::SelectControl(IOrviUIControl *AControl)
         FCtrlEditor->Initial(dynamic_cast<IPropertySupport *>(AControl));
 }
 
-void TShapeFormDesignView::DoSelectChange(IShape *AShape)
+void TShapeFormDesignView::DoSelectChange(GxNewShapeIntfs::IShape *AShape)
 {
     auto *control = dynamic_cast<IOrviUIControl *>(AShape);
     if (control && control != FSelectShape)
@@ -579,7 +578,7 @@ void TShapeFormDesignView::DoSelectChange(IShape *AShape)
         ClearSelection();
 }
 
-void TShapeFormDesignView::DoShapeDeleted(IShape *AShape)
+void TShapeFormDesignView::DoShapeDeleted(GxNewShapeIntfs::IShape *AShape)
 {
     auto *control = dynamic_cast<IOrviUIControl *>(AShape);
     if (!control)
@@ -610,7 +609,7 @@ void TShapeFormDesignView::DeleteSelectedNode()
 
 IOrviUIControl *TShapeFormDesignView::NodeControl(QTreeWidgetItem *ANode)
 {
-    return ANode ? dynamic_cast<IOrviUIControl *>(static_cast<IShape *>(ANode->data(0, ControlDataRole).value<void *>()))
+    return ANode ? dynamic_cast<IOrviUIControl *>(static_cast<GxNewShapeIntfs::IShape *>(ANode->data(0, ControlDataRole).value<void *>()))
                  : nullptr;
 }
 
@@ -629,7 +628,7 @@ void TShapeFormDesignView::DropNode(QTreeWidgetItem *ATarget)
         return;
     IOrviUIControl *control = NodeControl(FControlTree->currentItem());
     IOrviUIControl *target = NodeControl(ATarget);
-    control->SetParent(target ? static_cast<IShape *>(target) : FDrawPanel->ShapeManager().get());
+    control->SetParent(target ? static_cast<GxNewShapeIntfs::IShape *>(target) : FDrawPanel->ShapeManager().get());
     BuildControlTree();
     SelectControl(control);
 }
@@ -820,7 +819,7 @@ void TShapeFormDesignView::EditClientFormula()
 
 // ---- designer info
 
-int TShapeFormDesignView::ComponentSerial(IShape *AShape)
+int TShapeFormDesignView::ComponentSerial(GxNewShapeIntfs::IShape *AShape)
 {
     for (std::size_t i = 0; i < FComponentIds.size(); ++i)
         if (FComponentIds[i].get() == AShape)
@@ -841,9 +840,9 @@ QString TShapeFormDesignView::GetComponentNameByID(const QString &AID)
     const qsizetype index = AID.toLongLong(&isNumber) - 1;
     if (!isNumber || index < 0 || index >= qsizetype(FComponentIds.size()))
         return QString();
-    IShape *shape = FComponentIds[std::size_t(index)].get();
+    GxNewShapeIntfs::IShape *shape = FComponentIds[std::size_t(index)].get();
     for (IOrviUIControl *control : FDesign->Controls())
-        if (static_cast<IShape *>(control) == shape)
+        if (static_cast<GxNewShapeIntfs::IShape *>(control) == shape)
             return control->GetName();
     return QString();
 }
