@@ -303,7 +303,7 @@ void TShapeFormDesignView::CreateToolBar()
     auto *infoMenu = new QMenu(info);
     for (const auto &[caption, tag] : {std::pair{u"基本属性", 0}, {u"边栏设置", 4}, {u"协同开发", 6}})
         connect(infoMenu->addAction(QString::fromUtf16(caption)), &QAction::triggered, this,
-                [this, tag] { RunGuarded([this, tag] { EditTemplateInfo(tag); }); });
+                [this, tag = tag] { RunGuarded([this, tag] { EditTemplateInfo(tag); }); });
     info->setMenu(infoMenu);
     FTemplateInfoAction = FToolBar->addWidget(info);
     FRebackAction = FToolBar->addAction(QStringLiteral("还原配置"));
