@@ -523,9 +523,9 @@ void TDataSpecSelectView::AppendOwnRow(TOrviDataSpecDefine &ADefine)
     WriteOwnRow(row, ADefine);
 }
 
-void TDataSpecSelectView::WriteOwnRow(int ARow, const TOrviDataSpecDefine &ADefine)
+void TDataSpecSelectView::WriteOwnRow(int ARow, TOrviDataSpecDefine &ADefine)
 {
-    gridDataSpec->GetRowObject(ARow).Data = const_cast<TOrviDataSpecDefine *>(&ADefine);
+    gridDataSpec->GetRowObject(ARow).Data = &ADefine;
     gridDataSpec->GetCells(1, ARow).SetText(ADefine.Caption);
     gridDataSpec->GetCells(2, ARow).SetText(ADefine.GetName());
     gridDataSpec->GetCells(3, ARow).SetText(AccessPrivilegeCaption(ADefine.AccessPrivilege));

@@ -140,7 +140,7 @@ private:
     void ShowServerList();
     TOrviFormListFilerRowHelper &FilerRow();
     void AppendOwnRow(TOrviDataSpecDefine &ADefine);
-    void WriteOwnRow(int ARow, const TOrviDataSpecDefine &ADefine);
+    void WriteOwnRow(int ARow, TOrviDataSpecDefine &ADefine);
     // None outside an own list.
     TOrviDataSpecDefine *RowDefine(int ARow) const;
     int FirstDataRow() const;

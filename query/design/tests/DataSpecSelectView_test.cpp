@@ -119,6 +119,21 @@ protected:
         View.gridDataSpec->GetCells(AColumn, TOrviFormListFilerRowHelper::QueryRow).SetText(AText);
         QCoreApplication::processEvents();
     }
+    // The "filter" of each global list-select list query posted since the
+    // last reset, as JSON ("null" without one).
+    QStringList PostedFilters() const
+    {
+        QStringList filters;
+        for (const plat::JsonPtr &request : FServer.Requests())
+            if (request->GetString(QStringLiteral("path")) == GlobalListPath)
+                for (const plat::JsonPtr &part : request->Get(QStringLiteral("parts"))->Elements())
+                    if (part->GetString(QStringLiteral("name")) == u"queryParams") {
+                        const plat::JsonPtr filter =
+                            plat::TJsonNode::Parse(part->GetString(QStringLiteral("text")))->Get(QStringLiteral("filter"));
+                        filters << (filter ? filter->AsJson() : QStringLiteral("null"));
+                    }
+        return filters;
+    }
     // The pixels inside the filter cell of the column (its grid lines left
     // out, where a neighbour's mark may touch) that are pure red.
     int RedPixels(int AColumn) const
@@ -162,6 +177,8 @@ protected:
             return RecordModal(AForm);
         });
     }
+
+    static inline const QString GlobalListPath = QStringLiteral("/app/query/t/0/%E5%88%97%E8%A1%A8%E9%80%89%E6%8B%A9");
 
     TOrviUserTemplate Owner;
     TOrviDataSpecDefineManager DefineManager;
@@ -545,8 +562,9 @@ TEST_F(DataSpecSelectViewTest, typing_in_the_filter_row_narrows_the_server_list_
     TypeFilter(1, QStringLiteral("员工"));
 
     EXPECT_EQ(Column(1), QStringList{QStringLiteral("员工列表")});
-    EXPECT_EQ(RawPaths(), QStringList{QStringLiteral("POST /app/query/t/0/%E5%88%97%E8%A1%A8%E9%80%89%E6%8B%A9")})
-        << "one query for the typed text";
+    EXPECT_EQ(RawPaths(), QStringList{u"POST "_qs + GlobalListPath}) << "one query for the typed text";
+    EXPECT_EQ(PostedFilters(), QStringList{QStringLiteral(
+                                   R"([{"filterField":"caption","expressionList":[{"operator":10,"isAnd":true,"value":"员工"}]}])")});
     EXPECT_EQ(View.gridDataSpec->GetCells(1, 1).GetText(), QStringLiteral("员工")) << "the condition stays shown";
     EXPECT_GT(RedPixels(1), 0);
     EXPECT_EQ(RedPixels(2), 0) << "a column without condition has no mark";
@@ -596,7 +614,10 @@ TEST_F(DataSpecSelectViewTest, reopening_or_another_node_clears_the_filter_rows_
 
     EXPECT_EQ(shown, QStringList{QStringLiteral("商品列表,员工列表|")});
     EXPECT_EQ(Column(1), QStringList{QStringLiteral("客户")}) << "an own list has no filter row";
+    FServer.Reset();
     View.ChooseNode(View.GlobalNode());
     EXPECT_EQ(Column(1), (QStringList{"商品列表", "员工列表"}));
     EXPECT_EQ(View.gridDataSpec->GetCells(2, 1).GetText(), QString());
+    ASSERT_EQ(PostedFilters().size(), 1);
+    EXPECT_FALSE(PostedFilters()[0].contains(u"filterField")) << PostedFilters()[0].toStdString();
 }
