@@ -1,6 +1,10 @@
 #include "DataSpecSelectView.h"
 
 #include "ErrorView.h"
+#include "GxCanvas.h"
+#include "GxCell.h"
+#include "GxCustomDataGrid.h"
+#include "GxDataGridColumn.h"
 #include "JsonNode.h"
 #include "OrviBizViewUrl.h"
 #include "OrviDataRow.h"
@@ -14,9 +18,17 @@
 #include "OrviException.h"
 #include "OrviDataSpecCatalogManager.h"
 #include "OrviDataSpecDefineManager.h"
+#include "OrviFilterItem.h"
+#include "OrviFilterView.h"
+#include "OrviFormListFilerRowHelper.h"
+#include "OrviFormListFiller.h"
 #include "OrviFormPersister.h"
 #include "OrviFormProcedureExecutor.h"
+#include "OrviGridDrawHelper.h"
+#include "OrviGridHelper.h"
 #include "OrviListForm.h"
+#include "OrviPageInfo.h"
+#include "OrviQueryInfo.h"
 #include "OrviMessageLayer.h"
 #include "OrviDataSpecResult.h"
 #include "OrviQueryFuncDataSrc.h"
@@ -38,13 +50,13 @@
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTabBar>
-#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <vector>
 
 
 
@@ -73,11 +85,11 @@ public:
             ABizPageService.ResourceRule->FindResInfo(QStringLiteral("query"), FQueryRule);
     }
 
-    void Query(const QString &AOwnerId, TOrviDataSpecType AKind)
+    void Query(const QString &AOwnerId, TOrviDataSpecType AKind, const TOrviQueryBaseInfo &AQueryInfo)
     {
         FSegments = {QStringLiteral("t"), AOwnerId, GetDataSpecTypeCaption(AKind)};
         SetTemplateName(FSegments.join(u'/'));
-        UpdateForm();
+        QueryForm(AQueryInfo.SaveToJson());
     }
 
     QString GetQueryUrl() const override
@@ -98,8 +110,8 @@ enum TDataSpecNodeKind { nkGlobal, nkOwn, nkOther };
 constexpr int NodeKindRole = Qt::UserRole;
 constexpr int NodeOwnerRole = Qt::UserRole + 1;
 constexpr int NodePrivilegeRole = Qt::UserRole + 2; // -1: every own interface
-constexpr int RowDefineRole = Qt::UserRole;
-constexpr int RowNameRole = Qt::UserRole + 1;
+// Red corner marks on a filter cell holding a condition.
+constexpr TColor FilteredMarkColor = 255;
 // The global tree interface naming the templates that own interfaces.
 const QString FunctionOwnerTree = QStringLiteral("functionOwnerTree");
 
@@ -128,10 +140,13 @@ QTreeWidgetItem *NewCatalogNode(TDataSpecNodeKind AKind, const QString &AOwnerId
 
 } // namespace
 
-TDataSpecSelectView::TDataSpecSelectView(QWidget *AOwner) : TApiView(AOwner)
+TDataSpecSelectView::TDataSpecSelectView(QWidget *AOwner)
+    : TApiView(AOwner), FQueryInfo(std::make_unique<TOrviFormListViewQueryInfo>()),
+      FListFiller(std::make_unique<TOrviFormListFiller>())
 {
     setWindowTitle(QStringLiteral("数据规范选择"));
     resize(762, 469);
+    FQueryInfo->PageInfo()->PageSize = TOrviDataSpecListForm::DataSpecListPageSize;
     BuildControls();
 }
 
@@ -145,8 +160,8 @@ TDataSpecSelectView::~TDataSpecSelectView()
 void TDataSpecSelectView::showEvent(QShowEvent *AEvent)
 {
     TApiView::showEvent(AEvent);
-    if (QTableWidgetItem *current = gridDataSpec->currentItem())
-        gridDataSpec->scrollToItem(current);
+    if (CurrentDataRow() >= 0)
+        gridDataSpec->ScrollInView(gridDataSpec->CurColRow(), false, true);
 }
 
 void TDataSpecSelectView::Register()
@@ -207,9 +222,12 @@ void TDataSpecSelectView::BuildControls()
     for (QPushButton *button : {btnAdd, btnEdit, btnDebug, btnDel, btnFresh})
         toolbar->addWidget(button);
     toolbar->addStretch();
-    gridDataSpec = new QTableWidget;
-    gridDataSpec->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridDataSpec->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridDataSpec = new TVornDataGrid;
+    gridDataSpec->SetShowDefaultPopupMenu(false);
+    gridDataSpec->SetShowHeaderMenu(false);
+    gridDataSpec->SetOptions(gridDataSpec->Options() +
+                             TGridOptions{goRangeSelect, goColSizing, goFixedColShowNo, goAlwaysShowSelection});
+    gridDataSpec->SetRowCount(1);
     auto *list = new QWidget;
     auto *listLayout = new QVBoxLayout(list);
     listLayout->addWidget(tabControlDataSpec);
@@ -251,12 +269,42 @@ void TDataSpecSelectView::BuildControls()
     connect(btnOk, &QPushButton::clicked, this, guarded(&TDataSpecSelectView::DoSelect));
     connect(btnClear, &QPushButton::clicked, this, &TDataSpecSelectView::DoClear);
     connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(QDialog::Rejected); });
-    connect(gridDataSpec, &QTableWidget::cellDoubleClicked, this, [this, guarded] {
+    BindGridEvents();
+}
+
+void TDataSpecSelectView::BindGridEvents()
+{
+    TVornDataGrid &grid = *gridDataSpec;
+    grid.OnMouseDown = [this](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState AShift, int, int) {
+        if (AButton != Qt::LeftButton || !AShift.testFlag(plat::ssDouble))
+            return;
         // Deferred: the dialogs it opens must not run inside the grid's mouse handler.
-        QMetaObject::invokeMethod(this, guarded(FIsDesignStyle ? &TDataSpecSelectView::DoEdit
-                                                               : &TDataSpecSelectView::DoSelect),
-                                  Qt::QueuedConnection);
-    });
+        void (TDataSpecSelectView::*action)() =
+            FIsDesignStyle ? &TDataSpecSelectView::DoEdit : &TDataSpecSelectView::DoSelect;
+        QMetaObject::invokeMethod(
+            this, [this, action] { ShowingException([this, action] { (this->*action)(); }); }, Qt::QueuedConnection);
+    };
+    // Only the filter row of a server list takes input.
+    grid.OnCellCanEdit = [this](TGxCustomGrid *, const QPoint &ACoord, bool &AAllow) {
+        AAllow = FIsServerList && ACoord.y() == TOrviFormListFilerRowHelper::QueryRow;
+    };
+    grid.OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
+        if (FIsServerList && ARow == TOrviFormListFilerRowHelper::QueryRow)
+            ShowingException([&] { FilerRow().FilerButtonClick(ACol, ARow); });
+    };
+    grid.OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
+        if (FIsServerList)
+            ShowingException([&] { FilerRow().FilterValueChanged(ACol, ARow); });
+    };
+    grid.OnDrawCell = [this](TGxCustomGrid *, TGxCanvas &ACanvas, const QRect &ARect, const QPoint &ACoord,
+                             TGqCustomDrawStage AStage, bool &ADefaultDraw) {
+        ADefaultDraw = true;
+        if (AStage != cdPostPaint || !FIsServerList || ACoord.y() != TOrviFormListFilerRowHelper::QueryRow)
+            return;
+        const TOrviFilterItem *item = FilerRow().FindFilterItem(ACoord.x());
+        if (item && item->HasFilterInfo())
+            TOrviGridDrawHelper::DrawCellHandle(ACanvas.Painter(), ARect, QMargins(1, 1, 1, 1), FilteredMarkColor);
+    };
 }
 
 void TDataSpecSelectView::InitSpecManagers(const TOrviBizPageService &APageService,
@@ -407,6 +455,7 @@ void TDataSpecSelectView::ChooseNode(QTreeWidgetItem *ANode)
     if (!ANode)
         return;
     tvTemplate->setCurrentItem(ANode);
+    ClearRowFilter();
     FChangingTab = true;
     const int sysTab = tabControlDataSpec->count() - 1;
     tabControlDataSpec->setTabVisible(sysTab, ANode == FGlobleSortNode &&
@@ -425,14 +474,37 @@ void TDataSpecSelectView::ChooseNode(QTreeWidgetItem *ANode)
         ShowServerList();
 }
 
+void TDataSpecSelectView::ClearRowFilter()
+{
+    if (!FIsServerList || !FFilerRowHelper)
+        return FQueryInfo->RowFilterManager().Clear();
+    // The filter view shows an item that is about to go.
+    if (TFilterView *view = FFilerRowHelper->FilterView())
+        view->hide();
+    FFilerRowHelper->ClearFilerInfo();
+}
+
 void TDataSpecSelectView::ShowOwnList()
 {
-    gridDataSpec->clear();
-    gridDataSpec->setRowCount(0);
-    gridDataSpec->setColumnCount(3);
-    gridDataSpec->setHorizontalHeaderLabels(
-        {QStringLiteral("名称"), QStringLiteral("内部名称"), QStringLiteral("访问权限")});
-    gridDataSpec->setColumnWidth(0, 280);
+    FIsServerList = false;
+    TVornDataGrid &grid = *gridDataSpec;
+    grid.SetRowCount(grid.FixedRowCount());
+    // The server list's columns go with the fields they showed.
+    grid.SetColCount(grid.FixedColCount());
+    grid.SetColCount(4);
+    const struct
+    {
+        const char16_t *Title, *Name;
+        int Width;
+    } columns[] = {{u"名称", u"m_caption", 280}, {u"内部名称", u"m_name", 80}, {u"访问权限", u"m_AccessPrivliege", 80}};
+    for (int col = 1; col <= 3; ++col) {
+        TGxDataGridColumn &column = grid.Columns(col);
+        column.SetTitle(QString::fromUtf16(columns[col - 1].Title));
+        column.ColName = QString::fromUtf16(columns[col - 1].Name);
+        grid.SetColWidths(col, columns[col - 1].Width);
+    }
+    grid.SetFixedColFirstNo(1);
+    grid.SetViewLockRow(1);
     const int privilege = CurrentNode()->data(0, NodePrivilegeRole).toInt();
     if (FOwnerTemplate)
         for (TOrviDataSpecDefine *define : FOwnerTemplate->Functions())
@@ -446,84 +518,107 @@ void TDataSpecSelectView::ShowOwnList()
 
 void TDataSpecSelectView::AppendOwnRow(TOrviDataSpecDefine &ADefine)
 {
-    const int row = gridDataSpec->rowCount();
-    gridDataSpec->insertRow(row);
-    for (int column = 0; column < 3; ++column)
-        gridDataSpec->setItem(row, column, new QTableWidgetItem);
+    const int row = gridDataSpec->RowCount();
+    gridDataSpec->SetRowCount(row + 1);
     WriteOwnRow(row, ADefine);
 }
 
-void TDataSpecSelectView::WriteOwnRow(int ARow, const TOrviDataSpecDefine &ADefine)
+void TDataSpecSelectView::WriteOwnRow(int ARow, TOrviDataSpecDefine &ADefine)
 {
-    gridDataSpec->item(ARow, 0)->setText(ADefine.Caption);
-    gridDataSpec->item(ARow, 0)->setData(RowDefineRole, QVariant::fromValue(quintptr(&ADefine)));
-    gridDataSpec->item(ARow, 0)->setData(RowNameRole, ADefine.GetName());
-    gridDataSpec->item(ARow, 1)->setText(ADefine.GetName());
-    gridDataSpec->item(ARow, 2)->setText(AccessPrivilegeCaption(ADefine.AccessPrivilege));
+    gridDataSpec->GetRowObject(ARow).Data = &ADefine;
+    gridDataSpec->GetCells(1, ARow).SetText(ADefine.Caption);
+    gridDataSpec->GetCells(2, ARow).SetText(ADefine.GetName());
+    gridDataSpec->GetCells(3, ARow).SetText(AccessPrivilegeCaption(ADefine.AccessPrivilege));
 }
 
 TOrviDataSpecDefine *TDataSpecSelectView::RowDefine(int ARow) const
 {
-    const QTableWidgetItem *item = ARow >= 0 ? gridDataSpec->item(ARow, 0) : nullptr;
-    return item ? reinterpret_cast<TOrviDataSpecDefine *>(item->data(RowDefineRole).value<quintptr>()) : nullptr;
+    if (FIsServerList || ARow < FirstDataRow() || ARow >= gridDataSpec->RowCount())
+        return nullptr;
+    return static_cast<TOrviDataSpecDefine *>(gridDataSpec->GetRowObject(ARow).Data);
+}
+
+int TDataSpecSelectView::FirstDataRow() const
+{
+    return FIsServerList ? TOrviFormListFilerRowHelper::QueryRow + 1 : 1;
+}
+
+int TDataSpecSelectView::CurrentDataRow() const
+{
+    const int row = gridDataSpec->CurRow();
+    return row >= FirstDataRow() && row < gridDataSpec->RowCount() ? row : -1;
+}
+
+void TDataSpecSelectView::SetCurrentDataRow(int ARow)
+{
+    gridDataSpec->ChangeCurrent(QPoint(1, ARow), true, true);
+}
+
+QString TDataSpecSelectView::RowName(int ARow) const
+{
+    if (!FIsServerList)
+        return RowDefine(ARow) ? RowDefine(ARow)->GetName() : QString();
+    const TOrviTableMap *table = FListForm->TableMap();
+    const int col = table ? TOrviFormListFiller::FindColByBindField(
+                                *gridDataSpec, table->FindFieldMap(QStringLiteral("name")))
+                          : -1;
+    TGxCell *cell = nullptr;
+    return col >= 0 && gridDataSpec->SeekCell(col, ARow, cell) ? cell->GetText() : QString();
+}
+
+TOrviFormListFilerRowHelper &TDataSpecSelectView::FilerRow()
+{
+    if (!FFilerRowHelper) {
+        FFilerRowHelper = std::make_unique<TOrviFormListFilerRowHelper>();
+        FFilerRowHelper->InitParam(gridDataSpec, &FQueryInfo->RowFilterManager(), [this] {
+            // The user may have left the server list before the refresh came.
+            if (FIsServerList)
+                ShowingException([this] { ShowServerList(); });
+        });
+    }
+    return *FFilerRowHelper;
 }
 
 void TDataSpecSelectView::ShowServerList()
 {
-    gridDataSpec->clear();
-    gridDataSpec->setRowCount(0);
+    FIsServerList = true;
+    TVornDataGrid &grid = *gridDataSpec;
+    grid.SetRowCount(grid.FixedRowCount());
     const TOrviDataSpecType kind = CurrentKind();
     btnAdd->setMenu(nullptr);
     btnAdd->setEnabled(kind != lrtSystemVariant);
     btnEdit->setEnabled(kind != lrtSystemVariant);
     btnDel->setVisible(false);
     btnDebug->setVisible(kind == lrtDropList || kind == lrtListSelect || kind == lrtTreeSelect);
-    FListForm->Query(NodeOwnerId(CurrentNode()), kind);
-    const TOrviDataTable &table = *FListForm->DataTable();
-    const int nameColumn = table.FindDataColumnIndex(QStringLiteral("name"));
-    QStringList captions;
-    for (int column = 0; column < table.GetDataColumnCount(); ++column)
-        captions << table.DataColumns(column)->FieldCaption();
-    gridDataSpec->setColumnCount(int(captions.size()));
-    gridDataSpec->setHorizontalHeaderLabels(captions);
-    gridDataSpec->setColumnWidth(0, 280);
-    // The record id every form data table has is no column of the list.
-    const int idColumn = table.FindDataColumnIndex(QStringLiteral("orviId"));
-    for (int column = 0; column < table.GetDataColumnCount(); ++column)
-        gridDataSpec->setColumnHidden(column, column == idColumn);
-    gridDataSpec->setRowCount(table.GetDataRowCount());
-    for (int row = 0; row < table.GetDataRowCount(); ++row) {
-        const TOrviDataRow &data = *table.DataRows(row);
-        for (int column = 0; column < table.GetDataColumnCount(); ++column)
-            gridDataSpec->setItem(row, column, new QTableWidgetItem(data.GetAsString(column)));
-        gridDataSpec->item(row, 0)->setData(RowNameRole, nameColumn >= 0 ? data.GetAsString(nameColumn) : QString());
-    }
+    FListForm->Query(NodeOwnerId(CurrentNode()), kind, *FQueryInfo);
+    TOrviTableMap &table = *FListForm->TableMap();
+    FListFiller->RenderData(*FBizPageService.CreateSessionInfo(), FListForm->TemplateName(), table,
+                            FListForm->DataTable(), grid);
+    FilerRow().UpdateFilerRow(table, [&grid](const TOrviFieldMap &AField) {
+        return TOrviFormListFiller::FindColByBindField(grid, &AField);
+    });
     SelectRowByName(FLastDataSpecName, Qt::CaseSensitive);
 }
 
 void TDataSpecSelectView::SelectRowByName(const QString &AName, Qt::CaseSensitivity ACase)
 {
-    for (int row = 0; row < gridDataSpec->rowCount() && !AName.isEmpty(); ++row)
-        if (gridDataSpec->item(row, 0)->data(RowNameRole).toString().compare(AName, ACase) == 0) {
-            gridDataSpec->setCurrentCell(row, 0);
-            gridDataSpec->scrollToItem(gridDataSpec->item(row, 0));
-            return;
-        }
+    for (int row = FirstDataRow(); row < gridDataSpec->RowCount() && !AName.isEmpty(); ++row)
+        if (RowName(row).compare(AName, ACase) == 0)
+            return SetCurrentDataRow(row);
 }
 
 TspRef<TOrviTemplateFuncInfo> TDataSpecSelectView::ServerRowInfo(int ARow) const
 {
     const QTreeWidgetItem *node = CurrentNode();
-    return spNew<TOrviTemplateFuncInfo>(
-        NodeOwnerId(node), NodeTemplateName(node),
-        gridDataSpec->item(ARow, 0)->data(RowNameRole).toString(), QString(), gridDataSpec->item(ARow, 0)->text(),
-        CurrentKind());
+    return spNew<TOrviTemplateFuncInfo>(NodeOwnerId(node), NodeTemplateName(node), RowName(ARow), QString(),
+                                        gridDataSpec->GetCells(1, ARow).GetText(), CurrentKind());
 }
 
 void TDataSpecSelectView::DoSelect()
 {
-    const int row = gridDataSpec->currentRow();
-    if (gridDataSpec->rowCount() == 0 || row < 0)
+    // Nothing on the filter row or an empty list.
+    const int row = CurrentDataRow();
+    if (row < 0)
         return;
     const QTreeWidgetItem *node = CurrentNode();
     TspRef<TOrviTemplateFuncInfo> info;
@@ -597,7 +692,7 @@ void TDataSpecSelectView::DoNew(std::unique_ptr<TOrviDataSpecDefine> ACopyOf)
     if (FIsDesignStyle) {
         MarkModified();
         AppendOwnRow(added);
-        gridDataSpec->setCurrentCell(gridDataSpec->rowCount() - 1, 0);
+        SetCurrentDataRow(gridDataSpec->RowCount() - 1);
         return;
     }
     ShowOwnList();
@@ -716,7 +811,7 @@ void TDataSpecSelectView::DoCopy()
 {
     if (!IsOwnNode(CurrentNode()))
         return void(ShowHintMsg(QStringLiteral("现在只支持本模板的数据接口定义复制新建, 请检查！"), QStringLiteral("提示")));
-    const TOrviDataSpecDefine *source = RowDefine(gridDataSpec->currentRow());
+    const TOrviDataSpecDefine *source = RowDefine(CurrentDataRow());
     if (!source)
         return void(ShowHintMsg(QStringLiteral("请选择一个数据接口定义"), QStringLiteral("提示")));
     std::unique_ptr<TOrviDataSpecDefine> copy = TOrviDataSpecReader::ReadDataSpec(source->SaveToJson(), nullptr);
@@ -726,10 +821,10 @@ void TDataSpecSelectView::DoCopy()
 
 void TDataSpecSelectView::DoEdit()
 {
-    const int row = gridDataSpec->currentRow();
+    const int row = CurrentDataRow();
     const QTreeWidgetItem *node = CurrentNode();
     if (node == FGlobleSortNode && row >= 0) {
-        FEditDataSpecName = gridDataSpec->item(row, 0)->data(RowNameRole).toString();
+        FEditDataSpecName = RowName(row);
         return OpenGlobalForm(TOrviBizPageServiceUrl::GetFormUri(FBizPageService, GlobalTemplateName(),
                                                                  OrviUrlPathSegment(FEditDataSpecName)));
     }
@@ -749,30 +844,34 @@ void TDataSpecSelectView::DoEdit()
 
 void TDataSpecSelectView::DoDelete()
 {
-    if (!IsOwnNode(CurrentNode()) || !FOwnerTemplate || gridDataSpec->rowCount() == 0)
+    if (!IsOwnNode(CurrentNode()) || !FOwnerTemplate || gridDataSpec->RowCount() <= FirstDataRow())
         return;
     // Every definition is taken before any is freed: the rows point at them.
+    std::vector<std::int32_t> rows;
+    TGridBaseImp::GetSelectRows(*gridDataSpec, rows);
     QList<TOrviDataSpecDefine *> chosen;
-    for (const QModelIndex &index : gridDataSpec->selectionModel()->selectedRows())
-        chosen << RowDefine(index.row());
-    if (chosen.isEmpty() && gridDataSpec->currentRow() >= 0)
-        chosen << RowDefine(gridDataSpec->currentRow());
+    for (std::int32_t row : rows)
+        if (TOrviDataSpecDefine *define = RowDefine(row))
+            chosen << define;
+    if (chosen.isEmpty() && CurrentDataRow() >= 0)
+        chosen << RowDefine(CurrentDataRow());
     if (chosen.isEmpty() ||
         !QueryYesNoMsg(QStringLiteral("删除本模板的数据接口, 将会影响其他地方对应的数据接口引用, 确定删除吗?"),
                        QStringLiteral("询问")))
         return;
-    const int current = gridDataSpec->currentRow();
+    const int current = gridDataSpec->CurRow();
     for (TOrviDataSpecDefine *define : chosen)
         FOwnerTemplate->Functions().Remove(define);
     MarkModified();
     ShowOwnList();
-    gridDataSpec->setCurrentCell(std::min(current, gridDataSpec->rowCount() - 1), 0);
+    if (gridDataSpec->RowCount() > FirstDataRow())
+        SetCurrentDataRow(std::clamp(current, FirstDataRow(), gridDataSpec->RowCount() - 1));
     UpdateSelfCounts();
 }
 
 void TDataSpecSelectView::DoDebug()
 {
-    const int row = gridDataSpec->currentRow();
+    const int row = CurrentDataRow();
     if (row < 0)
         return;
     if (!IsOwnNode(CurrentNode())) {
@@ -788,7 +887,7 @@ void TDataSpecSelectView::DoDebug()
 void TDataSpecSelectView::DebugOwnDefine(int ARow)
 {
     const TOrviDataSpecDefine *rowDefine = RowDefine(ARow);
-    const QString name = gridDataSpec->item(ARow, 0)->data(RowNameRole).toString();
+    const QString name = RowName(ARow);
     if (!FOwnerTemplate || (FBizViewContent && !FBizViewContent->SaveTemplate(*FOwnerTemplate)))
         return;
     TOrviDataSpecDefine *define = FOwnerTemplate->Functions().Find(name);
@@ -864,6 +963,7 @@ bool TDataSpecSelectView::ShowDataSpecView(const QString &ATemplateID, const QSt
     if (!LoadCatalogTree())
         return false;
     SetDesignStyle(false);
+    ClearRowFilter();
     FNewDataSpecName.clear();
     ShowingException([&] {
         try {
@@ -883,6 +983,7 @@ void TDataSpecSelectView::ShowDesignView(IOrviUserTemplateDeisgnContent &ABizVie
         return;
     SetDesignStyle(true);
     FBizViewContent = &ABizViewContent;
+    ClearRowFilter();
     FNewDataSpecName.clear();
     ShowingException([this] { ChooseNode(FOwnerTemplate ? FSelfTempSortPublicNode : FGlobleSortNode); });
     ShowDlg();

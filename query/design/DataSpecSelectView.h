@@ -23,12 +23,15 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabBar;
-class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TOrviDataSpecDefine;
 class TOrviDataSpecListForm;
+class TOrviFormListFilerRowHelper;
+class TOrviFormListFiller;
+class TOrviFormListViewQueryInfo;
 class TOrviTemplateViewOpener;
+class TVornDataGrid;
 
 class TDataSpecSelectView : public TApiView, public IOrviDataSpecSelectView, public IOrviBizViewManager
 {
@@ -77,7 +80,8 @@ public:
 
     QTreeWidget *tvTemplate = nullptr;
     QTabBar *tabControlDataSpec = nullptr;
-    QTableWidget *gridDataSpec = nullptr;
+    // Own lists from row 1; server lists below their filter row (row 1).
+    TVornDataGrid *gridDataSpec = nullptr;
     QLineEdit *edtSearch = nullptr;
     QPushButton *btnAdd = nullptr;
     QMenu *pmNew = nullptr;
@@ -98,6 +102,8 @@ public:
     QTreeWidgetItem *PrivateNode() const { return FSelfTempSortPrivateNode; }
     QTreeWidgetItem *PublicNode() const { return FSelfTempSortPublicNode; }
     const QList<QTreeWidgetItem *> &OtherNodes() const { return FOtherSortNodeList; }
+    // None before the first server list.
+    TOrviFormListFilerRowHelper *FilerRowHelper() const { return FFilerRowHelper.get(); }
 
     // IOrviBizViewManager of the global interfaces' form dialogs: a saved
     // interface (name, caption) is recorded and its row found again.
@@ -125,11 +131,23 @@ private:
     QString NodeOwnerId(const QTreeWidgetItem *ANode) const;
     // "root" for the global node, else the node's caption.
     QString NodeTemplateName(const QTreeWidgetItem *ANode) const;
+    void BindGridEvents();
+    // The filter row's conditions are dropped (its cells emptied when shown).
+    void ClearRowFilter();
     void ShowOwnList();
+    // The server's answer to the query body, which carries the filter row's
+    // conditions, under a filter row that keeps them.
     void ShowServerList();
+    TOrviFormListFilerRowHelper &FilerRow();
     void AppendOwnRow(TOrviDataSpecDefine &ADefine);
-    void WriteOwnRow(int ARow, const TOrviDataSpecDefine &ADefine);
+    void WriteOwnRow(int ARow, TOrviDataSpecDefine &ADefine);
+    // None outside an own list.
     TOrviDataSpecDefine *RowDefine(int ARow) const;
+    int FirstDataRow() const;
+    // -1 on the header or the filter row, or without rows.
+    int CurrentDataRow() const;
+    void SetCurrentDataRow(int ARow);
+    QString RowName(int ARow) const;
     void SelectRowByName(const QString &AName, Qt::CaseSensitivity ACase);
     // The reference of a server list's row.
     TspRef<TOrviTemplateFuncInfo> ServerRowInfo(int ARow) const;
@@ -166,6 +184,10 @@ private:
     TOrviFuncDataSrcEvent FOnSelectDataSrc;
     TOrviFuncDataSrcEvent FOnDataSrcModify;
     std::unique_ptr<TOrviDataSpecListForm> FListForm;
+    std::unique_ptr<TOrviFormListViewQueryInfo> FQueryInfo;
+    std::unique_ptr<TOrviFormListFiller> FListFiller;
+    // Declared after the query body whose row filter it edits.
+    std::unique_ptr<TOrviFormListFilerRowHelper> FFilerRowHelper;
     QList<TOrviDataSpecType> FFilter;
     QTreeWidgetItem *FGlobleSortNode = nullptr;
     QTreeWidgetItem *FSelfTempSortNode = nullptr;
@@ -175,6 +197,7 @@ private:
     bool FTreeLoaded = false;
     bool FIsDesignStyle = false;
     bool FChangingTab = false;
+    bool FIsServerList = false;
     QString FNewDataSpecName;
     QString FLastDataSpecName;
     QString FEditDataSpecName;

@@ -38,7 +38,8 @@ in for that tree).
                                   下拉列表, 列表选择, 树形列表) for <name>: the
                                   list of template <id>'s interfaces of that
                                   kind, columns "caption" (名称) and "name"
-                                  (内部名称)
+                                  (内部名称), the rows that the body's
+                                  "filter" items keep
   POST /app/query/t/0/functionOwnerTree
                                   the templates that own interfaces as a tree
                                   run (key field "key": the template id,
@@ -329,11 +330,19 @@ def query_params(handler, body):
 LIST_KIND_CAPTIONS = ["系统变量", "自动编号", "下拉列表", "列表选择", "树形列表"]
 
 
-def kind_list(owner, kind):
+def kind_list(owner, kind, params=None):
+    """The owner's interfaces of the kind that the body's filter items keep."""
     fields = [("caption", "名称"), ("name", "内部名称")]
     rows = [[item.get("caption", ""), item.get("name", "")] for item in owner[2] if item.get("type") == kind]
+    items = (params.get("filter") or []) if isinstance(params, dict) else []
+    names = [name for name, _ in fields]
+    rows = [row for row in rows
+            if all(filter_keeps(row, names, item) for item in items if isinstance(item, dict))]
     caption = LIST_KIND_CAPTIONS[kind]
-    return {"tableMapList": [table_map(caption, fields)],
+    table = table_map(caption, fields)
+    for field, width in zip(table["fieldMapList"], (280, 120)):
+        field["width"] = width
+    return {"tableMapList": [table],
             "dataTableList": [{"tableCaption": caption, "metaList": meta_list(fields), "valueList": rows}],
             "pageInfo": list_page(rows, None)[1]}
 
@@ -355,7 +364,8 @@ def run(handler, body, interface_name, template_id=None, template_name=None):
         return owner_tree(handler, query_params(handler, body))
     owner, interface = find_interface(handler, template_id, template_name, interface_name)
     if interface is None and owner is not None and interface_name in LIST_KIND_CAPTIONS:
-        return send_json(handler, kind_list(owner, LIST_KIND_CAPTIONS.index(interface_name)))
+        return send_json(handler, kind_list(owner, LIST_KIND_CAPTIONS.index(interface_name),
+                                            query_params(handler, body)))
     if interface is None:
         return not_found(handler, interface_name)
     with STATE.lock:

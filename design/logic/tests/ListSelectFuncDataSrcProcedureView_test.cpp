@@ -9,12 +9,12 @@
 #include "TemplateFuncDefineLoader.h"
 #include "FormViewsTestBed.h"
 #include "GxCustomDataGrid.h"
+#include "OrviFormListFilerRowHelper.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
 
 namespace listselectviewtest {
@@ -231,7 +231,8 @@ protected:
         Spy.OnView = [answer](TApiView &AView) {
             if (auto *picker = dynamic_cast<TDataSpecSelectView *>(&AView)) {
                 picker->ChooseNode(picker->GlobalNode());
-                picker->gridDataSpec->setCurrentCell(0, 0);
+                // The first interface, below the filter row.
+                picker->gridDataSpec->ChangeCurrent(QPoint(1, TOrviFormListFilerRowHelper::QueryRow + 1), false, true);
                 picker->btnOk->click();
             } else if (dynamic_cast<TTemplateFuncDefineLoader *>(&AView)) {
                 AView.findChild<QPushButton *>(QStringLiteral("btnReplace"))->click();
@@ -268,7 +269,7 @@ TEST_F(TListSelectRepairTest, picking_another_interface_takes_its_reference_and_
     Spy.OnView = [](TApiView &AView) {
         auto &picker = dynamic_cast<TDataSpecSelectView &>(AView);
         picker.ChooseNode(picker.GlobalNode());
-        picker.gridDataSpec->setCurrentCell(1, 0);
+        picker.gridDataSpec->ChangeCurrent(QPoint(1, TOrviFormListFilerRowHelper::QueryRow + 2), false, true);
         picker.btnOk->click();
     };
 

@@ -2,6 +2,8 @@
 
 #include "AutoCodeDesignView.h"
 #include "DataSpecSelectView.h"
+#include "GxCell.h"
+#include "GxCustomDataGrid.h"
 #include "OrviDataSpecDefine.h"
 #include "OrviTemplateFuncTest.h"
 #include "OrviTemplateFunctions.h"
@@ -10,7 +12,6 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 
 using namespace templatedesigntest;
@@ -58,8 +59,9 @@ protected:
     static QStringList Captions(const TDataSpecSelectView &ACatalogue)
     {
         QStringList captions;
-        for (int row = 0; row < ACatalogue.gridDataSpec->rowCount(); ++row)
-            captions << ACatalogue.gridDataSpec->item(row, 0)->text();
+        // An own list: its rows below the header.
+        for (int row = 1; row < ACatalogue.gridDataSpec->RowCount(); ++row)
+            captions << ACatalogue.gridDataSpec->GetCells(1, row).GetText();
         return captions;
     }
 
@@ -106,7 +108,7 @@ TEST_F(TTemplateDesignDataSpecsTest, debugging_an_own_interface_saves_the_change
     AnswerModals([this, &pathsAtTest](TDataSpecSelectView &ACatalogue) {
         ACatalogue.SelectKind(lrtListSelect);
         ACatalogue.ChooseNode(ACatalogue.SelfNode());
-        ACatalogue.gridDataSpec->setCurrentCell(0, 0);
+        ACatalogue.gridDataSpec->ChangeCurrent(QPoint(1, 1), false, true);
         ACatalogue.btnDebug->click();
         pathsAtTest = Paths();
     });

@@ -2,6 +2,11 @@
 
 #include "AutoCodeDesignView.h"
 #include "DataSpecDesignRegistration.h"
+#include "GxCell.h"
+#include "GxCustomDataGrid.h"
+#include "GxDataGridColumn.h"
+#include "OrviFilterView.h"
+#include "OrviFormListFilerRowHelper.h"
 #include "OrviBizContentProcess.h"
 #include "OrviBizViewDlg.h"
 #include "OrviSession.h"
@@ -20,13 +25,14 @@
 #include "OrviUserTemplate.h"
 #include "../../../model/services/tests/ServicesFixture.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QUrl>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
-#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -89,12 +95,59 @@ protected:
             return dialog->GetModalResult();
         });
     }
+    // The first row of the list: below the filter row of a server list.
+    int FirstListRow() const
+    {
+        TGxCell *cell = nullptr;
+        return View.gridDataSpec->SeekCell(0, 1, cell) && cell->GetText() == u"查询" ? 2 : 1;
+    }
+    // The texts of a grid column (1: the first after the row numbers) in the list's rows.
     QStringList Column(int AColumn) const
     {
         QStringList texts;
-        for (int row = 0; row < View.gridDataSpec->rowCount(); ++row)
-            texts << View.gridDataSpec->item(row, AColumn)->text();
+        for (int row = FirstListRow(); row < View.gridDataSpec->RowCount(); ++row)
+            texts << View.gridDataSpec->GetCells(AColumn, row).GetText();
         return texts;
+    }
+    // The list's row AIndex (0: the first) becomes current.
+    void Current(int AIndex) { View.gridDataSpec->ChangeCurrent(QPoint(1, FirstListRow() + AIndex), false, true); }
+    int CurrentIndex() const { return View.gridDataSpec->CurRow() - FirstListRow(); }
+    // Types into the filter row's cell of the column; the list runs again
+    // once the loop turns.
+    void TypeFilter(int AColumn, const QString &AText)
+    {
+        View.gridDataSpec->GetCells(AColumn, TOrviFormListFilerRowHelper::QueryRow).SetText(AText);
+        QCoreApplication::processEvents();
+    }
+    // The "filter" of each global list-select list query posted since the
+    // last reset, as JSON ("null" without one).
+    QStringList PostedFilters() const
+    {
+        QStringList filters;
+        for (const plat::JsonPtr &request : FServer.Requests())
+            if (request->GetString(QStringLiteral("path")) == GlobalListPath)
+                for (const plat::JsonPtr &part : request->Get(QStringLiteral("parts"))->Elements())
+                    if (part->GetString(QStringLiteral("name")) == u"queryParams") {
+                        const plat::JsonPtr filter =
+                            plat::TJsonNode::Parse(part->GetString(QStringLiteral("text")))->Get(QStringLiteral("filter"));
+                        filters << (filter ? filter->AsJson() : QStringLiteral("null"));
+                    }
+        return filters;
+    }
+    // The pixels inside the filter cell of the column (its grid lines left
+    // out, where a neighbour's mark may touch) that are pure red.
+    int RedPixels(int AColumn) const
+    {
+        TVornDataGrid &grid = *View.gridDataSpec;
+        grid.resize(600, 300);
+        const QImage picture = grid.grab().toImage();
+        const QRect cell =
+            grid.GetCells(AColumn, TOrviFormListFilerRowHelper::QueryRow).GetViewRect().adjusted(1, 1, -1, -1);
+        int count = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                count += picture.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        return count;
     }
     QStringList VisibleTabs() const
     {
@@ -118,12 +171,14 @@ protected:
             }
             if (&AForm == &View) {
                 Designers << View.tvTemplate->currentItem()->text(0) + u'|' +
-                                 View.gridDataSpec->item(View.gridDataSpec->currentRow(), 1)->text();
+                                 View.gridDataSpec->GetCells(2, View.gridDataSpec->CurRow()).GetText();
                 return 2;
             }
             return RecordModal(AForm);
         });
     }
+
+    static inline const QString GlobalListPath = QStringLiteral("/app/query/t/0/%E5%88%97%E8%A1%A8%E9%80%89%E6%8B%A9");
 
     TOrviUserTemplate Owner;
     TOrviDataSpecDefineManager DefineManager;
@@ -147,14 +202,14 @@ TEST_F(DataSpecSelectViewTest, the_global_list_is_queried_per_kind_and_a_filter_
     View.ChooseNode(View.GlobalNode());
 
     EXPECT_EQ(VisibleTabs(), (QStringList{"列表选择", "树形列表"}));
-    EXPECT_EQ(Column(0), (QStringList{"商品列表", "员工列表"}));
-    for (int column = 0; column < View.gridDataSpec->columnCount(); ++column) {
-        EXPECT_EQ(View.gridDataSpec->isColumnHidden(column),
-                  View.gridDataSpec->horizontalHeaderItem(column)->text() == u"orviId");
-    }
+    EXPECT_EQ(Column(1), (QStringList{"商品列表", "员工列表"}));
+    QStringList titles;
+    for (int col = View.gridDataSpec->FixedColCount(); col < View.gridDataSpec->ColCount(); ++col)
+        titles << View.gridDataSpec->Columns(col).Title();
+    EXPECT_EQ(titles, (QStringList{"名称", "内部名称"})) << "the answer's fields, no record id";
     EXPECT_TRUE(RawPaths().contains(QStringLiteral("POST /app/query/t/0/%E5%88%97%E8%A1%A8%E9%80%89%E6%8B%A9")))
         << RawPaths().join(u'\n').toStdString();
-    View.gridDataSpec->setCurrentCell(1, 0);
+    Current(1);
     View.btnOk->click();
     EXPECT_EQ(Selected, QStringList{QStringLiteral("0|func_list2|员工列表")});
 }
@@ -168,12 +223,12 @@ TEST_F(DataSpecSelectViewTest, the_own_template_lists_its_interfaces_by_privileg
     EXPECT_EQ(View.SelfNode()->text(0), QStringLiteral("本模板(2)"));
     EXPECT_EQ(View.PrivateNode()->text(0), QStringLiteral("私有(1)"));
     View.ChooseNode(View.PrivateNode());
-    EXPECT_EQ(Column(0), QStringList{QStringLiteral("客户")});
-    EXPECT_EQ(Column(2), QStringList{QStringLiteral("私有")});
+    EXPECT_EQ(Column(1), QStringList{QStringLiteral("客户")});
+    EXPECT_EQ(Column(3), QStringList{QStringLiteral("私有")});
     EXPECT_FALSE(VisibleTabs().contains(QStringLiteral("系统变量")));
     View.SelectKind(lrtAutoCode);
     View.ChooseNode(View.PublicNode());
-    EXPECT_EQ(Column(1), QStringList{QStringLiteral("func_code1")});
+    EXPECT_EQ(Column(2), QStringList{QStringLiteral("func_code1")});
 }
 
 TEST_F(DataSpecSelectViewTest, a_reference_in_capitals_opens_on_the_own_node_with_its_row_current)
@@ -199,8 +254,8 @@ TEST_F(DataSpecSelectViewTest, a_new_private_auto_number_is_designed_in_its_dial
     View.mniAdd->trigger();
 
     EXPECT_EQ(Designers, QStringList{QStringLiteral("TAutoCodeDesignView")});
-    EXPECT_EQ(Column(0), QStringList{QStringLiteral("发票号")});
-    EXPECT_EQ(Column(2), QStringList{QStringLiteral("私有")});
+    EXPECT_EQ(Column(1), QStringList{QStringLiteral("发票号")});
+    EXPECT_EQ(Column(3), QStringList{QStringLiteral("私有")});
     EXPECT_EQ(View.PrivateNode()->text(0), QStringLiteral("私有(2)"));
     ASSERT_EQ(Owner.Functions().Count(), 3);
     EXPECT_EQ(Owner.Functions().Last()->AccessPrivilege, apPrivate);
@@ -215,7 +270,7 @@ TEST_F(DataSpecSelectViewTest, editing_rewrites_the_row_and_copying_makes_a_copy
     View.LoadCatalogTree();
     View.SelectKind(lrtAutoCode);
     View.ChooseNode(View.PublicNode());
-    View.gridDataSpec->setCurrentCell(0, 0);
+    Current(0);
     QStringList modified;
     View.SetModifyEvent([&modified](const IOrviTemplateFuncInfo &AInfo, const QString &) {
         modified << AInfo.GetTemplateID() + u'|' + AInfo.GetDataSpecCaption();
@@ -223,7 +278,7 @@ TEST_F(DataSpecSelectViewTest, editing_rewrites_the_row_and_copying_makes_a_copy
     AnswerModals(QStringLiteral("合同号"));
 
     View.btnEdit->click();
-    EXPECT_EQ(Column(0), QStringList{QStringLiteral("合同号")});
+    EXPECT_EQ(Column(1), QStringList{QStringLiteral("合同号")});
     EXPECT_EQ(modified, QStringList{QStringLiteral("self|合同号")});
 
     SetShowModalForm([](QDialog &AForm) {
@@ -235,9 +290,9 @@ TEST_F(DataSpecSelectViewTest, editing_rewrites_the_row_and_copying_makes_a_copy
         designer->btnOK->click();
         return designer->GetModalResult();
     });
-    View.gridDataSpec->setCurrentCell(0, 0);
+    Current(0);
     View.mniCopyAndInsert->trigger();
-    EXPECT_EQ(Column(0), (QStringList{"合同号", "副本-合同号"}));
+    EXPECT_EQ(Column(1), (QStringList{"合同号", "副本-合同号"}));
 }
 
 TEST_F(DataSpecSelectViewTest, deleting_two_rows_frees_both_and_the_last_row_leaves_the_one_before_current)
@@ -252,22 +307,20 @@ TEST_F(DataSpecSelectViewTest, deleting_two_rows_frees_both_and_the_last_row_lea
     View.LoadCatalogTree();
     View.SelectKind(lrtAutoCode);
     View.ChooseNode(View.PublicNode());
-    ASSERT_EQ(Column(0), (QStringList{"订单号", "甲", "乙", "丙"}));
+    ASSERT_EQ(Column(1), (QStringList{"订单号", "甲", "乙", "丙"}));
     SetShowModalForm([this](QDialog &AForm) {
         RecordModal(AForm);
         return int(mrYes);
     });
 
-    View.gridDataSpec->setCurrentCell(3, 0);
+    Current(3);
     View.btnDel->click();
-    EXPECT_EQ(Column(0), (QStringList{"订单号", "甲", "乙"}));
-    EXPECT_EQ(View.gridDataSpec->currentRow(), 2);
+    EXPECT_EQ(Column(1), (QStringList{"订单号", "甲", "乙"}));
+    EXPECT_EQ(CurrentIndex(), 2);
 
-    View.gridDataSpec->clearSelection();
-    View.gridDataSpec->selectRow(0);
-    View.gridDataSpec->setRangeSelected(QTableWidgetSelectionRange(1, 0, 1, 2), true);
+    View.gridDataSpec->Selection().SelectRow(FirstListRow(), FirstListRow() + 1);
     View.btnDel->click();
-    EXPECT_EQ(Column(0), QStringList{QStringLiteral("乙")});
+    EXPECT_EQ(Column(1), QStringList{QStringLiteral("乙")});
     EXPECT_EQ(Owner.Functions().Count(), 2);
     ASSERT_EQ(FShown.size(), 2);
     EXPECT_TRUE(FShown[0].contains(QStringLiteral("删除本模板的数据接口, 将会影响其他地方对应的数据接口引用, 确定删除吗?")))
@@ -284,11 +337,11 @@ TEST_F(DataSpecSelectViewTest, debug_tests_a_server_interface_through_the_manage
     View.UpdateOwnerTemplate(&Owner);
     View.LoadCatalogTree();
     View.ChooseNode(View.GlobalNode());
-    View.gridDataSpec->setCurrentCell(0, 0);
+    Current(0);
 
     View.btnDebug->click();
     View.ChooseNode(View.PrivateNode());
-    View.gridDataSpec->setCurrentCell(0, 0);
+    Current(0);
     View.btnDebug->click();
 
     TOrviTemplateFuncTest::SetTestView(lrtListSelect, kept);
@@ -311,10 +364,10 @@ TEST_F(DataSpecSelectViewTest, the_other_templates_owning_interfaces_get_nodes_l
 
     View.SelectKind(lrtListSelect);
     View.ChooseNode(sales);
-    View.gridDataSpec->setCurrentCell(0, 0);
+    Current(0);
     View.btnOk->click();
 
-    EXPECT_EQ(Column(0), QStringList{QStringLiteral("客户列表")});
+    EXPECT_EQ(Column(1), QStringList{QStringLiteral("客户列表")});
     EXPECT_TRUE(RawPaths().contains(QStringLiteral("POST /app/query/t/1001/%E5%88%97%E8%A1%A8%E9%80%89%E6%8B%A9")));
     EXPECT_EQ(Selected, QStringList{QStringLiteral("1001|func_list2|客户列表")});
     TOrviDataSpecItem *item = nullptr;
@@ -374,7 +427,7 @@ TEST_F(DataSpecSelectViewTest, editing_another_templates_interface_asks_once_whe
     View.btnEdit->click();
     SetShowModalForm(answer(true, true));
     View.btnAdd->click();
-    View.gridDataSpec->setCurrentCell(0, 0);
+    Current(0);
     View.btnEdit->click();
 
     EXPECT_EQ(questions, (QStringList{"编辑其他模板的数据接口，需要到对应的模板定义中进行添加?",
@@ -398,7 +451,7 @@ TEST_F(DataSpecSelectViewTest, a_global_interface_made_in_its_form_dialog_is_lis
     EXPECT_TRUE(FShown.isEmpty()) << FShown.join(u'\n').toStdString();
     EXPECT_TRUE(Paths().contains(QStringLiteral("POST /app/t/global/自动编号/new"))) << Paths().join(u'\n').toStdString();
     EXPECT_EQ(Designers, QStringList{QString()}) << "a new interface's designer starts empty";
-    EXPECT_EQ(Column(0), (QStringList{"合同编号", "发票号"}));
+    EXPECT_EQ(Column(1), (QStringList{"合同编号", "发票号"}));
     ASSERT_EQ(Selected.size(), 1);
     EXPECT_TRUE(Selected[0].startsWith(QStringLiteral("0|func_"))) << Selected[0].toStdString();
     TOrviDataSpecItem *item = nullptr;
@@ -416,7 +469,7 @@ TEST_F(DataSpecSelectViewTest, a_global_interface_edited_in_its_form_dialog_take
     ASSERT_TRUE(View.LoadCatalogTree());
     View.SelectKind(lrtAutoCode);
     View.ChooseNode(View.GlobalNode());
-    View.gridDataSpec->setCurrentCell(0, 0);
+    Current(0);
     AnswerGlobalDesigner(QStringLiteral("合同号码"));
 
     View.btnEdit->click();
@@ -425,8 +478,8 @@ TEST_F(DataSpecSelectViewTest, a_global_interface_edited_in_its_form_dialog_take
     EXPECT_TRUE(Paths().contains(QStringLiteral("POST /app/t/global/自动编号/func_code1")))
         << Paths().join(u'\n').toStdString();
     EXPECT_EQ(Designers, QStringList{QStringLiteral("合同编号")});
-    EXPECT_EQ(Column(0), QStringList{QStringLiteral("合同号码")});
-    EXPECT_EQ(View.gridDataSpec->currentRow(), 0);
+    EXPECT_EQ(Column(1), QStringList{QStringLiteral("合同号码")});
+    EXPECT_EQ(CurrentIndex(), 0);
     EXPECT_EQ(modified, QStringList{QStringLiteral("0|func_code1|合同号码")});
     QString caption;
     CatalogManager.GetDataSpecCaption(QStringLiteral("0"), QStringLiteral("func_code1"), caption);
@@ -495,4 +548,76 @@ TEST_F(DataSpecSelectViewTest, opened_without_a_name_it_starts_on_the_global_nod
 
     EXPECT_EQ(shown, (QStringList{"全局", "私有(1)"}));
     EXPECT_TRUE(FShown.isEmpty()) << FShown.join(u'\n').toStdString();
+}
+
+TEST_F(DataSpecSelectViewTest, typing_in_the_filter_row_narrows_the_server_list_and_marks_its_column_red)
+{
+    ASSERT_TRUE(View.LoadCatalogTree());
+    View.ChooseNode(View.GlobalNode());
+    ASSERT_EQ(Column(1), (QStringList{"商品列表", "员工列表"}));
+    EXPECT_EQ(View.gridDataSpec->GetCells(0, 1).GetText(), QStringLiteral("查询"));
+    EXPECT_EQ(RedPixels(1), 0);
+    FServer.Reset();
+
+    TypeFilter(1, QStringLiteral("员工"));
+
+    EXPECT_EQ(Column(1), QStringList{QStringLiteral("员工列表")});
+    EXPECT_EQ(RawPaths(), QStringList{u"POST "_qs + GlobalListPath}) << "one query for the typed text";
+    EXPECT_EQ(PostedFilters(), QStringList{QStringLiteral(
+                                   R"([{"filterField":"caption","expressionList":[{"operator":10,"isAnd":true,"value":"员工"}]}])")});
+    EXPECT_EQ(View.gridDataSpec->GetCells(1, 1).GetText(), QStringLiteral("员工")) << "the condition stays shown";
+    EXPECT_GT(RedPixels(1), 0);
+    EXPECT_EQ(RedPixels(2), 0) << "a column without condition has no mark";
+    TypeFilter(1, QString());
+    EXPECT_EQ(Column(1), (QStringList{"商品列表", "员工列表"}));
+    EXPECT_EQ(RedPixels(1), 0);
+}
+
+TEST_F(DataSpecSelectViewTest, selecting_on_the_filter_row_does_nothing_and_its_button_opens_the_filter_view)
+{
+    ASSERT_TRUE(View.LoadCatalogTree());
+    View.ChooseNode(View.GlobalNode());
+
+    View.gridDataSpec->ChangeCurrent(QPoint(1, TOrviFormListFilerRowHelper::QueryRow), false, true);
+    View.btnOk->click();
+    EXPECT_TRUE(Selected.isEmpty());
+    View.gridDataSpec->GetCells(2, TOrviFormListFilerRowHelper::QueryRow).ButtonClick();
+    Current(0);
+    View.btnOk->click();
+
+    ASSERT_NE(View.FilerRowHelper()->FilterView(), nullptr);
+    EXPECT_EQ(View.FilerRowHelper()->FilterView()->FilterItem(), View.FilerRowHelper()->FindFilterItem(2));
+    EXPECT_NE(View.FilerRowHelper()->FindFilterItem(2), nullptr);
+    View.FilerRowHelper()->FilterView()->hide();
+    EXPECT_EQ(Selected, QStringList{QStringLiteral("0|func_list1|商品列表")});
+}
+
+TEST_F(DataSpecSelectViewTest, reopening_or_another_node_clears_the_filter_rows_conditions)
+{
+    View.UpdateOwnerTemplate(&Owner);
+    ASSERT_TRUE(View.LoadCatalogTree());
+    View.ChooseNode(View.GlobalNode());
+    TypeFilter(1, QStringLiteral("员工"));
+    ASSERT_EQ(Column(1), QStringList{QStringLiteral("员工列表")});
+    QStringList shown;
+    SetShowModalForm([this, &shown](QDialog &AForm) {
+        if (&AForm != &View)
+            return RecordModal(AForm);
+        shown << Column(1).join(u',') + u'|' + View.gridDataSpec->GetCells(1, 1).GetText();
+        return 2;
+    });
+
+    EXPECT_FALSE(View.Execute(nullptr));
+    TypeFilter(2, QStringLiteral("func_list2"));
+    ASSERT_EQ(Column(1), QStringList{QStringLiteral("员工列表")});
+    View.ChooseNode(View.PrivateNode());
+
+    EXPECT_EQ(shown, QStringList{QStringLiteral("商品列表,员工列表|")});
+    EXPECT_EQ(Column(1), QStringList{QStringLiteral("客户")}) << "an own list has no filter row";
+    FServer.Reset();
+    View.ChooseNode(View.GlobalNode());
+    EXPECT_EQ(Column(1), (QStringList{"商品列表", "员工列表"}));
+    EXPECT_EQ(View.gridDataSpec->GetCells(2, 1).GetText(), QString());
+    ASSERT_EQ(PostedFilters().size(), 1);
+    EXPECT_FALSE(PostedFilters()[0].contains(u"filterField")) << PostedFilters()[0].toStdString();
 }

@@ -82,14 +82,18 @@ TEST_F(DataSpecSelectX11, a_user_opens_the_catalogue_from_the_designer_and_a_glo
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + QPoint(nodes[1].left() + 10, nodes[1].center().y())));
     ASSERT_TRUE(Asked("POST /app/query/t/0/列表选择")) << FServer.Paths().join(", ").toStdString();
 
-    // The list: its header, then 商品列表 and 员工列表.
+    // The list: its header, the filter row (its current cell's frame), then
+    // 商品列表 and 员工列表, the last two lines; the dark lines between the
+    // rows (the frozen rows' edge, the current cell's frame) are thinner
+    // than a line of text.
     const QRect list(catalogue.left() + 200, catalogue.top() + 110, catalogue.width() - 240, catalogue.height() / 2);
     QList<QRect> rows;
     ASSERT_TRUE(WaitFor([&] {
         rows = TextBands(XwdImage(Picture(page.Id)), list);
+        rows.removeIf([](const QRect &ABand) { return ABand.height() < 6; });
         return rows.size() >= 3;
     }, std::chrono::seconds(30))) << "the global list shows " << rows.size() << " lines";
-    const QPoint first = page.Screen.topLeft() + QPoint(list.left() + 60, rows[1].center().y());
+    const QPoint first = page.Screen.topLeft() + QPoint(list.left() + 60, rows[rows.size() - 2].center().y());
     ASSERT_TRUE(XDoTool({"mousemove", QString::number(first.x()), QString::number(first.y()), "click", "--repeat", "2",
                          "--delay", "80", "1"}));
 
