@@ -31,8 +31,10 @@ public:
     void VisibleDepartmentSopeCol(bool AVisible) override { FLog << QStringLiteral("scope:%1").arg(AVisible); }
     void InitParam(const TOrviBizPageService &, IOrviProcessExecutorContext &AContext) override
     {
-        FLog << QStringLiteral("context:") + AContext.GetRoleNameField().Caption() + u'/' + AContext.GetRoleObjIdFieldName();
+        auto &roles = dynamic_cast<IOrviRoleFieldContext &>(AContext);
+        FLog << QStringLiteral("context:") + roles.GetRoleNameField().Caption() + u'/' + roles.GetRoleObjIdFieldName();
     }
+    void InitActiveViewProc(std::function<void()>) override {}
     void InitTaskTemplate(TOrviUserTemplate *ATemplate) override { FLog << QStringLiteral("template:") + ATemplate->GetName(); }
     void UpdateExecutorConfig(TOrviProcessExecutorConfig *AConfig) override
     {
@@ -40,6 +42,8 @@ public:
     }
     void UpdateView() override { FLog << QStringLiteral("update"); }
     void SetOnChanged(std::function<void()>) override {}
+    bool CheckSave() override { return true; }
+    int GetDefHeight() const override { return 0; }
 
 private:
     QStringList &FLog;
