@@ -33,6 +33,7 @@ public:
     {
         auto &roles = dynamic_cast<IOrviRoleFieldContext &>(AContext);
         FLog << QStringLiteral("context:") + roles.GetRoleNameField().Caption() + u'/' + roles.GetRoleObjIdFieldName();
+        FLog << QStringLiteral("accounts:%1").arg(dynamic_cast<IOrviAccountFieldContext *>(&AContext) != nullptr);
     }
     void InitActiveViewProc(std::function<void()>) override {}
     void InitTaskTemplate(TOrviUserTemplate *ATemplate) override { FLog << QStringLiteral("template:") + ATemplate->GetName(); }
@@ -205,8 +206,8 @@ TEST_F(TStateFieldMapViewTest, a_workflow_trigger_shows_its_point_and_the_assign
     EXPECT_EQ(point, tepAtProcessFinish);
     EXPECT_FALSE(actorAfterStart);
     // Once for 状态 when the dialog opens, once for the new field; made once.
-    EXPECT_EQ(ActorLog, (QStringList{"relation:0", "scope:0", "context:角色名/orviId", "template:销售订单", "config",
-                                     "update", "template:销售订单", "config", "update"}));
+    EXPECT_EQ(ActorLog, (QStringList{"relation:0", "scope:0", "context:角色名/orviId", "accounts:1", "template:销售订单",
+                                     "config", "update", "template:销售订单", "config", "update"}));
 }
 
 TEST_F(TStateFieldMapViewTest, cancelling_leaves_the_callers_table_as_it_was)
