@@ -100,6 +100,18 @@ TPicker *EnsurePicker(std::unique_ptr<TPicker> &APicker, const TMake &AMake)
     return APicker.get();
 }
 
+// The post or department picker, loaded with the organisation when made.
+template <class TView>
+TView *OrganizationPicker(std::unique_ptr<TView> &AView, const TOrviBizPageService &ABizPageService)
+{
+    return EnsurePicker(AView, [&] {
+        auto view = std::make_unique<TView>();
+        view->InitBizPageService(ABizPageService);
+        view->InitView();
+        return view;
+    });
+}
+
 // The designations of the restriction through the picker's "id=name" lines.
 template <class TPicker>
 bool PickDesignationLines(TPicker *APicker, TOrviRoleRestriction &ARestriction)
@@ -410,26 +422,6 @@ TOrviRoleSelector *TOrviProcessExecutorConfigView::RoleSelector()
     });
 }
 
-TPostSelectView *TOrviProcessExecutorConfigView::PostSelectView()
-{
-    return EnsurePicker(FPostSelectView, [this] {
-        auto view = std::make_unique<TPostSelectView>();
-        view->InitBizPageService(FBizPageService);
-        view->InitView();
-        return view;
-    });
-}
-
-TDepartmentSelectView *TOrviProcessExecutorConfigView::DepartmentSelectView()
-{
-    return EnsurePicker(FDepartmentSelectView, [this] {
-        auto view = std::make_unique<TDepartmentSelectView>();
-        view->InitBizPageService(FBizPageService);
-        view->InitView();
-        return view;
-    });
-}
-
 void TOrviProcessExecutorConfigView::SelectAccounts()
 {
     IOrviAccountSelector *selector = FExecutorConfig ? AccountSelector() : nullptr;
@@ -491,15 +483,17 @@ bool TOrviProcessExecutorConfigView::EditDesignation(int ARow)
 bool TOrviProcessExecutorConfigView::PickDesignations(TOrviByRole &AByRole)
 {
     if (AByRole.RestrictionType == rrtPost) {
-        if (!PickDesignationLines(PostSelectView(), AByRole.PostRestriction()))
+        TOrviPostRestriction &posts = AByRole.PostRestriction();
+        if (!PickDesignationLines(OrganizationPicker(FPostSelectView, FBizPageService), posts))
             return false;
-        AByRole.PostRestriction().PostType = ptDesignation;
+        posts.PostType = ptDesignation;
         return true;
     }
     if (AByRole.RestrictionType == rrtDepartment) {
-        if (!PickDesignationLines(DepartmentSelectView(), AByRole.DepartmentRestriction()))
+        TOrviDepartmentRestriction &departments = AByRole.DepartmentRestriction();
+        if (!PickDesignationLines(OrganizationPicker(FDepartmentSelectView, FBizPageService), departments))
             return false;
-        AByRole.DepartmentRestriction().DepartmentType = dtDesignation;
+        departments.DepartmentType = dtDesignation;
         return true;
     }
     return false;
@@ -507,39 +501,36 @@ bool TOrviProcessExecutorConfigView::PickDesignations(TOrviByRole &AByRole)
 
 void TOrviProcessExecutorConfigView::ClearDesignations()
 {
-    if (!FExecutorConfig || !QueryYesNoMsg(QStringLiteral("确定清空指定部门(岗位)吗?"), QStringLiteral("询问")))
-        return;
-    {
-        const TOrviUpdateScope update(UpdateCtrl());
-        TGridBaseImp::DoSthInGridRow(
-            *gridByRole,
-            [this](TGxCustomGrid &, std::int32_t ARow) {
-                TOrviByRole *byRole = RowRole(ARow);
-                if (TOrviRoleRestriction *restriction = byRole ? Designated(*byRole) : nullptr) {
-                    restriction->DesignationList().Clear();
-                    gridByRole->GetCells(DesignationCol, ARow).SetAsString(QString());
-                }
-                return true;
-            },
-            false);
-    }
-    DoChanged();
+    ForSelectedRoles(QStringLiteral("确定清空指定部门(岗位)吗?"), [this](int ARow, TOrviByRole &AByRole) {
+        if (TOrviRoleRestriction *restriction = Designated(AByRole)) {
+            restriction->DesignationList().Clear();
+            gridByRole->GetCells(DesignationCol, ARow).SetAsString(QString());
+        }
+    });
 }
 
 void TOrviProcessExecutorConfigView::DeleteRoles()
 {
-    if (!FExecutorConfig || !QueryYesNoMsg(QStringLiteral("确定删除所选的角色吗?"), QStringLiteral("询问")))
+    ForSelectedRoles(QStringLiteral("确定删除所选的角色吗?"), [this](int ARow, TOrviByRole &AByRole) {
+        if (AByRole.Role()) {
+            gridByRole->DeleteRow(ARow, 1);
+            FExecutorConfig->ByRole().Remove(&AByRole);
+        }
+    });
+}
+
+void TOrviProcessExecutorConfigView::ForSelectedRoles(const QString &AQuestion,
+                                                      const std::function<void(int ARow, TOrviByRole &AByRole)> &AProc)
+{
+    if (!FExecutorConfig || !QueryYesNoMsg(AQuestion, QStringLiteral("询问")))
         return;
     {
         const TOrviUpdateScope update(UpdateCtrl());
         TGridBaseImp::DoSthInGridRow(
             *gridByRole,
-            [this](TGxCustomGrid &, std::int32_t ARow) {
-                TOrviByRole *byRole = RowRole(ARow);
-                if (byRole && byRole->Role()) {
-                    gridByRole->DeleteRow(ARow, 1);
-                    FExecutorConfig->ByRole().Remove(byRole);
-                }
+            [&](TGxCustomGrid &, std::int32_t ARow) {
+                if (TOrviByRole *byRole = RowRole(ARow))
+                    AProc(ARow, *byRole);
                 return true;
             },
             false);

@@ -79,13 +79,14 @@ private:
     bool PickDesignations(TOrviByRole &AByRole);
     void ClearDesignations();
     void DeleteRoles();
+    // Asks AQuestion; on yes runs AProc on the role rule of each distinct
+    // selected row, the last row first.
+    void ForSelectedRoles(const QString &AQuestion, const std::function<void(int ARow, TOrviByRole &AByRole)> &AProc);
 
     template <class TContext>
     TContext &Context() const;
     TOrviRoleSelector *RoleSelector();
     IOrviAccountSelector *AccountSelector();
-    TPostSelectView *PostSelectView();
-    TDepartmentSelectView *DepartmentSelectView();
 
     TOrviBizPageService FBizPageService;
     IOrviProcessExecutorContext *FProcessExecutorContext = nullptr;
