@@ -112,14 +112,18 @@ TView *OrganizationPicker(std::unique_ptr<TView> &AView, const TOrviBizPageServi
     });
 }
 
-// The designations of the restriction through the picker's "id=name" lines.
-template <class TPicker>
-bool PickDesignationLines(TPicker *APicker, TOrviRoleRestriction &ARestriction)
+// The restriction's designations through the picker's "id=name" lines; on
+// OK its type becomes the designation.
+template <class TView, class TType>
+bool PickDesignationLines(std::unique_ptr<TView> &AView, const TOrviBizPageService &ABizPageService,
+                          TOrviRoleRestriction &ARestriction, TType &AType, TType ADesignation)
 {
+    TView *picker = OrganizationPicker(AView, ABizPageService);
     QStringList lines = ARestriction.DesignationList().ToStringList();
-    if (!APicker || !APicker->Select(lines))
+    if (!picker || !picker->Select(lines))
         return false;
     ARestriction.DesignationList().ReadStringList(lines);
+    AType = ADesignation;
     return true;
 }
 
@@ -168,6 +172,7 @@ void TOrviProcessExecutorConfigView::CreateRelationPanel()
         new QListWidgetItem(caption, lstRelation);
     for (int item = 0; item < lstRelation->count(); ++item)
         lstRelation->item(item)->setCheckState(Qt::Unchecked);
+    lstRelation->setFixedHeight(lstRelation->sizeHintForRow(0) * lstRelation->count() + 2 * lstRelation->frameWidth());
     pnlRelationship = Row(*this, "pnlRelationship",
                           {chkByRelationship, cbbParticipantIdentity, Label(*this, QStringLiteral("的")), lstRelation});
     connect(chkByRelationship, &QCheckBox::toggled, this, [this](bool AChecked) {
@@ -229,7 +234,7 @@ void TOrviProcessExecutorConfigView::CreateRolePanel(QWidget &AOwner)
     gridByRole->Columns(ScopeCol).CellItems() = scopes;
     AOwner.layout()->addWidget(chkByRole);
     AOwner.layout()->addWidget(bar);
-    AOwner.layout()->addWidget(gridByRole);
+    static_cast<QVBoxLayout *>(AOwner.layout())->addWidget(gridByRole, 1);
     connect(chkByRole, &QCheckBox::toggled, this, [this](bool AChecked) {
         Edit([AChecked](TOrviProcessExecutorConfig &AConfig) { AConfig.ByRole().Enabled = AChecked; });
     });
@@ -358,7 +363,7 @@ void TOrviProcessExecutorConfigView::ShowRoles()
 {
     TOrviByRoleManager &roles = FExecutorConfig->ByRole();
     chkByRole->setChecked(roles.Enabled);
-    TGridBaseImp::ClearGrid(*gridByRole);
+    gridByRole->SetRowCount(1);
     gridByRole->SetRowCount(roles.Count() + 1);
     for (int index = 0; index < roles.Count(); ++index)
         WriteRoleRow(index + 1, *roles.Items(index));
@@ -484,17 +489,12 @@ bool TOrviProcessExecutorConfigView::PickDesignations(TOrviByRole &AByRole)
 {
     if (AByRole.RestrictionType == rrtPost) {
         TOrviPostRestriction &posts = AByRole.PostRestriction();
-        if (!PickDesignationLines(OrganizationPicker(FPostSelectView, FBizPageService), posts))
-            return false;
-        posts.PostType = ptDesignation;
-        return true;
+        return PickDesignationLines(FPostSelectView, FBizPageService, posts, posts.PostType, ptDesignation);
     }
     if (AByRole.RestrictionType == rrtDepartment) {
         TOrviDepartmentRestriction &departments = AByRole.DepartmentRestriction();
-        if (!PickDesignationLines(OrganizationPicker(FDepartmentSelectView, FBizPageService), departments))
-            return false;
-        departments.DepartmentType = dtDesignation;
-        return true;
+        return PickDesignationLines(FDepartmentSelectView, FBizPageService, departments, departments.DepartmentType,
+                                    dtDesignation);
     }
     return false;
 }

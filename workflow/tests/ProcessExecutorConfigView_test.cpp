@@ -8,6 +8,7 @@
 #include "GxCell.h"
 #include "OrviDepartment.h"
 #include "GxCustomDataGrid.h"
+#include "GxDataGridColumn.h"
 #include "GxGridSelection.h"
 #include "OrviProcessExecutorConfig.h"
 #include "OrviRole.h"
@@ -230,6 +231,8 @@ TEST_F(TProcessExecutorConfigViewTest, showing_the_configuration_stores_nothing)
     EXPECT_EQ(Control<QComboBox>("cbbField").currentText(), QStringLiteral("联系人"));
     EXPECT_EQ(Control<QLineEdit>("edtBtnAccount").text(), QStringLiteral("admin"));
     EXPECT_EQ(Rows(), QStringList{"销售员|相同机构|"});
+    EXPECT_EQ((QStringList{Grid().Columns(1).Title(), Grid().Columns(2).Title(), Grid().Columns(3).Title()}),
+              (QStringList{"角色名", "限定范围", "指定部门(岗位)"}));
 }
 
 TEST_F(TProcessExecutorConfigViewTest, a_stored_field_the_template_no_longer_has_shows_no_selection)
@@ -358,6 +361,20 @@ TEST_F(TProcessExecutorConfigViewTest, a_role_restricted_by_posts_shows_an_empty
     role.PostRestriction().DesignationList().Clear();
     EXPECT_FALSE(FView->CheckSave());
     EXPECT_EQ(FSpy->Shown, (QStringList{"activated", "警告|执行人设置中,角色[销售员]还未指定岗位, 请检查!"}));
+}
+
+TEST_F(TProcessExecutorConfigViewTest, the_designation_button_of_a_post_restricted_role_opens_the_post_picker)
+{
+    TOrviByRole &role = AddRole(QStringLiteral("销售员"));
+    role.RestrictionType = rrtPost;
+    role.PostRestriction().PostType = ptSame;
+    Show();
+
+    ClickCell(3, 1);
+
+    EXPECT_EQ(FSpy->Shown, QStringList{"TPostSelectView"});
+    EXPECT_EQ(role.PostRestriction().PostType, ptSame);
+    EXPECT_EQ(FChanges, 0);
 }
 
 TEST_F(TProcessExecutorConfigViewTest, the_designation_button_of_a_row_without_role_asks_for_a_role_first)
