@@ -2,6 +2,7 @@
 
 #include "OrviBizContentProcess.h"
 #include "OrviSimpleWorkflowProcess.h"
+#include "ProcessExecutorConfigView.h"
 #include "ProcessProgressView.h"
 #include "TaskApprovalView.h"
 
@@ -19,4 +20,5 @@ void RegisterWorkflow()
     InstallSimpleWorkflowProcess();
     RegisterContentTypeView<TProcessProgressView>();
     RegisterContentTypeView<TTaskApprovalView>();
+    InstallProcessExecutorConfigView();
 }

@@ -24,6 +24,7 @@
 #include "OrviProcedureViewRegister.h"
 #include "OrviRowColProcedures.h"
 #include "OrviRoute.h"
+#include "OrviProcessExecutorConfigViewIntf.h"
 #include "OrviPtysRegister.h"
 #include "OrviSheetInfo.h"
 #include "OrviUploadFileProcedure.h"
@@ -152,6 +153,8 @@ QStringList CheckedProgramStart()
     check(GxQRCodePainter() != nullptr, "the QR painter is installed");
     check(bool(FixedClientFormulaHook()), "the client formula hook is installed");
     check(bool(OrviUserFormCellHooks().EditBarCode), "the barcode editor is installed");
+    QWidget executorHost;
+    check(IOrviProcessExecutorConfigView::CreateInParent(executorHost) != nullptr, "the executor view's maker");
     check(TOrviSysDeviceDefineRegister::GetInstance().IsSysDeviceDefine(QStringLiteral("quillgrid.map")),
           "the map device is defined");
     check(TOrviSheetInfoRegister::Count() == 4, "four sheet kinds");

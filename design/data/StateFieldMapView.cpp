@@ -379,6 +379,11 @@ void TStateFieldMapView::LoadTaskActor(TOrviStateFieldMap &AField)
     FTaskActorView->UpdateView();
 }
 
+TOrviFieldMap &TStateFieldMapView::GetAccountField()
+{
+    return *FSrcTableMap->GetFieldMap(QStringLiteral("workflowActorAccount"));
+}
+
 TOrviFieldMap &TStateFieldMapView::GetRoleNameField()
 {
     if (!FRoleTableMap)

@@ -23,7 +23,12 @@ class QToolButton;
 class TOrviStateFieldMap;
 class TVornDataGrid;
 
-class TStateFieldMapView : public TOrviFieldSetView, private IOrviProcessExecutorContext
+// The assignee editor's context: public, so that the editor finds the field
+// contexts beside it.
+class TStateFieldMapView : public TOrviFieldSetView,
+                           public IOrviProcessExecutorContext,
+                           public IOrviAccountFieldContext,
+                           public IOrviRoleFieldContext
 {
     Q_OBJECT
 public:
@@ -47,6 +52,8 @@ public:
     void SetRoleTableMap(TOrviTableMap *ARoleTableMap) { FRoleTableMap = ARoleTableMap; }
 
 private:
+    // The table's field "workflowActorAccount"; raises when it has none.
+    TOrviFieldMap &GetAccountField() override;
     TOrviFieldMap &GetRoleNameField() override;
     QString GetRoleObjIdFieldName() override;
 

@@ -48,10 +48,12 @@ The source template's data interface "roleList" (a list select, run at
 "name" and "desc"; "userCategoryList" lists USER_CATEGORIES under
 "orviId" and "name".
 
-  /_test/adminusers?roleDesc=0&categoryWithout=C
+  /_test/adminusers?roleDesc=0&categoryWithout=C&addRole=N
                               until the next reset the role list has no
                               "desc" column and the user category list no
-                              column C ("orviId" or "name"); every call answers {"users":
+                              column C ("orviId" or "name"), and a role
+                              named N (each given) is stored with the next
+                              id; every call answers {"users":
                               {id: {"account", "digest", "record"}},
                               "passwordDigest": the logged-in user's digest}
 """
@@ -248,6 +250,9 @@ def test_hook(handler, query):
             STATE.role_desc = query["roleDesc"][0] != "0"
         if "categoryWithout" in query:
             STATE.category_without = query["categoryWithout"][0]
+        for name in query.get("addRole", []):
+            key = str(max(int(k) for k in STATE.roles) + 1)
+            STATE.roles[key] = role_record(key, name)
         users = {key: dict(user) for key, user in STATE.users.items()}
         digest = STATE.digest
     send_json(handler, {"users": users, "passwordDigest": digest})

@@ -30,11 +30,13 @@ in memory until the next reset.
                               (less those named in without; "role" and
                               "privilegePolicy" pick roles and user
                               categories as the users' source template of
-                              admin_users.py does), "orviVersion" N
+                              admin_users.py does, roles several at once),
+                              "orviVersion" N
                               (default 1) and a "privilegeMap" of two system
                               privileges (query, edit); the table "actor"
-                              (field "account") holds the accounts that
-                              workflow executors are picked from
+                              (field "account", picked through the users'
+                              list select "accountList") holds the accounts
+                              that workflow executors are picked from
   GET  /design/record/<tpl>/<id>?type=T
                               form <id> of template <tpl> of biz_forms.py (id 0:
                               a blank form) under the content type T (default
@@ -204,8 +206,15 @@ def send_style(handler, name):
 
 def source_table(name):
     shared = {table["name"]: table for table in admin_users.source_template()["tableMapList"]}
+    if name == "role":
+        # Designers pick several roles at once (task executors, privileges).
+        role = shared["role"]
+        picked = dict(role["fieldMapList"][0], dataSpec=dict(role["fieldMapList"][0]["dataSpec"], isMultiSelect=True))
+        return dict(role, fieldMapList=[picked] + role["fieldMapList"][1:])
     if name == "actor":
-        return ACTOR_TABLE
+        account = dict(ACTOR_TABLE["fieldMapList"][0], fieldKind="dataField",
+                       dataSpec=shared["member"]["fieldMapList"][0]["dataSpec"])
+        return dict(ACTOR_TABLE, fieldMapList=[account])
     return shared.get(name) or {"name": name, "tableCaption": name, "fillDirection": 1,
                                 "fieldMapList": [{"caption": "名称", "name": "name", "type": 0}]}
 

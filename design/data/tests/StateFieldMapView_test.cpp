@@ -31,8 +31,11 @@ public:
     void VisibleDepartmentSopeCol(bool AVisible) override { FLog << QStringLiteral("scope:%1").arg(AVisible); }
     void InitParam(const TOrviBizPageService &, IOrviProcessExecutorContext &AContext) override
     {
-        FLog << QStringLiteral("context:") + AContext.GetRoleNameField().Caption() + u'/' + AContext.GetRoleObjIdFieldName();
+        auto &roles = dynamic_cast<IOrviRoleFieldContext &>(AContext);
+        FLog << QStringLiteral("context:") + roles.GetRoleNameField().Caption() + u'/' + roles.GetRoleObjIdFieldName();
+        FLog << QStringLiteral("accounts:%1").arg(dynamic_cast<IOrviAccountFieldContext *>(&AContext) != nullptr);
     }
+    void InitActiveViewProc(std::function<void()>) override {}
     void InitTaskTemplate(TOrviUserTemplate *ATemplate) override { FLog << QStringLiteral("template:") + ATemplate->GetName(); }
     void UpdateExecutorConfig(TOrviProcessExecutorConfig *AConfig) override
     {
@@ -40,6 +43,8 @@ public:
     }
     void UpdateView() override { FLog << QStringLiteral("update"); }
     void SetOnChanged(std::function<void()>) override {}
+    bool CheckSave() override { return true; }
+    int GetDefHeight() const override { return 0; }
 
 private:
     QStringList &FLog;
@@ -201,8 +206,8 @@ TEST_F(TStateFieldMapViewTest, a_workflow_trigger_shows_its_point_and_the_assign
     EXPECT_EQ(point, tepAtProcessFinish);
     EXPECT_FALSE(actorAfterStart);
     // Once for 状态 when the dialog opens, once for the new field; made once.
-    EXPECT_EQ(ActorLog, (QStringList{"relation:0", "scope:0", "context:角色名/orviId", "template:销售订单", "config",
-                                     "update", "template:销售订单", "config", "update"}));
+    EXPECT_EQ(ActorLog, (QStringList{"relation:0", "scope:0", "context:角色名/orviId", "accounts:1", "template:销售订单",
+                                     "config", "update", "template:销售订单", "config", "update"}));
 }
 
 TEST_F(TStateFieldMapViewTest, cancelling_leaves_the_callers_table_as_it_was)
