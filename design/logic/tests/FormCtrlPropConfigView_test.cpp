@@ -118,24 +118,8 @@ protected:
         ASSERT_TRUE(action) << AItem;
         action->trigger();
     }
-    // Answers the list picker with the rows of AChecks ticked, or cancels it.
-    void AnswerPicker(const QList<int> &AChecks, bool AConfirm)
-    {
-        Spy.OnView = [this, AChecks, AConfirm](TApiView &AView) {
-            auto &picker = dynamic_cast<TOrviSelectListView &>(AView);
-            PickerCaption = picker.windowTitle();
-            PickerTexts.clear();
-            for (int row = 0; row < picker.CheckList().count(); ++row)
-                PickerTexts << picker.CheckList().item(row)->text();
-            for (int row : AChecks)
-                picker.CheckList().item(row)->setCheckState(Qt::Checked);
-            AView.findChild<QPushButton *>(QString::fromLatin1(AConfirm ? "btnOK" : "btnCancel"))->click();
-        };
-    }
 
     std::vector<TspRef<TOrviDesignCtrlSupport>> FLayout;
-    QString PickerCaption;
-    QStringList PickerTexts;
 };
 
 TEST_F(TFormCtrlPropViewTest, an_entry_whose_button_is_gone_is_dropped_and_the_others_keep_their_order)

@@ -81,20 +81,6 @@ protected:
             rows << tree.GetRowNode(row)->Caption() + u'=' + tree.GetCells(2, row).GetText();
         return rows;
     }
-    // Answers the picker with the rows of AChecks ticked, or cancels it.
-    void AnswerPicker(const QList<int> &AChecks, bool AConfirm)
-    {
-        Spy.OnView = [this, AChecks, AConfirm](TApiView &AView) {
-            auto &picker = dynamic_cast<TOrviSelectListView &>(AView);
-            PickerCaption = picker.windowTitle();
-            PickerTexts.clear();
-            for (int row = 0; row < picker.CheckList().count(); ++row)
-                PickerTexts << picker.CheckList().item(row)->text();
-            for (int row : AChecks)
-                picker.CheckList().item(row)->setCheckState(Qt::Checked);
-            AView.findChild<QPushButton *>(QString::fromLatin1(AConfirm ? "btnOK" : "btnCancel"))->click();
-        };
-    }
 
     // The picture index of each names cell.
     std::vector<int> NameImages() const
@@ -118,8 +104,6 @@ protected:
     static constexpr int NamesRow = 1;
     std::vector<TspRef<TOrviDesignCtrlSupport>> FGrids;
     TspRef<TOrviDesignCtrlSupport> FSelf;
-    QString PickerCaption;
-    QStringList PickerTexts;
 };
 
 TEST_F(TSetObjectPropViewTest, opens_on_the_stored_class_names_and_the_assignments_it_can_show)
