@@ -168,6 +168,8 @@ TFormCtrlPropConfigView::TFormCtrlPropConfigView(QWidget *AOwner)
     auto *splitter = TableMapPageControls::Named<QSplitter>(*this, "splCtrl");
     splitter->addWidget(CreateCtrlPanel());
     splitter->addWidget(CreatePropPanel());
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({220, 480});
     Body().addWidget(splitter, 1);
 
     FCtrlItemRowAdjuster = std::make_unique<TOrviGridRowController<TOrviCtrlPropConfig>>(tvCtrl);
