@@ -506,7 +506,9 @@ void TFormCtrlPropConfigView::EditPropExpression(int ARow)
 
 void TFormCtrlPropConfigView::SaveOwn()
 {
-    for (TOrviCtrlPropConfig *config : FOperateProcedure->ConfigList) {
+    // Only the shown entries: the others stay as stored.
+    for (int row = tvCtrl->TreeRow(); row < tvCtrl->RowCount(); ++row) {
+        TOrviCtrlPropConfig *config = FCtrlItemRowAdjuster->FindBindData(row);
         TOrviNameValueItemManager &assignments = config->PropExpressionList;
         for (int i = assignments.Count() - 1; i >= 0; --i)
             if (assignments.Items(i).Name.isEmpty() || assignments.Items(i).Value.isEmpty())

@@ -61,7 +61,7 @@ public:
 
 protected:
     void InitOwnView() override;
-    // Drops the assignments without a path or an expression.
+    // Drops the shown entries' assignments without a path or an expression.
     void SaveOwn() override;
 
 private:

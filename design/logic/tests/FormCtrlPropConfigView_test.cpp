@@ -246,7 +246,7 @@ TEST_F(TFormCtrlPropViewTest, without_the_designer_face_the_layout_entries_are_k
     SetCallerFaces(cfLayout | cfToolBar);
     const QString stored = QStringLiteral(
         R"({"name": "SetCtrlProp", "confingList": [)"
-        R"({"name": "g1", "className": "表格", "propExpressionList": [{"name": "可视", "value": "false"}]},)"
+        R"({"name": "g1", "className": "表格", "propExpressionList": [{"name": "可视", "value": ""}]},)"
         R"({"name": "btnB", "className": "orviToolBarBtn", "propExpressionList": [{"name": "可视", "value": "true"}]}]})");
     OpenCtrlProp(stored);
     const QString before = SavedJson();
