@@ -129,7 +129,13 @@ TEST_F(TFormCtrlPropViewTest, an_entry_whose_button_is_gone_is_dropped_and_the_o
     EXPECT_EQ(Nodes(), (QStringList{"甲按钮[说明]", "btnB"}));
     EXPECT_EQ(Control<TVornTreeGrid>("tvCtrl").GetRowNode(1)->ImageIndex(), 5);
     EXPECT_EQ(Assignments(), (QStringList{"标题='甲'", "="}));
-    EXPECT_EQ(Control<TGxCustomDataGrid>("gridProp").Columns(1).CellItems(), (QStringList{"可视", "禁用", "标题"}));
+    TGxCustomDataGrid &grid = Control<TGxCustomDataGrid>("gridProp");
+    EXPECT_EQ(grid.Columns(1).CellItems(), (QStringList{"可视", "禁用", "标题"}));
+    for (const auto &[row, colour] : {std::pair{1, TColor(0xFFEEEE)}, std::pair{2, TColor(0x123456)}}) {
+        TColor painted = 0x123456;
+        grid.OnCellGetColor(&grid, QPoint(2, row), painted);
+        EXPECT_EQ(painted, colour) << "row " << row;
+    }
     EXPECT_TRUE(Control<QWidget>("pnlProp").isEnabled());
 
     Select(2);
