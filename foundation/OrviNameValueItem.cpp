@@ -16,19 +16,19 @@ TOrviNameValueItemManager::~TOrviNameValueItemManager() = default;
 
 TOrviNameValueItem &TOrviNameValueItemManager::AddItem(const QString &AName, const QString &AValue)
 {
-    return *FItems.emplace_back(std::make_unique<TOrviNameValueItem>(AName, AValue));
+    return *Add(std::make_unique<TOrviNameValueItem>(AName, AValue));
 }
 
 TOrviNameValueItem *TOrviNameValueItemManager::FindItem(const QString &AName) const
 {
     const int index = IndexOf(AName);
-    return index < 0 ? nullptr : FItems[index].get();
+    return index < 0 ? nullptr : GetItem(index);
 }
 
 int TOrviNameValueItemManager::IndexOf(const QString &AName) const
 {
-    const auto found = std::find_if(FItems.begin(), FItems.end(), [&](const auto &AItem) { return AItem->Name == AName; });
-    return found == FItems.end() ? -1 : int(found - FItems.begin());
+    const auto found = std::find_if(begin(), end(), [&](const TOrviNameValueItem *AItem) { return AItem->Name == AName; });
+    return found == end() ? -1 : int(found - begin());
 }
 
 QString TOrviNameValueItemManager::GetValue(const QString &AName, TOrviRaiseIfMissing ARaise) const
@@ -53,7 +53,7 @@ void TOrviNameValueItemManager::Assign(const TOrviNameValueItemManager &ASrc)
     if (&ASrc == this)
         return;
     Clear();
-    for (const auto &item : ASrc.FItems)
+    for (const TOrviNameValueItem *item : ASrc)
         AddItem(item->Name, item->Value);
 }
 
@@ -66,7 +66,7 @@ void TOrviNameValueItemManager::SetSavePropName(const QString &ANamePropName, co
 JsonPtr TOrviNameValueItemManager::SaveToJson() const
 {
     JsonPtr result = TJsonNode::Array();
-    for (const auto &item : FItems) {
+    for (const TOrviNameValueItem *item : *this) {
         JsonPtr pair = TJsonNode::Object();
         pair->SetString(FNamePropSaveName, item->Name);
         pair->SetString(FValuePropValueName, item->Value);
@@ -77,7 +77,7 @@ JsonPtr TOrviNameValueItemManager::SaveToJson() const
 
 QString TOrviNameValueItemManager::SaveToJsonStr() const
 {
-    return FItems.empty() ? QString() : SaveToJson()->AsJson(plat::TJsonForm::Compact);
+    return Count() == 0 ? QString() : SaveToJson()->AsJson(plat::TJsonForm::Compact);
 }
 
 void TOrviNameValueItemManager::ReadFromJson(const JsonPtr &ANameValueListJo)

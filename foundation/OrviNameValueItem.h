@@ -1,15 +1,16 @@
 #pragma once
 // A list of named values with its own JSON form: an array of objects, each
 // with a name key and a value key ("name" and "value" unless set otherwise),
-// in list order. Names need not be unique; lookups find the first.
+// in list order. Names need not be unique; lookups find the first. It is an
+// owning TOrviList, so that grid controllers bind its items; Items gives
+// an item by reference, GetItem by pointer.
 
 #include "JsonNode.h"
+#include "OrviList.h"
 
 #include <QtCore/QString>
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 class TOrviNameValueItem
 {
@@ -23,21 +24,18 @@ public:
 
 enum class TOrviRaiseIfMissing { No, Yes };
 
-class TOrviNameValueItemManager
+class TOrviNameValueItemManager : public TOrviList<TOrviNameValueItem>
 {
 public:
     TOrviNameValueItemManager();
-    ~TOrviNameValueItemManager();
-    TOrviNameValueItemManager(const TOrviNameValueItemManager &) = delete;
-    TOrviNameValueItemManager &operator=(const TOrviNameValueItemManager &) = delete;
+    ~TOrviNameValueItemManager() override;
 
-    int Count() const { return int(FItems.size()); }
-    TOrviNameValueItem &Items(int AIndex) const { return *FItems.at(AIndex); }
-    void Clear() { FItems.clear(); }
+    TOrviNameValueItem &Items(int AIndex) const { return *TOrviList::Items(AIndex); }
 
     TOrviNameValueItem &AddItem(const QString &AName, const QString &AValue);
     // Case-sensitive; the first item of that name.
     TOrviNameValueItem *FindItem(const QString &AName) const;
+    using TOrviList::IndexOf;
     int IndexOf(const QString &AName) const;
     // A missing name raises EOrviException "参数[<name>]不存在!" with Yes,
     // else gives the empty text.
@@ -57,7 +55,6 @@ public:
     void ReadFromJson(const plat::JsonPtr &ANameValueListJo);
 
 private:
-    std::vector<std::unique_ptr<TOrviNameValueItem>> FItems;
     QString FNamePropSaveName;
     QString FValuePropValueName;
 };

@@ -107,7 +107,7 @@ protected:
 
 // Runs once the views of the data sources, files and control properties
 // are all registered.
-TEST_F(TProcedureViewCompletenessTest, DISABLED_every_configured_kind_opens_a_view_bound_to_its_procedure)
+TEST_F(TProcedureViewCompletenessTest, every_configured_kind_opens_a_view_bound_to_its_procedure)
 {
     EXPECT_EQ(KindsAViewMisses(TOrviProcedureRegister::Instance(), Views()), QStringList());
     EXPECT_EQ(Views().Count(), 83);

@@ -15,6 +15,7 @@
 #include "FormFileProcedureView.h"
 #include "ListSelectFuncDataSrcProcedureView.h"
 #include "FileProcedureViews.h"
+#include "FormCtrlPropConfigView.h"
 #include "GetLocationProcedureView.h"
 #include "MessageDlgDefineView.h"
 #include "NewFormProcedureView.h"
@@ -176,6 +177,7 @@ void RegisterDeviceAndSimpleViews(TOrviProcedureViewRegister &ARegister)
     ARegister.Add<TOrviSendCmdToDeviceProcedure, TSendCmdToDeviceProcedureView>();
     ARegister.Add<TOrviUploadFileFormProcedure, TNoParamProcedureView>();
     ARegister.Add<TOrviSetObjectPropProcedure, TSetObjectPropConfigView>();
+    ARegister.Add<TOrviEditCtrlPropProcedure, TFormCtrlPropConfigView>();
 }
 
 void RegisterDataSrcAndFileViews(TOrviProcedureViewRegister &ARegister)

@@ -18,6 +18,9 @@
 #include "TableMapPageControls_p.h"
 #include "GxCustomDataGrid.h"
 
+#include "GxImageRecord.h"
+
+#include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
@@ -34,6 +37,20 @@ namespace SetObjectPropConfigViewP {
 // Light blue behind a leaf that holds an expression.
 const TColor AssignedLeafColor = 0xFFEEEE;
 const TColor White = 0xFFFFFF;
+// The names are the one data row below the hidden header row.
+constexpr int NamesRow = 1;
+
+// A names cell's picture, stretched over the cell: image 0 plain, image 1
+// the current name's highlight.
+TGxGraphic NameCellPicture(const QColor &AFill, const QColor &ABorder)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(AFill);
+    QPainter painter(&image);
+    painter.setPen(ABorder);
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return {ikPng, image, {}};
+}
 
 bool IsShownProperty(const TOrviClassPty &AProperty)
 {
@@ -163,14 +180,21 @@ TSetObjectPropConfigView::TSetObjectPropConfigView(QWidget *AOwner)
     auto *add = Captioned<QToolButton>(*namesPage, "btnAddByName", QStringLiteral("添加"));
     auto *clear = Captioned<QToolButton>(*namesPage, "btnClearNames", QStringLiteral("清空"));
     gridByNames = Named<TVornDataGrid>(*namesPage, "gridByNames");
-    gridByNames->SetFixedRowCount(0);
-    gridByNames->SetRowCount(1);
+    gridByNames->SetRowCount(SetObjectPropConfigViewP::NamesRow + 1);
+    gridByNames->SetRowVisible(0, false);
     gridByNames->SetColCount(1);
+    gridByNames->SetShowGridLine(false);
+    gridByNames->SetShowDefaultPopupMenu(false);
+    gridByNames->SetOptionsEx(gridByNames->OptionsEx() + TGridOptionsEx{goxHideHorzScrollBar, goxHideVertScrollBar});
+    for (const auto &[fill, border] : {std::pair{QColor(0xF4, 0xF4, 0xF4), QColor(0xC8, 0xC8, 0xC8)},
+                                       std::pair{QColor(0xD6, 0xE8, 0xFF), QColor(0x5B, 0x9B, 0xD5)}}) {
+        const TGxGraphic picture = SetObjectPropConfigViewP::NameCellPicture(fill, border);
+        gridByNames->AddImage(&picture);
+    }
     gridByNames->setFixedHeight(60);
-    auto *namesMenu = new QMenu(gridByNames);
+    auto *namesMenu = Named<QMenu>(*gridByNames, "pmNames");
     QAction *deleteName = namesMenu->addAction(QStringLiteral("删除"));
     deleteName->setObjectName(QStringLiteral("actDeleteName"));
-    gridByNames->SetPopupMenu(namesMenu);
     auto *namesLayout = new QVBoxLayout(namesPage);
     namesLayout->addWidget(Row(*namesPage, "pnlNameTools", {add, clear}));
     namesLayout->addWidget(gridByNames);
@@ -201,10 +225,14 @@ TSetObjectPropConfigView::TSetObjectPropConfigView(QWidget *AOwner)
         if (AButton == Qt::LeftButton)
             FMovedCol = NameColAt(QPoint(X, Y));
     };
-    gridByNames->OnMouseUp = [this](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState, int X, int Y) {
+    gridByNames->OnMouseUp = [this, namesMenu](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState, int X,
+                                               int Y) {
         if (AButton == Qt::LeftButton)
             DropName(NameColAt(QPoint(X, Y)));
+        else if (AButton == Qt::RightButton && NameColAt(QPoint(X, Y)) >= 0)
+            namesMenu->popup(gridByNames->viewport()->mapToGlobal(QPoint(X, Y)));
     };
+    gridByNames->SetOnCurrentChanged([this](TGxCustomGrid *, std::int32_t, std::int32_t) { ShowCurrentName(); });
     connect(cbbObjClass, &QComboBox::currentIndexChanged, this, [this] {
         if (!UpdateCtrl().IsUpdating())
             ClassChanged();
@@ -316,24 +344,33 @@ void TSetObjectPropConfigView::ShowNames(const QStringList &ANames)
 {
     gridByNames->SetColCount(int(ANames.size()) + 1);
     for (int i = 0; i < ANames.size(); ++i) {
-        TGxCell &cell = gridByNames->GetCells(i + 1, 0);
+        TGxCell &cell = gridByNames->GetCells(i + 1, SetObjectPropConfigViewP::NamesRow);
         cell.SetText(ANames.at(i));
         cell.GetStyle().SetLocked(true);
+        cell.GetStyle().SetImageAlign(iaStretch);
     }
+    ShowCurrentName();
+}
+
+void TSetObjectPropConfigView::ShowCurrentName()
+{
+    for (int col = 1; col < gridByNames->ColCount(); ++col)
+        gridByNames->GetCells(col, SetObjectPropConfigViewP::NamesRow)
+            .SetImageIndex(col == gridByNames->CurCol() ? 1 : 0);
 }
 
 QStringList TSetObjectPropConfigView::Names() const
 {
     QStringList result;
     for (int col = 1; col < gridByNames->ColCount(); ++col)
-        result << gridByNames->GetCells(col, 0).GetText();
+        result << gridByNames->GetCells(col, SetObjectPropConfigViewP::NamesRow).GetText();
     return result;
 }
 
 int TSetObjectPropConfigView::NameColAt(const QPoint &APos) const
 {
     const QPoint cell = gridByNames->PtToCoord(APos);
-    return cell.y() == 0 && cell.x() >= 1 && cell.x() < gridByNames->ColCount() ? cell.x() : -1;
+    return cell.y() == SetObjectPropConfigViewP::NamesRow && cell.x() >= 1 && cell.x() < gridByNames->ColCount() ? cell.x() : -1;
 }
 
 void TSetObjectPropConfigView::DropName(int ACol)
@@ -341,14 +378,15 @@ void TSetObjectPropConfigView::DropName(int ACol)
     const int from = std::exchange(FMovedCol, -1);
     if (from < 0 || ACol < 0 || ACol == from)
         return;
-    TGxCell &source = gridByNames->GetCells(from, 0);
-    TGxCell &target = gridByNames->GetCells(ACol, 0);
+    TGxCell &source = gridByNames->GetCells(from, SetObjectPropConfigViewP::NamesRow);
+    TGxCell &target = gridByNames->GetCells(ACol, SetObjectPropConfigViewP::NamesRow);
     const QString name = source.GetText();
     source.SetText(target.GetText());
     target.SetText(name);
     const int width = gridByNames->GetColWidths(from);
     gridByNames->SetColWidths(from, gridByNames->GetColWidths(ACol));
     gridByNames->SetColWidths(ACol, width);
+    gridByNames->ChangeCurrent(QPoint(ACol, SetObjectPropConfigViewP::NamesRow), false, true);
     DoChanged();
 }
 
@@ -389,6 +427,7 @@ void TSetObjectPropConfigView::DeleteCurrentName()
 {
     if (gridByNames->CurCol() >= 1 && gridByNames->CurCol() < gridByNames->ColCount())
         gridByNames->DeleteCol(gridByNames->CurCol(), 1);
+    ShowCurrentName();
     DoChanged();
 }
 

@@ -85,6 +85,8 @@ private:
     void ClassChanged();
     void MatchTypeChanged();
     void ShowNames(const QStringList &ANames);
+    // The current name's cell shows image 1, the others image 0.
+    void ShowCurrentName();
     QStringList Names() const;
     void AddNames();
     void ClearNames();

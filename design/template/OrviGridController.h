@@ -260,6 +260,10 @@ public:
 
     TOrviRowDataNotifyEvent OnUpdateRowData;
 
+    using TOrviGridItemController::AutoExtendEmptyRow;
+    using TOrviGridItemController::AutoGridGetColorWithBind;
+    using TOrviGridItemController::SetIsAutoExtendARow;
+
     // The list stays the caller's.
     void InitObjManager(TOrviList<T> *AManager)
     {

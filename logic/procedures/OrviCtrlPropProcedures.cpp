@@ -36,11 +36,9 @@ public:
 protected:
     bool DoExecute(TOrviParamValueList *) override
     {
-        for (int i = 0; i < FProcedure.ConfigList.Count(); ++i) {
-            const TOrviCtrlPropConfig &config = FProcedure.ConfigList.Items(i);
-            if (IOrviFormCtrl *ctrl = FBizForm->FindFormCtrl(config.CtrlClassName, config.CtrlName))
-                SetProps(*FContext, *ctrl, config.PropExpressionList);
-        }
+        for (const TOrviCtrlPropConfig *config : FProcedure.ConfigList)
+            if (IOrviFormCtrl *ctrl = FBizForm->FindFormCtrl(config->CtrlClassName, config->CtrlName))
+                SetProps(*FContext, *ctrl, config->PropExpressionList);
         return true;
     }
 
@@ -114,16 +112,15 @@ inline constexpr TOrviEnumName<TOrviObjectMatchType> MatchTypeWords[] = {{omtByN
 
 TOrviCtrlPropConfig &TOrviCtrlPropConfigList::AddConfig(const QString &ACtrlName, const QString &ACtrlClassName)
 {
-    auto config = std::make_unique<TOrviCtrlPropConfig>();
+    TOrviCtrlPropConfig *config = Add(std::make_unique<TOrviCtrlPropConfig>());
     config->CtrlName = ACtrlName;
     config->CtrlClassName = ACtrlClassName;
-    FItems.push_back(std::move(config));
-    return *FItems.back();
+    return *config;
 }
 
 void TOrviCtrlPropConfigList::ReadFromJson(const plat::JsonPtr &AList)
 {
-    FItems.clear();
+    Clear();
     if (!IsFormulaJsonKind(AList, plat::TJsonKind::Array))
         return;
     for (const plat::JsonPtr &item : AList->Elements()) {
@@ -138,7 +135,7 @@ void TOrviCtrlPropConfigList::ReadFromJson(const plat::JsonPtr &AList)
 plat::JsonPtr TOrviCtrlPropConfigList::SaveToJson() const
 {
     plat::JsonPtr result = plat::TJsonNode::Array();
-    for (const auto &config : FItems) {
+    for (const TOrviCtrlPropConfig *config : *this) {
         plat::JsonPtr item = plat::TJsonNode::Object();
         item->SetString(QStringLiteral("name"), config->CtrlName);
         item->SetString(QStringLiteral("className"), config->CtrlClassName);

@@ -14,6 +14,7 @@
 //                    expressions run
 
 #include "OrviClientProcedure.h"
+#include "OrviList.h"
 #include "OrviNameValueItem.h"
 #include "spInterface.h"
 
@@ -49,18 +50,14 @@ public:
     TOrviNameValueItemManager PropExpressionList;
 };
 
-class TOrviCtrlPropConfigList
+// Owns its entries; a TOrviList, so that the view's grid binds them.
+class TOrviCtrlPropConfigList : public TOrviList<TOrviCtrlPropConfig>
 {
 public:
-    int Count() const { return int(FItems.size()); }
-    const TOrviCtrlPropConfig &Items(int AIndex) const { return *FItems.at(std::size_t(AIndex)); }
     TOrviCtrlPropConfig &AddConfig(const QString &ACtrlName, const QString &ACtrlClassName);
     // Replaces the items with those of the array.
     void ReadFromJson(const plat::JsonPtr &AList);
     plat::JsonPtr SaveToJson() const;
-
-private:
-    std::vector<std::unique_ptr<TOrviCtrlPropConfig>> FItems;
 };
 
 class TOrviEditCtrlPropProcedure : public TOrviProcedureKind<TOrviEditCtrlPropProcedure, TOrviClientProcedure>

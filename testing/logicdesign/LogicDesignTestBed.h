@@ -59,6 +59,7 @@
 #include "OrviProcedureRegister.h"
 #include "OrviProcedureViewRegister.h"
 #include "OrviReporter.h"
+#include "OrviSelectListView.h"
 #include "OrviUserTemplate.h"
 #include "QuillTest.h"
 #include "TableSelectView.h"
@@ -71,7 +72,9 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -442,6 +445,21 @@ protected:
         return true;
     }
     QString SavedJson() const { return Procedure->SaveToJson()->AsJson(); }
+    // Answers the list picker with the rows of AChecks ticked, or cancels
+    // it; its caption and texts are kept in PickerCaption and PickerTexts.
+    void AnswerPicker(const QList<int> &AChecks, bool AConfirm)
+    {
+        Spy.OnView = [this, AChecks, AConfirm](TApiView &AView) {
+            auto &picker = dynamic_cast<TOrviSelectListView &>(AView);
+            PickerCaption = picker.windowTitle();
+            PickerTexts.clear();
+            for (int row = 0; row < picker.CheckList().count(); ++row)
+                PickerTexts << picker.CheckList().item(row)->text();
+            for (int row : AChecks)
+                picker.CheckList().item(row)->setCheckState(Qt::Checked);
+            AView.findChild<QPushButton *>(QString::fromLatin1(AConfirm ? "btnOK" : "btnCancel"))->click();
+        };
+    }
 
     template <class T>
     T &Control(const char *AName) const
@@ -492,6 +510,8 @@ protected:
     std::function<void(TExpressView &)> OnExpressView;
     std::function<void(TTableSelectView &)> OnTablePicker;
     QStringList Errors;
+    QString PickerCaption;
+    QStringList PickerTexts;
 
     TOrviClientDefineBaseView Host;
     QWidget Page;

@@ -1,5 +1,6 @@
 #include "SetObjectPropConfigView.h"
 
+#include "GxGridStyle.h"
 #include "GxTreeGrid.h"
 #include "ExpressView.h"
 #include "GxTreeNode.h"
@@ -11,6 +12,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
@@ -67,7 +69,7 @@ protected:
         QStringList names;
         TGxCustomDataGrid &grid = Control<TGxCustomDataGrid>("gridByNames");
         for (int col = 1; col < grid.ColCount(); ++col)
-            names << grid.GetCells(col, 0).GetText();
+            names << grid.GetCells(col, NamesRow).GetText();
         return names;
     }
     // "property=expression" per row of the property tree.
@@ -79,25 +81,29 @@ protected:
             rows << tree.GetRowNode(row)->Caption() + u'=' + tree.GetCells(2, row).GetText();
         return rows;
     }
-    // Answers the picker with the rows of AChecks ticked, or cancels it.
-    void AnswerPicker(const QList<int> &AChecks, bool AConfirm)
+
+    // The picture index of each names cell.
+    std::vector<int> NameImages() const
     {
-        Spy.OnView = [this, AChecks, AConfirm](TApiView &AView) {
-            auto &picker = dynamic_cast<TOrviSelectListView &>(AView);
-            PickerCaption = picker.windowTitle();
-            PickerTexts.clear();
-            for (int row = 0; row < picker.CheckList().count(); ++row)
-                PickerTexts << picker.CheckList().item(row)->text();
-            for (int row : AChecks)
-                picker.CheckList().item(row)->setCheckState(Qt::Checked);
-            AView.findChild<QPushButton *>(QString::fromLatin1(AConfirm ? "btnOK" : "btnCancel"))->click();
-        };
+        std::vector<int> images;
+        TGxCustomDataGrid &grid = Control<TGxCustomDataGrid>("gridByNames");
+        for (int col = 1; col < grid.ColCount(); ++col)
+            images.push_back(grid.GetCells(col, NamesRow).GetImageIndex());
+        return images;
+    }
+    // A press of AButton at APress and its release at ARelease, on the grid's viewport.
+    static void SendClick(TGxCustomDataGrid &AGrid, Qt::MouseButton AButton, QPoint APress, QPoint ARelease)
+    {
+        for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, APress}, std::pair{QEvent::MouseButtonRelease, ARelease}}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? AButton : Qt::NoButton;
+            QMouseEvent event(type, at, AGrid.viewport()->mapToGlobal(at), AButton, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(AGrid.viewport(), &event);
+        }
     }
 
+    static constexpr int NamesRow = 1;
     std::vector<TspRef<TOrviDesignCtrlSupport>> FGrids;
     TspRef<TOrviDesignCtrlSupport> FSelf;
-    QString PickerCaption;
-    QStringList PickerTexts;
 };
 
 TEST_F(TSetObjectPropViewTest, opens_on_the_stored_class_names_and_the_assignments_it_can_show)
@@ -288,20 +294,50 @@ TEST_F(TSetObjectPropViewTest, dragging_a_name_onto_another_swaps_names_and_widt
     grid.resize(400, 60);
     grid.SetColWidths(1, 50);
     grid.SetColWidths(2, 90);
-    const QPoint first = grid.CalcRangeRect(QRect(1, 0, 1, 1)).center();
-    const QPoint second = grid.CalcRangeRect(QRect(2, 0, 1, 1)).center();
+    const QPoint first = grid.CalcRangeRect(QRect(1, NamesRow, 1, 1)).center();
+    const QPoint second = grid.CalcRangeRect(QRect(2, NamesRow, 1, 1)).center();
 
-    for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, first}, std::pair{QEvent::MouseButtonRelease, second}}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(grid.viewport(), &event);
-    }
+    SendClick(grid, Qt::LeftButton, first, second);
 
     EXPECT_EQ(Names(), (QStringList{"g3", "表1"}));
     EXPECT_EQ(grid.GetColWidths(1), 90);
     EXPECT_EQ(grid.GetColWidths(2), 50);
+    EXPECT_EQ(grid.CurCol(), 2) << "the drop target is current";
+    EXPECT_EQ(NameImages(), (std::vector<int>{0, 1}));
     EXPECT_TRUE(SaveView());
     EXPECT_EQ(Set().ObjectNames, (QStringList{"g3", "表1"}));
+}
+
+TEST_F(TSetObjectPropViewTest, the_current_name_shows_the_highlight_picture)
+{
+    OpenObjectProp(QString::fromUtf8(StoredGrids));
+    TGxCustomDataGrid &grid = Control<TGxCustomDataGrid>("gridByNames");
+    EXPECT_EQ(grid.GetImageCount(), 2);
+    EXPECT_EQ(grid.GetCells(2, NamesRow).GetStyle().ImageAlign(), iaStretch);
+
+    grid.ChangeCurrent(QPoint(2, NamesRow), false, true);
+    EXPECT_EQ(NameImages(), (std::vector<int>{0, 1}));
+    grid.ChangeCurrent(QPoint(1, NamesRow), false, true);
+    EXPECT_EQ(NameImages(), (std::vector<int>{1, 0}));
+}
+
+TEST_F(TSetObjectPropViewTest, the_right_button_released_on_a_name_offers_to_delete_the_current_one)
+{
+    OpenObjectProp(QString::fromUtf8(StoredGrids));
+    TGxCustomDataGrid &grid = Control<TGxCustomDataGrid>("gridByNames");
+    grid.resize(400, 60);
+    grid.ChangeCurrent(QPoint(2, NamesRow), false, true);
+    const QPoint second = grid.CalcRangeRect(QRect(2, NamesRow, 1, 1)).center();
+    QMenu &menu = Control<QMenu>("pmNames");
+
+    SendClick(grid, Qt::RightButton, second, second);
+
+    EXPECT_TRUE(menu.isVisible());
+    menu.close();
+    menu.findChild<QAction *>(QStringLiteral("actDeleteName"))->trigger();
+    EXPECT_EQ(Names(), QStringList{"表1"});
+    EXPECT_EQ(NameImages(), std::vector<int>{1});
+    EXPECT_TRUE(View->Changed());
 }
 
 } // namespace setobjectpropviewtest
