@@ -1,6 +1,8 @@
 #include "ShapeFormDesignView.h"
 
 #include "ExpressView.h"
+#include "GxDataGridColumn.h"
+#include "GxGridStyle.h"
 #include "GxShape.h"
 #include "GxTreeGrid.h"
 #include "OrviBizContentProcess.h"
@@ -31,18 +33,21 @@
 #include "OrviUIResource.h"
 #include "OrviUserTemplate.h"
 #include "OrviClientFormula.h"
+#include "ResourceManager.h"
+#include "ShapeFormGroupBar.h"
 #include "UserTemplateInfoView.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
+#include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
@@ -131,6 +136,26 @@ bool IsLoginControlPlaced(IOrviUIControl *AControl, const QRect &AContent)
     const int y = qRound(position.Y) + height / 2;
     return AContent.contains(x, y);
 }
+
+// The palette: a dragged node carries its palette index under a type of its own.
+const QString PaletteMimeType = QStringLiteral("application/x-orvi-shape-palette-index");
+
+class TShapePaletteTree : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    QStringList mimeTypes() const override { return {PaletteMimeType}; }
+    QMimeData *mimeData(const QList<QTreeWidgetItem *> &AItems) const override
+    {
+        if (AItems.isEmpty())
+            return nullptr;
+        auto *data = new QMimeData;
+        data->setData(PaletteMimeType, QByteArray::number(AItems.front()->data(0, PaletteDataRole).toInt()));
+        return data;
+    }
+};
 
 } // namespace
 
@@ -266,8 +291,7 @@ TShapeFormDesignView::TShapeFormDesignView(QWidget *AOwner) : TOrviFormTemplateD
     FDrawPanel->SetIsShowControlBox(true);
     FDrawPanel->SetStatus(ssDesign);
     body->addWidget(FDrawPanel);
-    CreateSidePanel();
-    body->addWidget(FControlTree->parentWidget());
+    body->addWidget(CreateSidePanel());
     body->setStretchFactor(0, 1);
     layout->addWidget(body, 1);
     FDesign = std::make_unique<TOrviShapePersistor>(*FDrawPanel);
@@ -365,30 +389,32 @@ QWidget *TShapeFormDesignView::GetMainToolBarCtrl()
     return FToolBar;
 }
 
-void TShapeFormDesignView::CreateSidePanel()
+QWidget *TShapeFormDesignView::CreateSidePanel()
 {
-    auto *side = new QWidget(this);
+    auto *side = new QTabWidget(this);
     side->setObjectName(QStringLiteral("pnlRight"));
     side->setMinimumWidth(256);
-    auto *layout = new QVBoxLayout(side);
     FControlTree = new QTreeWidget(side);
     FControlTree->setObjectName(QStringLiteral("TreeView1"));
     FControlTree->setHeaderHidden(true);
     FControlTree->installEventFilter(this);
     FControlTree->setDragDropMode(QAbstractItemView::InternalMove);
     FControlTree->viewport()->installEventFilter(this);
-    FGridProperty = new TVornTreeGrid(side);
-    FGridProperty->setObjectName(QStringLiteral("gridProperty"));
-    FGridProperty->SetColCount(3);
-    FPalette = new QTreeWidget(side);
+    CreatePropertyGrid(side);
+    FPalette = new TShapePaletteTree(side);
     FPalette->setObjectName(QStringLiteral("tvCtrlSelect"));
     FPalette->setHeaderHidden(true);
-    for (const auto &[caption, widget] : {std::pair<const char16_t *, QWidget *>{u"窗口控件", FControlTree},
-                                          {u"控件属性", FGridProperty},
-                                          {u"常用控件", FPalette}}) {
-        layout->addWidget(new QLabel(QString::fromUtf16(caption), side));
-        layout->addWidget(widget, 1);
-    }
+    FPalette->setDragEnabled(true);
+    FPalette->setDragDropMode(QAbstractItemView::DragOnly);
+    FPalette->setDefaultDropAction(Qt::CopyAction);
+    FGroupBar = new TShapeFormGroupBar(side, *FControlTree, *FGridProperty, *FPalette);
+    side->addTab(FGroupBar, QStringLiteral("任务栏"));
+    ConnectSidePanel();
+    return side;
+}
+
+void TShapeFormDesignView::ConnectSidePanel()
+{
     connect(FPalette, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *AItem) {
         RunGuarded([this, AItem] { AddPaletteControl(AItem->data(0, PaletteDataRole).toInt()); });
     });
@@ -397,6 +423,20 @@ void TShapeFormDesignView::CreateSidePanel()
             FDrawPanel->ShapeControl()->SetSelectedShape(
                 static_cast<GxNewShapeIntfs::IShape *>(AItem->data(0, ControlDataRole).value<void *>()));
     });
+}
+
+// Data columns 100 and 130 wide, the first locked as text; no fixed row or column shows.
+void TShapeFormDesignView::CreatePropertyGrid(QWidget *AParent)
+{
+    FGridProperty = new TVornTreeGrid(AParent);
+    FGridProperty->setObjectName(QStringLiteral("gridProperty"));
+    FGridProperty->SetColCount(3);
+    FGridProperty->SetColWidths(1, 100);
+    FGridProperty->SetColWidths(2, 130);
+    FGridProperty->Columns(1).Style().SetLocked(true);
+    FGridProperty->Columns(1).Style().SetFormatString(QStringLiteral("@"));
+    FGridProperty->SetColVisible(0, false);
+    FGridProperty->SetRowVisible(0, false);
 }
 
 void TShapeFormDesignView::FillPalette()
@@ -408,6 +448,7 @@ void TShapeFormDesignView::FillPalette()
             return;
         auto *node = new QTreeWidgetItem(QStringList{AInfo->Describe()});
         node->setData(0, PaletteDataRole, index);
+        node->setIcon(0, TResourceManager::BizViewIcon(ShapePalette[index].ImageIndex));
         FPalette->insertTopLevelItem(0, node);
     });
 }
@@ -416,6 +457,13 @@ void TShapeFormDesignView::BindPanelEvents()
 {
     FDrawPanel->OnSelectChange = [this](TDrawPanel *, GxNewShapeIntfs::IShape *AShape) { DoSelectChange(AShape); };
     FDrawPanel->OnShapeDeleted = [this](TDrawPanel *, GxNewShapeIntfs::IShape *AShape) { DoShapeDeleted(AShape); };
+    FDrawPanel->OnDragOver = [this](TOrviDrawPanel *, QDropEvent *AEvent) {
+        return AEvent->source() == FPalette && FPalette->currentItem() &&
+               AEvent->mimeData()->hasFormat(PaletteMimeType);
+    };
+    FDrawPanel->OnDragDrop = [this](TOrviDrawPanel *, QDropEvent *AEvent) {
+        AddPaletteControl(AEvent->mimeData()->data(PaletteMimeType).toInt(), AEvent->position().toPoint());
+    };
     FDrawPanel->OnShapeCreated = [this](TDrawPanel *, GxNewShapeIntfs::IShape *AShape) {
         if (auto *control = dynamic_cast<IOrviUIControl *>(AShape)) {
             BuildControlTree();
@@ -517,6 +565,7 @@ void TShapeFormDesignView::AddControlNodes(QTreeWidgetItem *AParent, GxNewShapeI
         auto *node = new QTreeWidgetItem(AParent);
         node->setData(0, ControlDataRole, QVariant::fromValue<void *>(static_cast<GxNewShapeIntfs::IShape *>(control)));
         node->setText(0, ControlNodeText(control));
+        node->setIcon(0, TResourceManager::BizViewIcon(TOrviShapePersistor::GetShapeImageIndex(child.get())));
         AddControlNodes(node, child.get());
     }
 }
@@ -590,9 +639,9 @@ void TShapeFormDesignView::DoShapeDeleted(GxNewShapeIntfs::IShape *AShape)
     BuildControlTree();
 }
 
-IOrviUIControl *TShapeFormDesignView::AddPaletteControl(int APaletteIndex)
+IOrviUIControl *TShapeFormDesignView::AddPaletteControl(int APaletteIndex, QPoint AAt)
 {
-    const TShapeRef shape = FDesign->AddShape(APaletteIndex, 20, 10, QString(), true);
+    const TShapeRef shape = FDesign->AddShape(APaletteIndex, float(AAt.x()), float(AAt.y()), QString(), true);
     auto *control = dynamic_cast<IOrviUIControl *>(shape.get());
     if (control) {
         BuildControlTree();

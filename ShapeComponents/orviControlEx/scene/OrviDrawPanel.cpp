@@ -96,15 +96,20 @@ TShapeRef TOrviDrawPanel::AddShape(const TGxShapeClass *AShapeClass, float X, fl
     return shape;
 }
 
+bool TOrviDrawPanel::IsAccepted(QDropEvent *AEvent)
+{
+    return !DroppedFiles(AEvent->mimeData()).isEmpty() || (OnDragOver && OnDragOver(this, AEvent));
+}
+
 void TOrviDrawPanel::dragEnterEvent(QDragEnterEvent *AEvent)
 {
-    if (!DroppedFiles(AEvent->mimeData()).isEmpty())
+    if (IsAccepted(AEvent))
         AEvent->acceptProposedAction();
 }
 
 void TOrviDrawPanel::dragMoveEvent(QDragMoveEvent *AEvent)
 {
-    if (!DroppedFiles(AEvent->mimeData()).isEmpty())
+    if (IsAccepted(AEvent))
         AEvent->acceptProposedAction();
 }
 
@@ -114,6 +119,8 @@ void TOrviDrawPanel::dropEvent(QDropEvent *AEvent)
     Guarded([&] {
         for (const QString &file : files)
             FShapeControl->DragFile(file);
+        if (files.isEmpty() && OnDragOver && OnDragDrop && OnDragOver(this, AEvent))
+            OnDragDrop(this, AEvent);
     });
     AEvent->acceptProposedAction();
 }
