@@ -40,18 +40,23 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
-#include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -137,24 +142,59 @@ bool IsLoginControlPlaced(IOrviUIControl *AControl, const QRect &AContent)
     return AContent.contains(x, y);
 }
 
-// The palette: a dragged node carries its palette index under a type of its own.
-const QString PaletteMimeType = QStringLiteral("application/x-orvi-shape-palette-index");
-
+// The palette. A node dragged onto the draw panel adds its control where it
+// is let go. The drag follows the mouse inside the window instead of going
+// through the desktop's drag and drop, which never reaches a page that sits
+// in the browser's window.
 class TShapePaletteTree : public QTreeWidget
 {
 public:
-    using QTreeWidget::QTreeWidget;
+    using TOnDrop = std::function<void(int APaletteIndex, QPoint AAt)>;
+
+    TShapePaletteTree(QWidget *AParent, TOrviDrawPanel &APanel, TOnDrop AOnDrop)
+        : QTreeWidget(AParent), FPanel(APanel), FOnDrop(std::move(AOnDrop))
+    {
+    }
 
 protected:
-    QStringList mimeTypes() const override { return {PaletteMimeType}; }
-    QMimeData *mimeData(const QList<QTreeWidgetItem *> &AItems) const override
+    void mousePressEvent(QMouseEvent *AEvent) override
     {
-        if (AItems.isEmpty())
-            return nullptr;
-        auto *data = new QMimeData;
-        data->setData(PaletteMimeType, QByteArray::number(AItems.front()->data(0, PaletteDataRole).toInt()));
-        return data;
+        QTreeWidget::mousePressEvent(AEvent);
+        if (AEvent->button() == Qt::LeftButton && itemAt(AEvent->position().toPoint()))
+            FPressAt = AEvent->position().toPoint();
     }
+    void mouseMoveEvent(QMouseEvent *AEvent) override
+    {
+        if (FPressAt && (AEvent->position().toPoint() - *FPressAt).manhattanLength() >= QApplication::startDragDistance())
+            FIsDragging = true;
+        if (!FIsDragging)
+            return QTreeWidget::mouseMoveEvent(AEvent);
+        viewport()->setCursor(PanelPoint(AEvent) ? Qt::DragCopyCursor : Qt::ForbiddenCursor);
+    }
+    void mouseReleaseEvent(QMouseEvent *AEvent) override
+    {
+        FPressAt.reset();
+        if (!std::exchange(FIsDragging, false))
+            return QTreeWidget::mouseReleaseEvent(AEvent);
+        viewport()->unsetCursor();
+        setState(NoState);
+        if (const std::optional<QPoint> at = PanelPoint(AEvent); at && currentItem())
+            FOnDrop(currentItem()->data(0, PaletteDataRole).toInt(), *at);
+    }
+
+private:
+    // Where the mouse is on the panel's drawing area; none off it.
+    std::optional<QPoint> PanelPoint(QMouseEvent *AEvent) const
+    {
+        QWidget *area = FPanel.viewport();
+        const QPoint at = area->mapFromGlobal(AEvent->globalPosition().toPoint());
+        return area->rect().contains(at) ? std::optional(at) : std::nullopt;
+    }
+
+    TOrviDrawPanel &FPanel;
+    TOnDrop FOnDrop;
+    std::optional<QPoint> FPressAt;
+    bool FIsDragging = false;
 };
 
 } // namespace
@@ -401,14 +441,20 @@ QWidget *TShapeFormDesignView::CreateSidePanel()
     FControlTree->setDragDropMode(QAbstractItemView::InternalMove);
     FControlTree->viewport()->installEventFilter(this);
     CreatePropertyGrid(side);
-    FPalette = new TShapePaletteTree(side);
+    FPalette = new TShapePaletteTree(side, *FDrawPanel, [this](int APaletteIndex, QPoint AAt) {
+        RunGuarded([this, APaletteIndex, AAt] { AddPaletteControl(APaletteIndex, AAt); });
+    });
     FPalette->setObjectName(QStringLiteral("tvCtrlSelect"));
     FPalette->setHeaderHidden(true);
-    FPalette->setDragEnabled(true);
-    FPalette->setDragDropMode(QAbstractItemView::DragOnly);
-    FPalette->setDefaultDropAction(Qt::CopyAction);
     FGroupBar = new TShapeFormGroupBar(side, *FControlTree, *FGridProperty, *FPalette);
-    side->addTab(FGroupBar, QStringLiteral("任务栏"));
+    // A window too low for the groups scrolls them.
+    auto *scroller = new QScrollArea(side);
+    scroller->setObjectName(QStringLiteral("tsTableMap"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(FGroupBar);
+    side->addTab(scroller, QStringLiteral("任务栏"));
     ConnectSidePanel();
     return side;
 }
@@ -457,13 +503,6 @@ void TShapeFormDesignView::BindPanelEvents()
 {
     FDrawPanel->OnSelectChange = [this](TDrawPanel *, GxNewShapeIntfs::IShape *AShape) { DoSelectChange(AShape); };
     FDrawPanel->OnShapeDeleted = [this](TDrawPanel *, GxNewShapeIntfs::IShape *AShape) { DoShapeDeleted(AShape); };
-    FDrawPanel->OnDragOver = [this](TOrviDrawPanel *, QDropEvent *AEvent) {
-        return AEvent->source() == FPalette && FPalette->currentItem() &&
-               AEvent->mimeData()->hasFormat(PaletteMimeType);
-    };
-    FDrawPanel->OnDragDrop = [this](TOrviDrawPanel *, QDropEvent *AEvent) {
-        AddPaletteControl(AEvent->mimeData()->data(PaletteMimeType).toInt(), AEvent->position().toPoint());
-    };
     FDrawPanel->OnShapeCreated = [this](TDrawPanel *, GxNewShapeIntfs::IShape *AShape) {
         if (auto *control = dynamic_cast<IOrviUIControl *>(AShape)) {
             BuildControlTree();

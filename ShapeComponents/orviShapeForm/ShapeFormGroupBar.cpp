@@ -12,6 +12,8 @@ constexpr int GroupGap = 8;
 // What the groups' captions and gaps take of the bar beside the tree and the palette.
 constexpr int GroupBarReserve = 35;
 constexpr int OpenedTreeHeight = 227;
+// Room for the opened tree and palette and 100 pixels of the property grid.
+constexpr int MinimumBarHeight = OpenedTreeHeight + 262 + GroupBarReserve + 100;
 
 } // namespace
 
@@ -34,6 +36,7 @@ TShapeFormGroupBar::TShapeFormGroupBar(QWidget *AParent, QWidget &ATree, QWidget
     : QWidget(AParent), FUpdateCtrler(std::make_unique<TOrviUpdateController>())
 {
     setObjectName(QStringLiteral("groupBarTemp"));
+    setMinimumHeight(MinimumBarHeight);
     const std::array<std::pair<const char *, const char16_t *>, 3> groups{
         {{"groupTableTree", u"窗口控件"}, {"groupField", u"控件属性"}, {"RzGroup1", u"常用控件"}}};
     const std::array<QWidget *, 3> contents{&ATree, &AGrid, &APalette};

@@ -4,7 +4,8 @@
 // "常用控件", each a collapsible group, stacked from the top 8 pixels
 // apart. While the property grid's group is open it takes what the bar
 // leaves beside the tree (227 high when open) and the palette; while it is
-// closed, an open tree takes that room instead. Main thread.
+// closed, an open tree takes that room instead. The bar is never lower than
+// the opened tree and palette with 100 pixels of the grid. Main thread.
 
 #include <QtWidgets/QWidget>
 

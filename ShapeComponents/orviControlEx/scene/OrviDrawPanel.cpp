@@ -96,20 +96,15 @@ TShapeRef TOrviDrawPanel::AddShape(const TGxShapeClass *AShapeClass, float X, fl
     return shape;
 }
 
-bool TOrviDrawPanel::IsAccepted(QDropEvent *AEvent)
-{
-    return !DroppedFiles(AEvent->mimeData()).isEmpty() || (OnDragOver && OnDragOver(this, AEvent));
-}
-
 void TOrviDrawPanel::dragEnterEvent(QDragEnterEvent *AEvent)
 {
-    if (IsAccepted(AEvent))
+    if (!DroppedFiles(AEvent->mimeData()).isEmpty())
         AEvent->acceptProposedAction();
 }
 
 void TOrviDrawPanel::dragMoveEvent(QDragMoveEvent *AEvent)
 {
-    if (IsAccepted(AEvent))
+    if (!DroppedFiles(AEvent->mimeData()).isEmpty())
         AEvent->acceptProposedAction();
 }
 
@@ -119,8 +114,6 @@ void TOrviDrawPanel::dropEvent(QDropEvent *AEvent)
     Guarded([&] {
         for (const QString &file : files)
             FShapeControl->DragFile(file);
-        if (files.isEmpty() && OnDragOver && OnDragDrop && OnDragOver(this, AEvent))
-            OnDragDrop(this, AEvent);
     });
     AEvent->acceptProposedAction();
 }

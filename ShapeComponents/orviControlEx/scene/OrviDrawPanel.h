@@ -1,8 +1,8 @@
 #pragma once
 // The draw panel of every shape-form page: it hosts the shape form scene,
 // adds controls at a window position, hands dropped picture files to the
-// scene, offers its owner's own drags (a palette) to the owner, and lets
-// its owner supply the in-place editors and read their text. A wheel the scene leaves alone scrolls the view by a quarter of
+// scene, and lets its owner supply the in-place editors and read their
+// text. A wheel the scene leaves alone scrolls the view by a quarter of
 // its steps per notch.
 
 #include "GxDrawPanel.h"
@@ -16,10 +16,6 @@ public:
     using TOnControlInput =
         std::function<void(TOrviDrawPanel *ASender, IShape *AShape, const QString &ACaption, QWidget *&AControl)>;
     using TOnGetInputStr = std::function<void(TOrviDrawPanel *ASender, QWidget *AControl, QString &ACaption)>;
-    // A drag that brings no files: OnDragOver says whether the panel takes
-    // it; OnDragDrop takes it (its position in the panel's window).
-    using TOnDragOver = std::function<bool(TOrviDrawPanel *ASender, QDropEvent *AEvent)>;
-    using TOnDragDrop = std::function<void(TOrviDrawPanel *ASender, QDropEvent *AEvent)>;
 
     explicit TOrviDrawPanel(QWidget *AParent = nullptr);
 
@@ -33,8 +29,6 @@ public:
 
     TOnControlInput OnControlInput;
     TOnGetInputStr OnGetInputStr;
-    TOnDragOver OnDragOver;
-    TOnDragDrop OnDragDrop;
 
 protected:
     QWidget *CreateInput(IShape *AShape, const QString &ACaption) override;
@@ -43,12 +37,9 @@ protected:
     void DoMouseWheel(TShiftState AShift, int AWheelDelta, QPoint APos) override;
     void dragEnterEvent(QDragEnterEvent *AEvent) override;
     void dragMoveEvent(QDragMoveEvent *AEvent) override;
-    // Every dropped local file that is no folder, in order; without files,
-    // the owner's drop.
+    // Every dropped local file that is no folder, in order.
     void dropEvent(QDropEvent *AEvent) override;
 
 private:
-    bool IsAccepted(QDropEvent *AEvent);
-
     OrviShapeControl::TOrviShapeControl *FShapeControl;
 };

@@ -32,10 +32,9 @@
 #include <QtTest/QTest>
 
 #include <QtCore/QFile>
-#include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
-#include <QtGui/QDropEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -581,26 +580,36 @@ TEST_F(TShapeFormDesignViewTest, the_property_grid_shows_two_data_columns_withou
     EXPECT_FALSE(grid.GetRowVisible(0));
 }
 
-TEST_F(TShapeFormDesignViewTest, a_palette_node_drags_its_index_and_only_the_palette_drops_on_the_panel)
+TEST_F(TShapeFormDesignViewTest, a_palette_node_dragged_onto_the_panel_adds_its_control_where_it_is_let_go)
 {
     const auto view = OpenNew(QStringLiteral("图形新单"));
-    QTreeWidget &palette = *view->Palette();
-    palette.setCurrentItem(palette.topLevelItem(6));
-    const QModelIndex label = palette.model()->index(6, 0);
+    view->resize(1096, 831);
+    view->show();
+    QWidget &palette = *view->Palette()->viewport();
+    QWidget &area = *view->DrawPanel()->viewport();
+    const QPoint from = view->Palette()->visualItemRect(view->Palette()->topLevelItem(6)).center();
+    // The palette has the mouse from the press to the release, wherever it goes.
+    const auto send = [&palette](QEvent::Type AType, const QPoint &AGlobal, Qt::MouseButtons AButtons) {
+        QMouseEvent event(AType, palette.mapFromGlobal(AGlobal), AGlobal, Qt::LeftButton, AButtons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&palette, &event);
+    };
+    const auto drag = [&](const QPoint &ATo) {
+        send(QEvent::MouseButtonPress, palette.mapToGlobal(from), Qt::LeftButton);
+        send(QEvent::MouseMove, palette.mapToGlobal(from + QPoint(20, 0)), Qt::LeftButton);
+        send(QEvent::MouseMove, ATo, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, ATo, Qt::NoButton);
+    };
 
-    const std::unique_ptr<QMimeData> dragged(palette.model()->mimeData({label}));
+    drag(area.mapToGlobal(QPoint(150, 60)));
+    drag(palette.mapToGlobal(from + QPoint(30, 0)));
 
-    ASSERT_NE(dragged, nullptr);
-    const QString type = palette.model()->mimeTypes().value(0);
-    EXPECT_EQ(dragged->data(type).toInt(), label.data(Qt::UserRole).toInt());
-    // Without a drag of the palette (no drag source), the panel takes nothing.
-    QWidget *target = view->DrawPanel()->viewport();
-    QDragEnterEvent enter(QPoint(40, 40), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    EXPECT_FALSE(enter.isAccepted());
-    QDropEvent drop(QPointF(40, 40), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-    EXPECT_TRUE(view->ShapeDesign().Controls().empty());
+    ASSERT_EQ(view->ShapeDesign().Controls().size(), 1u);
+    IOrviUIControl *label = view->ShapeDesign().Controls().front();
+    EXPECT_EQ(label->GetCtrlClassName(), QStringLiteral("OrviLabel"));
+    EXPECT_EQ(label->GetPosition().X, 150);
+    EXPECT_EQ(label->GetPosition().Y, 60);
+    EXPECT_EQ(view->SelectShape(), label);
+    EXPECT_EQ(view->Palette()->topLevelItemCount(), TOrviShapePersistor::PaletteCount());
 }
 
 TEST_F(TShapeFormDesignViewTest, the_help_items_open_their_pages_under_the_help_site)
