@@ -641,4 +641,72 @@ TEST_F(TShapeFormDesignViewTest, the_help_items_open_their_pages_under_the_help_
     EXPECT_TRUE(url.startsWith(u"http://help.example/wiki/首页")) << url.toStdString();
 }
 
+TEST_F(TShapeFormDesignViewTest, the_tree_the_scene_and_the_property_grid_select_together)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"));
+    IOrviUIControl *label = view->AddPaletteControl(6);
+    view->AddPaletteControl(0);
+    OrviShapeControl::TOrviShapeControl *scene = view->DrawPanel()->ShapeControl();
+    const auto gridShows = [&view](const QString &AText) {
+        TVornTreeGrid &grid = *view->PropertyGrid();
+        for (int row = 1; row < grid.RowCount(); ++row)
+            if (grid.GetCells(2, row).GetAsString() == AText)
+                return true;
+        return false;
+    };
+
+    view->ControlTree()->setCurrentItem(view->ControlTree()->topLevelItem(0)->child(0));
+
+    EXPECT_EQ(view->SelectShape(), label);
+    EXPECT_TRUE(scene->SelectedShape()->IsSame(label));
+    EXPECT_TRUE(gridShows(label->GetName()));
+    scene->SetSelectedShape(nullptr);
+    EXPECT_EQ(view->SelectShape(), nullptr);
+    EXPECT_EQ(view->ControlTree()->currentItem(), view->ControlTree()->topLevelItem(0));
+    EXPECT_TRUE(gridShows(QStringLiteral("图形新单")));
+}
+
+TEST_F(TShapeFormDesignViewTest, a_saved_system_page_is_not_persistent_and_has_no_run_time_view)
+{
+    const auto view = OpenNew(QStringLiteral("about"));
+
+    ASSERT_TRUE(view->Save());
+
+    TOrviUserTemplate &tpl = *view->TemplateForm();
+    EXPECT_TRUE(tpl.IsNonpersistent);
+    EXPECT_TRUE(tpl.IsSingleTemp());
+    EXPECT_EQ(tpl.FormViewClassID, QString());
+    EXPECT_EQ(tpl.FormListViewClassID(), QString());
+    EXPECT_EQ(tpl.CreatorViewClassId(), QStringLiteral("shapeFormDesignView"));
+}
+
+TEST_F(TShapeFormDesignViewTest, a_reference_to_a_table_the_template_lacks_is_saved_empty)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"));
+    IOrviUIControl *listBox = view->AddPaletteControl(12);
+    listBox->SetPropertyValue(QStringLiteral("数据表"), QStringLiteral("nosuch"));
+    view->ShapeDesign().AttachTemplate(view->TemplateForm());
+
+    view->ShapeDesign().DetachTemplate();
+
+    EXPECT_EQ(listBox->GetPropertyValue(QStringLiteral("数据表")).ToText(), QString());
+}
+
+TEST_F(TShapeFormDesignViewTest, restoring_the_login_page_clears_its_client_formula)
+{
+    const auto view = OpenNew(QStringLiteral("login"));
+    const plat::JsonPtr formula = plat::TJsonNode::Parse(QStringLiteral(
+        R"({"version":1,"codeBlockList":[{"codeTemplateType":"conditionBlock","caption":"登录","executeList":[]}],)"
+        R"("eventList":[{"triggerEvent":"onClick","triggerObjList":[{"name":"submitBtn","id":"submitBtn",)"
+        R"("className":"OrviButton"}],"codeBlockList":["登录"]}]})"));
+    for (const plat::TJsonMember &member : formula->Members())
+        view->TemplateForm()->ClientFormulaJo()->Set(member.Key, member.Value);
+
+    view->RestoreConfig();
+
+    const plat::JsonPtr cleared = view->TemplateForm()->ClientFormulaJo();
+    for (const char *list : {"codeBlockList", "eventList"})
+        EXPECT_EQ(cleared->Get(QString::fromLatin1(list))->Count(), 0) << list;
+}
+
 } // namespace
