@@ -40,7 +40,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
-#include <QtGui/QDropEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -142,19 +141,27 @@ bool IsLoginControlPlaced(IOrviUIControl *AControl, const QRect &AContent)
     return AContent.contains(x, y);
 }
 
-// The palette. A node dragged onto the draw panel adds its control where it
-// is let go. The drag follows the mouse inside the window instead of going
-// through the desktop's drag and drop, which never reaches a page that sits
-// in the browser's window.
-class TShapePaletteTree : public QTreeWidget
+// Where a screen point lies on the panel's drawing area; none off it.
+std::optional<QPoint> DrawAreaPoint(const TOrviDrawPanel &APanel, QPoint AGlobal)
+{
+    const QWidget *area = APanel.viewport();
+    const QPoint at = area->mapFromGlobal(AGlobal);
+    return area->rect().contains(at) ? std::optional(at) : std::nullopt;
+}
+
+} // namespace
+
+// A tree whose node the mouse drags within the window (the desktop's drag
+// and drop never reaches a page that sits in the browser's window):
+// OnDragOver says whether a drop at a screen point is taken, which the
+// cursor shows, and OnDragDrop takes it.
+class TShapeDragTree : public QTreeWidget
 {
 public:
-    using TOnDrop = std::function<void(int APaletteIndex, QPoint AAt)>;
+    using QTreeWidget::QTreeWidget;
 
-    TShapePaletteTree(QWidget *AParent, TOrviDrawPanel &APanel, TOnDrop AOnDrop)
-        : QTreeWidget(AParent), FPanel(APanel), FOnDrop(std::move(AOnDrop))
-    {
-    }
+    std::function<bool(QPoint AGlobal)> OnDragOver;
+    std::function<void(QPoint AGlobal)> OnDragDrop;
 
 protected:
     void mousePressEvent(QMouseEvent *AEvent) override
@@ -169,7 +176,7 @@ protected:
             FIsDragging = true;
         if (!FIsDragging)
             return QTreeWidget::mouseMoveEvent(AEvent);
-        viewport()->setCursor(PanelPoint(AEvent) ? Qt::DragCopyCursor : Qt::ForbiddenCursor);
+        viewport()->setCursor(OnDragOver(AEvent->globalPosition().toPoint()) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
     }
     void mouseReleaseEvent(QMouseEvent *AEvent) override
     {
@@ -178,26 +185,14 @@ protected:
             return QTreeWidget::mouseReleaseEvent(AEvent);
         viewport()->unsetCursor();
         setState(NoState);
-        if (const std::optional<QPoint> at = PanelPoint(AEvent); at && currentItem())
-            FOnDrop(currentItem()->data(0, PaletteDataRole).toInt(), *at);
+        if (const QPoint at = AEvent->globalPosition().toPoint(); OnDragOver(at))
+            OnDragDrop(at);
     }
 
 private:
-    // Where the mouse is on the panel's drawing area; none off it.
-    std::optional<QPoint> PanelPoint(QMouseEvent *AEvent) const
-    {
-        QWidget *area = FPanel.viewport();
-        const QPoint at = area->mapFromGlobal(AEvent->globalPosition().toPoint());
-        return area->rect().contains(at) ? std::optional(at) : std::nullopt;
-    }
-
-    TOrviDrawPanel &FPanel;
-    TOnDrop FOnDrop;
     std::optional<QPoint> FPressAt;
     bool FIsDragging = false;
 };
-
-} // namespace
 
 // ---- persistor
 
@@ -434,18 +429,10 @@ QWidget *TShapeFormDesignView::CreateSidePanel()
     auto *side = new QTabWidget(this);
     side->setObjectName(QStringLiteral("pnlRight"));
     side->setMinimumWidth(256);
-    FControlTree = new QTreeWidget(side);
-    FControlTree->setObjectName(QStringLiteral("TreeView1"));
-    FControlTree->setHeaderHidden(true);
+    FControlTree = NewDragTree(side, "TreeView1", &TShapeFormDesignView::BindControlTreeDrag);
     FControlTree->installEventFilter(this);
-    FControlTree->setDragDropMode(QAbstractItemView::InternalMove);
-    FControlTree->viewport()->installEventFilter(this);
     CreatePropertyGrid(side);
-    FPalette = new TShapePaletteTree(side, *FDrawPanel, [this](int APaletteIndex, QPoint AAt) {
-        RunGuarded([this, APaletteIndex, AAt] { AddPaletteControl(APaletteIndex, AAt); });
-    });
-    FPalette->setObjectName(QStringLiteral("tvCtrlSelect"));
-    FPalette->setHeaderHidden(true);
+    FPalette = NewDragTree(side, "tvCtrlSelect", &TShapeFormDesignView::BindPaletteDrag);
     FGroupBar = new TShapeFormGroupBar(side, *FControlTree, *FGridProperty, *FPalette);
     // A window too low for the groups scrolls them.
     auto *scroller = new QScrollArea(side);
@@ -457,6 +444,39 @@ QWidget *TShapeFormDesignView::CreateSidePanel()
     side->addTab(scroller, QStringLiteral("任务栏"));
     ConnectSidePanel();
     return side;
+}
+
+QTreeWidget *TShapeFormDesignView::NewDragTree(QWidget *AParent, const char *AName,
+                                               void (TShapeFormDesignView::*ABindDrag)(TShapeDragTree &))
+{
+    auto *tree = new TShapeDragTree(AParent);
+    tree->setObjectName(QString::fromLatin1(AName));
+    tree->setHeaderHidden(true);
+    (this->*ABindDrag)(*tree);
+    return tree;
+}
+
+// A control node goes under the node it is let go on.
+void TShapeFormDesignView::BindControlTreeDrag(TShapeDragTree &ATree)
+{
+    const auto target = [&ATree](QPoint AGlobal) { return ATree.itemAt(ATree.viewport()->mapFromGlobal(AGlobal)); };
+    ATree.OnDragOver = [this, target](QPoint AGlobal) { return CanDropNode(target(AGlobal)); };
+    ATree.OnDragDrop = [this, target](QPoint AGlobal) {
+        QTreeWidgetItem *node = target(AGlobal);
+        RunGuarded([this, node] { DropNode(node); });
+    };
+}
+
+// A palette node adds its control where it is let go on the drawing area.
+void TShapeFormDesignView::BindPaletteDrag(TShapeDragTree &APalette)
+{
+    APalette.OnDragOver = [this, &APalette](QPoint AGlobal) {
+        return APalette.currentItem() && DrawAreaPoint(*FDrawPanel, AGlobal);
+    };
+    APalette.OnDragDrop = [this, &APalette](QPoint AGlobal) {
+        const int index = APalette.currentItem()->data(0, PaletteDataRole).toInt();
+        RunGuarded([this, index, AGlobal] { AddPaletteControl(index, *DrawAreaPoint(*FDrawPanel, AGlobal)); });
+    };
 }
 
 void TShapeFormDesignView::ConnectSidePanel()
@@ -723,18 +743,6 @@ void TShapeFormDesignView::DropNode(QTreeWidgetItem *ATarget)
 
 bool TShapeFormDesignView::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
-    if (AWatched == FControlTree->viewport() &&
-        (AEvent->type() == QEvent::DragMove || AEvent->type() == QEvent::Drop)) {
-        auto *drag = static_cast<QDropEvent *>(AEvent);
-        QTreeWidgetItem *target = FControlTree->itemAt(drag->position().toPoint());
-        const bool isAccepted = drag->source() == FControlTree && CanDropNode(target);
-        drag->setAccepted(isAccepted);
-        if (isAccepted && AEvent->type() == QEvent::Drop) {
-            drag->setDropAction(Qt::IgnoreAction);
-            RunGuarded([this, target] { DropNode(target); });
-        }
-        return true;
-    }
     if (AWatched == FControlTree && AEvent->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(AEvent);
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier)

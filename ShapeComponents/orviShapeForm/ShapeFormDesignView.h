@@ -23,6 +23,7 @@ class TExpressView;
 class TOrviCtrlEditor;
 class TOrviDrawPanel;
 class TOrviTempTableMap;
+class TShapeDragTree;
 class TShapeFormGroupBar;
 class TVornTreeGrid;
 class IOrviUIControl;
@@ -127,6 +128,9 @@ private:
     void CreateToolBar();
     void CreateHelpMenu();
     QWidget *CreateSidePanel();
+    QTreeWidget *NewDragTree(QWidget *AParent, const char *AName, void (TShapeFormDesignView::*ABindDrag)(TShapeDragTree &));
+    void BindControlTreeDrag(TShapeDragTree &ATree);
+    void BindPaletteDrag(TShapeDragTree &APalette);
     void ConnectSidePanel();
     void CreatePropertyGrid(QWidget *AParent);
     void FillPalette();

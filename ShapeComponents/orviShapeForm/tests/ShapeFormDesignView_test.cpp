@@ -76,6 +76,29 @@ protected:
         FServer.Reset();
         return view;
     }
+    // A new ordinary template in a shown window of its design size.
+    std::unique_ptr<TShapeFormDesignView> OpenShown()
+    {
+        auto view = OpenNew(QStringLiteral("图形新单"));
+        view->resize(1096, 831);
+        view->show();
+        return view;
+    }
+    // The mouse drags the node to a point of the screen: the tree has the
+    // mouse from the press to the release, wherever it goes.
+    static void MouseDrag(QTreeWidget &ATree, QTreeWidgetItem *ANode, const QPoint &AGlobalTo)
+    {
+        QWidget &area = *ATree.viewport();
+        const QPoint from = ATree.visualItemRect(ANode).center();
+        const auto send = [&area](QEvent::Type AType, const QPoint &AGlobal, Qt::MouseButtons AButtons) {
+            QMouseEvent event(AType, area.mapFromGlobal(AGlobal), AGlobal, Qt::LeftButton, AButtons, Qt::NoModifier);
+            QCoreApplication::sendEvent(&area, &event);
+        };
+        send(QEvent::MouseButtonPress, area.mapToGlobal(from), Qt::LeftButton);
+        send(QEvent::MouseMove, area.mapToGlobal(from + QPoint(20, 0)), Qt::LeftButton);
+        send(QEvent::MouseMove, AGlobalTo, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, AGlobalTo, Qt::NoButton);
+    }
     static QStringList TreeTexts(const QTreeWidget &ATree)
     {
         QStringList texts;
@@ -546,8 +569,7 @@ TEST(TShapeFormGroupBar, the_property_grid_takes_the_room_while_open_else_the_op
 
 TEST_F(TShapeFormDesignViewTest, closing_the_property_group_gives_its_room_to_the_control_tree)
 {
-    const auto view = OpenNew(QStringLiteral("图形新单"));
-    view->show();
+    const auto view = OpenShown();
     TShapeFormGroupBar &bar = *view->GroupBar();
     const int height = bar.height();
     const int width = bar.width();
@@ -582,26 +604,12 @@ TEST_F(TShapeFormDesignViewTest, the_property_grid_shows_two_data_columns_withou
 
 TEST_F(TShapeFormDesignViewTest, a_palette_node_dragged_onto_the_panel_adds_its_control_where_it_is_let_go)
 {
-    const auto view = OpenNew(QStringLiteral("图形新单"));
-    view->resize(1096, 831);
-    view->show();
-    QWidget &palette = *view->Palette()->viewport();
+    const auto view = OpenShown();
+    QTreeWidget &palette = *view->Palette();
     QWidget &area = *view->DrawPanel()->viewport();
-    const QPoint from = view->Palette()->visualItemRect(view->Palette()->topLevelItem(6)).center();
-    // The palette has the mouse from the press to the release, wherever it goes.
-    const auto send = [&palette](QEvent::Type AType, const QPoint &AGlobal, Qt::MouseButtons AButtons) {
-        QMouseEvent event(AType, palette.mapFromGlobal(AGlobal), AGlobal, Qt::LeftButton, AButtons, Qt::NoModifier);
-        QCoreApplication::sendEvent(&palette, &event);
-    };
-    const auto drag = [&](const QPoint &ATo) {
-        send(QEvent::MouseButtonPress, palette.mapToGlobal(from), Qt::LeftButton);
-        send(QEvent::MouseMove, palette.mapToGlobal(from + QPoint(20, 0)), Qt::LeftButton);
-        send(QEvent::MouseMove, ATo, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, ATo, Qt::NoButton);
-    };
 
-    drag(area.mapToGlobal(QPoint(150, 60)));
-    drag(palette.mapToGlobal(from + QPoint(30, 0)));
+    MouseDrag(palette, palette.topLevelItem(6), area.mapToGlobal(QPoint(150, 60)));
+    MouseDrag(palette, palette.topLevelItem(6), palette.viewport()->mapToGlobal(QPoint(5, 5)));
 
     ASSERT_EQ(view->ShapeDesign().Controls().size(), 1u);
     IOrviUIControl *label = view->ShapeDesign().Controls().front();
@@ -609,7 +617,28 @@ TEST_F(TShapeFormDesignViewTest, a_palette_node_dragged_onto_the_panel_adds_its_
     EXPECT_EQ(label->GetPosition().X, 150);
     EXPECT_EQ(label->GetPosition().Y, 60);
     EXPECT_EQ(view->SelectShape(), label);
-    EXPECT_EQ(view->Palette()->topLevelItemCount(), TOrviShapePersistor::PaletteCount());
+    EXPECT_EQ(palette.topLevelItemCount(), TOrviShapePersistor::PaletteCount());
+}
+
+TEST_F(TShapeFormDesignViewTest, a_control_node_dragged_onto_a_panel_node_moves_under_that_panel)
+{
+    const auto view = OpenShown();
+    const QString label = view->AddPaletteControl(6)->GetName();
+    IOrviUIControl *panel = view->AddPaletteControl(10);
+    IOrviUIControl *edit = view->AddPaletteControl(0, QPoint(300, 200));
+    QTreeWidget &tree = *view->ControlTree();
+    const auto at = [&tree](const QString &AText) {
+        QTreeWidgetItem *node = tree.findItems(AText, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        return tree.viewport()->mapToGlobal(tree.visualItemRect(node).center());
+    };
+
+    MouseDrag(tree, tree.findItems(edit->GetName(), Qt::MatchExactly | Qt::MatchRecursive).value(0), at(label));
+    ASSERT_TRUE(edit->GetParent()->IsSame(view->DrawPanel()->ShapeManager().get()));
+    MouseDrag(tree, tree.findItems(edit->GetName(), Qt::MatchExactly | Qt::MatchRecursive).value(0),
+              at(panel->GetName()));
+
+    EXPECT_TRUE(edit->GetParent()->IsSame(panel));
+    EXPECT_EQ(tree.currentItem()->parent()->text(0), panel->GetName());
 }
 
 TEST_F(TShapeFormDesignViewTest, the_help_items_open_their_pages_under_the_help_site)
