@@ -30,7 +30,6 @@ public:
     {
         int Top;
         int Height;
-        bool operator==(const TGroupPlace &) const = default;
     };
     using TGroupStates = std::array<TGroupState, 3>;
     using TGroupPlaces = std::array<TGroupPlace, 3>;
