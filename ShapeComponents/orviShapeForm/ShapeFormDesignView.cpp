@@ -9,6 +9,7 @@
 #include "OrviButton.h"
 #include "OrviCheckBox.h"
 #include "OrviCtrlEditor.h"
+#include "OrviControlIterator.h"
 #include "OrviCustomDBControl.h"
 #include "OrviDrawPanel.h"
 #include "OrviEdit.h"
@@ -91,15 +92,18 @@ const TGxShapeClass &ExactClassOf(GxNewShapeIntfs::IShape *AShape)
     return AShape->GetObject()->ShapeClass();
 }
 
-void CollectControls(GxNewShapeIntfs::IShape *AShape, std::vector<IOrviUIControl *> &AControls)
+// The controls of a walk, in walk order.
+class TOrviControlCollector : public TspInterfacedObject, public IOrviControlEnumerator
 {
-    for (int i = 0; i < AShape->GetCount(); ++i) {
-        const TShapeRef child = AShape->GetChild(i);
-        if (auto *control = dynamic_cast<IOrviUIControl *>(child.get()))
-            AControls.push_back(control);
-        CollectControls(child.get(), AControls);
+public:
+    bool Visit(IOrviUIControl *AControl) override
+    {
+        Controls.push_back(AControl);
+        return false;
     }
-}
+
+    std::vector<IOrviUIControl *> Controls;
+};
 
 TOrviClassInfo *ControlClassInfo(IOrviUIControl *AControl)
 {
@@ -271,9 +275,9 @@ int TOrviShapePersistor::GetEventImageIndex(const QString &AEventName)
 
 std::vector<IOrviUIControl *> TOrviShapePersistor::Controls() const
 {
-    std::vector<IOrviUIControl *> controls;
-    CollectControls(FDrawPanel.ShapeManager().get(), controls);
-    return controls;
+    const auto collector = spNew<TOrviControlCollector>();
+    OrviEnumChildControls(FDrawPanel.ShapeManager().get(), collector.get());
+    return collector->Controls;
 }
 
 void TOrviShapePersistor::AttachTemplate(TOrviUserTemplate *ATemplate)

@@ -62,7 +62,8 @@ public:
     void AttachTemplate(TOrviUserTemplate *ATemplate);
     void DetachTemplate();
 
-    // Every shape below the root that is a control, each before its children.
+    // Every control below the root, the last child first, each followed by
+    // its own controls: the walk whose order the designer info lists keep.
     std::vector<IOrviUIControl *> Controls() const;
 
 private:

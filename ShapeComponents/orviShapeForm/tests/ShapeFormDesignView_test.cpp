@@ -470,9 +470,8 @@ TEST_F(TShapeFormDesignViewTest, component_classes_list_each_class_once_with_its
 {
     const auto view = OpenNew(QStringLiteral("图形新单"));
     IOrviUIControl *edit = view->AddPaletteControl(0);
-    view->AddPaletteControl(1);
-    IOrviUIControl *button = view->AddPaletteControl(1);
     view->AddPaletteControl(0);
+    IOrviUIControl *button = view->AddPaletteControl(1);
     TOrviPtyEditorsRegister *editors = TOrviPtyEditorsRegister::EditorsManager();
     const auto entry = [editors](IOrviUIControl *AControl, const TOrviClassRecord &AClass) {
         return AControl->GetCtrlClassName() + u'=' + editors->GetRegClassCaption(&AClass);
@@ -481,8 +480,9 @@ TEST_F(TShapeFormDesignViewTest, component_classes_list_each_class_once_with_its
 
     view->GetComponentClasses(false, classes);
 
-    EXPECT_EQ(classes, (QStringList{entry(edit, OrviControlPropertyClass<TOrviEdit>()),
-                                    entry(button, OrviControlPropertyClass<TOrviButton>())}));
+    // The walk takes the last control first.
+    EXPECT_EQ(classes, (QStringList{entry(button, OrviControlPropertyClass<TOrviButton>()),
+                                    entry(edit, OrviControlPropertyClass<TOrviEdit>())}));
 }
 
 TEST_F(TShapeFormDesignViewTest, a_class_is_described_once_per_designer_and_only_when_registered)
