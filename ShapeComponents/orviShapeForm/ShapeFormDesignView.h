@@ -129,7 +129,8 @@ private:
     void CreateToolBar();
     void CreateHelpMenu();
     QWidget *CreateSidePanel();
-    QTreeWidget *NewDragTree(QWidget *AParent, const char *AName, void (TShapeFormDesignView::*ABindDrag)(TShapeDragTree &));
+    QTreeWidget *NewDragTree(QWidget *AParent, const char *AName,
+                             void (TShapeFormDesignView::*ABindDrag)(TShapeDragTree &));
     void BindControlTreeDrag(TShapeDragTree &ATree);
     void BindPaletteDrag(TShapeDragTree &APalette);
     void ConnectSidePanel();
