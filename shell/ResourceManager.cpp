@@ -8,7 +8,9 @@
 #include <ProgramResource.h>
 
 #include <QtCore/QIODevice>
+#include <QtGui/QIcon>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QDialog>
 
 #include <array>
@@ -67,6 +69,13 @@ TResourceManager::~TResourceManager()
 TResourceManager *TResourceManager::Instance()
 {
     return ResourceManager::Current;
+}
+
+QIcon TResourceManager::BizViewIcon(int AImageIndex)
+{
+    const TResourceManager *resources = Instance();
+    const QImage image = resources ? resources->ilBizView.Image(AImageIndex) : QImage();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 int TResourceManager::GetFileIcon(const QString &AFileType)

@@ -11,6 +11,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+class QIcon;
+
 class IStream;
 class QIODevice;
 
@@ -32,6 +34,9 @@ public:
     // "xls" 3, "pdf" 4, "jpg" 5, "png" 7 that the lower-case type holds;
     // otherwise 0.
     static int GetFileIcon(const QString &AFileType);
+    // The business views' picture at that index as an icon; none without
+    // the picture or before the resources were made.
+    static QIcon BizViewIcon(int AImageIndex);
     // The bytes of the program's resource of that name; empty when there is
     // none.
     static QByteArray LoadResource(const QString &AName);

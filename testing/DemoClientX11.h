@@ -360,6 +360,24 @@ protected:
     {
         return XDoTool({"mousemove", QString::number(AAt.x()), QString::number(AAt.y()), "click", "1"});
     }
+    // How many links of the home page come before the one to APath; -1 without one.
+    int HomeLinksBefore(const QString &APath) const
+    {
+        plat::THttpRequestData request;
+        request.URL = FServer.Url("/");
+        request.Headers.append(qMakePair(QByteArray("Accept"), QByteArray("text/html")));
+        const QString page = QString::fromUtf8(plat::THttpTransfer::Perform(request, {}).Answer.Body);
+        const qsizetype at = page.indexOf("<a href=\"quillgrid://" + FServer.HostPort() + APath + "\"");
+        return at < 0 ? -1 : int(page.left(at).count(QRegularExpression("<a\\s")));
+    }
+    // The home page's link to APath followed with the keyboard: the first
+    // Tab enters the page, each further one reaches the next link.
+    bool FollowHomeLink(const QString &APath) const
+    {
+        const int before = HomeLinksBefore(APath);
+        return before >= 0 &&
+               XDoTool(QStringList{"key", "--delay", "100"} + QStringList(before + 2, QStringLiteral("Tab")) << "Return");
+    }
 
     qint64 ProcessOf(qulonglong AWindow) const { return WindowProcessOn(FDisplay, AWindow); }
     // The largest shown window of a page process (not the client's own):

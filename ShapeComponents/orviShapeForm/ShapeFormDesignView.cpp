@@ -1,12 +1,15 @@
 #include "ShapeFormDesignView.h"
 
 #include "ExpressView.h"
+#include "GxDataGridColumn.h"
+#include "GxGridStyle.h"
 #include "GxShape.h"
 #include "GxTreeGrid.h"
 #include "OrviBizContentProcess.h"
 #include "OrviButton.h"
 #include "OrviCheckBox.h"
 #include "OrviCtrlEditor.h"
+#include "OrviControlIterator.h"
 #include "OrviCustomDBControl.h"
 #include "OrviDrawPanel.h"
 #include "OrviEdit.h"
@@ -31,22 +34,29 @@
 #include "OrviUIResource.h"
 #include "OrviUserTemplate.h"
 #include "OrviClientFormula.h"
+#include "ResourceManager.h"
+#include "ShapeFormGroupBar.h"
 #include "UserTemplateInfoView.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
-#include <QtGui/QDropEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -82,15 +92,18 @@ const TGxShapeClass &ExactClassOf(GxNewShapeIntfs::IShape *AShape)
     return AShape->GetObject()->ShapeClass();
 }
 
-void CollectControls(GxNewShapeIntfs::IShape *AShape, std::vector<IOrviUIControl *> &AControls)
+// The controls of a walk, in walk order.
+class TOrviControlCollector : public TspInterfacedObject, public IOrviControlEnumerator
 {
-    for (int i = 0; i < AShape->GetCount(); ++i) {
-        const TShapeRef child = AShape->GetChild(i);
-        if (auto *control = dynamic_cast<IOrviUIControl *>(child.get()))
-            AControls.push_back(control);
-        CollectControls(child.get(), AControls);
+public:
+    bool Visit(IOrviUIControl *AControl) override
+    {
+        Controls.push_back(AControl);
+        return false;
     }
-}
+
+    std::vector<IOrviUIControl *> Controls;
+};
 
 TOrviClassInfo *ControlClassInfo(IOrviUIControl *AControl)
 {
@@ -132,7 +145,58 @@ bool IsLoginControlPlaced(IOrviUIControl *AControl, const QRect &AContent)
     return AContent.contains(x, y);
 }
 
+// Where a screen point lies on the panel's drawing area; none off it.
+std::optional<QPoint> DrawAreaPoint(const TOrviDrawPanel &APanel, QPoint AGlobal)
+{
+    const QWidget *area = APanel.viewport();
+    const QPoint at = area->mapFromGlobal(AGlobal);
+    return area->rect().contains(at) ? std::optional(at) : std::nullopt;
+}
+
 } // namespace
+
+// A tree whose node the mouse drags within the window (the desktop's drag
+// and drop never reaches a page that sits in the browser's window):
+// OnDragOver says whether a drop at a screen point is taken, which the
+// cursor shows, and OnDragDrop takes it.
+class TShapeDragTree : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+
+    std::function<bool(QPoint AGlobal)> OnDragOver;
+    std::function<void(QPoint AGlobal)> OnDragDrop;
+
+protected:
+    void mousePressEvent(QMouseEvent *AEvent) override
+    {
+        QTreeWidget::mousePressEvent(AEvent);
+        if (AEvent->button() == Qt::LeftButton && itemAt(AEvent->position().toPoint()))
+            FPressAt = AEvent->position().toPoint();
+    }
+    void mouseMoveEvent(QMouseEvent *AEvent) override
+    {
+        if (FPressAt && (AEvent->position().toPoint() - *FPressAt).manhattanLength() >= QApplication::startDragDistance())
+            FIsDragging = true;
+        if (!FIsDragging)
+            return QTreeWidget::mouseMoveEvent(AEvent);
+        viewport()->setCursor(OnDragOver(AEvent->globalPosition().toPoint()) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+    }
+    void mouseReleaseEvent(QMouseEvent *AEvent) override
+    {
+        FPressAt.reset();
+        if (!std::exchange(FIsDragging, false))
+            return QTreeWidget::mouseReleaseEvent(AEvent);
+        viewport()->unsetCursor();
+        setState(NoState);
+        if (const QPoint at = AEvent->globalPosition().toPoint(); OnDragOver(at))
+            OnDragDrop(at);
+    }
+
+private:
+    std::optional<QPoint> FPressAt;
+    bool FIsDragging = false;
+};
 
 // ---- persistor
 
@@ -211,9 +275,9 @@ int TOrviShapePersistor::GetEventImageIndex(const QString &AEventName)
 
 std::vector<IOrviUIControl *> TOrviShapePersistor::Controls() const
 {
-    std::vector<IOrviUIControl *> controls;
-    CollectControls(FDrawPanel.ShapeManager().get(), controls);
-    return controls;
+    const auto collector = spNew<TOrviControlCollector>();
+    OrviEnumChildControls(FDrawPanel.ShapeManager().get(), collector.get());
+    return collector->Controls;
 }
 
 void TOrviShapePersistor::AttachTemplate(TOrviUserTemplate *ATemplate)
@@ -266,8 +330,7 @@ TShapeFormDesignView::TShapeFormDesignView(QWidget *AOwner) : TOrviFormTemplateD
     FDrawPanel->SetIsShowControlBox(true);
     FDrawPanel->SetStatus(ssDesign);
     body->addWidget(FDrawPanel);
-    CreateSidePanel();
-    body->addWidget(FControlTree->parentWidget());
+    body->addWidget(CreateSidePanel());
     body->setStretchFactor(0, 1);
     layout->addWidget(body, 1);
     FDesign = std::make_unique<TOrviShapePersistor>(*FDrawPanel);
@@ -365,30 +428,63 @@ QWidget *TShapeFormDesignView::GetMainToolBarCtrl()
     return FToolBar;
 }
 
-void TShapeFormDesignView::CreateSidePanel()
+QWidget *TShapeFormDesignView::CreateSidePanel()
 {
-    auto *side = new QWidget(this);
+    auto *side = new QTabWidget(this);
     side->setObjectName(QStringLiteral("pnlRight"));
     side->setMinimumWidth(256);
-    auto *layout = new QVBoxLayout(side);
-    FControlTree = new QTreeWidget(side);
-    FControlTree->setObjectName(QStringLiteral("TreeView1"));
-    FControlTree->setHeaderHidden(true);
+    FControlTree = NewDragTree(side, "TreeView1", &TShapeFormDesignView::BindControlTreeDrag);
     FControlTree->installEventFilter(this);
-    FControlTree->setDragDropMode(QAbstractItemView::InternalMove);
-    FControlTree->viewport()->installEventFilter(this);
-    FGridProperty = new TVornTreeGrid(side);
-    FGridProperty->setObjectName(QStringLiteral("gridProperty"));
-    FGridProperty->SetColCount(3);
-    FPalette = new QTreeWidget(side);
-    FPalette->setObjectName(QStringLiteral("tvCtrlSelect"));
-    FPalette->setHeaderHidden(true);
-    for (const auto &[caption, widget] : {std::pair<const char16_t *, QWidget *>{u"窗口控件", FControlTree},
-                                          {u"控件属性", FGridProperty},
-                                          {u"常用控件", FPalette}}) {
-        layout->addWidget(new QLabel(QString::fromUtf16(caption), side));
-        layout->addWidget(widget, 1);
-    }
+    CreatePropertyGrid(side);
+    FPalette = NewDragTree(side, "tvCtrlSelect", &TShapeFormDesignView::BindPaletteDrag);
+    FGroupBar = new TShapeFormGroupBar(side, *FControlTree, *FGridProperty, *FPalette);
+    // A window too low for the groups scrolls them.
+    auto *scroller = new QScrollArea(side);
+    scroller->setObjectName(QStringLiteral("tsTableMap"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(FGroupBar);
+    side->addTab(scroller, QStringLiteral("任务栏"));
+    ConnectSidePanel();
+    return side;
+}
+
+QTreeWidget *TShapeFormDesignView::NewDragTree(QWidget *AParent, const char *AName,
+                                               void (TShapeFormDesignView::*ABindDrag)(TShapeDragTree &))
+{
+    auto *tree = new TShapeDragTree(AParent);
+    tree->setObjectName(QString::fromLatin1(AName));
+    tree->setHeaderHidden(true);
+    (this->*ABindDrag)(*tree);
+    return tree;
+}
+
+// A control node goes under the node it is let go on.
+void TShapeFormDesignView::BindControlTreeDrag(TShapeDragTree &ATree)
+{
+    const auto target = [&ATree](QPoint AGlobal) { return ATree.itemAt(ATree.viewport()->mapFromGlobal(AGlobal)); };
+    ATree.OnDragOver = [this, target](QPoint AGlobal) { return CanDropNode(target(AGlobal)); };
+    ATree.OnDragDrop = [this, target](QPoint AGlobal) {
+        QTreeWidgetItem *node = target(AGlobal);
+        RunGuarded([this, node] { DropNode(node); });
+    };
+}
+
+// A palette node adds its control where it is let go on the drawing area.
+void TShapeFormDesignView::BindPaletteDrag(TShapeDragTree &APalette)
+{
+    APalette.OnDragOver = [this, &APalette](QPoint AGlobal) {
+        return APalette.currentItem() && DrawAreaPoint(*FDrawPanel, AGlobal);
+    };
+    APalette.OnDragDrop = [this, &APalette](QPoint AGlobal) {
+        const int index = APalette.currentItem()->data(0, PaletteDataRole).toInt();
+        RunGuarded([this, index, AGlobal] { AddPaletteControl(index, *DrawAreaPoint(*FDrawPanel, AGlobal)); });
+    };
+}
+
+void TShapeFormDesignView::ConnectSidePanel()
+{
     connect(FPalette, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *AItem) {
         RunGuarded([this, AItem] { AddPaletteControl(AItem->data(0, PaletteDataRole).toInt()); });
     });
@@ -397,6 +493,20 @@ void TShapeFormDesignView::CreateSidePanel()
             FDrawPanel->ShapeControl()->SetSelectedShape(
                 static_cast<GxNewShapeIntfs::IShape *>(AItem->data(0, ControlDataRole).value<void *>()));
     });
+}
+
+// Data columns 100 and 130 wide, the first locked as text; no fixed row or column shows.
+void TShapeFormDesignView::CreatePropertyGrid(QWidget *AParent)
+{
+    FGridProperty = new TVornTreeGrid(AParent);
+    FGridProperty->setObjectName(QStringLiteral("gridProperty"));
+    FGridProperty->SetColCount(3);
+    FGridProperty->SetColWidths(1, 100);
+    FGridProperty->SetColWidths(2, 130);
+    FGridProperty->Columns(1).Style().SetLocked(true);
+    FGridProperty->Columns(1).Style().SetFormatString(QStringLiteral("@"));
+    FGridProperty->SetColVisible(0, false);
+    FGridProperty->SetRowVisible(0, false);
 }
 
 void TShapeFormDesignView::FillPalette()
@@ -408,6 +518,7 @@ void TShapeFormDesignView::FillPalette()
             return;
         auto *node = new QTreeWidgetItem(QStringList{AInfo->Describe()});
         node->setData(0, PaletteDataRole, index);
+        node->setIcon(0, TResourceManager::BizViewIcon(ShapePalette[index].ImageIndex));
         FPalette->insertTopLevelItem(0, node);
     });
 }
@@ -517,6 +628,7 @@ void TShapeFormDesignView::AddControlNodes(QTreeWidgetItem *AParent, GxNewShapeI
         auto *node = new QTreeWidgetItem(AParent);
         node->setData(0, ControlDataRole, QVariant::fromValue<void *>(static_cast<GxNewShapeIntfs::IShape *>(control)));
         node->setText(0, ControlNodeText(control));
+        node->setIcon(0, TResourceManager::BizViewIcon(TOrviShapePersistor::GetShapeImageIndex(child.get())));
         AddControlNodes(node, child.get());
     }
 }
@@ -590,9 +702,9 @@ void TShapeFormDesignView::DoShapeDeleted(GxNewShapeIntfs::IShape *AShape)
     BuildControlTree();
 }
 
-IOrviUIControl *TShapeFormDesignView::AddPaletteControl(int APaletteIndex)
+IOrviUIControl *TShapeFormDesignView::AddPaletteControl(int APaletteIndex, QPoint AAt)
 {
-    const TShapeRef shape = FDesign->AddShape(APaletteIndex, 20, 10, QString(), true);
+    const TShapeRef shape = FDesign->AddShape(APaletteIndex, float(AAt.x()), float(AAt.y()), QString(), true);
     auto *control = dynamic_cast<IOrviUIControl *>(shape.get());
     if (control) {
         BuildControlTree();
@@ -635,18 +747,6 @@ void TShapeFormDesignView::DropNode(QTreeWidgetItem *ATarget)
 
 bool TShapeFormDesignView::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
-    if (AWatched == FControlTree->viewport() &&
-        (AEvent->type() == QEvent::DragMove || AEvent->type() == QEvent::Drop)) {
-        auto *drag = static_cast<QDropEvent *>(AEvent);
-        QTreeWidgetItem *target = FControlTree->itemAt(drag->position().toPoint());
-        const bool isAccepted = drag->source() == FControlTree && CanDropNode(target);
-        drag->setAccepted(isAccepted);
-        if (isAccepted && AEvent->type() == QEvent::Drop) {
-            drag->setDropAction(Qt::IgnoreAction);
-            RunGuarded([this, target] { DropNode(target); });
-        }
-        return true;
-    }
     if (AWatched == FControlTree && AEvent->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(AEvent);
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier)

@@ -10,6 +10,8 @@
 #include "GxNewShapeIntfs.h"
 #include "OrviFormTemplateDesignerView.h"
 
+#include <QtCore/QPoint>
+
 #include <memory>
 #include <vector>
 
@@ -21,6 +23,8 @@ class TExpressView;
 class TOrviCtrlEditor;
 class TOrviDrawPanel;
 class TOrviTempTableMap;
+class TShapeDragTree;
+class TShapeFormGroupBar;
 class TVornTreeGrid;
 class IOrviUIControl;
 struct TGxShapeClass;
@@ -58,7 +62,8 @@ public:
     void AttachTemplate(TOrviUserTemplate *ATemplate);
     void DetachTemplate();
 
-    // Every shape below the root that is a control, each before its children.
+    // Every control below the root, the last child first, each followed by
+    // its own controls: the walk whose order the designer info lists keep.
     std::vector<IOrviUIControl *> Controls() const;
 
 private:
@@ -86,10 +91,12 @@ public:
     QTreeWidget *ControlTree() const { return FControlTree; }
     QTreeWidget *Palette() const { return FPalette; }
     TVornTreeGrid *PropertyGrid() const { return FGridProperty; }
+    TShapeFormGroupBar *GroupBar() const { return FGroupBar; }
     QToolBar *ToolBar() const { return FToolBar; }
 
-    // The palette node's control at window point (20, 10); null when none was made.
-    IOrviUIControl *AddPaletteControl(int APaletteIndex);
+    // The palette node's control at a window point of the draw panel (a
+    // double click's is (20, 10), a drop's where it fell); null when none was made.
+    IOrviUIControl *AddPaletteControl(int APaletteIndex, QPoint AAt = QPoint(20, 10));
     // The tree's Delete: the selected node's control, never the root.
     void DeleteSelectedNode();
     // A tree node dragged onto ATarget: the selected node's control goes
@@ -121,7 +128,13 @@ protected:
 private:
     void CreateToolBar();
     void CreateHelpMenu();
-    void CreateSidePanel();
+    QWidget *CreateSidePanel();
+    QTreeWidget *NewDragTree(QWidget *AParent, const char *AName,
+                             void (TShapeFormDesignView::*ABindDrag)(TShapeDragTree &));
+    void BindControlTreeDrag(TShapeDragTree &ATree);
+    void BindPaletteDrag(TShapeDragTree &APalette);
+    void ConnectSidePanel();
+    void CreatePropertyGrid(QWidget *AParent);
     void FillPalette();
     void BindPanelEvents();
     void BindTemplate();
@@ -158,6 +171,7 @@ private:
     QTreeWidget *FControlTree = nullptr;
     QTreeWidget *FPalette = nullptr;
     TVornTreeGrid *FGridProperty = nullptr;
+    TShapeFormGroupBar *FGroupBar = nullptr;
     QAction *FTemplateInfoAction = nullptr;
     QAction *FRebackAction = nullptr;
     QAction *FDebugAction = nullptr;

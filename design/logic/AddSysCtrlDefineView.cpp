@@ -6,21 +6,10 @@
 #include "OrviMessageLayer.h"
 #include "ResourceManager.h"
 
-#include <QtGui/QPixmap>
+#include <QtGui/QIcon>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
-
-namespace AddSysCtrlDefineViewP {
-
-QIcon ControlIcon(int AImageIndex)
-{
-    const TResourceManager *resources = TResourceManager::Instance();
-    const QImage image = resources ? resources->ilBizView.Image(AImageIndex) : QImage();
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-}
-
-} // namespace AddSysCtrlDefineViewP
 
 TAddSysCtrlDefineView::TAddSysCtrlDefineView(QWidget *AOwner) : TApiView(AOwner), lstSysBtn(new QListWidget(this))
 {
@@ -49,7 +38,7 @@ void TAddSysCtrlDefineView::InitParam(const QString &ACaption, const TOrviCtrlDe
     lstSysBtn->clear();
     for (int i = 0; i < ASysCtrlList.SysCtrlCount(); ++i) {
         const TOrviCtrlDefineInfo &control = ASysCtrlList.GetSysCtrl(i);
-        auto *item = new QListWidgetItem(AddSysCtrlDefineViewP::ControlIcon(control.ImageIndex), control.CtrlCaption,
+        auto *item = new QListWidgetItem(TResourceManager::BizViewIcon(control.ImageIndex), control.CtrlCaption,
                                          lstSysBtn);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(ASysCtrlList.HasAdded(control) ? Qt::Checked : Qt::Unchecked);

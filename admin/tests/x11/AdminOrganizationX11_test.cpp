@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCryptographicHash>
-#include <QtCore/QRegularExpression>
 
 namespace AdminOrganizationX11_test {
 
@@ -17,17 +16,6 @@ using quilltest::WaitFor;
 class AdminOrganizationX11 : public adminx11::TAdminX11Test
 {
 protected:
-    // How many links of the home page come before the one to APath.
-    int LinksBefore(const QString &APath) const
-    {
-        plat::THttpRequestData request;
-        request.URL = FServer.Url("/");
-        request.Headers.append(qMakePair(QByteArray("Accept"), QByteArray("text/html")));
-        const QString page = QString::fromUtf8(plat::THttpTransfer::Perform(request, {}).Answer.Body);
-        const QString link = "<a href=\"quillgrid://" + FServer.HostPort() + APath + "\"";
-        const qsizetype at = page.indexOf(link);
-        return at < 0 ? -1 : int(page.left(at).count(QRegularExpression("<a\\s")));
-    }
     // The stored user whose name is AName; none while there is none.
     plat::JsonPtr StoredUser(const QString &AName) const
     {
@@ -43,13 +31,6 @@ protected:
     }
     bool Type(const QString &AText) const { return XDoTool({"type", "--delay", "40", AText}); }
     bool Keys(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "100"} + AKeys); }
-    // The home page's link to APath followed with the keyboard: the first
-    // Tab enters the page, each further one reaches the next link.
-    bool FollowLink(const QString &APath) const
-    {
-        const int before = LinksBefore(APath);
-        return before >= 0 && Keys(QStringList(before + 2, QStringLiteral("Tab")) << "Return");
-    }
 };
 
 } // namespace AdminOrganizationX11_test
@@ -62,7 +43,7 @@ TEST_F(AdminOrganizationX11, a_user_made_from_the_home_page_is_stored_in_the_sal
     ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
     SettledPage();
 
-    ASSERT_TRUE(FollowLink("/admin/account/new")) << "no link to a new user, or xdotool failed";
+    ASSERT_TRUE(FollowHomeLink("/admin/account/new")) << "no link to a new user, or xdotool failed";
     ASSERT_TRUE(Shows("用户信息")) << CaptionsText();
     SettledPage();
     // The name has the focus; Enter moves to the account, the password, its
@@ -94,7 +75,7 @@ TEST_F(AdminOrganizationX11, the_find_box_of_the_organisation_opens_the_departme
     ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
     SettledPage();
 
-    ASSERT_TRUE(FollowLink("/admin/organization")) << "no link to the organisation, or xdotool failed";
+    ASSERT_TRUE(FollowHomeLink("/admin/organization")) << "no link to the organisation, or xdotool failed";
     ASSERT_TRUE(Shows("组织机构")) << CaptionsText();
     // The find box is the one white field at the page's left edge, above
     // the tree's grey row numbers.
