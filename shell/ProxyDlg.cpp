@@ -297,6 +297,9 @@ void TProxyDlg::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect inner = contentsRect();
+    // A child window is transparent: without this the page would show
+    // through every part of the hosted form that paints nothing itself.
+    painter.fillRect(inner, palette().window());
     const auto strip = [&](const QRect &ARect, const TOrviBorderLine &ALine) {
         if (ARect.isValid())
             painter.fillRect(ARect, plat::ToQColor(ALine.Color));
