@@ -661,9 +661,10 @@ int TOrviPageForm::RunLayer(TProxyDlg &AFrame)
 {
     AFrame.Show();
     AFrame.raise();
+    // Show focused the form's active control; a frame of its own window
+    // takes the keyboard too.
     if (AFrame.isWindow())
         AFrame.activateWindow();
-    AFrame.setFocus();
     FModalResult = 0;
     AFrame.SetModalResult(0);
     while (AFrame.GetModalResult() == 0) {

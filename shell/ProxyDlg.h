@@ -100,6 +100,8 @@ private:
     QVBoxLayout *FLayout = nullptr;
     TOrviBorderOption FBorderConfig;
     QPointer<QWidget> FView;
+    // The control of the form that had the focus when it came into the frame.
+    QPointer<QWidget> FViewFocus;
     int FResult = 0;
     // A press on a border resizes, on the title bar moves the frame.
     THitZone FDragZone;
