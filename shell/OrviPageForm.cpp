@@ -708,6 +708,7 @@ void TOrviPageForm::PopLayer(TProxyDlg &AFrame)
 
 void TOrviPageForm::EndLayer(TProxyDlg *AFrame, QWidget &AForm)
 {
+    const bool hadKeyboard = AFrame->isWindow() && AFrame->isActiveWindow();
     PopLayer(*AFrame);
     if (FLayerStack.empty())
         FIsCloseAllPopupDlg = false;
@@ -715,9 +716,19 @@ void TOrviPageForm::EndLayer(TProxyDlg *AFrame, QWidget &AForm)
     delete AFrame;
     PageFormLog(QStringLiteral("vProxyDlg.Freed"));
     SetTopFormForcus();
+    if (hadKeyboard)
+        ReturnKeyboard();
     TOrviMultiPageEventsCaster::Instance().DoModalEnd(&AForm);
     PageFormLog(QStringLiteral("SetTopFormForcus and DoModalEnd"));
     PageFormLog(QStringLiteral("ShowLayer End"));
+}
+
+// Without a window manager nothing takes the keyboard from a layer window
+// that closes: the window of the layer below, or the page's, takes it back.
+void TOrviPageForm::ReturnKeyboard()
+{
+    const TProxyDlg *top = FLayerStack.empty() ? nullptr : FLayerStack.back().Frame.data();
+    (top ? top->window() : window())->activateWindow();
 }
 
 void TOrviPageForm::SetTopFormForcus()

@@ -128,6 +128,7 @@ private:
     void PushLayer(TProxyDlg &AFrame, bool AFillsPage);
     void PopLayer(TProxyDlg &AFrame);
     void EndLayer(TProxyDlg *AFrame, QWidget &AForm);
+    void ReturnKeyboard();
     int RunLayer(TProxyDlg &AFrame);
     bool LayersCancelled() const;
 
