@@ -394,6 +394,28 @@ TEST_F(OrviPageFormTest, a_layer_larger_than_the_page_is_a_window_over_it_kept_o
     EXPECT_EQ(frame.left(), std::max(screen.left(), FPage->mapToGlobal(QPoint(0, 0)).x()));
 }
 
+TEST_F(OrviPageFormTest, a_layer_window_focuses_its_forms_chosen_control_and_gives_the_keyboard_back_to_the_page)
+{
+    FPage->show();
+    FPage->activateWindow();
+    ASSERT_TRUE(quilltest::WaitFor([&] { return FPage->isActiveWindow(); }));
+    QDialog form;
+    form.resize(FPage->width() + 100, 100);
+    new QLineEdit(&form);
+    auto *name = new QLineEdit(&form);
+    name->setFocus();
+    bool nameHadKeyboard = false;
+    QTimer::singleShot(0, [&] {
+        nameHadKeyboard = quilltest::WaitFor([&] { return name->hasFocus(); });
+        form.done(1);
+    });
+
+    FPage->ShowLayer(form);
+
+    EXPECT_TRUE(nameHadKeyboard);
+    EXPECT_TRUE(quilltest::WaitFor([&] { return FPage->isActiveWindow(); }));
+}
+
 TEST_F(OrviPageFormTest, views_steer_their_page_by_exception)
 {
     FRaise = [] { throw EOrviNavigateUrlException(QStringLiteral("b/c")); };
