@@ -1,8 +1,11 @@
 #include "ProxyDlg.h"
 
+#include "QuillTest.h"
+
 #include <QtGui/QCloseEvent>
 #include <QtGui/QImage>
 #include <QtGui/QPalette>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -162,5 +165,25 @@ TEST(TProxyDlg, a_form_that_paints_nothing_shows_the_window_colour_and_not_what_
 
     EXPECT_EQ(picture.pixelColor(frame->geometry().topLeft() + form.geometry().center()),
               frame->palette().window().color());
+    frame->FinalizeView(form);
+}
+
+TEST(TProxyDlg, showing_focuses_the_control_the_form_had_chosen_before_it_came_into_the_frame)
+{
+    QWidget form;
+    new QLineEdit(&form);
+    auto *chosen = new QLineEdit(&form);
+    chosen->setFocus();
+    QWidget page;
+    page.resize(400, 300);
+    auto *frame = new TProxyDlg(&page);
+    frame->InitView(form);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(quilltest::WaitFor([&] { return page.isActiveWindow(); }));
+
+    frame->Show();
+
+    EXPECT_TRUE(chosen->hasFocus());
     frame->FinalizeView(form);
 }
