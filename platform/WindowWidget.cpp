@@ -19,6 +19,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include <unistd.h>
 
 namespace plat::detail {
@@ -428,6 +431,23 @@ bool SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT
 bool SetForegroundWindow(HWND wnd)
 {
     return CallWidget(wnd, TWidgetOp::SetForeground).Found;
+}
+
+QPoint ScreenOrigin(const QWidget &widget)
+{
+    const QWidget &window = *widget.window();
+    const QPoint inWindow = widget.mapTo(&window, QPoint(0, 0));
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!detail::IsX11Platform() || !x11 || !x11->connection() || window.internalWinId() == 0)
+        return widget.mapToGlobal(QPoint(0, 0));
+    xcb_connection_t *connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, xcb_window_t(window.internalWinId()), root, 0, 0),
+            nullptr),
+        &std::free);
+    return reply ? QPoint(reply->dst_x, reply->dst_y) + inWindow : widget.mapToGlobal(QPoint(0, 0));
 }
 
 HWND SetParent(HWND child, HWND container)

@@ -23,6 +23,7 @@
 #include <QtCore/qtconfigmacros.h>
 
 QT_BEGIN_NAMESPACE
+class QPoint;
 class QString;
 class QWidget;
 QT_END_NAMESPACE
@@ -70,6 +71,11 @@ bool IsWindowEnabled(HWND wnd);
 bool GetWindowRect(HWND wnd, TRect &rect);
 bool SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 bool SetForegroundWindow(HWND wnd);
+
+// Where the widget's top-left corner lies on the screen, asked of the X
+// server where there is one: Qt's record of a window that another process
+// embeds goes stale when that process moves its own window.
+QPoint ScreenOrigin(const QWidget &widget);
 
 // Makes `container` the parent of `child` (0: none). Returns the previous
 // parent, or 0 when the child has no widget.

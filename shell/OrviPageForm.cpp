@@ -582,7 +582,8 @@ int TOrviPageForm::ShowLayer(QWidget &AForm)
 }
 
 // A maximised form makes a frame that fills the page without borders and
-// title; any other is placed by its alignment.
+// title; one larger than the page is a window over it; any other is placed
+// by its alignment.
 TProxyDlg *TOrviPageForm::CreateLayerFrame(QWidget &AForm, bool &AFillsPage)
 {
     AFillsPage = AForm.windowState().testFlag(Qt::WindowMaximized);
@@ -594,10 +595,34 @@ TProxyDlg *TOrviPageForm::CreateLayerFrame(QWidget &AForm, bool &AFillsPage)
         frame->UpdateTitleConfig(TOrviDlgTitle(0, 0));
         frame->UpdateBorderConfig(TOrviBorderOption());
         frame->setGeometry(ViewRect());
+    } else if (frame->width() > width() || frame->height() > height() || HasWindowLayer()) {
+        PlaceOnScreen(*frame);
     } else {
         PlaceLayer(*frame);
     }
     return frame;
+}
+
+// A frame larger than the page would be cut off by it, its buttons out of
+// reach: it becomes a window of its own over the page instead, placed as a
+// layer would be and kept on the screen. So does every layer above such a
+// window, which the page itself would hide.
+void TOrviPageForm::PlaceOnScreen(TProxyDlg &AFrame) const
+{
+    AFrame.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    PlaceLayer(AFrame);
+    const QRect screen = this->screen()->availableGeometry();
+    const QSize size = AFrame.size().boundedTo(screen.size());
+    const QPoint place = plat::ScreenOrigin(*this) + AFrame.pos();
+    AFrame.setGeometry(std::clamp(place.x(), screen.left(), screen.right() + 1 - size.width()),
+                       std::clamp(place.y(), screen.top(), screen.bottom() + 1 - size.height()), size.width(),
+                       size.height());
+}
+
+bool TOrviPageForm::HasWindowLayer() const
+{
+    return std::any_of(FLayerStack.begin(), FLayerStack.end(),
+                       [](const TLayer &ALayer) { return ALayer.Frame && ALayer.Frame->isWindow(); });
 }
 
 void TOrviPageForm::PlaceLayer(TProxyDlg &AFrame) const
@@ -636,7 +661,10 @@ int TOrviPageForm::RunLayer(TProxyDlg &AFrame)
 {
     AFrame.Show();
     AFrame.raise();
-    AFrame.setFocus();
+    // Show focused the form's active control; a frame of its own window
+    // takes the keyboard too.
+    if (AFrame.isWindow())
+        AFrame.activateWindow();
     FModalResult = 0;
     AFrame.SetModalResult(0);
     while (AFrame.GetModalResult() == 0) {
@@ -680,6 +708,7 @@ void TOrviPageForm::PopLayer(TProxyDlg &AFrame)
 
 void TOrviPageForm::EndLayer(TProxyDlg *AFrame, QWidget &AForm)
 {
+    const bool hadKeyboard = AFrame->isWindow() && AFrame->isActiveWindow();
     PopLayer(*AFrame);
     if (FLayerStack.empty())
         FIsCloseAllPopupDlg = false;
@@ -687,9 +716,19 @@ void TOrviPageForm::EndLayer(TProxyDlg *AFrame, QWidget &AForm)
     delete AFrame;
     PageFormLog(QStringLiteral("vProxyDlg.Freed"));
     SetTopFormForcus();
+    if (hadKeyboard)
+        ReturnKeyboard();
     TOrviMultiPageEventsCaster::Instance().DoModalEnd(&AForm);
     PageFormLog(QStringLiteral("SetTopFormForcus and DoModalEnd"));
     PageFormLog(QStringLiteral("ShowLayer End"));
+}
+
+// Without a window manager nothing takes the keyboard from a layer window
+// that closes: the window of the layer below, or the page's, takes it back.
+void TOrviPageForm::ReturnKeyboard()
+{
+    const TProxyDlg *top = FLayerStack.empty() ? nullptr : FLayerStack.back().Frame.data();
+    (top ? top->window() : window())->activateWindow();
 }
 
 void TOrviPageForm::SetTopFormForcus()
@@ -762,7 +801,7 @@ bool TOrviPageForm::eventFilter(QObject *AWatched, QEvent *AEvent)
     // Keys alone are looked at: the application's filter also sees the web
     // engine's inner objects, whose classes carry no run-time type information.
     auto *receiver = qobject_cast<QWidget *>(AWatched);
-    if (!receiver || (receiver != this && !isAncestorOf(receiver)) || IsPropagationStep(AEvent, receiver))
+    if (!receiver || !HoldsWidget(*receiver) || IsPropagationStep(AEvent, receiver))
         return QWidget::eventFilter(AWatched, AEvent);
     try {
         auto &key = static_cast<QKeyEvent &>(*AEvent);
@@ -772,6 +811,18 @@ bool TOrviPageForm::eventFilter(QObject *AWatched, QEvent *AEvent)
     } catch (const std::exception &E) {
         ShowException(E);
         return true;
+    }
+    return false;
+}
+
+// The page's own widgets and those of its layers, the windowed ones included.
+bool TOrviPageForm::HoldsWidget(const QWidget &AWidget) const
+{
+    for (const QWidget *widget = &AWidget; widget; widget = widget->parentWidget()) {
+        if (widget == this)
+            return true;
+        if (widget->isWindow() && !qobject_cast<const TProxyDlg *>(widget))
+            return false;
     }
     return false;
 }

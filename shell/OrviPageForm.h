@@ -122,14 +122,18 @@ private:
                                  TOrviDataAccessType ADataAccessType);
 
     TProxyDlg *CreateLayerFrame(QWidget &AForm, bool &AFillsPage);
+    void PlaceOnScreen(TProxyDlg &AFrame) const;
+    bool HasWindowLayer() const;
     void PlaceLayer(TProxyDlg &AFrame) const;
     void PushLayer(TProxyDlg &AFrame, bool AFillsPage);
     void PopLayer(TProxyDlg &AFrame);
     void EndLayer(TProxyDlg *AFrame, QWidget &AForm);
+    void ReturnKeyboard();
     int RunLayer(TProxyDlg &AFrame);
     bool LayersCancelled() const;
 
     void SetWindowEnabled(bool AEnabled);
+    bool HoldsWidget(const QWidget &AWidget) const;
     bool IsPropagationStep(const QEvent *AEvent, QWidget *AReceiver);
     bool RouteKey(QWidget *AReceiver, QKeyEvent &AKey);
     void FormKeyUp(const QKeyEvent &AKey);

@@ -92,6 +92,8 @@ void TProxyDlg::InitView(QWidget &AForm)
     if (FView)
         ProxyDlg::Log(QStringLiteral("InitView, old View is not null"));
     FView = &AForm;
+    // Parenting clears the form's focus: its active control is kept for Show.
+    FViewFocus = AForm.focusWidget();
     SetCaption(AForm.windowTitle());
     if (auto *apiView = qobject_cast<TApiView *>(&AForm)) {
         apiView->UpdateProxyDlg(this);
@@ -263,7 +265,8 @@ void TProxyDlg::Show()
     if (FView) {
         FView->show();
         FView->setEnabled(true);
-        FView->setFocus();
+        const bool hasControl = FViewFocus && FViewFocus->isEnabled() && FView->isAncestorOf(FViewFocus);
+        (hasControl ? FViewFocus.data() : FView.data())->setFocus();
     }
 }
 
@@ -297,6 +300,9 @@ void TProxyDlg::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect inner = contentsRect();
+    // A child window is transparent: without this the page would show
+    // through every part of the hosted form that paints nothing itself.
+    painter.fillRect(inner, palette().window());
     const auto strip = [&](const QRect &ARect, const TOrviBorderLine &ALine) {
         if (ARect.isValid())
             painter.fillRect(ARect, plat::ToQColor(ALine.Color));

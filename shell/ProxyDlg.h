@@ -2,9 +2,11 @@
 // The dialog frame of a page process: a modal view is not a window of its
 // own there but a child of the page window, held in this borderless frame
 // with a coloured title bar, a close button and painted borders by which it
-// is resized. The frame hosts any widget; a TApiView takes part in it: it
-// sizes and styles the frame, and its modal result goes through it. The
-// page window's layer loop ends when GetModalResult is not 0.
+// is resized; its inside is painted in the window colour beneath the hosted
+// form, which as a child paints no background of its own. The frame hosts
+// any widget; a TApiView takes part in it: it sizes and styles the frame,
+// and its modal result goes through it. The page window's layer loop ends
+// when GetModalResult is not 0.
 //
 // Geometry: the border widths are the frame's margins; inside them the title
 // bar (29 high unless a layout says otherwise) and below it the hosted view.
@@ -98,6 +100,8 @@ private:
     QVBoxLayout *FLayout = nullptr;
     TOrviBorderOption FBorderConfig;
     QPointer<QWidget> FView;
+    // The control of the form that had the focus when it came into the frame.
+    QPointer<QWidget> FViewFocus;
     int FResult = 0;
     // A press on a border resizes, on the title bar moves the frame.
     THitZone FDragZone;

@@ -409,10 +409,13 @@ protected:
         }, std::chrono::seconds(30));
         return page;
     }
-    QByteArray Picture(qulonglong AWindow) const
+    QByteArray Picture(qulonglong AWindow) const { return XwdDump({"-id", QString::number(AWindow)}); }
+    // The whole screen as it shows, windows over windows.
+    QByteArray ScreenPicture() const { return XwdDump({"-root"}); }
+    QByteArray XwdDump(const QStringList &AWhat) const
     {
         const QString file = MakeTempDir("pictures") + "page.xwd";
-        FDisplay.Tool("xwd", {"-id", QString::number(AWindow), "-silent", "-out", file});
+        FDisplay.Tool("xwd", AWhat + QStringList{"-silent", "-out", file});
         QFile picture(file);
         return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
     }

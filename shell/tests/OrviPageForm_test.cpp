@@ -294,6 +294,8 @@ TEST_F(OrviPageFormTest, closing_the_upper_of_two_layers_brings_back_the_lower_w
 {
     QWidget control(FPage.get());
     QDialog lower, upper;
+    lower.resize(300, 200);
+    upper.resize(200, 100);
     bool controlDisabledInUpper = false, lowerDisabledInUpper = false;
     bool lowerEnabledAfter = false, lowerFocusedAfter = false, controlDisabledAfter = false;
     int upperResult = 0;
@@ -362,6 +364,56 @@ TEST_F(OrviPageFormTest, a_bottom_aligned_layer_sits_at_the_bottom_left_of_the_p
         EXPECT_EQ(frame.left(), 0);
         EXPECT_EQ(frame.top(), FPage->height() - frame.height());
     }
+}
+
+TEST_F(OrviPageFormTest, a_layer_larger_than_the_page_is_a_window_over_it_kept_on_the_screen_as_is_each_layer_above_it)
+{
+    const QRect screen = FPage->screen()->availableGeometry();
+    QDialog form, box;
+    form.resize(FPage->width() + 100, screen.height() * 2);
+    box.resize(200, 100);
+    QRect frame;
+    bool isWindow = false, boxIsWindow = false;
+    QTimer::singleShot(10, [&] {
+        frame = form.parentWidget()->geometry();
+        isWindow = form.parentWidget()->isWindow();
+        QTimer::singleShot(10, [&] {
+            boxIsWindow = box.parentWidget()->isWindow();
+            box.done(1);
+        });
+        FPage->ShowLayer(box);
+        form.done(1);
+    });
+
+    FPage->ShowLayer(form);
+
+    EXPECT_TRUE(isWindow);
+    EXPECT_TRUE(boxIsWindow) << "a box over it would be hidden in the page";
+    EXPECT_TRUE(screen.contains(frame));
+    EXPECT_EQ(frame.height(), screen.height());
+    EXPECT_EQ(frame.left(), std::max(screen.left(), FPage->mapToGlobal(QPoint(0, 0)).x()));
+}
+
+TEST_F(OrviPageFormTest, a_layer_window_focuses_its_forms_chosen_control_and_gives_the_keyboard_back_to_the_page)
+{
+    FPage->show();
+    FPage->activateWindow();
+    ASSERT_TRUE(quilltest::WaitFor([&] { return FPage->isActiveWindow(); }));
+    QDialog form;
+    form.resize(FPage->width() + 100, 100);
+    new QLineEdit(&form);
+    auto *name = new QLineEdit(&form);
+    name->setFocus();
+    bool nameHadKeyboard = false;
+    QTimer::singleShot(0, [&] {
+        nameHadKeyboard = quilltest::WaitFor([&] { return name->hasFocus(); });
+        form.done(1);
+    });
+
+    FPage->ShowLayer(form);
+
+    EXPECT_TRUE(nameHadKeyboard);
+    EXPECT_TRUE(quilltest::WaitFor([&] { return FPage->isActiveWindow(); }));
 }
 
 TEST_F(OrviPageFormTest, views_steer_their_page_by_exception)

@@ -1,6 +1,11 @@
 #include "ProxyDlg.h"
 
+#include "QuillTest.h"
+
 #include <QtGui/QCloseEvent>
+#include <QtGui/QImage>
+#include <QtGui/QPalette>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -136,4 +141,49 @@ TEST(TProxyDlg, borders_are_grips_and_the_client_area_keeps_50_by_50)
     EXPECT_EQ(frame.GetClientHeight(), 50);
     frame.SetClientHeight(120);
     EXPECT_EQ(frame.GetClientHeight(), 120);
+}
+
+TEST(TProxyDlg, a_form_that_paints_nothing_shows_the_window_colour_and_not_what_lies_below_the_frame)
+{
+    QWidget form;
+    form.resize(200, 100);
+    QWidget page;
+    page.resize(400, 300);
+    auto *below = new QWidget(&page);
+    QPalette red;
+    red.setColor(QPalette::Window, Qt::red);
+    below->setPalette(red);
+    below->setAutoFillBackground(true);
+    below->setGeometry(page.rect());
+    auto *frame = new TProxyDlg(&page);
+    frame->InitView(form);
+    frame->move(50, 50);
+    frame->Show();
+    page.show();
+
+    const QImage picture = page.grab().toImage();
+
+    EXPECT_EQ(picture.pixelColor(frame->geometry().topLeft() + form.geometry().center()),
+              frame->palette().window().color());
+    frame->FinalizeView(form);
+}
+
+TEST(TProxyDlg, showing_focuses_the_control_the_form_had_chosen_before_it_came_into_the_frame)
+{
+    QWidget form;
+    new QLineEdit(&form);
+    auto *chosen = new QLineEdit(&form);
+    chosen->setFocus();
+    QWidget page;
+    page.resize(400, 300);
+    auto *frame = new TProxyDlg(&page);
+    frame->InitView(form);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(quilltest::WaitFor([&] { return page.isActiveWindow(); }));
+
+    frame->Show();
+
+    EXPECT_TRUE(chosen->hasFocus());
+    frame->FinalizeView(form);
 }

@@ -309,16 +309,19 @@ TEST_F(TemplateDesignX11, a_user_gives_the_template_a_display_caption_in_its_pro
     const auto more = std::find_if(items.begin(), items.end(), [](const QRect &ARun) { return ARun.width() <= 12; });
     ASSERT_TRUE(more != items.end() && more + 1 != items.end()) << "no item after the file toolbar";
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + (more + 1)->center())) << "xdotool failed";
-    ASSERT_TRUE(WaitFor([&] { return !quilltest::BoxRect(XwdImage(Picture(PageWindow().Id))).isEmpty(); },
+    // The dialog is taller than the page: a window of its own over it, whole on the screen.
+    QRect box;
+    ASSERT_TRUE(WaitFor([&] { return !(box = quilltest::BoxRect(XwdImage(ScreenPicture()))).isEmpty(); },
                         std::chrono::seconds(30)))
         << "no template properties dialog";
+    EXPECT_GT(box.bottom(), page.Screen.bottom()) << "the dialog ends with the page";
     // "显示标题" is the third box of its first page, as the dialog lays it out.
-    const QRect box = quilltest::BoxRect(PagePicture(page));
-    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + box.topLeft() + QPoint(241, 224)) && Key({"ctrl+a"}) && Type("Orders"))
-        << "xdotool failed";
-    // "确定" at the dialog's foot, where the page's window ends.
-    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + QPoint(box.left() + 604, page.Screen.height() - 3))) << "xdotool failed";
-    ASSERT_TRUE(WaitFor([&] { return quilltest::BoxRect(XwdImage(Picture(PageWindow().Id))).isEmpty(); },
+    ASSERT_TRUE(ClickAt(box.topLeft() + QPoint(241, 224)) && Key({"ctrl+a"}) && Type("Orders")) << "xdotool failed";
+    // "确定" and "取消" at the dialog's foot.
+    const QList<QRect> okCancel = quilltest::BoxButtons(XwdImage(ScreenPicture()));
+    ASSERT_EQ(okCancel.size(), 2) << "no buttons at the dialog's foot";
+    ASSERT_TRUE(ClickAt(okCancel.front().center())) << "xdotool failed";
+    ASSERT_TRUE(WaitFor([&] { return quilltest::BoxRect(XwdImage(ScreenPicture())).isEmpty(); },
                         std::chrono::seconds(30)))
         << "the template properties dialog stayed open";
 

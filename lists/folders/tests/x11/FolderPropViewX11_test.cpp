@@ -3,7 +3,7 @@
 // opens the settings of the folder page's folder from the page's context
 // menu (its last entry, "文件夹属性"); the settings open on the name, the
 // user types a new name and presses Enter, which is OK; the server's
-// catalogue then holds the new name.
+// catalogue then holds the new name, and the page has the keyboard again.
 
 #include "DemoClientX11.h"
 
@@ -98,6 +98,15 @@ TEST_F(FolderPropViewX11, a_user_opens_the_settings_of_the_shown_folder_from_the
     ASSERT_TRUE(ClickAt(dialog.Screen.topLeft() + name));
     ASSERT_TRUE(TypeName(QStringLiteral("Top2")));
 
-    EXPECT_TRUE(WaitFor([&] { return TopCaption() == QStringLiteral("Top2"); }, std::chrono::seconds(30)))
+    ASSERT_TRUE(WaitFor([&] { return TopCaption() == QStringLiteral("Top2"); }, std::chrono::seconds(30)))
         << TopCaption().toStdString() << " " << FServer.Paths().join(", ").toStdString();
+
+    // The closed settings give the keyboard back to the page: with the
+    // pointer away from the browser window, F5 refreshes the folders.
+    ASSERT_NE(SettledPage().Id, 0u);
+    const auto refreshes = [&] { return FServer.Paths().count(QStringLiteral("GET /app/folders")); };
+    const qsizetype before = refreshes();
+    ASSERT_TRUE(XDoTool({"mousemove", "1500", "950", "key", "F5"}));
+    EXPECT_TRUE(WaitFor([&] { return refreshes() > before; }, std::chrono::seconds(30)))
+        << FServer.Paths().join(", ").toStdString();
 }
