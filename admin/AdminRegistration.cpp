@@ -7,6 +7,7 @@
 #include "DudedododPinboardDesignView.h"
 #include "EdiConfigView.h"
 #include "FieldView.h"
+#include "ForeignDBSourceDefineView.h"
 #include "ForeignTemplateDesignView.h"
 #include "MailConfigView.h"
 #include "MsgServiceConfigView.h"
@@ -76,6 +77,7 @@ void RegisterAdministration()
     SetRoleSelectorFactory(&CreateFieldSelector<TOrviRoleSelector>);
     SetAccountSelectorFactory(&CreateFieldSelector<TOrviAccountSelector>);
     RegisterContentTypeView<TApiSourceDefineView>();
+    RegisterContentTypeView<TForeignDBSourceDefineView>();
     TOrviTemplateDesignerHooks::PrivilegeEditor = &EditTemplatePrivileges;
     TOrviCtrlEditor::SetFieldViewExecute([](TOrviTableMap *ATableMap) { TFieldView::Execute(ATableMap); });
 }

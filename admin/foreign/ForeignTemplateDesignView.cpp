@@ -2,6 +2,7 @@
 
 #include "ErrorView.h"
 #include "ExpressView.h"
+#include "ForeignSourceLists.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
@@ -15,10 +16,7 @@
 #include "OrviFieldTypeHelper.h"
 #include "OrviFormPersister.h"
 #include "OrviListForm.h"
-#include "OrviListSelectDlg.h"
 #include "OrviMessageLayer.h"
-#include "OrviPageInfo.h"
-#include "OrviQueryInfo.h"
 #include "OrviRangeForm.h"
 #include "OrviSrcTemplate.h"
 #include "OrviUserTemplate.h"
@@ -41,10 +39,7 @@ namespace {
 
 enum TForeignColumn { fgcColumnName = 1, fgcFieldType, fgcDisplayName };
 
-const QString SourceTableCaption = QStringLiteral("外部数据源");
 const QString StructTableCaption = QStringLiteral("表结构");
-constexpr int SourceListPageSize = 9999;
-constexpr int SourceListQuerySize = 1000;
 
 // The key drop-down: filled with the grid's display names as it opens.
 class TForeignKeyComboBox : public QComboBox
@@ -58,24 +53,6 @@ public:
         if (OnDropDown)
             OnDropDown();
         QComboBox::showPopup();
-    }
-};
-
-// The list select of "外部数据源"."名称": its result must hold "name".
-class TForeignSourceSelector : public TOrviFieldListDataSpecDlg
-{
-public:
-    static inline const QString NameColumn = QStringLiteral("name");
-    int NameIndex = -1;
-
-protected:
-    QString DlgCaption() const override { return QStringLiteral("选择数据源"); }
-    bool CheckResultTable(TOrviDataTable &AResultTable) override
-    {
-        NameIndex = AResultTable.FindDataColumnIndex(NameColumn);
-        if (NameIndex < 0)
-            RaiseOrviError(QStringLiteral("未发现字段,请检查!"));
-        return true;
     }
 };
 
@@ -285,33 +262,12 @@ void TForeignTemplateDesignView::ShowTable(const QString &ASourceName)
 
 bool TForeignTemplateDesignView::LoadTableList(const QString &ASourceName)
 {
-    try {
-        if (!FListForm)
-            FListForm = std::make_unique<TOrviListForm>(ASourceName, SourceListPageSize);
-        FListForm->SetTemplateName(ASourceName);
-        FListForm->InitPageService(CreateBizPageService());
-        TOrviQueryInfo query;
-        query.PageInfo()->PageSize = SourceListQuerySize;
-        query.PageInfo()->PageIndex = 0;
-        FListForm->QueryForm(query.SaveToJson());
-        const TOrviTableMap &table = *FListForm->TableMap();
-        const TOrviFieldMap *nameField = table.FindFieldMapByCaption(QStringLiteral("表名"));
-        if (!nameField)
-            RaiseOrviErrorFmt(QStringLiteral("模板[%1]的表[%2]中没有字段[%3]"), ASourceName, table.Caption(),
-                              QStringLiteral("表名"));
-        const TOrviDataTable &rows = *FListForm->DataTable();
-        const int column = rows.FindDataColumnIndex(nameField->Name());
-        if (column < 0)
-            RaiseOrviErrorFmt(QStringLiteral("模板[%1]的数据表[%2]中没有找到[%3]列"), ASourceName, rows.GetTableCaption(),
-                              nameField->Name());
-        const TOrviViewUpdateScope update(*this);
-        cbbTable->clear();
-        cbbTable->addItem(QString());
-        for (int row = 0; row < rows.GetDataRowCount(); ++row)
-            cbbTable->addItem(rows.DataRows(row)->GetAsString(column));
-    } catch (std::exception &E) {
-        ReraiseWithContext(QStringLiteral("加载数据源[%1]的数据表列表时出错!").arg(ASourceName), E);
-    }
+    const QStringList tables =
+        OrviListSourceItems(FListForm, CreateBizPageService(), ASourceName, QStringLiteral("表名"));
+    const TOrviViewUpdateScope update(*this);
+    cbbTable->clear();
+    cbbTable->addItem(QString());
+    cbbTable->addItems(tables);
     return true;
 }
 
@@ -391,29 +347,10 @@ void TForeignTemplateDesignView::FillKeyList()
 
 void TForeignTemplateDesignView::SelectDataSource()
 {
-    const QString srcName = SrcTemplate() ? SrcTemplate()->GetName() : QString();
-    TOrviTableMap *sources = SrcTemplate() ? SrcTemplate()->FindTableMapByCaption(SourceTableCaption) : nullptr;
-    if (!sources) {
-        ShowWarnMsg(QStringLiteral("模板[%1]中,没有找到表定义[%2]").arg(srcName, SourceTableCaption),
-                    QStringLiteral("警告"));
+    const std::optional<QString> picked = OrviPickForeignSource(CreateBizPageService(), SrcTemplate());
+    if (!picked || *picked == edtDataSource->text())
         return;
-    }
-    TOrviFieldMap *nameField = sources->FindFieldMapByCaption(QStringLiteral("名称"));
-    if (!nameField || !nameField->SpecMap() || !nameField->SpecMap()->DataSrc()) {
-        ShowWarnMsg(QStringLiteral("模板[%1]中,没有找到表定义[%2]中未有字段[%3],请联系开发人员!")
-                        .arg(srcName, SourceTableCaption, QStringLiteral("名称")),
-                    QStringLiteral("警告"));
-        return;
-    }
-    TForeignSourceSelector selector;
-    selector.InitBizPageService(CreateBizPageService());
-    selector.InitField(nameField);
-    const std::optional<TOrviSelectedDataRows> rows = selector.GetSelectDataRow(false);
-    if (!rows || rows->empty())
-        return;
-    const QString name = rows->front()->GetAsString(selector.NameIndex);
-    if (name == edtDataSource->text())
-        return;
+    const QString &name = *picked;
     edtDataSource->setText(name);
     TOrviUserTemplate &templ = *TemplateForm();
     templ.DataSourceName = name;

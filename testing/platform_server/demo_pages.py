@@ -168,6 +168,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/admin/account/new">新建用户</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/account/101">用户 张三</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/apisource/ERP">API数据源 ERP</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/dbregister/销售库">数据库数据源 销售库</a></p>
 """
 
 HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>

@@ -27,9 +27,12 @@ the next reset.
   GET  /admin/pinboard/<tpl>  the same for the DudeDodod dashboard designer
                               (application/x-orvi-design-dudedododPinboard+
                               json); a new one ?new=1 has "formId" "0"
-The designer pages hold two saved templates (demo_templates): the external
-template 订单表 (ERP's 订单表, fields 订单号, 客户, 金额, key orderNo) and
-the dashboard 销售看板.
+  GET  /admin/dbregister/<n>  the same for the registration of database
+                              source <n> (application/x-orvi-dbsourceregister
+                              +json on the source template 数据库数据源)
+The designer pages hold three saved templates (demo_templates): the external
+template 订单表 (ERP's 订单表, fields 订单号, 客户, 金额, key orderNo), the
+dashboard 销售看板 and the database source 销售库 (MySql, port 3306).
 
   /_test/foreignsources?sourceWithout=C&listCaption=T
                               until the next reset the source list has no
@@ -79,7 +82,8 @@ def segments(handler):
 
 
 DESIGNERS = {"dbsource": ("application/x-orvi-design-dbsourceform+json", SOURCE_NAME),
-             "pinboard": ("application/x-orvi-design-dudedododPinboard+json", "")}
+             "pinboard": ("application/x-orvi-design-dudedododPinboard+json", ""),
+             "dbregister": ("application/x-orvi-dbsourceregister+json", "数据库数据源")}
 
 
 def demo_templates():
@@ -97,7 +101,12 @@ def demo_templates():
                  type="dudedododDashboardForm", isNonpersistent=True, isSingle=True,
                  creatorViewClassId="dudedododDesignView", classInfo={"version": 1, "name": "用户模板"},
                  tableMapList=[])
-    return {"订单表": order, "销售看板": board}
+    sales = dict(catalogue, formId="7103", templateName="销售库", caption="销售库", type="dBSource",
+                 classInfo={"version": 1, "name": "数据库数据源"}, tableMapList=[],
+                 dataSourceConfig={"type": "MySql", "dataBaseName": "sales", "anonymous": False,
+                                   "host": "db.example.local", "port": "3306", "user": "report",
+                                   "password": "demo-only"})
+    return {"订单表": order, "销售看板": board, "销售库": sales}
 
 
 def handles(handler):

@@ -1,0 +1,136 @@
+// The database data source registration opened from the local platform
+// server's designer page, saved as a template.
+#include "ForeignDBSourceDefineView.h"
+
+#include "../../services/tests/ServiceViewTestKit.h"
+#include "OrviForeignSourceTemplate.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TForeignDBSourceDefineViewTest : public admintest::TServiceViewTest
+{
+protected:
+    // A registration of type AType with the account sa/secret.
+    std::unique_ptr<TForeignDBSourceDefineView> OpenSource(const QString &AType, const QString &AFormId = "41")
+    {
+        const QString extra =
+            QStringLiteral(R"({"formId":"%1","classTemplateName":"数据库数据源","dataSourceConfig":{"type":"%2",)"
+                           R"("dataBaseName":"sales","anonymous":false,"host":"db.local","port":"1500",)"
+                           R"("user":"sa","password":"secret"}})")
+                .arg(AFormId, AType);
+        QStringList query;
+        for (const auto &[key, value] : {std::pair{"type", TForeignDBSourceDefineView::ContentType()},
+                                         {"src", QStringLiteral("数据库数据源")},
+                                         {"extra", extra}})
+            query << QString::fromLatin1(key) + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
+        std::unique_ptr<TForeignDBSourceDefineView> view =
+            Open<TForeignDBSourceDefineView>(QStringLiteral("/design/SALES?") + query.join(u'&'));
+        EXPECT_EQ(OpenErrorText(), QStringLiteral("(opened)"));
+        FServer.Reset();
+        Hints();
+        return view;
+    }
+    plat::JsonPtr SavedConfig() const { return PostedFormJson()->Get(QStringLiteral("dataSourceConfig")); }
+};
+
+TEST_F(TForeignDBSourceDefineViewTest, the_stored_type_selects_its_entry_and_an_unknown_one_is_saved_as_sqlserver)
+{
+    std::unique_ptr<TForeignDBSourceDefineView> db2 = OpenSource(QStringLiteral("DB2"));
+    std::unique_ptr<TForeignDBSourceDefineView> unknown = OpenSource(QStringLiteral("xyz"));
+
+    ASSERT_TRUE(unknown->DoSave(false)) << Hints().join(u'\n').toStdString();
+
+    EXPECT_EQ(db2->cbbDBType->currentIndex(), 4);
+    EXPECT_EQ(db2->windowTitle(), QStringLiteral("编辑SALES"));
+    EXPECT_EQ(unknown->cbbDBType->currentText(), QStringLiteral("SqlServer"));
+    EXPECT_EQ(SavedConfig()->GetString(QStringLiteral("type")), QStringLiteral("SqlServer"));
+    EXPECT_EQ(SavedConfig()->GetString(QStringLiteral("password")), QStringLiteral("secret"));
+    EXPECT_EQ(PostedFormJson()->GetString(QStringLiteral("type")), QStringLiteral("dBSource"));
+}
+
+TEST_F(TForeignDBSourceDefineViewTest, an_anonymous_login_saves_no_account)
+{
+    std::unique_ptr<TForeignDBSourceDefineView> view = OpenSource(QStringLiteral("MySql"));
+
+    view->rbAnonymous->setChecked(true);
+
+    EXPECT_TRUE(view->GetIsChanged());
+    EXPECT_FALSE(view->edtUser->isEnabled());
+    ASSERT_TRUE(view->DoSave(false)) << Hints().join(u'\n').toStdString();
+    EXPECT_TRUE(SavedConfig()->GetBoolean(QStringLiteral("anonymous")));
+    EXPECT_EQ(SavedConfig()->GetString(QStringLiteral("user")), QString());
+    EXPECT_EQ(SavedConfig()->GetString(QStringLiteral("password")), QString());
+    EXPECT_EQ(SavedConfig()->GetString(QStringLiteral("type")), QStringLiteral("MySql"));
+}
+
+TEST_F(TForeignDBSourceDefineViewTest, a_new_source_starts_on_port_1433_with_an_account_and_its_privileges)
+{
+    std::unique_ptr<TForeignDBSourceDefineView> view = OpenSource(QStringLiteral("Oracle"), QStringLiteral("0"));
+
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("新建外部数据源"));
+    EXPECT_EQ(view->edtPort->text(), QStringLiteral("1433"));
+    EXPECT_TRUE(view->rbAccount->isChecked());
+    EXPECT_FALSE(view->Record().IsNonpersistent);
+    EXPECT_EQ(view->edtHost->text(), QString());
+}
+
+TEST_F(TForeignDBSourceDefineViewTest, checks_the_required_settings_in_order)
+{
+    std::unique_ptr<TForeignDBSourceDefineView> view = OpenSource(QStringLiteral("DB2"));
+    for (QLineEdit *edit : {view->edtName, view->edtHost, view->edtPort, view->edtDBName, view->edtUser})
+        edit->clear();
+
+    ExpectChecksInOrder(*view, {
+                                   {view->edtName, "提示|数据源名不能为空!"},
+                                   {view->edtHost, "提示|服务器地址不能为空!"},
+                                   {view->edtPort, "提示|端口号不能为空!"},
+                                   {view->edtDBName, "提示|数据库名不能为空!"},
+                                   {view->edtUser, "提示|账户不能为空!"},
+                               });
+}
+
+TEST_F(TForeignDBSourceDefineViewTest, the_port_takes_digits_only)
+{
+    std::unique_ptr<TForeignDBSourceDefineView> view = OpenSource(QStringLiteral("DB2"));
+    ShowActive(*view);
+    view->edtPort->clear();
+    view->edtPort->setFocus();
+
+    QTest::keyClicks(view->edtPort, QStringLiteral("8a0-8 1"));
+    QTest::keyClick(view->edtPort, Qt::Key_Backspace);
+
+    EXPECT_EQ(view->edtPort->text(), QStringLiteral("808"));
+    EXPECT_EQ(view->edtPassword->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(TForeignDBSourceDefineViewTest, a_renamed_source_broadcasts_its_old_and_new_name)
+{
+    std::unique_ptr<TForeignDBSourceDefineView> view = OpenSource(QStringLiteral("DB2"));
+    view->edtName->setText(QStringLiteral("SALES2"));
+
+    ASSERT_TRUE(view->DoSave(false));
+
+    EXPECT_EQ(Broadcasts(2), (QStringList{QStringLiteral("updateTemplate|SALES2|41||SALES"),
+                                          QStringLiteral("updateForm|数据库数据源|41||")}));
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("编辑SALES2"));
+}
+
+TEST_F(TForeignDBSourceDefineViewTest, the_registration_page_opens_the_stored_source)
+{
+    std::unique_ptr<TForeignDBSourceDefineView> view =
+        Open<TForeignDBSourceDefineView>(QStringLiteral("/admin/dbregister/%E9%94%80%E5%94%AE%E5%BA%93"));
+
+    ASSERT_EQ(OpenErrorText(), QStringLiteral("(opened)"));
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("编辑销售库"));
+    EXPECT_EQ(view->cbbDBType->currentText(), QStringLiteral("My Sql"));
+    EXPECT_EQ(view->edtPort->text(), QStringLiteral("3306"));
+}
+
+} // namespace
