@@ -1,6 +1,6 @@
 // The demo's designers in the real program on a virtual X display. The
 // external database template opens from its address with the registered
-// columns of ERP's 订单表 first, and a user presses "确定" (the last but one
+// columns of ERPDB's 订单表 first, and a user presses "确定" (the last but one
 // button caption along the page's bottom edge); the server then holds the
 // saved template with the same three fields and key. The sales dashboard
 // opens with DudeDodod's page of the template in its web view, and a user
