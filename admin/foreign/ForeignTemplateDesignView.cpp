@@ -1,7 +1,5 @@
 #include "ForeignTemplateDesignView.h"
 
-#include "ErrorView.h"
-#include "ExpressView.h"
 #include "ForeignSourceLists.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
@@ -10,7 +8,6 @@
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviDesignerScopes_p.h"
-#include "OrviDlgButtons.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
 #include "OrviFieldTypeHelper.h"
@@ -23,15 +20,10 @@
 #include "TableMapPageControls_p.h"
 #include "UserTemplateInfoView.h"
 
-#include <QtCore/QIODevice>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -58,51 +50,15 @@ public:
 
 } // namespace
 
-TForeignTemplateDesignView::TForeignTemplateDesignView(QWidget *AOwner) : TOrviFormTemplateDesignerView(AOwner)
+TForeignTemplateDesignView::TForeignTemplateDesignView(QWidget *AOwner)
+    : TSourceTemplateDesignView(QStringLiteral("外部表单模板定义"), AOwner)
 {
-    setWindowTitle(QStringLiteral("外部表单模板定义"));
-    auto *layout = new QVBoxLayout(this);
-    CreateToolBar();
-    layout->addWidget(FToolBar);
     CreateControls();
-    CreateButtons();
+    AddDlgButtons();
     BindEvents();
 }
 
 TForeignTemplateDesignView::~TForeignTemplateDesignView() = default;
-
-void TForeignTemplateDesignView::CreateToolBar()
-{
-    FToolBar = new QToolBar(this);
-    FToolBar->setObjectName(QStringLiteral("toolBarTemplate"));
-    QToolButton *info = OrviAddToolButton(*FToolBar, QStringLiteral("btnTemplateInfo"), QStringLiteral("模板属性"));
-    auto *menu = new QMenu(info);
-    for (const auto &[caption, tag] : {std::pair{u"基本信息", 0}, {u"锁定条件", 1}, {u"总表设置", 2},
-                                       {u"目录树定义", 2}, {u"工作流设置", 3}, {u"附件", 4}})
-        connect(menu->addAction(QString::fromUtf16(caption)), &QAction::triggered, this,
-                [this, tag = tag] { Guarded([this, tag] { EditTemplateInfo(tag); }); });
-    info->setMenu(menu);
-    info->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(info, &QToolButton::clicked, this, [this] { Guarded([this] { EditTemplateInfo(0); }); });
-    connect(OrviAddToolButton(*FToolBar, QStringLiteral("btnPrivilege"), QStringLiteral("权限")),
-            &QToolButton::clicked, this, [this] { Guarded([this] { EditTemplatePrivileges(); }); });
-    // "调试" is there but hidden: a tool bar shows its widgets through their actions.
-    OrviAddToolButton(*FToolBar, QStringLiteral("btnDebug"), QStringLiteral("调试"));
-    FToolBar->actions().constLast()->setVisible(false);
-}
-
-void TForeignTemplateDesignView::CreateButtons()
-{
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = TableMapPageControls::Captioned<QPushButton>(*this, "btnOK", QStringLiteral("确定"));
-    auto *cancel = TableMapPageControls::Captioned<QPushButton>(*this, "btnCancel", QStringLiteral("取消"));
-    connect(ok, &QPushButton::clicked, this, [this] { SaveAndClose(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { CloseView(mrCancel); });
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
-}
 
 void TForeignTemplateDesignView::CreateControls()
 {
@@ -126,7 +82,7 @@ void TForeignTemplateDesignView::CreateControls()
     form->addWidget(Label(*this, QStringLiteral("唯一标识字段")), 2, 0);
     form->addWidget(Row(*this, "pnlKey", {cbbKey, Label(*this, QStringLiteral("(回写数据源时使用， 对应记录的唯一标识字段)"))}),
                     2, 1);
-    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    QVBoxLayout *layout = &MainLayout();
     layout->addLayout(form);
     layout->addWidget(Label(*this, QStringLiteral("注册字段(加入显示名即表示注册此字段)")));
     gridField = ColumnGrid(*this, "gridField",
@@ -152,31 +108,6 @@ void TForeignTemplateDesignView::BindEvents()
     });
     connect(cbbKey, &QComboBox::currentTextChanged, this, [this] { MarkChanged(); });
     gridField->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t, std::int32_t) { MarkChanged(); };
-}
-
-void TForeignTemplateDesignView::Guarded(const std::function<void()> &AHandler)
-{
-    try {
-        AHandler();
-    } catch (const std::exception &E) {
-        HandleException(E);
-    }
-}
-
-QWidget *TForeignTemplateDesignView::GetMainToolBarCtrl()
-{
-    return FToolBar;
-}
-
-void TForeignTemplateDesignView::MarkChanged()
-{
-    if (!GetUpdateCtrl().IsUpdating())
-        SetIsChanged(true);
-}
-
-std::unique_ptr<QIODevice> TForeignTemplateDesignView::GetStyleStream(const QString &, QString &, QString &)
-{
-    return nullptr;
 }
 
 void TForeignTemplateDesignView::StopFormEdit()
@@ -421,47 +352,4 @@ bool TForeignTemplateDesignView::CheckForm()
         return false;
     }
     return TUserTemplateInfoView::CheckTempateInfo(TemplateInfoParam(), OrviAllTemplatePages);
-}
-
-// ---- tool bar
-
-TOrviTemplateInfoParam TForeignTemplateDesignView::TemplateInfoParam()
-{
-    TOrviTemplateInfoParam param;
-    param.CatalogTableMap = &GetCatalogTreeTable();
-    if (!FExpressView) {
-        FExpressView = std::make_unique<TExpressView>();
-        FExpressView->InitBizPageService(CreateBizPageService());
-    }
-    param.ExpressView = FExpressView.get();
-    InitDataSpecHelper();
-    param.DataSpecHelper = DataSpecHelper();
-    param.Template = TemplateForm();
-    param.BizPageService = CreateBizPageService();
-    return param;
-}
-
-void TForeignTemplateDesignView::EditTemplateInfo(int ATag)
-{
-    StopFormEdit();
-    TUserTemplateInfoView::Execute(TemplateInfoParam(), TOrviTemplatePageType(ATag), OrviAllTemplatePages);
-}
-
-void TForeignTemplateDesignView::EditTemplatePrivileges()
-{
-    if (!SrcTemplate()) {
-        ShowHintMsg(QStringLiteral("模板为空，请检查!"), QStringLiteral("提示"));
-        return;
-    }
-    EditPrivileges(nullptr);
-}
-
-void TForeignTemplateDesignView::SaveAndClose()
-{
-    try {
-        if (Save())
-            CloseView(mrOk);
-    } catch (const std::exception &E) {
-        ShowExceptionWithText(QStringLiteral("保存失败!"), E, false);
-    }
 }
