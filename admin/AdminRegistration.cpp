@@ -1,6 +1,7 @@
 #include "AdminRegistration.h"
 
 #include "ApiSourceDefineView.h"
+#include "ApiTemplateDesignView.h"
 #include "AppMsgServiceConfigView.h"
 #include "AppTimeoutConfigView.h"
 #include "CMCServiceConfigView.h"
@@ -78,6 +79,7 @@ void RegisterAdministration()
     SetAccountSelectorFactory(&CreateFieldSelector<TOrviAccountSelector>);
     RegisterContentTypeView<TApiSourceDefineView>();
     RegisterContentTypeView<TForeignDBSourceDefineView>();
+    RegisterContentTypeView<TApiTemplateDesignView>();
     TOrviTemplateDesignerHooks::PrivilegeEditor = &EditTemplatePrivileges;
     TOrviCtrlEditor::SetFieldViewExecute([](TOrviTableMap *ATableMap) { TFieldView::Execute(ATableMap); });
 }

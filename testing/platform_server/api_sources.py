@@ -7,8 +7,10 @@ templates copy; kept in code, their hook until the next reset.
                               ("<source>/<template>", each part a path
                               segment): ERP's 客户 has the master 客户 (编号
                               key, 名称 required, 信用额度, 状态 a state
-                              field), the detail 联系人 (姓名, 电话) and two
-                              data specs; an unknown one answers 500
+                              field), the detail 联系人 (姓名, 电话), two
+                              data specs and the remote access type "GET";
+                              CRM云's 线索 only a master 线索 (标题, 来源) and
+                              no access type; an unknown one answers 404
 
   GET  /admin/apisource/<name>
                               the registration dialog of API source <name>
@@ -67,7 +69,15 @@ def remote_customer():
             "functions": {"nameSeed": 3, "itemList": specs}}
 
 
-REMOTE_TEMPLATES = {("ERP", "客户"): remote_customer}
+def remote_lead():
+    """A remote template without remote access type."""
+    master = {"name": "tableDefine0", "tableCaption": "线索", "fillDirection": 0, "version": 1,
+              "fieldMapList": [field("title", "标题", required=True), field("source", "来源")]}
+    return {"formId": "0", "templateName": "线索", "classTemplateName": "线索", "caption": "线索",
+            "tableMapList": [master]}
+
+
+REMOTE_TEMPLATES = {("ERP", "客户"): remote_customer, ("CRM云", "线索"): remote_lead}
 REGISTER_TYPE = "application/x-orvi-apisourceregister+json"
 REGISTER_SOURCE = "API数据源"
 DESIGN_TYPE = "application/x-orvi-design-apisourceform+json"
@@ -76,7 +86,7 @@ SOURCE_NAME = "代理模板"
 # Each API source: its description and its remote templates' names.
 SOURCES = {"ERP": {"desc": "企业资源计划", "templates": ["客户", "供应商"]},
            "CRM云": {"desc": "客户关系管理", "templates": ["线索"]}}
-NEW_TEMPLATE = {"initValueList": {"catalogCaption": "系统管理", "catalogId": "12", "dataSourceName": "ERP",
+NEW_TEMPLATE = {"templateCode": "KH", "initValueList": {"catalogCaption": "系统管理", "catalogId": "12", "dataSourceName": "ERP",
                                   "bindTemplate": "客户"}}
 
 
