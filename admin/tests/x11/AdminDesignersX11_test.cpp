@@ -91,3 +91,31 @@ TEST_F(AdminDesignersX11, a_user_closes_the_sales_dashboard_from_its_page)
                         std::chrono::seconds(30)))
         << CaptionsText();
 }
+
+// The proxy template over ERP's 客户 opens new from its address with the
+// remote tables in its tree, and a user presses "确定": the server then holds
+// the template with the master 客户 and the detail 联系人, each item under its
+// remote caption.
+TEST_F(AdminDesignersX11, a_user_saves_a_new_proxy_template_over_the_remote_customer)
+{
+    const QString address = QStringLiteral("/admin/apitemplate/客户");
+    Start("quillgrid://" + FServer.HostPort() + address);
+    ASSERT_TRUE(Shows(QStringLiteral("设计模板-代理模板"))) << CaptionsText();
+    const testpeer::TXWindow page = SettledPage();
+    const QImage picture = quilltest::XwdImage(Picture(page.Id));
+    ASSERT_FALSE(picture.isNull()) << "no picture of the page";
+    const QPoint ok = OkButton(page, picture);
+    ASSERT_FALSE(ok.isNull()) << "no buttons at the bottom edge";
+
+    ASSERT_TRUE(ClickAt(ok)) << "xdotool failed";
+
+    EXPECT_TRUE(WaitFor([&] { return FServer.Get(address)->GetString("formId") != u"0"; }, std::chrono::seconds(30)))
+        << FServer.Get(address)->AsJson().toStdString();
+    const plat::JsonPtr saved = FServer.Get(address);
+    QStringList tables;
+    for (const plat::JsonPtr &table : saved->Get("tableMapList")->Elements())
+        tables << table->GetString("tableCaption") + u'/' + table->GetString("remoteName") + u'/' +
+                      QString::number(table->Get("fieldMapList")->Elements().size());
+    EXPECT_EQ(tables, (QStringList{"客户/客户/4", "联系人/联系人/2"}));
+    EXPECT_EQ(saved->GetString("type"), QStringLiteral("apiForm"));
+}
