@@ -47,7 +47,6 @@ public:
     void Init(IOrviBizView &ABizView, const TOrviTemplate *ASrcTemplate, TOrviForm &ALoadTemplate,
               const QString &ADataSourceName, const QString &ABindTemplateName, const QString &AError);
     void Reload();
-    TOrviBindTemplateCtrller &Binder() const { return *FBinder; }
 
     QLineEdit *edtDataSource;
     QToolButton *btnDataSource;

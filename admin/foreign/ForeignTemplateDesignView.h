@@ -11,7 +11,6 @@
 
 #include "SourceTemplateDesignView.h"
 
-#include <functional>
 #include <memory>
 
 class QComboBox;

@@ -3,6 +3,7 @@
 #include "ForeignDBSourceDefineView.h"
 
 #include "../../services/tests/ServiceViewTestKit.h"
+#include "LogSecrets.h"
 #include "OrviForeignSourceTemplate.h"
 
 #include <QtTest/QTest>
@@ -52,6 +53,7 @@ TEST_F(TForeignDBSourceDefineViewTest, the_stored_type_selects_its_entry_and_an_
     EXPECT_EQ(unknown->cbbDBType->currentText(), QStringLiteral("SqlServer"));
     EXPECT_EQ(SavedConfig()->GetString(QStringLiteral("type")), QStringLiteral("SqlServer"));
     EXPECT_EQ(SavedConfig()->GetString(QStringLiteral("password")), QStringLiteral("secret"));
+    EXPECT_FALSE(RedactSecrets(PostedFormJson()->AsJson()).contains(QStringLiteral("secret")));
     EXPECT_EQ(PostedFormJson()->GetString(QStringLiteral("type")), QStringLiteral("dBSource"));
 }
 
