@@ -18,27 +18,44 @@ namespace {
 class TForeignDBSourceDefineViewTest : public admintest::TServiceViewTest
 {
 protected:
-    // A registration of type AType with the account sa/secret.
-    std::unique_ptr<TForeignDBSourceDefineView> OpenSource(const QString &AType, const QString &AFormId = "41")
+    // A registration of type AType with the account sa/secret and the
+    // privilege "自定义"; its source template lacks the tables AWithout.
+    std::unique_ptr<TForeignDBSourceDefineView> OpenSource(const QString &AType, const QString &AFormId = "41",
+                                                           const QString &AWithout = {})
     {
         const QString extra =
             QStringLiteral(R"({"formId":"%1","classTemplateName":"数据库数据源","dataSourceConfig":{"type":"%2",)"
                            R"("dataBaseName":"sales","anonymous":false,"host":"db.local","port":"1500",)"
-                           R"("user":"sa","password":"secret"}})")
+                           R"("user":"sa","password":"secret"},"privilegeList":[{"orviId":"p9","caption":"自定义",)"
+                           R"("type":"custom","roleList":[],"policyList":[]}]})")
                 .arg(AFormId, AType);
         QStringList query;
         for (const auto &[key, value] : {std::pair{"type", TForeignDBSourceDefineView::ContentType()},
                                          {"src", QStringLiteral("数据库数据源")},
+                                         {"srcWithout", AWithout},
                                          {"extra", extra}})
             query << QString::fromLatin1(key) + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
         std::unique_ptr<TForeignDBSourceDefineView> view =
             Open<TForeignDBSourceDefineView>(QStringLiteral("/design/SALES?") + query.join(u'&'));
         EXPECT_EQ(OpenErrorText(), QStringLiteral("(opened)"));
         FServer.Reset();
-        Hints();
+        FOpenHints = Hints();
         return view;
     }
     plat::JsonPtr SavedConfig() const { return PostedFormJson()->Get(QStringLiteral("dataSourceConfig")); }
+    QStringList FOpenHints;
+    // The saved privileges' types.
+    QStringList SavedPrivileges() const
+    {
+        QStringList types;
+        const plat::JsonPtr posted = PostedFormJson();
+        const plat::JsonPtr list = posted ? posted->Get(QStringLiteral("privilegeList")) : plat::JsonPtr();
+        if (!list)
+            return {QStringLiteral("(none)")};
+        for (const plat::JsonPtr &privilege : list->Elements())
+            types << privilege->GetString(QStringLiteral("type"));
+        return types;
+    }
 };
 
 TEST_F(TForeignDBSourceDefineViewTest, the_stored_type_selects_its_entry_and_an_unknown_one_is_saved_as_sqlserver)
@@ -81,6 +98,25 @@ TEST_F(TForeignDBSourceDefineViewTest, a_new_source_starts_on_port_1433_with_an_
     EXPECT_TRUE(view->rbAccount->isChecked());
     EXPECT_FALSE(view->Record().IsNonpersistent);
     EXPECT_EQ(view->edtHost->text(), QString());
+}
+
+TEST_F(TForeignDBSourceDefineViewTest, privileges_come_from_the_source_template_and_stay_without_its_policies)
+{
+    std::unique_ptr<TForeignDBSourceDefineView> created = OpenSource(QStringLiteral("DB2"), QStringLiteral("0"));
+    for (QLineEdit *edit : {created->edtName, created->edtHost, created->edtDBName, created->edtUser})
+        edit->setText(QStringLiteral("x"));
+    ASSERT_TRUE(created->DoSave(false)) << Hints().join(u'\n').toStdString();
+    const QStringList fromSource = SavedPrivileges();
+    FServer.Reset();
+
+    std::unique_ptr<TForeignDBSourceDefineView> bare =
+        OpenSource(QStringLiteral("DB2"), QStringLiteral("41"), QStringLiteral("privilegePolicy"));
+    ASSERT_TRUE(bare->DoSave(false)) << Hints().join(u'\n').toStdString();
+
+    EXPECT_EQ(fromSource, (QStringList{"query", "edit"}));
+    EXPECT_EQ(Broadcasts(1).value(0), QStringLiteral("updateCatalog|folder|||"));
+    EXPECT_EQ(FOpenHints, QStringList{QStringLiteral("提示|源模板中未找到权限对象，请检查!")});
+    EXPECT_EQ(SavedPrivileges(), (QStringList{"custom", "query", "edit"}));
 }
 
 TEST_F(TForeignDBSourceDefineViewTest, checks_the_required_settings_in_order)
