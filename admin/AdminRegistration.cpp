@@ -1,12 +1,14 @@
 #include "AdminRegistration.h"
 
 #include "ApiSourceDefineView.h"
+#include "ApiTemplateDesignView.h"
 #include "AppMsgServiceConfigView.h"
 #include "AppTimeoutConfigView.h"
 #include "CMCServiceConfigView.h"
 #include "DudedododPinboardDesignView.h"
 #include "EdiConfigView.h"
 #include "FieldView.h"
+#include "ForeignDBSourceDefineView.h"
 #include "ForeignTemplateDesignView.h"
 #include "MailConfigView.h"
 #include "MsgServiceConfigView.h"
@@ -76,6 +78,8 @@ void RegisterAdministration()
     SetRoleSelectorFactory(&CreateFieldSelector<TOrviRoleSelector>);
     SetAccountSelectorFactory(&CreateFieldSelector<TOrviAccountSelector>);
     RegisterContentTypeView<TApiSourceDefineView>();
+    RegisterContentTypeView<TForeignDBSourceDefineView>();
+    RegisterContentTypeView<TApiTemplateDesignView>();
     TOrviTemplateDesignerHooks::PrivilegeEditor = &EditTemplatePrivileges;
     TOrviCtrlEditor::SetFieldViewExecute([](TOrviTableMap *ATableMap) { TFieldView::Execute(ATableMap); });
 }

@@ -1,40 +1,28 @@
 #include "ApiSourceDefineView.h"
 
 #include "OrviForeignSourceTemplate.h"
-#include "OrviFormPersister.h"
 #include "OrviMessageLayer.h"
 #include "OrviServiceControls_p.h"
-#include "OrviSrcTemplate.h"
-#include "OrviTemplatePrivilege.h"
-#include "GxFormulaValue.h"
-#include "OrviBizViewBroadcastMsg.h"
-#include "OrviDesignerScopes_p.h"
 #include "OrviUpdateController.h"
-#include "UserTemplatePrivilegeView.h"
 
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include <QtCore/QHash>
-#include <QtCore/QIODevice>
 
 TApiSourceDefineView::TApiSourceDefineView(QWidget *AOwner)
-    : TOrviBaseFormDlg(AOwner), FRecord(std::make_unique<TOrviApiSourceDefine>())
+    : TForeignSourceDefineView(std::make_unique<TOrviApiSourceDefine>(), AOwner)
 {
     setWindowTitle(QStringLiteral("注册API数据源"));
     resize(560, 480);
-    auto *layout = new QVBoxLayout(this);
-    pgcMain = OrviNamed(new QTabWidget(this), "pgcMain");
     auto *sourcePage = new QWidget(pgcMain);
     auto *sourceLayout = new QVBoxLayout(sourcePage);
     auto *rows = new QFormLayout;
-    edtName = OrviNamed(new QLineEdit(sourcePage), "edtName");
     edtUser = OrviNamed(new QLineEdit(sourcePage), "edtUser");
     edtPassword = OrviSecretEdit(sourcePage, "edtPassword");
     edtServiceName = OrviNamed(new QLineEdit(sourcePage), "edtServiceName");
@@ -52,20 +40,13 @@ TApiSourceDefineView::TApiSourceDefineView(QWidget *AOwner)
     sourceLayout->addWidget(new QLabel(QStringLiteral("其他参数值： "), sourcePage));
     sourceLayout->addWidget(gridParams, 1);
     pgcMain->addTab(sourcePage, QStringLiteral("数据源"));
-    pgcMain->addTab(new QWidget(pgcMain), QStringLiteral("权限"));
-    layout->addWidget(pgcMain, 1);
-    const TOrviServiceButtons buttons = OrviServiceButtons(*this);
-    layout->addWidget(buttons.Panel);
-    btnOK = buttons.btnOK;
-    btnCancel = buttons.btnCancel;
-    OrviWatchChanges(*this, {edtName, edtUser, edtServiceName, edtAppName, edtAppKey}, [this] {
-        if (!GetUpdateCtrl().IsUpdating())
-            SetIsChanged(true);
-    });
+    AddPrivilegeTab();
+    MainLayout().insertWidget(0, pgcMain, 1);
+    OrviWatchChanges(*this, {edtName, edtUser, edtServiceName, edtAppName, edtAppKey}, [this] { MarkChanged(); });
     connect(edtPassword, &QLineEdit::textEdited, this, [this] {
         if (GetUpdateCtrl().IsUpdating())
             return;
-        FRecord->Config().PasswordChanged = true;
+        Record().Config().PasswordChanged = true;
         SetIsChanged(true);
     });
     connect(edtUser, &QLineEdit::returnPressed, edtPassword, [this] { edtPassword->setFocus(); });
@@ -78,9 +59,9 @@ TApiSourceDefineView::TApiSourceDefineView(QWidget *AOwner)
 
 TApiSourceDefineView::~TApiSourceDefineView() = default;
 
-TOrviForm *TApiSourceDefineView::GetForm()
+TOrviApiSourceDefine &TApiSourceDefineView::Record() const
 {
-    return FRecord.get();
+    return static_cast<TOrviApiSourceDefine &>(ForeignRecord());
 }
 
 void TApiSourceDefineView::BuildParamGrid(QWidget *AParent)
@@ -102,42 +83,17 @@ void TApiSourceDefineView::AppendParamRowIfLast(int ARow)
         gridParams->insertRow(gridParams->rowCount());
 }
 
-// A new record takes its catalogue from the page's initial values and its
-// privileges from the source template's map; an existing one keeps its list.
 void TApiSourceDefineView::FixupForm(const plat::JsonPtr &AContent)
 {
-    if (!FSrcTemplate) {
-        auto srcTemplate = std::make_unique<TOrviSrcTemplate>();
-        TOrviFormReader::LoadTemplate(*this, *FRecord, *srcTemplate);
-        FSrcTemplate = std::move(srcTemplate);
-    }
-    FSrcTemplate->PrivilegeMap().AppendPrivilegeList(FRecord->PrivilegeManager());
-    FIsNew = FRecord->FormID().isEmpty() || FRecord->FormID() == u"0";
-    if (!FIsNew)
-        return;
-    const plat::JsonPtr initValues = AContent ? AContent->Get(QStringLiteral("initValueList")) : plat::JsonPtr();
-    if (initValues && initValues->IsKind(plat::TJsonKind::Object)) {
-        FRecord->Catalog = initValues->GetString(QStringLiteral("catalogCaption"));
-        FRecord->CatalogID = initValues->GetString(QStringLiteral("catalogId"));
-    }
-    FRecord->IsNonpersistent = true;
-    FSrcTemplate->PrivilegeMap().BuildPrivilegeList(FRecord->PrivilegeManager());
-}
-
-void TApiSourceDefineView::UpdateFormView()
-{
-    FOldName = FRecord->GetName();
-    ShowRecord();
-    const QString caption =
-        FIsNew ? QStringLiteral("新建外部数据源") : QStringLiteral("编辑") + FRecord->GetName();
-    setWindowTitle(caption);
-    UpdateCaption(caption);
+    TForeignSourceDefineView::FixupForm(AContent);
+    if (IsNewRecord())
+        Record().IsNonpersistent = true;
 }
 
 void TApiSourceDefineView::ShowRecord()
 {
-    const TOrviApiSourceConfig &config = FRecord->Config();
-    edtName->setText(FRecord->GetName());
+    const TOrviApiSourceConfig &config = Record().Config();
+    edtName->setText(Record().GetName());
     edtUser->setText(config.Account);
     edtPassword->setText(config.PassWord);
     edtServiceName->setText(config.ApiSourceName);
@@ -151,38 +107,14 @@ void TApiSourceDefineView::ShowRecord()
     }
 }
 
-void TApiSourceDefineView::ShowPrivileges()
-{
-    if (FPrivilegeView || !FSrcTemplate)
-        return;
-    TOrviTableMap *roleTable = nullptr;
-    TOrviTableMap *policyTable = nullptr;
-    if (!TOrviSrcTemplateHelper::FindPrivilegeTables(*FSrcTemplate, roleTable, policyTable))
-        return;
-    QWidget *page = pgcMain->widget(1);
-    FPrivilegeView = new TUserTemplatePrivilegeView(page);
-    FPrivilegeView->setWindowFlags(Qt::Widget);
-    (new QVBoxLayout(page))->addWidget(FPrivilegeView);
-    FPrivilegeView->FOnSetChangedState = [this] { SetIsChanged(true); };
-    FPrivilegeView->InitView(CreateBizPageService(), FRecord.get(), 3, nullptr, policyTable, roleTable,
-                             FRecord->PrivilegeManager());
-    FPrivilegeView->HideDlgBar();
-    FPrivilegeView->HidePageTitle();
-}
-
 bool TApiSourceDefineView::CheckForm()
 {
-    const std::pair<QLineEdit *, const char16_t *> required[] = {
-        {edtName, u"数据源名不能为空!"}, {edtUser, u"账户不能为空!"},     {edtPassword, u"密码不能为空!"},
-        {edtAppName, u"AppName不能为空!"}, {edtAppKey, u"AppKey不能为空!"}};
-    for (const auto &[edit, message] : required) {
-        if (!edit->text().trimmed().isEmpty())
-            continue;
-        edit->setFocus();
-        ShowHintMsg(QString::fromUtf16(message), QStringLiteral("提示"));
-        return false;
-    }
-    return CheckParams();
+    return CheckRequired({{edtName, u"数据源名不能为空!"},
+                          {edtUser, u"账户不能为空!"},
+                          {edtPassword, u"密码不能为空!"},
+                          {edtAppName, u"AppName不能为空!"},
+                          {edtAppKey, u"AppKey不能为空!"}}) &&
+           CheckParams();
 }
 
 // Rows are numbered from 1 in the messages, as the user counts them.
@@ -220,10 +152,9 @@ void TApiSourceDefineView::FocusParamName(int ARow)
 
 void TApiSourceDefineView::BeforeSave()
 {
-    FRecord->SetName(edtName->text().trimmed());
-    if (FPrivilegeView)
-        FPrivilegeView->SavePrivilege();
-    TOrviApiSourceConfig &config = FRecord->Config();
+    Record().SetName(edtName->text().trimmed());
+    SavePrivileges();
+    TOrviApiSourceConfig &config = Record().Config();
     config.Account = edtUser->text();
     config.PassWord = edtPassword->text();
     config.ApiSourceName = edtServiceName->text();
@@ -237,47 +168,8 @@ void TApiSourceDefineView::BeforeSave()
     }
 }
 
-bool TApiSourceDefineView::FindData(const QString &AName, TGxFormulaValue &AData)
+void TApiSourceDefineView::ShowSavedRecord()
 {
-    if (AName != u"x-orvi-form-data")
-        return false;
-    AData = TGxFormulaValue();
-    AData.ValueType = fvString;
-    AData.VString = FRecord->SaveToJsonStr();
-    return true;
-}
-
-std::unique_ptr<QIODevice> TApiSourceDefineView::GetStyleStream(const QString &, QString &, QString &)
-{
-    return nullptr;
-}
-
-void TApiSourceDefineView::SaveForm()
-{
-    TOrviFormSaver::SaveTemplate(*this, *FRecord);
-}
-
-void TApiSourceDefineView::BroadcastFormUpdated()
-{
-    TOrviBizViewMsgBroadcaster broadcaster;
-    InitViewBroadcaster(broadcaster);
-    if (FIsNew)
-        broadcaster.BroadcastUpdateCatalog(QStringLiteral("folder"), FRecord->CatalogID);
-    else if (FOldName != FRecord->GetName())
-        broadcaster.BroadcastUpdateTemplate(FRecord->CatalogID, FRecord->ClassTemplateName(), FRecord->GetName(),
-                                            FOldName, FRecord->FormID());
-    broadcaster.BroadcastUpdateForm(FRecord->ClassTemplateName(), FRecord->FormID());
-}
-
-void TApiSourceDefineView::UpdateUrlAfterSave()
-{
-    TOrviBaseFormDlg::UpdateUrlAfterSave();
-    const TOrviViewUpdateScope update(*this);
-    FIsNew = false;
-    FOldName = FRecord->GetName();
-    FRecord->Config().PasswordChanged = false;
-    edtPassword->setText(FRecord->Config().PassWord);
-    const QString caption = QStringLiteral("编辑") + FOldName;
-    setWindowTitle(caption);
-    UpdateCaption(caption);
+    Record().Config().PasswordChanged = false;
+    edtPassword->setText(Record().Config().PassWord);
 }

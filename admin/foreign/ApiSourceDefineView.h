@@ -5,19 +5,12 @@
 // stored encoded text, and what the user types replaces it, encoded, on the
 // next save. Main thread.
 
-#include "OrviBaseFormDlg.h"
+#include "ForeignSourceDefineView.h"
 
-#include <memory>
-
-class QLineEdit;
-class QPushButton;
 class QTableWidget;
-class QTabWidget;
 class TOrviApiSourceDefine;
-class TOrviSrcTemplate;
-class TUserTemplatePrivilegeView;
 
-class TApiSourceDefineView : public TOrviBaseFormDlg
+class TApiSourceDefineView : public TForeignSourceDefineView
 {
     Q_OBJECT
 public:
@@ -27,47 +20,27 @@ public:
     static QString ContentType() { return QStringLiteral("application/x-orvi-apisourceregister+json"); }
     QString GetFormViewClassID() const override { return QStringLiteral("apiSourceDefineView"); }
     QString GetCheckSaveHint() override { return QStringLiteral("是否保存外部Api数据源"); }
-    TOrviForm *GetForm() override;
-    TOrviApiSourceDefine &Record() const { return *FRecord; }
+    TOrviApiSourceDefine &Record() const;
     bool CheckForm() override;
-    // A new source updates its catalogue folder, a renamed one its template;
-    // every save updates the record.
-    void BroadcastFormUpdated() override;
-    // "x-orvi-form-data" is the record's document; nothing else is known.
-    bool FindData(const QString &AName, TGxFormulaValue &AData) override;
-    // A registration has no style file.
-    std::unique_ptr<QIODevice> GetStyleStream(const QString &AName, QString &AContentType,
-                                              QString &AFileName) override;
 
-    QTabWidget *pgcMain;
-    QLineEdit *edtName;
     QLineEdit *edtUser;
     QLineEdit *edtPassword;
     QLineEdit *edtServiceName;
     QLineEdit *edtAppName;
     QLineEdit *edtAppKey;
     QTableWidget *gridParams;
-    QPushButton *btnOK;
-    QPushButton *btnCancel;
 
 protected:
+    // A new source is also non-persistent.
     void FixupForm(const plat::JsonPtr &AContent) override;
-    void UpdateFormView() override;
     void BeforeSave() override;
-    void SaveForm() override;
-    void UpdateUrlAfterSave() override;
+    void ShowRecord() override;
+    // The stored encoded password, the typed one no longer pending.
+    void ShowSavedRecord() override;
 
 private:
     void BuildParamGrid(QWidget *AParent);
-    void ShowRecord();
-    void ShowPrivileges();
     void AppendParamRowIfLast(int ARow);
     bool CheckParams();
     void FocusParamName(int ARow);
-
-    std::unique_ptr<TOrviApiSourceDefine> FRecord;
-    std::unique_ptr<TOrviSrcTemplate> FSrcTemplate;
-    TUserTemplatePrivilegeView *FPrivilegeView = nullptr;
-    bool FIsNew = false;
-    QString FOldName;
 };

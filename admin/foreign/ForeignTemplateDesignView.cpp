@@ -1,7 +1,6 @@
 #include "ForeignTemplateDesignView.h"
 
-#include "ErrorView.h"
-#include "ExpressView.h"
+#include "ForeignSourceLists.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
@@ -9,31 +8,22 @@
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviDesignerScopes_p.h"
-#include "OrviDlgButtons.h"
 #include "OrviException.h"
 #include "OrviFieldMap.h"
 #include "OrviFieldTypeHelper.h"
 #include "OrviFormPersister.h"
 #include "OrviListForm.h"
-#include "OrviListSelectDlg.h"
 #include "OrviMessageLayer.h"
-#include "OrviPageInfo.h"
-#include "OrviQueryInfo.h"
 #include "OrviRangeForm.h"
 #include "OrviSrcTemplate.h"
 #include "OrviUserTemplate.h"
 #include "TableMapPageControls_p.h"
 #include "UserTemplateInfoView.h"
 
-#include <QtCore/QIODevice>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -41,10 +31,7 @@ namespace {
 
 enum TForeignColumn { fgcColumnName = 1, fgcFieldType, fgcDisplayName };
 
-const QString SourceTableCaption = QStringLiteral("外部数据源");
 const QString StructTableCaption = QStringLiteral("表结构");
-constexpr int SourceListPageSize = 9999;
-constexpr int SourceListQuerySize = 1000;
 
 // The key drop-down: filled with the grid's display names as it opens.
 class TForeignKeyComboBox : public QComboBox
@@ -61,71 +48,17 @@ public:
     }
 };
 
-// The list select of "外部数据源"."名称": its result must hold "name".
-class TForeignSourceSelector : public TOrviFieldListDataSpecDlg
-{
-public:
-    static inline const QString NameColumn = QStringLiteral("name");
-    int NameIndex = -1;
-
-protected:
-    QString DlgCaption() const override { return QStringLiteral("选择数据源"); }
-    bool CheckResultTable(TOrviDataTable &AResultTable) override
-    {
-        NameIndex = AResultTable.FindDataColumnIndex(NameColumn);
-        if (NameIndex < 0)
-            RaiseOrviError(QStringLiteral("未发现字段,请检查!"));
-        return true;
-    }
-};
-
 } // namespace
 
-TForeignTemplateDesignView::TForeignTemplateDesignView(QWidget *AOwner) : TOrviFormTemplateDesignerView(AOwner)
+TForeignTemplateDesignView::TForeignTemplateDesignView(QWidget *AOwner)
+    : TSourceTemplateDesignView(QStringLiteral("外部表单模板定义"), AOwner)
 {
-    setWindowTitle(QStringLiteral("外部表单模板定义"));
-    auto *layout = new QVBoxLayout(this);
-    CreateToolBar();
-    layout->addWidget(FToolBar);
     CreateControls();
-    CreateButtons();
+    AddDlgButtons();
     BindEvents();
 }
 
 TForeignTemplateDesignView::~TForeignTemplateDesignView() = default;
-
-void TForeignTemplateDesignView::CreateToolBar()
-{
-    FToolBar = new QToolBar(this);
-    FToolBar->setObjectName(QStringLiteral("toolBarTemplate"));
-    QToolButton *info = OrviAddToolButton(*FToolBar, QStringLiteral("btnTemplateInfo"), QStringLiteral("模板属性"));
-    auto *menu = new QMenu(info);
-    for (const auto &[caption, tag] : {std::pair{u"基本信息", 0}, {u"锁定条件", 1}, {u"总表设置", 2},
-                                       {u"目录树定义", 2}, {u"工作流设置", 3}, {u"附件", 4}})
-        connect(menu->addAction(QString::fromUtf16(caption)), &QAction::triggered, this,
-                [this, tag = tag] { Guarded([this, tag] { EditTemplateInfo(tag); }); });
-    info->setMenu(menu);
-    info->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(info, &QToolButton::clicked, this, [this] { Guarded([this] { EditTemplateInfo(0); }); });
-    connect(OrviAddToolButton(*FToolBar, QStringLiteral("btnPrivilege"), QStringLiteral("权限")),
-            &QToolButton::clicked, this, [this] { Guarded([this] { EditTemplatePrivileges(); }); });
-    // "调试" is there but hidden: a tool bar shows its widgets through their actions.
-    OrviAddToolButton(*FToolBar, QStringLiteral("btnDebug"), QStringLiteral("调试"));
-    FToolBar->actions().constLast()->setVisible(false);
-}
-
-void TForeignTemplateDesignView::CreateButtons()
-{
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = TableMapPageControls::Captioned<QPushButton>(*this, "btnOK", QStringLiteral("确定"));
-    auto *cancel = TableMapPageControls::Captioned<QPushButton>(*this, "btnCancel", QStringLiteral("取消"));
-    connect(ok, &QPushButton::clicked, this, [this] { SaveAndClose(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { CloseView(mrCancel); });
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
-}
 
 void TForeignTemplateDesignView::CreateControls()
 {
@@ -149,7 +82,7 @@ void TForeignTemplateDesignView::CreateControls()
     form->addWidget(Label(*this, QStringLiteral("唯一标识字段")), 2, 0);
     form->addWidget(Row(*this, "pnlKey", {cbbKey, Label(*this, QStringLiteral("(回写数据源时使用， 对应记录的唯一标识字段)"))}),
                     2, 1);
-    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    QVBoxLayout *layout = &MainLayout();
     layout->addLayout(form);
     layout->addWidget(Label(*this, QStringLiteral("注册字段(加入显示名即表示注册此字段)")));
     gridField = ColumnGrid(*this, "gridField",
@@ -175,31 +108,6 @@ void TForeignTemplateDesignView::BindEvents()
     });
     connect(cbbKey, &QComboBox::currentTextChanged, this, [this] { MarkChanged(); });
     gridField->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t, std::int32_t) { MarkChanged(); };
-}
-
-void TForeignTemplateDesignView::Guarded(const std::function<void()> &AHandler)
-{
-    try {
-        AHandler();
-    } catch (const std::exception &E) {
-        HandleException(E);
-    }
-}
-
-QWidget *TForeignTemplateDesignView::GetMainToolBarCtrl()
-{
-    return FToolBar;
-}
-
-void TForeignTemplateDesignView::MarkChanged()
-{
-    if (!GetUpdateCtrl().IsUpdating())
-        SetIsChanged(true);
-}
-
-std::unique_ptr<QIODevice> TForeignTemplateDesignView::GetStyleStream(const QString &, QString &, QString &)
-{
-    return nullptr;
 }
 
 void TForeignTemplateDesignView::StopFormEdit()
@@ -285,33 +193,12 @@ void TForeignTemplateDesignView::ShowTable(const QString &ASourceName)
 
 bool TForeignTemplateDesignView::LoadTableList(const QString &ASourceName)
 {
-    try {
-        if (!FListForm)
-            FListForm = std::make_unique<TOrviListForm>(ASourceName, SourceListPageSize);
-        FListForm->SetTemplateName(ASourceName);
-        FListForm->InitPageService(CreateBizPageService());
-        TOrviQueryInfo query;
-        query.PageInfo()->PageSize = SourceListQuerySize;
-        query.PageInfo()->PageIndex = 0;
-        FListForm->QueryForm(query.SaveToJson());
-        const TOrviTableMap &table = *FListForm->TableMap();
-        const TOrviFieldMap *nameField = table.FindFieldMapByCaption(QStringLiteral("表名"));
-        if (!nameField)
-            RaiseOrviErrorFmt(QStringLiteral("模板[%1]的表[%2]中没有字段[%3]"), ASourceName, table.Caption(),
-                              QStringLiteral("表名"));
-        const TOrviDataTable &rows = *FListForm->DataTable();
-        const int column = rows.FindDataColumnIndex(nameField->Name());
-        if (column < 0)
-            RaiseOrviErrorFmt(QStringLiteral("模板[%1]的数据表[%2]中没有找到[%3]列"), ASourceName, rows.GetTableCaption(),
-                              nameField->Name());
-        const TOrviViewUpdateScope update(*this);
-        cbbTable->clear();
-        cbbTable->addItem(QString());
-        for (int row = 0; row < rows.GetDataRowCount(); ++row)
-            cbbTable->addItem(rows.DataRows(row)->GetAsString(column));
-    } catch (std::exception &E) {
-        ReraiseWithContext(QStringLiteral("加载数据源[%1]的数据表列表时出错!").arg(ASourceName), E);
-    }
+    const QStringList tables =
+        OrviListSourceItems(FListForm, CreateBizPageService(), ASourceName, QStringLiteral("表名"));
+    const TOrviViewUpdateScope update(*this);
+    cbbTable->clear();
+    cbbTable->addItem(QString());
+    cbbTable->addItems(tables);
     return true;
 }
 
@@ -391,29 +278,10 @@ void TForeignTemplateDesignView::FillKeyList()
 
 void TForeignTemplateDesignView::SelectDataSource()
 {
-    const QString srcName = SrcTemplate() ? SrcTemplate()->GetName() : QString();
-    TOrviTableMap *sources = SrcTemplate() ? SrcTemplate()->FindTableMapByCaption(SourceTableCaption) : nullptr;
-    if (!sources) {
-        ShowWarnMsg(QStringLiteral("模板[%1]中,没有找到表定义[%2]").arg(srcName, SourceTableCaption),
-                    QStringLiteral("警告"));
+    const std::optional<QString> picked = OrviPickForeignSource(CreateBizPageService(), SrcTemplate());
+    if (!picked || *picked == edtDataSource->text())
         return;
-    }
-    TOrviFieldMap *nameField = sources->FindFieldMapByCaption(QStringLiteral("名称"));
-    if (!nameField || !nameField->SpecMap() || !nameField->SpecMap()->DataSrc()) {
-        ShowWarnMsg(QStringLiteral("模板[%1]中,没有找到表定义[%2]中未有字段[%3],请联系开发人员!")
-                        .arg(srcName, SourceTableCaption, QStringLiteral("名称")),
-                    QStringLiteral("警告"));
-        return;
-    }
-    TForeignSourceSelector selector;
-    selector.InitBizPageService(CreateBizPageService());
-    selector.InitField(nameField);
-    const std::optional<TOrviSelectedDataRows> rows = selector.GetSelectDataRow(false);
-    if (!rows || rows->empty())
-        return;
-    const QString name = rows->front()->GetAsString(selector.NameIndex);
-    if (name == edtDataSource->text())
-        return;
+    const QString &name = *picked;
     edtDataSource->setText(name);
     TOrviUserTemplate &templ = *TemplateForm();
     templ.DataSourceName = name;
@@ -484,47 +352,4 @@ bool TForeignTemplateDesignView::CheckForm()
         return false;
     }
     return TUserTemplateInfoView::CheckTempateInfo(TemplateInfoParam(), OrviAllTemplatePages);
-}
-
-// ---- tool bar
-
-TOrviTemplateInfoParam TForeignTemplateDesignView::TemplateInfoParam()
-{
-    TOrviTemplateInfoParam param;
-    param.CatalogTableMap = &GetCatalogTreeTable();
-    if (!FExpressView) {
-        FExpressView = std::make_unique<TExpressView>();
-        FExpressView->InitBizPageService(CreateBizPageService());
-    }
-    param.ExpressView = FExpressView.get();
-    InitDataSpecHelper();
-    param.DataSpecHelper = DataSpecHelper();
-    param.Template = TemplateForm();
-    param.BizPageService = CreateBizPageService();
-    return param;
-}
-
-void TForeignTemplateDesignView::EditTemplateInfo(int ATag)
-{
-    StopFormEdit();
-    TUserTemplateInfoView::Execute(TemplateInfoParam(), TOrviTemplatePageType(ATag), OrviAllTemplatePages);
-}
-
-void TForeignTemplateDesignView::EditTemplatePrivileges()
-{
-    if (!SrcTemplate()) {
-        ShowHintMsg(QStringLiteral("模板为空，请检查!"), QStringLiteral("提示"));
-        return;
-    }
-    EditPrivileges(nullptr);
-}
-
-void TForeignTemplateDesignView::SaveAndClose()
-{
-    try {
-        if (Save())
-            CloseView(mrOk);
-    } catch (const std::exception &E) {
-        ShowExceptionWithText(QStringLiteral("保存失败!"), E, false);
-    }
 }

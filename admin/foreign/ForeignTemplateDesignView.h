@@ -9,22 +9,18 @@
 // from it before each save. The source's table list (a list form) and the
 // table's structure (a range form) are owned. Main thread.
 
-#include "OrviFormTemplateDesignerView.h"
+#include "SourceTemplateDesignView.h"
 
-#include <functional>
 #include <memory>
 
 class QComboBox;
 class QLineEdit;
-class QToolBar;
 class QToolButton;
-class TExpressView;
 class TOrviListForm;
 class TOrviRangeForm;
 class TVornDataGrid;
-struct TOrviTemplateInfoParam;
 
-class TForeignTemplateDesignView : public TOrviFormTemplateDesignerView
+class TForeignTemplateDesignView : public TSourceTemplateDesignView
 {
     Q_OBJECT
 public:
@@ -34,12 +30,9 @@ public:
     static QString ContentType() { return QStringLiteral("application/x-orvi-design-dbsourceform+json"); }
     QString GetFormViewClassID() const override { return QStringLiteral("dbSourceTemplateDesignView"); }
     QString GetCheckSaveHint() override { return QStringLiteral("外部DB模板已做修改,是否保存?"); }
-    QWidget *GetMainToolBarCtrl() override;
     // A source, then a table, then the template information with all pages.
     bool CheckForm() override;
     void StopFormEdit() override;
-    // No style file.
-    std::unique_ptr<QIODevice> GetStyleStream(const QString &AName, QString &AContentType, QString &AFileName) override;
 
     // The source's button: a source of the list select of "外部数据源"."名称".
     void SelectDataSource();
@@ -47,11 +40,6 @@ public:
     void SelectTable();
     // The key drop-down as it opens: a blank entry, then every display name.
     void FillKeyList();
-    // "模板属性" at the page of the item's tag.
-    void EditTemplateInfo(int ATag);
-    // "权限"; "确定" saves and closes with OK.
-    void EditTemplatePrivileges();
-    void SaveAndClose();
 
     QLineEdit *edtDataSource = nullptr;
     QToolButton *btnDataSource = nullptr;
@@ -64,17 +52,10 @@ protected:
     void FixupTemplate() override;
     void UpdateTemplateView() override;
     void BeforeSaveForm() override;
-    void UpdateAfterSave() override {}
-    bool NeedLoadStyleFile() override { return false; }
 
 private:
-    void CreateToolBar();
     void CreateControls();
-    void CreateButtons();
     void BindEvents();
-    // Runs a control's handler; an error goes to the view's exception handling.
-    void Guarded(const std::function<void()> &AHandler);
-    void MarkChanged();
     void ClearTableView();
     void ShowTable(const QString &ASourceName);
     bool LoadTableList(const QString &ASourceName);
@@ -83,10 +64,7 @@ private:
     int FindGridRow(const QString &AColumnName) const;
     QString KeyCaption() const;
     void BuildMasterFields();
-    TOrviTemplateInfoParam TemplateInfoParam();
 
-    QToolBar *FToolBar = nullptr;
     std::unique_ptr<TOrviListForm> FListForm;
     std::unique_ptr<TOrviRangeForm> FTableStructForm;
-    std::unique_ptr<TExpressView> FExpressView;
 };

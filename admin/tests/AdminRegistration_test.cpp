@@ -42,6 +42,8 @@ TEST(RegisterAdministration, each_view_is_registered_under_the_content_type_of_i
         {"application/x-orvi-account+json", "UserView"},
         {"application/x-orvi-organization+json", "OrgnizationView"},
         {"application/x-orvi-apisourceregister+json", "ApiSourceDefineView"},
+        {"application/x-orvi-dbsourceregister+json", "ForeignDBSourceDefineView"},
+        {"application/x-orvi-design-apisourceform+json", "ApiTemplateDesignView"},
     };
     for (const auto &[contentType, name] : views) {
         SCOPED_TRACE(contentType);

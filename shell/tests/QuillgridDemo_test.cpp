@@ -548,7 +548,9 @@ TEST_F(QuillgridDemo, the_home_page_links_the_external_order_template_the_sales_
     for (const auto &[path, link, caption] :
          {std::tuple<QString, QString, QString>{"/admin/dbsource/订单表", "外部表单 订单表", "外部表单模板定义"},
           {"/admin/pinboard/销售看板", "看板 销售看板", "Dudedodod看板设计器"},
-          {"/admin/apisource/ERP", "API数据源 ERP", "编辑ERP"}}) {
+          {"/admin/apisource/ERP", "API数据源 ERP", "编辑ERP"},
+          {"/admin/dbregister/销售库", "数据库数据源 销售库", "编辑销售库"},
+          {"/admin/apitemplate/客户", "代理模板 客户", "设计模板-代理模板"}}) {
         SCOPED_TRACE(caption.toStdString());
         const QString address = Address(path);
         EXPECT_TRUE(page.contains("<a href=\"" + address + "\">" + link + "</a>")) << page.toStdString();

@@ -105,6 +105,7 @@ import urllib.parse
 
 import admin_services
 import admin_users
+import api_sources
 import foreign_sources
 import biz_app
 import biz_forms
@@ -179,6 +180,8 @@ def owner_specs(handler, template_id=None, template_name=None):
         return admin_users.SOURCE_ID, admin_users.SOURCE_NAME, admin_users.source_interfaces()
     if template_id == foreign_sources.SOURCE_ID or template_name == foreign_sources.SOURCE_NAME:
         return foreign_sources.SOURCE_ID, foreign_sources.SOURCE_NAME, foreign_sources.source_interfaces()
+    if template_id == api_sources.SOURCE_ID or template_name == api_sources.SOURCE_NAME:
+        return api_sources.SOURCE_ID, api_sources.SOURCE_NAME, api_sources.source_interfaces()
     for stored_id, name, template in stored_templates(handler):
         if stored_id == template_id or name == template_name:
             return stored_id, name, template_interfaces(template)

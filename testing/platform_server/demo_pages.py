@@ -30,7 +30,9 @@ the client's own scheme, a greeting page and a missing one.
             .../admin/service/apptimeout, and "呼叫中心服务",
             .../admin/service/ivr, "外部表单 订单表" and "看板 销售看板",
             the designers of foreign_sources.py, "API数据源 ERP", the
-            registration of api_sources.py, and
+            registration of api_sources.py, "数据库数据源 销售库", that
+            of foreign_sources.py, "代理模板 客户", the proxy template
+            designer of api_sources.py, and
             under "文档" "文档中心", the folder 合同 of file_records.py);
             406 unless the Accept header takes text/html
   /hello    "你好", linking "quillgrid://home"
@@ -168,6 +170,8 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/admin/account/new">新建用户</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/account/101">用户 张三</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/apisource/ERP">API数据源 ERP</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/dbregister/销售库">数据库数据源 销售库</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/admin/apitemplate/客户">代理模板 客户</a></p>
 """
 
 HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>

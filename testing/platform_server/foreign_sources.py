@@ -16,7 +16,7 @@ the next reset.
   GET  /app/<source>/<table>  the table's structure as a form: its template
                               has the table "表结构" (fields "name", "type")
                               and its data table one row per column ("type"
-                              the field type's ordinal); the table 坏表 of ERP
+                              the field type's ordinal); the table 坏表 of ERPDB
                               answers a template without "表结构"
 
   GET  /admin/dbsource/<tpl>  the external database designer's page of
@@ -27,9 +27,12 @@ the next reset.
   GET  /admin/pinboard/<tpl>  the same for the DudeDodod dashboard designer
                               (application/x-orvi-design-dudedododPinboard+
                               json); a new one ?new=1 has "formId" "0"
-The designer pages hold two saved templates (demo_templates): the external
-template 订单表 (ERP's 订单表, fields 订单号, 客户, 金额, key orderNo) and
-the dashboard 销售看板.
+  GET  /admin/dbregister/<n>  the same for the registration of database
+                              source <n> (application/x-orvi-dbsourceregister
+                              +json on the source template 数据库数据源)
+The designer pages hold three saved templates (demo_templates): the external
+template 订单表 (ERPDB's 订单表, fields 订单号, 客户, 金额, key orderNo), the
+dashboard 销售看板 and the database source 销售库 (MySql, port 3306).
 
   /_test/foreignsources?sourceWithout=C&listCaption=T
                               until the next reset the source list has no
@@ -49,7 +52,7 @@ STRUCT_TABLE = "表结构"
 BROKEN_TABLE = "坏表"
 # Each source: its tables, each a list of columns (name, field type ordinal).
 SOURCES = {
-    "ERP": {"desc": "企业资源计划",
+    "ERPDB": {"desc": "企业资源计划",
             "tables": {"订单表": [("orderNo", 0), ("customer", 0), ("amount", 5), ("orderDate", 4), ("memo", 9)],
                        "客户表": [("customerNo", 0), ("customerName", 0), ("creditLine", 5)],
                        "订单/明细": [("orderNo", 0), ("product", 0), ("quantity", 1)]}},
@@ -79,14 +82,15 @@ def segments(handler):
 
 
 DESIGNERS = {"dbsource": ("application/x-orvi-design-dbsourceform+json", SOURCE_NAME),
-             "pinboard": ("application/x-orvi-design-dudedododPinboard+json", "")}
+             "pinboard": ("application/x-orvi-design-dudedododPinboard+json", ""),
+             "dbregister": ("application/x-orvi-dbsourceregister+json", "数据库数据源")}
 
 
 def demo_templates():
     catalogue = {"orviVersion": 1, "catalogCaption": "系统管理", "catalogId": "12", "seq": 1}
     order = dict(catalogue, formId="7101", templateName="订单表", caption="订单表", templateCode="DD",
                  type="foreignForm", isNonpersistent=True, formListViewClassId="formListGridView",
-                 dataSourceName="ERP", classInfo={"version": 1, "name": SOURCE_NAME},
+                 dataSourceName="ERPDB", classInfo={"version": 1, "name": SOURCE_NAME},
                  tableMapList=[{"name": "订单表", "tableName": "订单表", "tableCaption": "订单表",
                                 "objectIdFieldName": "orderNo",
                                 "fieldMapList": [{"name": "orderNo", "caption": "订单号", "type": 0, "col": 1, "row": 1},
@@ -97,7 +101,12 @@ def demo_templates():
                  type="dudedododDashboardForm", isNonpersistent=True, isSingle=True,
                  creatorViewClassId="dudedododDesignView", classInfo={"version": 1, "name": "用户模板"},
                  tableMapList=[])
-    return {"订单表": order, "销售看板": board}
+    sales = dict(catalogue, formId="7103", templateName="销售库", caption="销售库", type="dBSource",
+                 classInfo={"version": 1, "name": "数据库数据源"}, tableMapList=[],
+                 dataSourceConfig={"type": "MySql", "dataBaseName": "sales", "anonymous": False,
+                                   "host": "db.example.local", "port": "3306", "user": "report",
+                                   "password": "demo-only"})
+    return {"订单表": order, "销售看板": board, "销售库": sales}
 
 
 def handles(handler):
@@ -137,49 +146,58 @@ def test_hook(handler, query):
     biz_forms.send_json(handler, {})
 
 
-def source_template(without=()):
+def source_template(without=(), source_id=SOURCE_ID, source_name=SOURCE_NAME):
+    """A designer's source template whose "外部数据源"."名称" picks one of its sources."""
     import design_pages  # it imports data_interfaces, which imports this module
-    tables = [{"name": SOURCE_NAME, "tableCaption": SOURCE_NAME, "fieldMapList": []}]
+    tables = [{"name": source_name, "tableCaption": source_name, "fieldMapList": []}]
     tables += [design_pages.source_table(table) for table in design_pages.SOURCE_TABLES]
     if SOURCE_TABLE not in without:
-        spec = {"type": "templateFunction", "templateId": SOURCE_ID, "templateName": SOURCE_NAME,
+        spec = {"type": "templateFunction", "templateId": source_id, "templateName": source_name,
                 "functionName": "dataSourceList", "functionCaption": "数据源列表", "functionType": 3, "version": 2}
         tables.append({"name": "dataSource", "tableCaption": SOURCE_TABLE, "fillDirection": 1,
                        "fieldMapList": [{"caption": "名称", "name": "name", "type": 0, "fieldKind": "dataField",
                                          "dataSpec": spec}]})
-    return {"formId": SOURCE_ID, "orviVersion": 1, "templateName": SOURCE_NAME, "caption": SOURCE_NAME,
+    return {"formId": source_id, "orviVersion": 1, "templateName": source_name, "caption": source_name,
             "tableMapList": tables, "privilegeMap": design_pages.PRIVILEGE_MAP}
 
 
-def source_interfaces():
-    """The source template's data interfaces: the list select of the sources."""
+def source_interfaces(sources=None):
+    """A source template's data interfaces: the list select of its sources (name -> {"desc"})."""
     with STATE.lock:
         columns = [column for column in SOURCE_COLUMNS if column[0] != STATE.source_without]
     rows = [[{"name": name, "desc": source["desc"]}[column] for column, _ in columns]
-            for name, source in SOURCES.items()]
+            for name, source in (SOURCES if sources is None else sources).items()]
     return [{"type": 3, "name": "dataSourceList", "caption": "数据源列表", "isAllowInput": False,
              "fieldList": [{"name": column, "caption": title, "isSupportFuzzySearch": column == "name"}
                            for column, title in columns], "rowList": rows}]
 
 
-def table_list(handler, source, body):
+def send_item_list(handler, body, source, table_caption, field, names):
+    """A source's list form page: the table map table_caption with the field
+    (caption, name) and one row per name of names(page size asked for)."""
     try:
         params = json.loads(biz_forms.text_parts(handler, body)["queryParams"]["data"].decode("utf-8"))
         size = int((params.get("pageInfo") or {}).get("pageSize") or 1000)
     except (KeyError, ValueError, AttributeError, TypeError):
         return handler.send_error_body(400, "queryParams不正确")
-    names = list(SOURCES[source]["tables"])[:size]
-    if source == "ERP":
-        names.append(BROKEN_TABLE)
-    with STATE.lock:
-        caption = STATE.list_caption
-    table_map = {"name": "tables", "tableCaption": "数据表",
-                 "fieldMapList": [{"caption": caption, "name": "tableName", "type": 0}]}
+    rows = names(size)
+    caption, name = field
+    table_map = {"name": "items", "tableCaption": table_caption,
+                 "fieldMapList": [{"caption": caption, "name": name, "type": 0}]}
     biz_forms.send_json(handler, {"templateUrl": "/app/%s/template" % urllib.parse.quote(source),
                                   "tableMapList": [table_map],
-                                  "dataTableList": [{"tableCaption": "数据表", "fieldList": ["tableName"],
-                                                     "valueList": [[name] for name in names]}],
-                                  "pageInfo": {"pageIndex": 0, "pageSize": size, "recordCount": len(names)}})
+                                  "dataTableList": [{"tableCaption": table_caption, "fieldList": [name],
+                                                     "valueList": [[row] for row in rows]}],
+                                  "pageInfo": {"pageIndex": 0, "pageSize": size, "recordCount": len(rows)}})
+
+
+def table_list(handler, source, body):
+    def names(size):
+        tables = list(SOURCES[source]["tables"])[:size]
+        return tables + [BROKEN_TABLE] if source == "ERPDB" else tables
+    with STATE.lock:
+        caption = STATE.list_caption
+    send_item_list(handler, body, source, "数据表", (caption, "tableName"), names)
 
 
 def table_structure(handler, source, table):

@@ -1,6 +1,6 @@
 // The external database template designer opened from the local platform
 // server's designer page, with the registered sources of its source
-// template 外部表单 (ERP: 订单表, 客户表, 订单/明细, 坏表; CRM: 联系人表).
+// template 外部表单 (ERPDB: 订单表, 客户表, 订单/明细, 坏表; CRM: 联系人表).
 #include "ForeignTemplateDesignView.h"
 
 #include "../../role/tests/RolePickTestKit.h"
@@ -36,8 +36,8 @@ protected:
         EXPECT_EQ(OpenErrorText(), QStringLiteral("(opened)"));
         return view;
     }
-    // A new template of source ERP that passes the information check.
-    std::unique_ptr<TForeignTemplateDesignView> OpenNew(const QString &ASource = QStringLiteral("ERP"))
+    // A new template of source ERPDB that passes the information check.
+    std::unique_ptr<TForeignTemplateDesignView> OpenNew(const QString &ASource = QStringLiteral("ERPDB"))
     {
         return OpenDesigner(QStringLiteral(R"({"formId":"0","templateCode":"DD","initValueList":)"
                                            R"({"catalogCaption":"销售","catalogId":"12","dataSourceName":"%1"}})")
@@ -95,7 +95,7 @@ TEST_F(TForeignTemplateDesignViewTest, the_table_list_starts_empty_and_a_table_s
 {
     std::unique_ptr<TForeignTemplateDesignView> view = OpenNew();
 
-    EXPECT_EQ(view->edtDataSource->text(), QStringLiteral("ERP"));
+    EXPECT_EQ(view->edtDataSource->text(), QStringLiteral("ERPDB"));
     EXPECT_EQ(Items(*view->cbbTable), (QStringList{"", "订单表", "客户表", "订单/明细", "坏表"}));
     EXPECT_TRUE(Rows(*view).isEmpty());
     EXPECT_EQ(view->GetCaption(), QStringLiteral("外部表单模板定义"));
@@ -109,7 +109,7 @@ TEST_F(TForeignTemplateDesignViewTest, the_table_list_starts_empty_and_a_table_s
     QStringList raw;
     for (const plat::JsonPtr &request : FServer.Requests())
         raw << request->GetString(QStringLiteral("path"));
-    EXPECT_TRUE(raw.contains(QStringLiteral("/app/ERP/%E8%AE%A2%E5%8D%95%2F%E6%98%8E%E7%BB%86"))) << raw.join(u'\n').toStdString();
+    EXPECT_TRUE(raw.contains(QStringLiteral("/app/ERPDB/%E8%AE%A2%E5%8D%95%2F%E6%98%8E%E7%BB%86"))) << raw.join(u'\n').toStdString();
 }
 
 TEST_F(TForeignTemplateDesignViewTest, named_rows_become_fields_numbered_without_gaps_and_no_key_is_orviId)
@@ -139,7 +139,7 @@ TEST_F(TForeignTemplateDesignViewTest, named_rows_become_fields_numbered_without
     EXPECT_EQ(posted->GetString("type"), QStringLiteral("foreignForm"));
     EXPECT_TRUE(posted->GetBoolean("isNonpersistent"));
     EXPECT_EQ(posted->GetString("formListViewClassId"), QStringLiteral("formListGridView"));
-    EXPECT_EQ(posted->GetString("dataSourceName"), QStringLiteral("ERP"));
+    EXPECT_EQ(posted->GetString("dataSourceName"), QStringLiteral("ERPDB"));
 }
 
 TEST_F(TForeignTemplateDesignViewTest, reopening_lists_the_registered_columns_first_and_keeps_a_renamed_keys_name)
@@ -173,10 +173,10 @@ TEST_F(TForeignTemplateDesignViewTest, a_table_the_source_no_longer_has_is_repor
 {
     // The master table is the one captioned as the template.
     std::unique_ptr<TForeignTemplateDesignView> view = OpenDesigner(QStringLiteral(
-        R"({"formId":"7200","orviVersion":1,"dataSourceName":"ERP","tableMapList":[{"name":"旧订单表",)"
+        R"({"formId":"7200","orviVersion":1,"dataSourceName":"ERPDB","tableMapList":[{"name":"旧订单表",)"
         R"("tableName":"旧订单表","tableCaption":"订单表单","fieldMapList":[{"name":"orderNo","caption":"单号","type":0}]}]})"));
 
-    EXPECT_TRUE(WasShown(QStringLiteral("提示|数据表旧订单表无法在数据源【ERP】中找到"))) << FShown.join(u'\n').toStdString()
+    EXPECT_TRUE(WasShown(QStringLiteral("提示|数据表旧订单表无法在数据源【ERPDB】中找到"))) << FShown.join(u'\n').toStdString()
                                                                                       << OpenErrorText().toStdString();
     EXPECT_TRUE(Rows(*view).isEmpty());
     EXPECT_TRUE(view->TemplateForm()->GetMasterTableMap()->IsEmpty());
@@ -268,11 +268,11 @@ TEST_F(TForeignTemplateDesignViewTest, a_table_list_without_its_name_field_fails
     const QString path = QStringLiteral("/design/") + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("订单表单"))) +
                          u'?' + Param(QStringLiteral("type"), TForeignTemplateDesignView::ContentType()) + u'&' +
                          Param(QStringLiteral("src"), QStringLiteral("外部表单")) + u'&' +
-                         Param(QStringLiteral("extra"), QStringLiteral(R"({"dataSourceName":"ERP"})"));
+                         Param(QStringLiteral("extra"), QStringLiteral(R"({"dataSourceName":"ERPDB"})"));
 
     std::unique_ptr<TForeignTemplateDesignView> view = Open<TForeignTemplateDesignView>(path);
 
     const QString error = OpenErrorText();
-    EXPECT_TRUE(error.contains(QStringLiteral("加载数据源[ERP]的数据表列表时出错!"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringLiteral("模板[ERP]的表[数据表]中没有字段[表名]"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("加载数据源[ERPDB]的数据表列表时出错!"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("模板[ERPDB]的表[数据表]中没有字段[表名]"))) << error.toStdString();
 }

@@ -1,6 +1,6 @@
 // The demo's designers in the real program on a virtual X display. The
 // external database template opens from its address with the registered
-// columns of ERP's 订单表 first, and a user presses "确定" (the last but one
+// columns of ERPDB's 订单表 first, and a user presses "确定" (the last but one
 // button caption along the page's bottom edge); the server then holds the
 // saved template with the same three fields and key. The sales dashboard
 // opens with DudeDodod's page of the template in its web view, and a user
@@ -23,6 +23,18 @@ protected:
     static inline const QString SalesDashboard = QStringLiteral("/admin/pinboard/销售看板");
 
     plat::JsonPtr Stored() const { return FServer.Get(OrderTemplate); }
+    // Opens the designer at AAddress, captioned ACaption, and presses "确定".
+    void PressOk(const QString &AAddress, const QString &ACaption)
+    {
+        Start("quillgrid://" + FServer.HostPort() + AAddress);
+        ASSERT_TRUE(Shows(ACaption)) << CaptionsText();
+        const testpeer::TXWindow page = SettledPage();
+        const QImage picture = quilltest::XwdImage(Picture(page.Id));
+        ASSERT_FALSE(picture.isNull()) << "no picture of the page";
+        const QPoint ok = OkButton(page, picture);
+        ASSERT_FALSE(ok.isNull()) << "no buttons at the bottom edge";
+        ASSERT_TRUE(ClickAt(ok)) << "xdotool failed";
+    }
     // The runs of rows of AArea that hold a dark pixel, top down.
     static QList<QRect> TextLinesDown(const QImage &AImage, const QRect &AArea)
     {
@@ -48,15 +60,8 @@ using namespace AdminDesignersX11_test;
 
 TEST_F(AdminDesignersX11, a_user_saves_the_external_order_template)
 {
-    Start("quillgrid://" + FServer.HostPort() + OrderTemplate);
-    ASSERT_TRUE(Shows(QStringLiteral("外部表单模板定义"))) << CaptionsText();
-    const testpeer::TXWindow page = SettledPage();
-    const QImage picture = quilltest::XwdImage(Picture(page.Id));
-    ASSERT_FALSE(picture.isNull()) << "no picture of the page";
-    const QPoint ok = OkButton(page, picture);
-    ASSERT_FALSE(ok.isNull()) << "no buttons at the bottom edge";
-
-    ASSERT_TRUE(ClickAt(ok)) << "xdotool failed";
+    PressOk(OrderTemplate, QStringLiteral("外部表单模板定义"));
+    ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_TRUE(WaitFor([&] { return Stored()->GetInteger("orviVersion") == 2; }, std::chrono::seconds(30)))
         << Stored()->AsJson().toStdString();
@@ -90,4 +95,25 @@ TEST_F(AdminDesignersX11, a_user_closes_the_sales_dashboard_from_its_page)
     EXPECT_TRUE(WaitFor([&] { return !Captions().contains(QStringLiteral("Dudedodod看板设计器")); },
                         std::chrono::seconds(30)))
         << CaptionsText();
+}
+
+// The proxy template over ERP's 客户 opens new from its address with the
+// remote tables in its tree, and a user presses "确定": the server then holds
+// the template with the master 客户 and the detail 联系人, each item under its
+// remote caption.
+TEST_F(AdminDesignersX11, a_user_saves_a_new_proxy_template_over_the_remote_customer)
+{
+    const QString address = QStringLiteral("/admin/apitemplate/客户");
+    PressOk(address, QStringLiteral("设计模板-代理模板"));
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_TRUE(WaitFor([&] { return FServer.Get(address)->GetString("formId") != u"0"; }, std::chrono::seconds(30)))
+        << FServer.Get(address)->AsJson().toStdString();
+    const plat::JsonPtr saved = FServer.Get(address);
+    QStringList tables;
+    for (const plat::JsonPtr &table : saved->Get("tableMapList")->Elements())
+        tables << table->GetString("tableCaption") + u'/' + table->GetString("remoteName") + u'/' +
+                      QString::number(table->Get("fieldMapList")->Elements().size());
+    EXPECT_EQ(tables, (QStringList{"客户/客户/4", "联系人/联系人/2"}));
+    EXPECT_EQ(saved->GetString("type"), QStringLiteral("apiForm"));
 }
