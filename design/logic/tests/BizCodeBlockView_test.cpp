@@ -345,7 +345,7 @@ TEST_F(TBizCodeBlockViewTest, the_case_menu_renames_trimmed_and_offers_deletion_
         AEditor.RenameCurCase();
         QTabBar &cases = AEditor.CaseTabs();
         cases.setCurrentIndex(cases.count() - 1);
-        EXPECT_EQ(entries(), (QStringList{"重命名Case", "删除"}));
+        EXPECT_EQ(entries(), (QStringList{"复制", "粘贴", "新建并粘帖", "重命名Case", "删除"}));
         AEditor.DeleteCurCase();
         for (int i = 0; i < cases.count(); ++i)
             after << cases.tabText(i);
@@ -353,7 +353,7 @@ TEST_F(TBizCodeBlockViewTest, the_case_menu_renames_trimmed_and_offers_deletion_
     });
 
     ASSERT_TRUE(confirmed);
-    EXPECT_EQ(alone, QStringList{"重命名Case"});
+    EXPECT_EQ(alone, (QStringList{"复制", "粘贴", "新建并粘帖", "重命名Case"}));
     EXPECT_EQ(shown, QStringList{"情况重命名|请输入新的情况名称|情况1"});
     EXPECT_EQ(after, (QStringList{"首单", "*"}));
     ASSERT_EQ(block.ObjectProcess().CodeActionCreate()->Count(), 1);
