@@ -112,6 +112,8 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
 {
     using namespace TableMapPageControls;
     setWindowTitle(QStringLiteral("业务公式"));
+    // Shown as a layer of a page, the dialog paints its own background.
+    setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget *top = BizCodeBlockViewP::ColouredPanel(*this, "pnlTop", QColor(223, 234, 248));
