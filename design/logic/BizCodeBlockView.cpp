@@ -14,6 +14,7 @@
 #include "OrviCollapsePanel.h"
 #include "OrviExpressViewBuilder.h"
 #include "OrviExpressionHelper.h"
+#include "OrviGroupPanel.h"
 #include "OrviMessageLayer.h"
 #include "OrviTableMap.h"
 #include "OrviTemplateBuffer.h"
@@ -135,10 +136,14 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     left->setFixedWidth(140);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    auto *treeHost = new QWidget(left);
-    FDestObjTree = TOrviVornGridNaviTreeView::CreateDef(*treeHost);
+    // The group panel's tree alone: its current row reads as joined to the case side.
+    auto *group = new TOrviGroupPanel(left);
+    group->ContentPnl()->hide();
+    FDestObjTree = group->GroupTree();
+    FDestObjTree->setFixedWidth(140);
+    FDestObjTree->SetAllowEdit(false);
     FDestObjTree->setObjectName(QStringLiteral("FDestObjTree"));
-    leftLayout->addWidget(treeHost, 1);
+    leftLayout->addWidget(group, 1);
     edtDestObj = Named<QLineEdit>(*left, "edtDestObj");
     edtDestObj->setReadOnly(true);
     edtDestObj->setToolTip(QStringLiteral("请双击我选择目标对象"));
@@ -689,11 +694,13 @@ void TBizCodeBlockView::RebuildTree(bool IsFresh)
     TOrviObjectProcess &rootProcess = FCodeBlock->ObjectProcess();
     root.SetCaption(FDestTemplate == FSelfTemplate && !IsFresh ? QStringLiteral("本表单") : FDestTemplate->GetName());
     root.SetData(&rootProcess);
+    SetTableImage(root, *FDestTemplate->TableMaps().MasterTableMap());
     for (TOrviTableMap *table : FDestTemplate->TableMaps()) {
         if (table == FDestTemplate->TableMaps().MasterTableMap())
             continue;
         TGxTreeNode &child = *tree.AddNode(&root);
         child.SetCaption(table->Caption());
+        SetTableImage(child, *table);
         if (!IsFresh)
             continue;
         TOrviObjectProcess *sub = rootProcess.AddSuObjProcess(true);
@@ -707,6 +714,13 @@ void TBizCodeBlockView::RebuildTree(bool IsFresh)
     FDestObjTree->update();
     FDestObjTree->ChangeCurrent(QPoint(FDestObjTree->TreeColumn(), root.RowIndex()), true, false);
     SwitchProcess(rootProcess);
+}
+
+// The table picker's image of the table.
+void TBizCodeBlockView::SetTableImage(TGxTreeNode &ANode, const TOrviTableMap &ATable) const
+{
+    if (const int image = FTableSelectView ? FTableSelectView->GetTableImageIndex(ATable) : -1; image >= 0)
+        ANode.SetImageIndex(image);
 }
 
 // From the last to the first: a sub-process whose destination's last part

@@ -119,6 +119,7 @@ private:
     bool SelectDestTemplate(TOrviUserTemplateBuffer &ABuffer, TOrviUserTemplate *&ATemplate);
     void RebuildTree(bool IsFresh);
     void MatchSubProcesses(TGxTreeNode &ANode, TOrviObjectProcess &AProcess);
+    void SetTableImage(TGxTreeNode &ANode, const TOrviTableMap &ATable) const;
     void FillSrcObjects();
     void SrcObjectChanged();
     void SetActionTabCaptions();

@@ -381,11 +381,21 @@ protected:
         const QRect &execute = operation[2];
         ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + QPoint(execute.right() + 60, execute.center().y())));
         ASSERT_TRUE(Key({"Down", "Down", "Return"})) << "xdotool failed";
-        // The name box follows "公式名称:" on the dialog's first line.
+        // The list closed, the name box follows "公式名称:" on the dialog's first line.
+        APicture = PagePicture(APage);
         const QList<QRect> top = NameLine(APicture, AEditor);
         ASSERT_GE(top.size(), 3) << "no name line";
-        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + QPoint(top[0].right() + 100, top[0].center().y())));
-        ASSERT_TRUE(Type("更新客户")) << "xdotool failed";
+        const QPoint name(top[0].right() + 100, top[0].center().y());
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + name));
+        // Plain letters: xdotool types other characters through a remapped key, which may race.
+        ASSERT_TRUE(Type("UpdateCustomers")) << "xdotool failed";
+        const QImage before = APicture;
+        ASSERT_TRUE(quilltest::WaitFor([&] {
+            APicture = PagePicture(APage);
+            return !quilltest::Changed(before.copy(QRect(name - QPoint(90, 8), QSize(300, 16))),
+                                       APicture.copy(QRect(name - QPoint(90, 8), QSize(300, 16))))
+                        .isEmpty();
+        }, std::chrono::seconds(15))) << "the name was not typed";
     }
     // "确定" of the editor (the last but one of its first line), then of the
     // manager (the last but one of its lowest line).
@@ -408,13 +418,13 @@ protected:
         ASSERT_TRUE(quilltest::WaitFor([&] { return quilltest::BoxRect(PagePicture(APage)).isEmpty(); },
                                        std::chrono::seconds(30))) << "the manager stayed open";
     }
-    // The stored business formula: after the demo's block, 更新客户 updates 客户档案 from 本表单.
+    // The stored business formula: after the demo's block, UpdateCustomers updates 客户档案 from 本表单.
     void ExpectSavedCustomerUpdate() const
     {
         const plat::JsonPtr formula = FServer.Get("/app/销售订单/template")->Get("bizFormula");
         ASSERT_TRUE(formula);
         const QString text = formula->AsJson();
-        EXPECT_TRUE(text.contains(R"("caption":"更新客户")")) << text.toStdString();
+        EXPECT_TRUE(text.contains(R"("caption":"UpdateCustomers")")) << text.toStdString();
         EXPECT_TRUE(text.contains(R"("destObject":"客户档案")")) << text.toStdString();
         EXPECT_TRUE(text.contains(R"("functionName":"doUpdate")")) << text.toStdString();
     }
