@@ -154,22 +154,40 @@ protected:
                    return quilltest::BoxRect(XwdImage(Picture(SettledPage().Id))).bottom() <= AEditor.bottom() + 5;
                }, std::chrono::seconds(30));
     }
-    // "填表公式(n)" clicked: the page, its picture and the editor's box on it.
-    void OpenEditor(testpeer::TXWindow &APage, QImage &APicture, QRect &ABox) const
+    // The client started on the demo, the design of 销售订单 handed over and its window filling the screen.
+    void StartDesigning()
+    {
+    Start();
+    ASSERT_EQ(FClient->Settings(), 0);
+    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
+    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
+    ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
+    const testpeer::TXWindow browser = WindowTitled("模板设计-销售订单 - 栖格企业浏览器");
+    XDoTool({"windowmove", QString::number(browser.Id), "0", "0"});
+    XDoTool({"windowsize", QString::number(browser.Id), "1600", "1000"});
+    }
+    // The designer's tool bar ends in 填表公式(n), 业务公式(n), 打印预览, 打印设置,
+    // then the short 权限, 调试, 帮助: its wide button AFromEnd from the end
+    // clicked, the page, its picture and the box of the dialog it opened.
+    void OpenFormulaDialog(testpeer::TXWindow &APage, QImage &APicture, QRect &ABox, int AFromEnd) const
     {
         APicture = PagePicture(APage);
-        // The designer's tool bar ends in 填表公式(n), 业务公式(n), 打印预览, 打印设置, then the short 权限, 调试, 帮助.
         QList<QRect> wide;
         for (const QRect &run : quilltest::TextRuns(APicture, FirstTextLine(APicture), 8))
             if (run.width() > 40)
                 wide << run;
         ASSERT_GE(wide.size(), 4) << "no template tool bar";
-        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + wide[wide.size() - 4].center())) << "xdotool failed";
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + wide[wide.size() - AFromEnd].center())) << "xdotool failed";
         ASSERT_TRUE(quilltest::WaitFor([&] {
             APicture = PagePicture(APage);
             ABox = quilltest::BoxRect(APicture);
             return !ABox.isEmpty();
-        }, std::chrono::seconds(30))) << "no formula editor";
+        }, std::chrono::seconds(30))) << "no formula dialog";
+    }
+    // "填表公式(n)" clicked: the client formula editor.
+    void OpenEditor(testpeer::TXWindow &APage, QImage &APicture, QRect &ABox) const
+    {
+        OpenFormulaDialog(APage, APicture, ABox, 4);
     }
     // Under 工具栏按钮单击 a new 按钮1 with a 提示框 step titled "问候" saying "你好".
     void AddGreetingButton(testpeer::TXWindow &APage, QImage &APicture, const QRect &ABox) const
@@ -297,22 +315,6 @@ protected:
                                        std::chrono::seconds(30)))
             << "no prompt over the form";
     }
-    // "业务公式(n)" clicked: the page, its picture and the manager's box on it.
-    void OpenBizFormulaManager(testpeer::TXWindow &APage, QImage &APicture, QRect &ABox) const
-    {
-        APicture = PagePicture(APage);
-        QList<QRect> wide;
-        for (const QRect &run : quilltest::TextRuns(APicture, FirstTextLine(APicture), 8))
-            if (run.width() > 40)
-                wide << run;
-        ASSERT_GE(wide.size(), 4) << "no template tool bar";
-        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + wide[wide.size() - 3].center())) << "xdotool failed";
-        ASSERT_TRUE(quilltest::WaitFor([&] {
-            APicture = PagePicture(APage);
-            ABox = quilltest::BoxRect(APicture);
-            return !ABox.isEmpty();
-        }, std::chrono::seconds(30))) << "no business formula manager";
-    }
     // "添加公式", the first button of the manager's tool bar: the editor
     // opens over it and, at once, the template picker in the page's middle.
     void AddBizCodeBlock(testpeer::TXWindow &APage, QImage &APicture, const QRect &AManager) const
@@ -436,14 +438,7 @@ using namespace ClientFormulaEditorX11_test;
 
 TEST_F(ClientFormulaEditorX11, a_user_adds_a_greeting_button_in_the_formula_editor_saves_and_the_form_greets)
 {
-    Start();
-    ASSERT_EQ(FClient->Settings(), 0);
-    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
-    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
-    ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
-    const testpeer::TXWindow browser = WindowTitled("模板设计-销售订单 - 栖格企业浏览器");
-    XDoTool({"windowmove", QString::number(browser.Id), "0", "0"});
-    XDoTool({"windowsize", QString::number(browser.Id), "1600", "1000"});
+    ASSERT_NO_FATAL_FAILURE(StartDesigning());
     testpeer::TXWindow page;
     QImage picture;
     QRect box;
@@ -456,18 +451,12 @@ TEST_F(ClientFormulaEditorX11, a_user_adds_a_greeting_button_in_the_formula_edit
 
 TEST_F(ClientFormulaEditorX11, a_user_adds_a_business_formula_updating_customers_and_the_saved_template_holds_it)
 {
-    Start();
-    ASSERT_EQ(FClient->Settings(), 0);
-    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
-    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
-    ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
-    const testpeer::TXWindow browser = WindowTitled("模板设计-销售订单 - 栖格企业浏览器");
-    XDoTool({"windowmove", QString::number(browser.Id), "0", "0"});
-    XDoTool({"windowsize", QString::number(browser.Id), "1600", "1000"});
+    ASSERT_NO_FATAL_FAILURE(StartDesigning());
     testpeer::TXWindow page;
     QImage picture;
     QRect manager;
-    ASSERT_NO_FATAL_FAILURE(OpenBizFormulaManager(page, picture, manager));
+    // "业务公式(n)": the business formula manager.
+    ASSERT_NO_FATAL_FAILURE(OpenFormulaDialog(page, picture, manager, 3));
     ASSERT_NO_FATAL_FAILURE(AddBizCodeBlock(page, picture, manager));
     QRect editor;
     ASSERT_NO_FATAL_FAILURE(ChooseDestination(page, picture, editor));
