@@ -2,6 +2,7 @@
 
 #include "ErrorView.h"
 #include "ExpressView.h"
+#include "GxCustomDataGrid.h"
 #include "GxTree.h"
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
@@ -14,6 +15,7 @@
 #include "OrviCollapsePanel.h"
 #include "OrviExpressViewBuilder.h"
 #include "OrviExpressionHelper.h"
+#include "OrviGridHelper.h"
 #include "OrviGroupPanel.h"
 #include "OrviMessageLayer.h"
 #include "OrviTableMap.h"
@@ -793,6 +795,9 @@ void TBizCodeBlockView::CreateCasePanels(QWidget &AParent)
         FPreConditionPanel->Switch();
         dataSrc.Switch();
     }
+    // Pastes into the case grids take values only, as the source grid's controller makes its own.
+    for (const char *grid : {"gridSetValue", "gridCE"})
+        TGridBaseImp::SetGridPasteValueMode(*box.findChild<TGxCustomDataGrid *>(QString::fromLatin1(grid)));
     ConnectCaseEdits();
 }
 

@@ -2,6 +2,7 @@
 
 #include "BizCodeBlockView.h"
 #include "ExpressView.h"
+#include "GxCustomDataGrid.h"
 #include "GxTree.h"
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
@@ -611,6 +612,7 @@ TEST_F(TBizCodeBlockViewTest, the_case_panels_stack_below_the_pinned_execution_c
     block.ReadFromJson(logicdesigntest::Json(StoredCaseBlock));
     QStringList collapsed;
     int pinnedBottom = -1, boxTop = -1, dataSrcBottom = -1, operationTop = -1;
+    std::vector<TGxGridPasteMode> pasteModes;
 
     Run(block, [&](TBizCodeBlockView &AEditor) {
         AEditor.show();
@@ -624,12 +626,15 @@ TEST_F(TBizCodeBlockViewTest, the_case_panels_stack_below_the_pinned_execution_c
         boxTop = box.mapTo(&AEditor, QPoint(0, 0)).y();
         dataSrcBottom = dataSrc.geometry().bottom() + 1;
         operationTop = operation.geometry().top();
+        for (const char *grid : {"gridSetValue", "gridCE", "treeGridSrcObj"})
+            pasteModes.push_back(AEditor.findChild<TGxCustomDataGrid *>(QString::fromLatin1(grid))->DefaultPasteMode());
         Click(AEditor, "btnCancel");
     });
 
     EXPECT_EQ(collapsed, (QStringList{"0/26", "0/26"}));
     EXPECT_LE(pinnedBottom, boxTop);
     EXPECT_EQ(operationTop, dataSrcBottom + 10);
+    EXPECT_EQ(pasteModes, std::vector<TGxGridPasteMode>(3, pmPasteValue));
 }
 
 } // namespace bizcodeblocktest
