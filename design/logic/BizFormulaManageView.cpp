@@ -23,6 +23,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <set>
@@ -102,8 +103,8 @@ void TBizFormulaManageView::BuildToolBar()
     bar->setObjectName(QStringLiteral("tbBizCode"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const auto add = [this, bar](const char *AName, const QString &ACaption, auto AAction) {
-        OrviAddToolButton(*bar, QString::fromLatin1(AName), ACaption);
-        connect(bar->actions().back(), &QAction::triggered, this, [AAction] { ShowingException(AAction); });
+        connect(OrviAddToolButton(*bar, QString::fromLatin1(AName), ACaption), &QToolButton::clicked, this,
+                [AAction] { ShowingException(AAction); });
     };
     add("btnAdd", QStringLiteral("添加公式"), [this] { AddCodeBlock(); });
     add("btnOpen", QStringLiteral("打开"), [this] { OpenCurBlock(); });

@@ -148,6 +148,7 @@ void TOrviCaseOperationArea::CreateOperationPanel(QWidget &AParent)
 {
     FOperationPanel = Named<QWidget>(AParent, "pnlOperation");
     FOperationPanel->setAutoFillBackground(true);
+    FOperationPanel->installEventFilter(this);
     auto *to = new QLabel(QStringLiteral("对"), FOperationPanel);
     lblDestObject = Named<QLabel>(*FOperationPanel, "lblDestObject");
     auto *execute = new QLabel(QStringLiteral("执行"), FOperationPanel);
@@ -195,6 +196,8 @@ void TOrviCaseOperationArea::CreateOperationPanel(QWidget &AParent)
 
 bool TOrviCaseOperationArea::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
+    if (AWatched == FOperationPanel && FMatchPanel && AEvent->type() == QEvent::Resize)
+        PlaceMatchPanel();
     return AWatched == cbbOperation && AEvent->type() == QEvent::Wheel;
 }
 
@@ -496,13 +499,19 @@ void TOrviCaseOperationArea::UpdateOperationPanelHeight()
     const bool hasMatch = !FMatchPanel->isHidden();
     FOperationPanel->resize(FOperationPanel->width(),
                             hasMatch ? FMatchPanel->height() + MatchPanelTop + 1 : OperationPanelHeight);
+    PlaceMatchPanel();
+    RelayoutFrom(*FOperationPanel);
+}
+
+// Across the operation panel's full width, also when the stack re-widths it.
+void TOrviCaseOperationArea::PlaceMatchPanel()
+{
     FMatchPanel->setGeometry(0, MatchPanelTop, FOperationPanel->width(), FMatchPanel->height());
     // The title row, right to left: toggle, "编辑匹配条件", the check box,
     // and the mirror ending 10 pixels before the box.
-    btnEditMatch->move(FMatchPanel->Toggle().x() - 6 - btnEditMatch->sizeHint().width(), 2);
+    btnEditMatch->move(FMatchPanel->ToggleLeft() - 6 - btnEditMatch->sizeHint().width(), 2);
     chkInsertWhenNotExist->move(btnEditMatch->x() - 8 - chkInsertWhenNotExist->sizeHint().width(), 4);
     FMatchPanel->SetMirrorRightGap(FMatchPanel->width() - chkInsertWhenNotExist->x() + 10);
-    RelayoutFrom(*FOperationPanel);
 }
 
 void TOrviCaseOperationArea::ShowSetValueGrid(TGxCustomDataGrid &AGrid, const QString &ALabel)

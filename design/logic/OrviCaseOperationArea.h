@@ -133,6 +133,7 @@ private:
     void ShowStartWorkflow();
     void ShowStartProcess();
     void UpdateOperationPanelHeight();
+    void PlaceMatchPanel();
     void EditMatch();
     void MatchEdited();
     void InsertWhenNotExistClicked();

@@ -84,9 +84,14 @@ void TOrviCollapsePanel::resizeEvent(QResizeEvent *AEvent)
     PlaceContent();
 }
 
+int TOrviCollapsePanel::ToggleLeft() const
+{
+    return width() - FToggle->width() - 4;
+}
+
 void TOrviCollapsePanel::PlaceContent()
 {
-    FToggle->move(width() - FToggle->width() - 4, 2);
+    FToggle->move(ToggleLeft(), 2);
     const int titleRight = FTitle->x() + FTitle->sizeHint().width() + 8;
     if (FMirror) {
         FMirror->setGeometry(titleRight, 2, std::max(0, width() - FMirrorRightGap - titleRight), 22);

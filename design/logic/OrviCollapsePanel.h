@@ -31,6 +31,9 @@ public:
     void SetMirrorText(const QString &AText);
     QLabel &Title() const { return *FTitle; }
     QToolButton &Toggle() const { return *FToggle; }
+    // Where the toggle stands for the panel's width, also before a pending
+    // resize reached the panel.
+    int ToggleLeft() const;
 
     bool IsExpanded() const { return FIsExpanded; }
     void SetExpanded(bool AValue);

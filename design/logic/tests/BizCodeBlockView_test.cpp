@@ -1,21 +1,33 @@
 #include "FormViewsTestBed.h"
 
 #include "BizCodeBlockView.h"
+#include "ExpressView.h"
+#include "GxCustomDataGrid.h"
 #include "GxTree.h"
+#include "GxTreeGrid.h"
 #include "GxTreeNode.h"
+#include "ModelRegistration.h"
+#include "OrviBizCaseDataSrcConfigControl.h"
 #include "OrviBizCodeBlock.h"
 #include "OrviBizEventViewController.h"
+#include "OrviBizViewClipboard.h"
+#include "OrviCaseOperationArea.h"
+#include "OrviCodeFunction.h"
+#include "OrviCollapsePanel.h"
+#include "OrviSrcObjectFinder.h"
 #include "OrviTemplateBuffer.h"
 #include "OrviVornGridNaviTreeView.h"
 #include "ScreenInfo.h"
 #include "StringBoxView.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
 
 namespace bizcodeblocktest {
@@ -29,6 +41,8 @@ protected:
     void SetUp() override
     {
         TFormViewsFixture::SetUp();
+        // The stored functions are read by name, as the client registers them.
+        RegisterModelClasses();
         plat::ScreenInfo::Pin(plat::ScreenInfo{1920, 1080, 1});
         FPicker.InitBizPageService(FBizPageService);
         FBuffer = std::make_unique<TOrviUserTemplateBuffer>(FBizPageService);
@@ -69,6 +83,37 @@ protected:
         return result;
     }
     QString LastShown() const { return Spy.Shown.isEmpty() ? QString() : Spy.Shown.back(); }
+    static void Click(TBizCodeBlockView &AEditor, const char *AButton)
+    {
+        AEditor.findChild<QAbstractButton *>(QString::fromLatin1(AButton))->click();
+    }
+    static void ChooseOperation(TBizCodeBlockView &AEditor, const QString &AOperation)
+    {
+        auto &box = *AEditor.findChild<QComboBox *>(QStringLiteral("cbbOperation"));
+        box.setCurrentIndex(box.findText(AOperation));
+    }
+    static QString Memo(TBizCodeBlockView &AEditor, const char *AName)
+    {
+        return AEditor.findChild<QPlainTextEdit *>(QString::fromLatin1(AName))->toPlainText();
+    }
+    // The editor opened next takes AText and confirms it with its own OK.
+    void ConfirmInEditor(const QString &AText)
+    {
+        ExpressAnswer = AText;
+        OnExpressView = [this, AText](TExpressView &AView) {
+            EditorCaptions << AView.windowTitle();
+            AView.SetExpressStr(AText);
+            AView.btnOK->click();
+        };
+    }
+    static QStringList TabTexts(const QTabBar &ATabs)
+    {
+        QStringList result;
+        for (int i = 0; i < ATabs.count(); ++i)
+            result << ATabs.tabText(i);
+        return result;
+    }
+    QStringList EditorCaptions;
 
     // Answers the views the editor opens, in place of the bed's answers.
     std::function<void(TApiView &)> OnInnerView;
@@ -345,7 +390,7 @@ TEST_F(TBizCodeBlockViewTest, the_case_menu_renames_trimmed_and_offers_deletion_
         AEditor.RenameCurCase();
         QTabBar &cases = AEditor.CaseTabs();
         cases.setCurrentIndex(cases.count() - 1);
-        EXPECT_EQ(entries(), (QStringList{"重命名Case", "删除"}));
+        EXPECT_EQ(entries(), (QStringList{"复制", "粘贴", "新建并粘帖", "重命名Case", "删除"}));
         AEditor.DeleteCurCase();
         for (int i = 0; i < cases.count(); ++i)
             after << cases.tabText(i);
@@ -353,11 +398,243 @@ TEST_F(TBizCodeBlockViewTest, the_case_menu_renames_trimmed_and_offers_deletion_
     });
 
     ASSERT_TRUE(confirmed);
-    EXPECT_EQ(alone, QStringList{"重命名Case"});
+    EXPECT_EQ(alone, (QStringList{"复制", "粘贴", "新建并粘帖", "重命名Case"}));
     EXPECT_EQ(shown, QStringList{"情况重命名|请输入新的情况名称|情况1"});
     EXPECT_EQ(after, (QStringList{"首单", "*"}));
     ASSERT_EQ(block.ObjectProcess().CodeActionCreate()->Count(), 1);
     EXPECT_EQ(block.ObjectProcess().CodeActionCreate()->Items(0)->Caption, "首单");
+}
+
+// A case of 销售订单's "onCreate" action: its source 客户 of 客户档案, both
+// conditions, an update with a match and one assignment, the break flag.
+const QString StoredCaseBlock = QStringLiteral(
+    R"({"caption": "改订单", "objectProcess": {"destObject": "销售订单", "srcObject": "本表单", "actionList": [)"
+    R"({"actionType": "onCreate", "caseList": [{"caption": "甲", "preCondition": "本表单.金额合计 > 0",)"
+    R"("condition": "客户.客户名称 = '甲'", "break": true, "srcObjectList": [{"type": "table", "varName": "客户",)"
+    R"("isChildSource": false, "srcObject": "客户档案", "filter": "1=1"}], "executeList": [{"functionName": "doUpdate",)"
+    R"("functionParam": {"destMatch": "客户.客户名称 = 销售订单.客户", "isInsertWhenNotExist": false, "setValue": [)"
+    R"({"destProp": "销售订单.客户", "onlyExecuteWhenInsert": false, "expressionList": [{"condition": "true",)"
+    R"("expression": "客户.客户名称"}]}], "version": 2}}]}, {"caption": "乙"}]}]}})");
+
+TEST_F(TBizCodeBlockViewTest, a_stored_case_is_shown_in_its_panels_and_confirmed_unchanged_keeps_its_json)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(StoredCaseBlock));
+    const QString before = block.SaveToJson()->AsJson();
+    QStringList shown;
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        shown << Memo(AEditor, "mmoPreCondition") << Memo(AEditor, "mmoCondition")
+              << AEditor.findChild<QComboBox *>(QStringLiteral("cbbOperation"))->currentText()
+              << Memo(AEditor, "mmoMatch")
+              << AEditor.DataSrcControl().Grid().GetCells(TOrviBizCaseDataSrcConfigControl::dcVarName,
+                                                          AEditor.DataSrcControl().Grid().TreeRow()).GetText()
+              << QString::number(AEditor.findChild<QCheckBox *>(QStringLiteral("chkBreak"))->isChecked());
+        EXPECT_FALSE(AEditor.IsCaseChanged());
+        Click(AEditor, "btnOk");
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(shown, (QStringList{"本表单.金额合计 > 0", "客户.客户名称 = '甲'", "更新表单", "客户.客户名称 = 销售订单.客户",
+                                  "客户", "1"}));
+    EXPECT_EQ(block.SaveToJson()->AsJson(), before);
+}
+
+TEST_F(TBizCodeBlockViewTest, a_new_block_updating_a_customer_stores_its_conditions_and_assignment_on_ok)
+{
+    TOrviBizEditCodeBlock block;
+    Pick(QStringLiteral("客户档案"));
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        ConfirmInEditor(QStringLiteral("  本表单.金额合计 > 100  "));
+        AEditor.EditPreCondition();
+        ConfirmInEditor(QStringLiteral("本表单.客户 <> ''"));
+        AEditor.EditCondition();
+        ChooseOperation(AEditor, QStringLiteral("更新表单"));
+        ConfirmInEditor(QStringLiteral("本表单.客户"));
+        Click(AEditor, "btnEditSetValue");
+        AEditor.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("更新客户"));
+        EXPECT_TRUE(AEditor.IsCaseChanged());
+        Click(AEditor, "btnOk");
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(EditorCaptions.mid(0, 2), (QStringList{"情况表达式", "条件表达式"}));
+    const TOrviCodeAction *created = block.ObjectProcess().CodeActionCreate();
+    ASSERT_EQ(created->Count(), 1);
+    const TOrviCodeCase &stored = *created->Items(0);
+    EXPECT_EQ(stored.PreCondtion, "本表单.金额合计 > 100");
+    EXPECT_EQ(stored.Condtion, "本表单.客户 <> ''");
+    auto *update = dynamic_cast<TOrviModifyObjFunc *>(stored.ExecuteFunc());
+    ASSERT_TRUE(update);
+    ASSERT_EQ(update->ModifyPropManager().Count(), 1);
+    EXPECT_EQ(update->ModifyPropManager().First()->Expression(), "本表单.客户");
+    EXPECT_TRUE(update->ModifyPropManager().First()->DestProp.startsWith("客户档案.")) 
+        << update->ModifyPropManager().First()->DestProp.toStdString();
+}
+
+TEST_F(TBizCodeBlockViewTest, a_report_without_its_message_asks_and_no_keeps_the_case_tab_action_tab_and_tree_row)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(StoredCaseBlock));
+    QStringList questions;
+    int caseTab = -1, actionTab = -1, treeRow = -1, startRow = -1;
+    QString afterYes;
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        ConfirmInEditor(QStringLiteral("1 = 1"));
+        AEditor.EditCondition();
+        ChooseOperation(AEditor, QStringLiteral("报错"));
+        Spy.Answers = {mrNo, mrNo, mrNo};
+        Spy.Shown.clear();
+        AEditor.CaseTabs().setCurrentIndex(1);
+        caseTab = AEditor.CaseTabs().currentIndex();
+        AEditor.ActionTabs().setCurrentIndex(1);
+        actionTab = AEditor.ActionTabs().currentIndex();
+        TOrviVornGridNaviTreeView &tree = AEditor.DestObjTree();
+        startRow = tree.CurRow();
+        tree.ChangeCurrent(QPoint(tree.TreeColumn(), startRow + 1), true, false);
+        treeRow = tree.CurRow();
+        questions = Spy.Shown;
+        Spy.Answers = {mrYes};
+        AEditor.CaseTabs().setCurrentIndex(1);
+        afterYes = Memo(AEditor, "mmoCondition");
+        Click(AEditor, "btnCancel");
+    });
+
+    EXPECT_FALSE(confirmed);
+    const QString question = QStringLiteral("询问|报错信息为空，请检查! 是否继续操作?");
+    EXPECT_EQ(questions, (QStringList{question, question, question}));
+    EXPECT_EQ(caseTab, 0);
+    EXPECT_EQ(actionTab, 0);
+    EXPECT_EQ(treeRow, startRow);
+    EXPECT_EQ(afterYes, "");
+}
+
+TEST_F(TBizCodeBlockViewTest, a_pasted_case_asks_keeps_the_caption_and_a_new_paste_is_appended_before_the_star)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(
+        QStringLiteral(R"({"caption": "改订单", "objectProcess": {"destObject": "销售订单", "srcObject": "本表单"}})")));
+    TOrviCodeCase copied;
+    copied.Caption = QStringLiteral("源");
+    copied.Condtion = QStringLiteral("本表单.金额合计 > 1");
+    TOrviBizViewClipboard::SaveBizCase(copied);
+    Spy.Answers = {mrYes};
+    QStringList tabs;
+    QString condition;
+    bool changed = false;
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        AEditor.PasteCurCase();
+        condition = Memo(AEditor, "mmoCondition");
+        changed = AEditor.IsCaseChanged();
+        AEditor.NewPasteCase();
+        tabs = TabTexts(AEditor.CaseTabs());
+        Click(AEditor, "btnOk");
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_TRUE(Spy.Shown.contains("询问|是否覆盖到当前情况1")) << Spy.Shown.join('\n').toStdString();
+    EXPECT_EQ(condition, "本表单.金额合计 > 1");
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(tabs, (QStringList{"情况1", "情况2", "*"}));
+    const TOrviCodeAction &created = *block.ObjectProcess().CodeActionCreate();
+    ASSERT_EQ(created.Count(), 2);
+    EXPECT_EQ(created.Items(0)->Caption, "情况1");
+    EXPECT_EQ(created.Items(0)->Condtion, "本表单.金额合计 > 1");
+    EXPECT_EQ(created.Items(1)->Condtion, "本表单.金额合计 > 1");
+}
+
+TEST_F(TBizCodeBlockViewTest, a_pasted_action_names_both_types_when_they_differ_and_replaces_the_cases_on_yes)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(
+        QStringLiteral(R"({"caption": "改订单", "objectProcess": {"destObject": "销售订单", "srcObject": "本表单"}})")));
+    TOrviCodeAction copied(QStringLiteral("onDelete"));
+    copied.AddCase()->Caption = QStringLiteral("删甲");
+    TOrviBizViewClipboard::SaveBizAction(copied);
+    Spy.Answers = {mrYes};
+    QStringList tabs, menu;
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        QMenu entries;
+        AEditor.BuildActionMenu(entries);
+        for (QAction *action : entries.actions())
+            menu << action->text();
+        AEditor.PasteCurAction();
+        tabs = TabTexts(AEditor.CaseTabs());
+        AEditor.CopyCurAction();
+        Spy.Answers = {mrNo};
+        AEditor.PasteCurAction();
+        Click(AEditor, "btnOk");
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(menu, (QStringList{"复制", "粘贴"}));
+    EXPECT_EQ(tabs, (QStringList{"删甲", "*"}));
+    EXPECT_TRUE(Spy.Shown.contains("询问|注意，粘贴数据来源类型是[删除], 与当前[新建]不一致，是否继续覆盖"))
+        << Spy.Shown.join('\n').toStdString();
+    EXPECT_TRUE(Spy.Shown.contains("询问|是否要覆盖当前的[新建]数据")) << Spy.Shown.join('\n').toStdString();
+    ASSERT_EQ(block.ObjectProcess().CodeActionCreate()->Count(), 1);
+    EXPECT_EQ(block.ObjectProcess().CodeActionCreate()->Items(0)->Caption, "删甲");
+}
+
+TEST_F(TBizCodeBlockViewTest, a_renamed_source_variable_is_rewritten_in_the_condition_and_the_operation)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(StoredCaseBlock));
+    QString condition, match;
+
+    const bool confirmed = Run(block, [&](TBizCodeBlockView &AEditor) {
+        TVornTreeGrid &grid = AEditor.DataSrcControl().Grid();
+        grid.GetCells(TOrviBizCaseDataSrcConfigControl::dcVarName, grid.TreeRow()).SetText(QStringLiteral("买方"));
+        condition = Memo(AEditor, "mmoCondition");
+        match = Memo(AEditor, "mmoMatch");
+        Click(AEditor, "btnOk");
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(condition, "买方.客户名称 = '甲'");
+    EXPECT_EQ(match, "买方.客户名称 = 销售订单.客户");
+    const TOrviCodeCase &stored = *block.ObjectProcess().CodeActionCreate()->Items(0);
+    EXPECT_EQ(stored.Condtion, "买方.客户名称 = '甲'");
+    auto *update = dynamic_cast<TOrviModifyObjFunc *>(stored.ExecuteFunc());
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->DestMatch, "买方.客户名称 = 销售订单.客户");
+    EXPECT_EQ(update->ModifyPropManager().First()->Expression(), "买方.客户名称");
+    EXPECT_TRUE(stored.DataSrcManager().SaveToJson()->AsJson().contains("买方"));
+}
+
+TEST_F(TBizCodeBlockViewTest, the_case_panels_stack_below_the_pinned_execution_condition)
+{
+    TOrviBizEditCodeBlock block;
+    block.ReadFromJson(logicdesigntest::Json(StoredCaseBlock));
+    QStringList collapsed;
+    int pinnedBottom = -1, boxTop = -1, dataSrcBottom = -1, operationTop = -1;
+    std::vector<TGxGridPasteMode> pasteModes;
+
+    Run(block, [&](TBizCodeBlockView &AEditor) {
+        AEditor.show();
+        auto &pinned = *AEditor.findChild<TOrviCollapsePanel *>(QStringLiteral("pnlPreCondition"));
+        auto &dataSrc = *AEditor.findChild<TOrviCollapsePanel *>(QStringLiteral("pnlDataSrc"));
+        QWidget &operation = AEditor.OperationArea().OperationPanel();
+        for (TOrviCollapsePanel *panel : {&pinned, &dataSrc})
+            collapsed << QString::number(panel->IsExpanded()) + u'/' + QString::number(panel->height());
+        const QWidget &box = *AEditor.findChild<QWidget *>(QStringLiteral("scrollBox"));
+        pinnedBottom = pinned.mapTo(&AEditor, QPoint(0, pinned.height())).y();
+        boxTop = box.mapTo(&AEditor, QPoint(0, 0)).y();
+        dataSrcBottom = dataSrc.geometry().bottom() + 1;
+        operationTop = operation.geometry().top();
+        for (const char *grid : {"gridSetValue", "gridCE", "treeGridSrcObj"})
+            pasteModes.push_back(AEditor.findChild<TGxCustomDataGrid *>(QString::fromLatin1(grid))->DefaultPasteMode());
+        Click(AEditor, "btnCancel");
+    });
+
+    EXPECT_EQ(collapsed, (QStringList{"0/26", "0/26"}));
+    EXPECT_LE(pinnedBottom, boxTop);
+    EXPECT_EQ(operationTop, dataSrcBottom + 10);
+    EXPECT_EQ(pasteModes, std::vector<TGxGridPasteMode>(3, pmPasteValue));
 }
 
 } // namespace bizcodeblocktest

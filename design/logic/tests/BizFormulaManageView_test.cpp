@@ -14,6 +14,8 @@
 #include "OrviUserTemplateCommandHelper.h"
 #include "OrviVornGridNaviTreeView.h"
 
+#include <QtWidgets/QAbstractButton>
+
 namespace bizformulamanagetest {
 
 using namespace logicdesigntest;
@@ -164,6 +166,19 @@ TEST_F(TBizFormulaManageViewTest, deleting_the_last_row_asks_and_leaves_the_new_
     EXPECT_EQ(Root(0)->Caption(), "保存表单后事件(1)");
     EXPECT_EQ(Controller->CloneFormula().GetOnSaveEvent()->Count(), 1);
     EXPECT_TRUE(View->IsChanged());
+}
+
+TEST_F(TBizFormulaManageViewTest, the_tool_bar_buttons_run_their_commands_when_clicked)
+{
+    Open(TwoSaveBlocks);
+    View->CodeGrid().SetCurRow(2);
+    Spy.Answers.push_back(mrYes);
+
+    View->findChild<QAbstractButton *>(QStringLiteral("btnDelete"))->click();
+    View->findChild<QAbstractButton *>(QStringLiteral("btnCopy"))->click();
+    View->findChild<QAbstractButton *>(QStringLiteral("btnPaste"))->click();
+
+    EXPECT_EQ(GridCaptions(), (QStringList{"汇总金额", "汇总金额"}));
 }
 
 TEST_F(TBizFormulaManageViewTest, answering_no_keeps_the_block)

@@ -266,6 +266,18 @@ TEST_F(TOrviCaseOperationAreaTest, the_match_condition_is_stored_trimmed_and_the
     EXPECT_GE(FChanged, 2);
 }
 
+TEST_F(TOrviCaseOperationAreaTest, the_match_panel_spans_the_operation_panel_when_the_stack_re_widths_it)
+{
+    Choose(QStringLiteral("更新表单"));
+
+    FHost.resize(1100, 600);
+    QCoreApplication::processEvents();
+
+    QWidget &operation = FArea->OperationPanel();
+    EXPECT_EQ(operation.width(), FSorter->Container().viewport()->width() - 56);
+    EXPECT_EQ(Control<QWidget>("pnlMatch").geometry(), QRect(0, 84, operation.width(), Control<QWidget>("pnlMatch").height()));
+}
+
 TEST_F(TOrviCaseOperationAreaTest, a_report_with_a_condition_and_no_message_asks_before_it_is_stored)
 {
     Choose(QStringLiteral("报错"));

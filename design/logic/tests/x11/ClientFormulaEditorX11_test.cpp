@@ -10,6 +10,11 @@
 // Where things are is read from pictures of the page: the dialogs' frame
 // colour gives the editor, the picker and the expression editor, lines of
 // dark pixels the tree's rows, the tool bar's buttons and the strip's.
+//
+// The business formula: "业务公式(n)" opens the manager, "添加公式" the code
+// block editor with its template picker, where the test chooses 客户档案;
+// it sets the case's operation to 更新表单, names the block, confirms both
+// dialogs, saves, and reads the block back from the server's template.
 
 #include "DemoClientX11.h"
 
@@ -22,6 +27,8 @@
 #include "OrviVornGridNaviTreeView.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ClientFormulaEditorX11_test {
 
@@ -147,22 +154,40 @@ protected:
                    return quilltest::BoxRect(XwdImage(Picture(SettledPage().Id))).bottom() <= AEditor.bottom() + 5;
                }, std::chrono::seconds(30));
     }
-    // "填表公式(n)" clicked: the page, its picture and the editor's box on it.
-    void OpenEditor(testpeer::TXWindow &APage, QImage &APicture, QRect &ABox) const
+    // The client started on the demo, the design of 销售订单 handed over and its window filling the screen.
+    void StartDesigning()
+    {
+    Start();
+    ASSERT_EQ(FClient->Settings(), 0);
+    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
+    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
+    ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
+    const testpeer::TXWindow browser = WindowTitled("模板设计-销售订单 - 栖格企业浏览器");
+    XDoTool({"windowmove", QString::number(browser.Id), "0", "0"});
+    XDoTool({"windowsize", QString::number(browser.Id), "1600", "1000"});
+    }
+    // The designer's tool bar ends in 填表公式(n), 业务公式(n), 打印预览, 打印设置,
+    // then the short 权限, 调试, 帮助: its wide button AFromEnd from the end
+    // clicked, the page, its picture and the box of the dialog it opened.
+    void OpenFormulaDialog(testpeer::TXWindow &APage, QImage &APicture, QRect &ABox, int AFromEnd) const
     {
         APicture = PagePicture(APage);
-        // The designer's tool bar ends in 填表公式(n), 业务公式(n), 打印预览, 打印设置, then the short 权限, 调试, 帮助.
         QList<QRect> wide;
         for (const QRect &run : quilltest::TextRuns(APicture, FirstTextLine(APicture), 8))
             if (run.width() > 40)
                 wide << run;
         ASSERT_GE(wide.size(), 4) << "no template tool bar";
-        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + wide[wide.size() - 4].center())) << "xdotool failed";
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + wide[wide.size() - AFromEnd].center())) << "xdotool failed";
         ASSERT_TRUE(quilltest::WaitFor([&] {
             APicture = PagePicture(APage);
             ABox = quilltest::BoxRect(APicture);
             return !ABox.isEmpty();
-        }, std::chrono::seconds(30))) << "no formula editor";
+        }, std::chrono::seconds(30))) << "no formula dialog";
+    }
+    // "填表公式(n)" clicked: the client formula editor.
+    void OpenEditor(testpeer::TXWindow &APage, QImage &APicture, QRect &ABox) const
+    {
+        OpenFormulaDialog(APage, APicture, ABox, 4);
     }
     // Under 工具栏按钮单击 a new 按钮1 with a 提示框 step titled "问候" saying "你好".
     void AddGreetingButton(testpeer::TXWindow &APage, QImage &APicture, const QRect &ABox) const
@@ -237,6 +262,11 @@ protected:
         ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + okCancel[okCancel.size() - 2].center()));
         ASSERT_TRUE(quilltest::WaitFor([&] { return quilltest::BoxRect(PagePicture(APage)).isEmpty(); },
                                        std::chrono::seconds(30))) << "the editor stayed open";
+        SaveTemplate(APage);
+    }
+    // The template saved.
+    void SaveTemplate(testpeer::TXWindow &APage) const
+    {
         // Ctrl+S until the caption says the template was saved: the tool bars are
         // rebuilt after the editor, and the primary-key question comes over the page.
         const auto saved = [this] { return Captions().contains("模板定义:销售订单 - 栖格企业浏览器"); };
@@ -248,8 +278,8 @@ protected:
                 ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
             }
             quilltest::WaitFor(saved, std::chrono::seconds(20));
-    }
-    ASSERT_TRUE(saved()) << CaptionsText();
+        }
+        ASSERT_TRUE(saved()) << CaptionsText();
     }
     // The stored formula: btnForm_1 runs a block with the prompt step.
     void ExpectSavedGreeting() const
@@ -285,6 +315,121 @@ protected:
                                        std::chrono::seconds(30)))
             << "no prompt over the form";
     }
+    // "添加公式", the first button of the manager's tool bar: the editor
+    // opens over it and, at once, the template picker in the page's middle.
+    void AddBizCodeBlock(testpeer::TXWindow &APage, QImage &APicture, const QRect &AManager) const
+    {
+        const QList<QRect> lines = TextBands(APicture, AManager.adjusted(4, 30, -4, -4));
+        ASSERT_FALSE(lines.isEmpty());
+        const QList<QRect> tools = quilltest::TextRuns(APicture, lines.first(), 8);
+        ASSERT_GE(tools.size(), 4) << "not the manager's tool bar";
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + tools[0].center()));
+        ASSERT_TRUE(quilltest::WaitFor([&] {
+            APicture = PagePicture(APage);
+            return quilltest::BoxRect(APicture).width() > AManager.width() + 100;
+        }, std::chrono::seconds(30))) << "no code block editor";
+    }
+    // The picker's frame around the page's middle; the editor's box once
+    // 客户档案 (the last but two of the picker's rows) was double-clicked.
+    void ChooseDestination(testpeer::TXWindow &APage, QImage &APicture, QRect &AEditor) const
+    {
+        const QPoint centre = APicture.rect().center();
+        const auto edge = [&](QPoint AAt, QPoint AStep) {
+            while (APicture.rect().contains(AAt + AStep) && APicture.pixel(AAt) != quilltest::kBoxFrame)
+                AAt += AStep;
+            return AAt;
+        };
+        QRect picker;
+        ASSERT_TRUE(quilltest::WaitFor([&] {
+            APicture = PagePicture(APage);
+            picker = QRect(QPoint(edge(centre, {-1, 0}).x(), edge(centre, {0, -1}).y()),
+                           QPoint(edge(centre, {1, 0}).x(), edge(centre, {0, 1}).y()));
+            return TextBands(APicture, picker.adjusted(10, 45, -10, -5)).size() >= 3;
+        }, std::chrono::seconds(30))) << "no template picker";
+        // The current row is white on the selection colour: it joins the dark rows.
+        QList<QRect> rows = TextBands(APicture, picker.adjusted(10, 45, -10, -5));
+        const QRect current = quilltest::BoxOf(APicture, picker.adjusted(10, 45, -10, -5), [](QRgb APixel) {
+            return qRed(APixel) < 90 && qBlue(APixel) > 150;
+        });
+        if (!current.isEmpty())
+            rows << current;
+        std::sort(rows.begin(), rows.end(), [](const QRect &A, const QRect &B) { return A.top() < B.top(); });
+        const QPoint row = APage.Screen.topLeft() + QPoint(picker.left() + 80, rows[rows.size() - 3].center().y());
+        ASSERT_TRUE(XDoTool({"mousemove", QString::number(row.x()), QString::number(row.y()), "click", "--repeat",
+                             "2", "--delay", "80", "1"}));
+        ASSERT_TRUE(quilltest::WaitFor([&] {
+            APicture = PagePicture(APage);
+            AEditor = quilltest::BoxRect(APicture);
+            return TextBands(APicture, AEditor.adjusted(150, 60, -4, -4)).size() >= 6;
+        }, std::chrono::seconds(30))) << "the editor shows no case";
+    }
+    // The runs of the editor's first line: "公式名称:", the name, "确定", "取消".
+    static QList<QRect> NameLine(const QImage &APicture, const QRect &AEditor)
+    {
+        for (const QRect &line : TextBands(APicture, AEditor.adjusted(4, 24, -4, -4)))
+            if (const QList<QRect> runs = quilltest::TextRuns(APicture, line, 8); runs.size() >= 3)
+                return runs;
+        return {};
+    }
+    // The operation list of the shown case (between "执行" and "操作" on the
+    // line that starts with "对") set to 更新表单, and the name typed.
+    void ChooseUpdateAndName(testpeer::TXWindow &APage, QImage &APicture, const QRect &AEditor) const
+    {
+        // The case area's lines: source, action tabs, case tabs, 执行条件, 子数据源设置, then 对 ... 操作.
+        const QList<QRect> lines = TextBands(APicture, AEditor.adjusted(150, 60, -4, -4));
+        ASSERT_GE(lines.size(), 6);
+        const QList<QRect> operation = quilltest::TextRuns(APicture, lines[5], 8);
+        ASSERT_GE(operation.size(), 4) << "not the operation line";
+        const QRect &execute = operation[2];
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + QPoint(execute.right() + 60, execute.center().y())));
+        ASSERT_TRUE(Key({"Down", "Down", "Return"})) << "xdotool failed";
+        // The list closed, the name box follows "公式名称:" on the dialog's first line.
+        APicture = PagePicture(APage);
+        const QList<QRect> top = NameLine(APicture, AEditor);
+        ASSERT_GE(top.size(), 3) << "no name line";
+        const QPoint name(top[0].right() + 100, top[0].center().y());
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + name));
+        // Plain letters: xdotool types other characters through a remapped key, which may race.
+        ASSERT_TRUE(Type("UpdateCustomers")) << "xdotool failed";
+        const QImage before = APicture;
+        ASSERT_TRUE(quilltest::WaitFor([&] {
+            APicture = PagePicture(APage);
+            return !quilltest::Changed(before.copy(QRect(name - QPoint(90, 8), QSize(300, 16))),
+                                       APicture.copy(QRect(name - QPoint(90, 8), QSize(300, 16))))
+                        .isEmpty();
+        }, std::chrono::seconds(15))) << "the name was not typed";
+    }
+    // "确定" of the editor (the last but one of its first line), then of the
+    // manager (the last but one of its lowest line).
+    void ConfirmEditorAndManager(testpeer::TXWindow &APage, QImage &APicture, const QRect &AEditor) const
+    {
+        APicture = PagePicture(APage);
+        const QList<QRect> top = NameLine(APicture, AEditor);
+        ASSERT_GE(top.size(), 3) << "no name line";
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + top[top.size() - 2].center()));
+        QRect manager;
+        ASSERT_TRUE(quilltest::WaitFor([&] {
+            APicture = PagePicture(APage);
+            manager = quilltest::BoxRect(APicture);
+            return !manager.isEmpty() && manager.width() < AEditor.width() - 100;
+        }, std::chrono::seconds(30))) << "the editor stayed open";
+        const QList<QRect> strip = TextBands(APicture, manager.adjusted(4, 30, -4, -4));
+        const QList<QRect> okCancel = quilltest::TextRuns(APicture, strip.back(), 8);
+        ASSERT_GE(okCancel.size(), 2);
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + okCancel[okCancel.size() - 2].center()));
+        ASSERT_TRUE(quilltest::WaitFor([&] { return quilltest::BoxRect(PagePicture(APage)).isEmpty(); },
+                                       std::chrono::seconds(30))) << "the manager stayed open";
+    }
+    // The stored business formula: after the demo's block, UpdateCustomers updates 客户档案 from 本表单.
+    void ExpectSavedCustomerUpdate() const
+    {
+        const plat::JsonPtr formula = FServer.Get("/app/销售订单/template")->Get("bizFormula");
+        ASSERT_TRUE(formula);
+        const QString text = formula->AsJson();
+        EXPECT_TRUE(text.contains(R"("caption":"UpdateCustomers")")) << text.toStdString();
+        EXPECT_TRUE(text.contains(R"("destObject":"客户档案")")) << text.toStdString();
+        EXPECT_TRUE(text.contains(R"("functionName":"doUpdate")")) << text.toStdString();
+    }
 };
 
 } // namespace ClientFormulaEditorX11_test
@@ -293,14 +438,7 @@ using namespace ClientFormulaEditorX11_test;
 
 TEST_F(ClientFormulaEditorX11, a_user_adds_a_greeting_button_in_the_formula_editor_saves_and_the_form_greets)
 {
-    Start();
-    ASSERT_EQ(FClient->Settings(), 0);
-    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
-    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
-    ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
-    const testpeer::TXWindow browser = WindowTitled("模板设计-销售订单 - 栖格企业浏览器");
-    XDoTool({"windowmove", QString::number(browser.Id), "0", "0"});
-    XDoTool({"windowsize", QString::number(browser.Id), "1600", "1000"});
+    ASSERT_NO_FATAL_FAILURE(StartDesigning());
     testpeer::TXWindow page;
     QImage picture;
     QRect box;
@@ -309,4 +447,21 @@ TEST_F(ClientFormulaEditorX11, a_user_adds_a_greeting_button_in_the_formula_edit
     ASSERT_NO_FATAL_FAILURE(ConfirmAndSave(page, picture, box));
     ASSERT_NO_FATAL_FAILURE(ExpectSavedGreeting());
     ClickGreetingOnForm(page, picture);
+}
+
+TEST_F(ClientFormulaEditorX11, a_user_adds_a_business_formula_updating_customers_and_the_saved_template_holds_it)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDesigning());
+    testpeer::TXWindow page;
+    QImage picture;
+    QRect manager;
+    // "业务公式(n)": the business formula manager.
+    ASSERT_NO_FATAL_FAILURE(OpenFormulaDialog(page, picture, manager, 3));
+    ASSERT_NO_FATAL_FAILURE(AddBizCodeBlock(page, picture, manager));
+    QRect editor;
+    ASSERT_NO_FATAL_FAILURE(ChooseDestination(page, picture, editor));
+    ASSERT_NO_FATAL_FAILURE(ChooseUpdateAndName(page, picture, editor));
+    ASSERT_NO_FATAL_FAILURE(ConfirmEditorAndManager(page, picture, editor));
+    ASSERT_NO_FATAL_FAILURE(SaveTemplate(page));
+    ExpectSavedCustomerUpdate();
 }
