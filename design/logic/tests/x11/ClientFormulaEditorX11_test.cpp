@@ -189,7 +189,8 @@ protected:
     {
         OpenFormulaDialog(APage, APicture, ABox, 4);
     }
-    // Under 工具栏按钮单击 a new 按钮1 with a 提示框 step titled "问候" saying "你好".
+    // Under 工具栏按钮单击 a new 按钮1 with a 提示框 step titled "Greeting" saying "Hello"; ASCII
+    // texts, since xdotool drops characters it must map first when the client is slow.
     void AddGreetingButton(testpeer::TXWindow &APage, QImage &APicture, const QRect &ABox) const
     {
         // The tool bar's line of text lies above the button strip's, the lowest two of the dialog.
@@ -248,8 +249,8 @@ protected:
             dots = TextBands(APicture, QRect(ABox.right() - 53, ABox.top() + 60, 12, ABox.height() - 140));
             return dots.size() == 3;
         }, std::chrono::seconds(30))) << dots.size() << " buttons beside the prompt's fields";
-        ASSERT_TRUE(Express(APage, ABox, dots[1], "\"问候\"")) << "the title's expression was not taken";
-        ASSERT_TRUE(Express(APage, ABox, dots[2], "\"你好\"")) << "the message's expression was not taken";
+        ASSERT_TRUE(Express(APage, ABox, dots[1], "\"Greeting\"")) << "the title's expression was not taken";
+        ASSERT_TRUE(Express(APage, ABox, dots[2], "\"Hello\"")) << "the message's expression was not taken";
     }
     // "确定", then the template saved.
     void ConfirmAndSave(testpeer::TXWindow &APage, QImage &APicture, const QRect &ABox) const
@@ -296,8 +297,8 @@ protected:
             if (candidate->GetString("caption") == blockName)
                 block = candidate->AsJson();
         EXPECT_TRUE(block.contains("\"promptView\"")) << block.toStdString();
-        EXPECT_TRUE(block.contains(R"("viewCaption":"\"问候\"")")) << block.toStdString();
-        EXPECT_TRUE(block.contains(R"("msg":"\"你好\"")")) << block.toStdString();
+        EXPECT_TRUE(block.contains(R"("viewCaption":"\"Greeting\"")")) << block.toStdString();
+        EXPECT_TRUE(block.contains(R"("msg":"\"Hello\"")")) << block.toStdString();
     }
     // Form 1 opened, 按钮1 clicked: the prompt comes over the form.
     void ClickGreetingOnForm(testpeer::TXWindow &APage, QImage &APicture) const
@@ -310,7 +311,7 @@ protected:
         ASSERT_GE(formButtons.size(), 6);
         ASSERT_TRUE(quilltest::BoxRect(APicture).isEmpty()) << "a ABox before the click";
         ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + formButtons[5].center()));
-        // The prompt "问候" with "你好" comes over the form.
+        // The prompt "Greeting" with "Hello" comes over the form.
         EXPECT_TRUE(quilltest::WaitFor([&] { return !quilltest::BoxRect(PagePicture(APage)).isEmpty(); },
                                        std::chrono::seconds(30)))
             << "no prompt over the form";
