@@ -1,5 +1,12 @@
 #include "ModuleRegistrationRows.h"
 
+#include "OrviModules.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 const std::vector<TRegistryRows> &ExpectedRegistryRows()
 {
     static const std::vector<TRegistryRows> registries{
@@ -535,3 +542,27 @@ const QStringList kAwaitingRows{
     u"application/x-orvi-design-apisourceform+json → TApiTemplateDesignView"_qs,
     u"TOrviEditCtrlPropProcedure → TFormCtrlPropConfigView"_qs,
 };
+
+namespace {
+
+[[noreturn]] void ExitWithReport(const QStringList &AReport)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(AReport.isEmpty() ? QStringLiteral("no report") : AReport.join(u'\n')));
+    std::exit(AReport.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+} // namespace
+
+void ExpectNoReportInChild(const std::function<QStringList()> &AReport)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitWithReport(AReport()), ::testing::ExitedWithCode(EXIT_SUCCESS), "no report");
+}
+
+void ExpectNoReportAfterStart(const std::function<QStringList()> &AReport)
+{
+    ExpectNoReportInChild([&AReport] {
+        TOrviModules::Initialize();
+        return AReport();
+    });
+}

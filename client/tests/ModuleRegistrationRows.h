@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <vector>
 
 enum class TRowOrder {
@@ -29,3 +30,9 @@ const std::vector<TRegistryRows> &ExpectedRegistryRows();
 // be deleted as soon as its view is registered: the check fails while an
 // awaited row is present.
 extern const QStringList kAwaitingRows;
+
+// The start runs once per process, so its checks run in a fresh child
+// process: AReport there must answer no lines, which are shown otherwise.
+void ExpectNoReportInChild(const std::function<QStringList()> &AReport);
+// The same after the program's start.
+void ExpectNoReportAfterStart(const std::function<QStringList()> &AReport);

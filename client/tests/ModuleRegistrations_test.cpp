@@ -47,8 +47,6 @@
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <typeinfo>
@@ -379,27 +377,13 @@ QStringList RegistryDifferences(const QString &ARegistry)
     return Differences(expected, Readers().at(ARegistry)(expected.Rows));
 }
 
-// Runs in the child: prints the report and ends with success when it is empty.
-[[noreturn]] void ExitWith(const QStringList &AReport, const QString &AWhenEmpty)
+class TRegistryRowsDeathTest : public ::testing::TestWithParam<QString>
 {
-    std::fprintf(stderr, "%s\n", qPrintable(AReport.isEmpty() ? AWhenEmpty : AReport.join(u'\n')));
-    std::exit(AReport.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
-}
-
-class TModuleRegistrationsTest : public ::testing::TestWithParam<QString>
-{
-protected:
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-TEST_P(TModuleRegistrationsTest, the_start_leaves_the_rows_of_the_registry)
+TEST_P(TRegistryRowsDeathTest, the_start_leaves_the_rows_of_the_registry)
 {
-    EXPECT_EXIT(
-        {
-            TOrviModules::Initialize();
-            ExitWith(RegistryDifferences(GetParam()), QStringLiteral("as written"));
-        },
-        ::testing::ExitedWithCode(EXIT_SUCCESS), "as written");
+    ExpectNoReportAfterStart([this] { return RegistryDifferences(GetParam()); });
 }
 
 std::vector<QString> RegistryNames()
@@ -410,7 +394,7 @@ std::vector<QString> RegistryNames()
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Registries, TModuleRegistrationsTest, ::testing::ValuesIn(RegistryNames()),
+INSTANTIATE_TEST_SUITE_P(Registries, TRegistryRowsDeathTest, ::testing::ValuesIn(RegistryNames()),
                          [](const ::testing::TestParamInfo<QString> &AInfo) {
                              QString name = AInfo.param;
                              name.replace(u' ', u'_').replace(u'-', u'_');
@@ -429,21 +413,35 @@ TEST(ModuleRegistrations, every_registry_written_out_has_a_reader_and_every_awai
 
 TEST(ModuleRegistrationsDeathTest, the_steps_without_the_client_s_leave_its_rows_missing_by_name)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ExpectNoReportInChild([] {
+        std::vector<TOrviModuleStep> steps = TOrviModules::Steps();
+        std::erase_if(steps, [](const TOrviModuleStep &AStep) { return AStep.Name == u"Client"_qs; });
+        TOrviModuleTable(steps).Initialize();
+        const QStringList report =
+            RegistryDifferences(QStringLiteral("content types")) + RegistryDifferences(QStringLiteral("procedure kinds"));
+        const bool named =
+            report.contains(u"missing: application/x-orvi-form+json → TUserFormView"_qs) &&
+            report.contains(u"missing: saveForm → TOrviSaveFormProcedure \"保存\" \"editForm\""_qs);
+        return named ? QStringList() : report;
+    });
+}
 
-    EXPECT_EXIT(
-        {
-            std::vector<TOrviModuleStep> steps = TOrviModules::Steps();
-            std::erase_if(steps, [](const TOrviModuleStep &AStep) { return AStep.Name == u"Client"_qs; });
-            TOrviModuleTable(steps).Initialize();
-            const QStringList report =
-                RegistryDifferences(QStringLiteral("content types")) + RegistryDifferences(QStringLiteral("procedure kinds"));
-            const bool named =
-                report.contains(u"missing: application/x-orvi-form+json → TUserFormView"_qs) &&
-                report.contains(u"missing: saveForm → TOrviSaveFormProcedure \"保存\" \"editForm\""_qs);
-            ExitWith(named ? QStringList() : report, QStringLiteral("named"));
-        },
-        ::testing::ExitedWithCode(EXIT_SUCCESS), "named");
+// A content type in other letter case finds its view, as a typed address in
+// other case finds its local page.
+QStringList CaseBlindLookupsMissed()
+{
+    QStringList missed;
+    for (const TOrviViewClass &viewClass : TOrviContentTypeMapViewRegister::ViewClasses())
+        if (TOrviContentTypeMapViewRegister::FindViewClass(viewClass.ContentType.toUpper()) != &viewClass)
+            missed << viewClass.ContentType;
+    if (!IsLocalPage(u"quillgrid://SETTINGS"_qs.toLower()))
+        missed << u"quillgrid://SETTINGS"_qs;
+    return missed;
+}
+
+TEST(ModuleRegistrationsDeathTest, lookups_after_the_start_ignore_letter_case)
+{
+    ExpectNoReportAfterStart(CaseBlindLookupsMissed);
 }
 
 // A register of one's own, filled as the program's is.
@@ -533,24 +531,14 @@ QStringList EmptyHooks()
 
 TEST(ModuleRegistrationsDeathTest, the_start_fills_every_start_up_hook)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-
-    EXPECT_EXIT(
-        {
-            TOrviModules::Initialize();
-            ExitWith(EmptyHooks(), QStringLiteral("filled"));
-        },
-        ::testing::ExitedWithCode(EXIT_SUCCESS), "filled");
+    ExpectNoReportAfterStart(EmptyHooks);
 }
 
 TEST(ModuleRegistrationsDeathTest, before_the_start_the_hooks_are_named_empty)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-
-    EXPECT_EXIT(ExitWith(EmptyHooks().contains(u"empty hook: SetOrviBuildByGrid"_qs) ? QStringList()
-                                                                                     : QStringList{"not named"},
-                         QStringLiteral("named")),
-                ::testing::ExitedWithCode(EXIT_SUCCESS), "named");
+    ExpectNoReportInChild([] {
+        return EmptyHooks().contains(u"empty hook: SetOrviBuildByGrid"_qs) ? QStringList() : QStringList{"not named"};
+    });
 }
 
 } // namespace moduleregistrationstest
