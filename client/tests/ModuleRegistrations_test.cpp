@@ -141,7 +141,8 @@ QStringList PropertyClassRows()
 {
     QStringList rows;
     TOrviPtyEditorsRegister::EditorsManager()->EnumClasses([&rows](TOrviClassInfo *AInfo) {
-        rows.prepend(QStringList{AInfo->ShapeClassName(), Quoted(AInfo->Describe()), Quoted(AInfo->Group())}.join(u' '));
+        const QStringList row{AInfo->ShapeClassName(), Quoted(AInfo->Describe()), Quoted(AInfo->Group())};
+        rows.prepend(row.join(u' '));
     });
     return rows;
 }
@@ -205,13 +206,20 @@ QStringList InputTypeRows(const QStringList &AExpected)
     return rows;
 }
 
-QStringList ChartSeriesRows(const QStringList &AExpected)
+// The keys asked for that the registry knows.
+QStringList KnownKeys(const QStringList &AExpected, const std::function<bool(const QString &AKey)> &AKnows)
 {
     QStringList rows;
-    for (const QString &name : Keys(AExpected))
-        if (TOrviSeriesRegiester::FindRegSeriesClass(name))
-            rows << name;
+    for (const QString &key : Keys(AExpected))
+        if (AKnows(key))
+            rows << key;
     return rows;
+}
+
+QStringList ChartSeriesRows(const QStringList &AExpected)
+{
+    return KnownKeys(AExpected,
+                     [](const QString &AName) { return bool(TOrviSeriesRegiester::FindRegSeriesClass(AName)); });
 }
 
 QStringList ShapeFactoryRows(const QStringList &AExpected)
@@ -228,11 +236,7 @@ QStringList ShapeFactoryRows(const QStringList &AExpected)
 
 QStringList DockUnitRows(const QStringList &AExpected)
 {
-    QStringList rows;
-    for (const QString &sheetType : Keys(AExpected))
-        if (TDockSheetUnitViewRegister::IsRegistered(sheetType))
-            rows << sheetType;
-    return rows;
+    return KnownKeys(AExpected, &TDockSheetUnitViewRegister::IsRegistered);
 }
 
 QStringList PropertyEditorRows()
@@ -417,8 +421,8 @@ TEST(ModuleRegistrationsDeathTest, the_steps_without_the_client_s_leave_its_rows
         std::vector<TOrviModuleStep> steps = TOrviModules::Steps();
         std::erase_if(steps, [](const TOrviModuleStep &AStep) { return AStep.Name == u"Client"_qs; });
         TOrviModuleTable(steps).Initialize();
-        const QStringList report =
-            RegistryDifferences(QStringLiteral("content types")) + RegistryDifferences(QStringLiteral("procedure kinds"));
+        const QStringList report = RegistryDifferences(QStringLiteral("content types")) +
+                                   RegistryDifferences(QStringLiteral("procedure kinds"));
         const bool named =
             report.contains(u"missing: application/x-orvi-form+json → TUserFormView"_qs) &&
             report.contains(u"missing: saveForm → TOrviSaveFormProcedure \"保存\" \"editForm\""_qs);
@@ -505,8 +509,10 @@ QStringList EmptyHooks()
         {"TOrviImportDataToBizGridHelper::SetWorkbookImport", TOrviImportDataToBizGridHelper::HasWorkbookImport()},
         {"SetOrviBuildByGrid", HasOrviBuildByGrid()},
         {"TOrviFormAttachmentFiller::SetBatchUploader", TOrviFormAttachmentFiller::HasBatchUploader()},
-        {"OrviUserFormControllerHooks().SimpleWorkflowProcess", bool(OrviUserFormControllerHooks().SimpleWorkflowProcess)},
-        {"OrviUserFormControllerHooks().NameValueTableBuilder", bool(OrviUserFormControllerHooks().NameValueTableBuilder)},
+        {"OrviUserFormControllerHooks().SimpleWorkflowProcess",
+         bool(OrviUserFormControllerHooks().SimpleWorkflowProcess)},
+        {"OrviUserFormControllerHooks().NameValueTableBuilder",
+         bool(OrviUserFormControllerHooks().NameValueTableBuilder)},
         {"OrviUserFormControllerHooks().ExportChooser", bool(OrviUserFormControllerHooks().ExportChooser)},
         {"OrviUserFormControllerHooks().FormFileValueConverter",
          bool(OrviUserFormControllerHooks().FormFileValueConverter)},
