@@ -6,6 +6,7 @@
 #include "ModuleRegistrationRows.h"
 
 #include "DockSheetUnitView.h"
+#include "Exception.h"
 #include "GxGridShapes.h"
 #include "JsonNode.h"
 #include "LogicRegistration.h"
@@ -446,6 +447,31 @@ QStringList CaseBlindLookupsMissed()
 TEST(ModuleRegistrationsDeathTest, lookups_after_the_start_ignore_letter_case)
 {
     ExpectNoReportAfterStart(CaseBlindLookupsMissed);
+}
+
+// Kinds the designer has no view for, and old ids, which serve nothing: the
+// lines of those that answer otherwise.
+QStringList UnservedKindsServed()
+{
+    QStringList served;
+    for (const char *kind : {"doFormAction", "addExtraData", "designTemplate", "previewTemplate"})
+        try {
+            TOrviProcedureViewRegister::Instance().GetViewClass(
+                *TOrviProcedureRegister::Instance().CreateProcedure(QString::fromLatin1(kind)));
+            served << u"a view for "_qs + QString::fromLatin1(kind);
+        } catch (const Exception &E) {
+            if (!E.Message().startsWith(u"PrcedureViewClass["_qs) || !E.Message().contains(u"没有找到"_qs))
+                served << QString::fromLatin1(kind) + u": "_qs + E.Message();
+        }
+    for (const char *oldKind : {"delForm", "delRow", "delCol"})
+        if (TOrviProcedureRegister::Instance().CreateProcedure(QString::fromLatin1(oldKind)))
+            served << u"a procedure for "_qs + QString::fromLatin1(oldKind);
+    return served;
+}
+
+TEST(ModuleRegistrationsDeathTest, kinds_without_a_view_and_old_ids_are_served_nothing)
+{
+    ExpectNoReportAfterStart(UnservedKindsServed);
 }
 
 // A register of one's own, filled as the program's is.
