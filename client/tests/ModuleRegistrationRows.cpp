@@ -536,6 +536,8 @@ const std::vector<TRegistryRows> &ExpectedRegistryRows()
     return registries;
 }
 
+// Delete each entry as soon as its view is registered: the checks fail while
+// an awaited row is present.
 const QStringList kAwaitingRows{
     u"application/x-orvi-processrule → TProcessRuleView"_qs,
     u"application/x-orvi-dbsourceregister+json → TForeignDBSourceDefineView"_qs,
