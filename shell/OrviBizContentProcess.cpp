@@ -136,6 +136,11 @@ const TOrviViewClass *TOrviContentTypeMapViewRegister::FindViewClass(const QStri
     return found;
 }
 
+const std::deque<TOrviViewClass> &TOrviContentTypeMapViewRegister::ViewClasses()
+{
+    return OrviBizContentProcessModule::Views().FContentTypeMapViewList;
+}
+
 bool TOrviContentTypeMapViewRegister::IsBizViewContentType(const QString &AContentType)
 {
     return FindViewClass(AContentType) != nullptr;

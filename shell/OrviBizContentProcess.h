@@ -99,6 +99,8 @@ public:
     // case, or null.
     static const TOrviViewClass *FindViewClass(const QString &AContentType);
     static bool IsBizViewContentType(const QString &AContentType);
+    // In registration order.
+    static const std::deque<TOrviViewClass> &ViewClasses();
 
 private:
     std::deque<TOrviViewClass> FContentTypeMapViewList;

@@ -57,6 +57,14 @@ void RegisterLocalPage(TOrviLocalPageClass APageClass, const QString &AUrl)
         OrviLocalPagesImpl::Entries().emplace_back(AUrl.toLower(), std::move(APageClass));
 }
 
+QStringList LocalPageUrls()
+{
+    QStringList urls;
+    for (const OrviLocalPagesImpl::TEntry &entry : OrviLocalPagesImpl::Entries())
+        urls << entry.first;
+    return urls;
+}
+
 bool IsLocalPage(const QString &AUrl)
 {
     return OrviLocalPagesImpl::Find(AUrl) != nullptr;

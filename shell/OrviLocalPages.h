@@ -5,6 +5,7 @@
 // of two registrations of one address wins. Filled once at start-up.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 
@@ -21,6 +22,8 @@ using TOrviLocalPageClass = std::function<void(QWidget &AOwner)>;
 void RegisterLocalPage(TOrviLocalPageClass APageClass, const QString &AUrl);
 // Exact comparison: callers pass the lower-cased address.
 bool IsLocalPage(const QString &AUrl);
+// The registered addresses, in registration order.
+QStringList LocalPageUrls();
 // Builds the local page of AUrl in the page record's local page window;
 // false when there is no record or no matching entry.
 bool ShowLocalPage(const QString &AUrl, TOrviPage *APage);

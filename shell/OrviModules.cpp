@@ -52,11 +52,14 @@ void AddHtmlProcessor()
     TOrviBizContentProcessRegister::Add(QStringLiteral("text/"), ProcessorClassOf<TOrviHTMLContentProcessor>());
 }
 
+} // namespace OrviModulesTable
+
 // The libraries in layer order, then the shell's registers in the order the
 // registrations into them need, then the library above the shell, which
 // registers into them.
-std::vector<TOrviModuleStep> ProgramSteps()
+std::vector<TOrviModuleStep> TOrviModules::Steps()
 {
+    using namespace OrviModulesTable;
     return {
         {QStringLiteral("FileLog"), InitFileLog, DoneFileLog, TOrviStepFailure::Swallow},
         {QStringLiteral("Skins"), RegisterOrviSkins, {}},
@@ -84,9 +87,11 @@ std::vector<TOrviModuleStep> ProgramSteps()
     };
 }
 
+namespace OrviModulesTable {
+
 TOrviModuleTable &Program()
 {
-    static TOrviModuleTable table(ProgramSteps());
+    static TOrviModuleTable table(TOrviModules::Steps());
     return table;
 }
 

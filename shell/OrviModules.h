@@ -55,6 +55,9 @@ public:
 
     static void Initialize();
     static void Finalize();
+    // The program's steps in their order, each named after its library or
+    // register.
+    static std::vector<TOrviModuleStep> Steps();
 };
 
 // The program's whole start: the application object, the start-up routine,

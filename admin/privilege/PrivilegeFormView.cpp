@@ -64,13 +64,8 @@ void TPrivilegeFormView::BeforeSave()
 
 bool TPrivilegeFormView::SelectFieldMaps(std::vector<TOrviField *> &AFieldList, QStringList &ATargets)
 {
-    TOrviTableMap *master = FPrivilegeForm->GetMasterTableMap();
-    TOrviBizClassList tables{master};
-    for (TOrviTableMap *table : FPrivilegeForm->TableMaps())
-        if (table != master)
-            tables.push_back(table);
     TOrviFieldList selection(AFieldList);
-    if (!TTemplateObjFieldSelectView::Execute(tables, master, selection))
+    if (!TTemplateObjFieldSelectView::ExecuteForTemplate(*FPrivilegeForm, selection))
         return false;
     AFieldList = selection;
     ATargets.clear();

@@ -14,6 +14,7 @@ void TOrviFormCtrlDefineRegister::Add(const TOrviClassRecord &AFormCtrlDefineCla
 {
     if (!FMapList.emplace(&AFormCtrlDefineClass, AViewClass).second)
         RaiseOrviError(QStringLiteral("Duplicates not allowed"));
+    FRows.emplace_back(&AFormCtrlDefineClass, AViewClass);
 }
 
 TOrviFormCtrlDefineViewClass TOrviFormCtrlDefineRegister::GetViewClass(const TOrviFormCtrlDefine &AFormCtrlDefine) const

@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QWidget;
 class TOrviFormCtrlDefine;
@@ -44,8 +46,12 @@ public:
     static std::unique_ptr<TOrviFormCtrlDefineBaseView> CreateDefineView(const TOrviFormCtrlDefine &AFormCtrlDefine,
                                                                          QWidget *AOwner);
 
-    int Count() const { return int(FMapList.size()); }
+    int Count() const { return int(FRows.size()); }
+    // Definition class and page class, in registration order.
+    using TRow = std::pair<const TOrviClassRecord *, TOrviFormCtrlDefineViewClass>;
+    const std::vector<TRow> &Rows() const { return FRows; }
 
 private:
     std::unordered_map<const TOrviClassRecord *, TOrviFormCtrlDefineViewClass> FMapList;
+    std::vector<TRow> FRows;
 };

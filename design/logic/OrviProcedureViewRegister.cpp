@@ -13,6 +13,7 @@ void TOrviProcedureViewRegister::Add(std::type_index AProcedureClass, TOrviClien
 {
     if (!FMapList.emplace(AProcedureClass, AViewClass).second)
         RaiseOrviError(QStringLiteral("Duplicates not allowed"));
+    FRows.emplace_back(AProcedureClass, AViewClass);
 }
 
 TOrviClientProcedureViewClass TOrviProcedureViewRegister::GetViewClass(const TOrviClientProcedure &AProcedure) const

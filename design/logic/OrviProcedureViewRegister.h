@@ -4,8 +4,7 @@
 // name a view class.
 //
 // The key is the procedure's exact class (its dynamic type): a subclass of
-// a registered kind, and a kind still served by the placeholder class,
-// have no view. A class is registered once. The program's register is
+// a registered kind has no view. A class is registered once. The program's register is
 // Instance, filled by the start-up registration (RegisterLogicDesigner)
 // and unchanged afterwards; a test may fill a register of its own. Main
 // thread.
@@ -15,6 +14,8 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QWidget;
 class TOrviClientProcedure;
@@ -52,8 +53,12 @@ public:
     static std::unique_ptr<TOrviClientProcedureView> CreateProcedureView(TOrviClientProcedure &AProcedure,
                                                                         QWidget *AOwner);
 
-    int Count() const { return int(FMapList.size()); }
+    int Count() const { return int(FRows.size()); }
+    // Procedure class and view class, in registration order.
+    using TRow = std::pair<std::type_index, TOrviClientProcedureViewClass>;
+    const std::vector<TRow> &Rows() const { return FRows; }
 
 private:
     std::unordered_map<std::type_index, TOrviClientProcedureViewClass> FMapList;
+    std::vector<TRow> FRows;
 };

@@ -55,6 +55,11 @@ void SetOrviBuildByGrid(TOrviBuildByGrid ABuild)
     BuildByGrid() = std::move(ABuild);
 }
 
+bool HasOrviBuildByGrid()
+{
+    return bool(BuildByGrid());
+}
+
 TOneGridPageLayout::TOneGridPageLayout(QWidget *AOwner, bool AIsDesignTime)
     : TOrviFormContent(AOwner, AIsDesignTime)
 {

@@ -17,6 +17,7 @@ class TVornPagePanel;
 using TOrviBuildByGrid =
     std::function<void(TOrviFormContent &ASpaceLayout, TGxCustomDataGrid *AGrid, const QSize &AContentSize)>;
 void SetOrviBuildByGrid(TOrviBuildByGrid ABuild);
+bool HasOrviBuildByGrid();
 
 class TOneGridPageLayout : public TOrviFormContent
 {

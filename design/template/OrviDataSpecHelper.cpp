@@ -28,6 +28,11 @@ void TOrviDataSpecHelper::SetSelectViewMaker(TSelectViewMaker AMaker)
     OrviDataSpecHelperModule::SelectViewMaker() = std::move(AMaker);
 }
 
+bool TOrviDataSpecHelper::HasSelectViewMaker()
+{
+    return bool(OrviDataSpecHelperModule::SelectViewMaker());
+}
+
 TOrviDataSpecCatalogManager &TOrviDataSpecHelper::GetSpecCatalogManager()
 {
     if (!FSpecCatalogManager) {

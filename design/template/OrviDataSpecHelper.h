@@ -78,6 +78,7 @@ public:
     virtual ~TOrviDataSpecHelper();
 
     static void SetSelectViewMaker(TSelectViewMaker AMaker);
+    static bool HasSelectViewMaker();
     // A new selection view given the page and both managers; none without a maker.
     static std::unique_ptr<IOrviDataSpecSelectView> CreateSelectView(const TOrviBizPageService &APageService,
                                                                      TOrviDataSpecDefineManager &ADefineManager,

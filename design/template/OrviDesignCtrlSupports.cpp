@@ -87,9 +87,19 @@ void RegisterDesignCtrlSupports()
 {
     static std::once_flag registered;
     std::call_once(registered, [] {
-        for (const TOrviClassRecord *record :
-             {&TOrviFieldLabelSupport::Class, &TOrviFieldInputStyleSupport::Class, &TOrviGridPanelSupport::Class,
-              &TOrviBrowserSupport::Class, &TOrviSelfFormSupport::Class})
-            RegisterPropertyClass(record, QString(), QString(), QString());
+        struct TSupport
+        {
+            const TOrviClassRecord *Class;
+            const char16_t *Name, *Caption;
+        };
+        // The names that client formulas address the design objects by.
+        const TSupport supports[] = {{&TOrviFieldLabelSupport::Class, u"label", u"标签"},
+                                     {&TOrviFieldInputStyleSupport::Class, u"fieldStyle", u"单元格样式"},
+                                     {&TOrviGridPanelSupport::Class, u"grid", u"表格"},
+                                     {&TOrviSelfFormSupport::Class, u"form", u"本表单"},
+                                     {&TOrviBrowserSupport::Class, u"browser", u"浏览器"}};
+        for (const TSupport &support : supports)
+            RegisterPropertyClass(support.Class, QString::fromUtf16(support.Name), QString::fromUtf16(support.Caption),
+                                  QStringLiteral("GridForm"));
     });
 }

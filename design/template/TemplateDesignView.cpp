@@ -21,9 +21,11 @@
 #include "OrviTableMarkPainter.h"
 #include "OrviToolBar2000.h"
 #include "OrviTreeNodeActionHelper.h"
+#include "OrviUserTemplate.h"
 #include "OrviUserTemplateCommandHelper.h"
 #include "OrviUserTemplateDragControllor.h"
 #include "ResourceManager.h"
+#include "TemplateObjFieldSelectView.h"
 #include "TemplateDesignActions_p.h"
 #include "TemplateDesignStyleLayout.h"
 #include "VornTreeView.h"
@@ -588,5 +590,10 @@ void RegisterTemplateDesignViews()
     TOrviTemplateDesignerHooks::FormOpener = [](TOrviBizView &AView, const QString &AUrl) {
         if (TOrviPageService *service = AView.GetPageService())
             service->OpenUrl(AUrl, QString(), QStringLiteral("_blank"), false);
+    };
+    TOrviTemplateDesignerHooks::FieldSelector = &TTemplateObjFieldSelectView::ExecuteForTemplate;
+    TOrviTemplateDesignerHooks::TemplateSaveRecorder = [](TOrviUserTemplateCommandHelper &AHelper,
+                                                          const TOrviUserTemplate &AChanged, const QString &ACaption) {
+        AHelper.SaveTemplate(ACaption, AChanged, TOrviAdjustGrid::No);
     };
 }

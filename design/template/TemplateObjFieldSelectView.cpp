@@ -8,6 +8,7 @@
 #include "OrviGridUpdateBracket.h"
 #include "OrviMessageLayer.h"
 #include "OrviPropDefine.h"
+#include "OrviTemplate.h"
 #include "VornTreeView.h"
 
 #include <QtWidgets/QPushButton>
@@ -110,4 +111,14 @@ bool TTemplateObjFieldSelectView::Execute(const TOrviBizClassList &AObjList, IOr
         return false;
     view.GetSelectField(ASelectField);
     return true;
+}
+
+bool TTemplateObjFieldSelectView::ExecuteForTemplate(const TOrviTemplate &ATemplate, TOrviFieldList &ASelectField)
+{
+    TOrviTableMap *master = ATemplate.GetMasterTableMap();
+    TOrviBizClassList tables{master};
+    for (TOrviTableMap *table : ATemplate.TableMaps())
+        if (table != master)
+            tables.push_back(table);
+    return Execute(tables, master, ASelectField);
 }

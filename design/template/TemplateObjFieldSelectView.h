@@ -12,6 +12,7 @@ class IOrviBizClass;
 class QPushButton;
 class TGxTreeNode;
 class TOrviField;
+class TOrviTemplate;
 class TVornTreeView;
 
 using TOrviBizClassList = std::vector<IOrviBizClass *>;
@@ -27,6 +28,8 @@ public:
     // On OK the list becomes the ticked fields in tree order; Cancel leaves
     // it alone.
     static bool Execute(const TOrviBizClassList &AObjList, IOrviBizClass *AMainObj, TOrviFieldList &ASelectField);
+    // Over every table of the template, its master table as the root.
+    static bool ExecuteForTemplate(const TOrviTemplate &ATemplate, TOrviFieldList &ASelectField);
 
     // Without a main table the tree stays empty.
     void InitView(const TOrviBizClassList &AObjList, IOrviBizClass *AMainObj, const TOrviFieldList &ASelectField);

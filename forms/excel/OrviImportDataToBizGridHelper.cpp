@@ -23,6 +23,11 @@ void TOrviImportDataToBizGridHelper::SetWorkbookImport(TWorkbookImport AImport)
     OrviImportDataToBizGridHelperImpl::WorkbookImport() = std::move(AImport);
 }
 
+bool TOrviImportDataToBizGridHelper::HasWorkbookImport()
+{
+    return bool(OrviImportDataToBizGridHelperImpl::WorkbookImport());
+}
+
 void TOrviImportDataToBizGridHelper::Import(const TFieldList &AFieldList, TVornDataGrid &ADestGrid, int AStartCol)
 {
     QString fileName;

@@ -26,6 +26,7 @@ public:
                                                TVornDataGrid &ADestGrid, int AStartCol)>;
     // Installed by the workbook import; none imports nothing from workbooks.
     static void SetWorkbookImport(TWorkbookImport AImport);
+    static bool HasWorkbookImport();
 
     // Asks for the file with the business data import dialog.
     static void Import(const TFieldList &AFieldList, TVornDataGrid &ADestGrid, int AStartCol);

@@ -289,6 +289,11 @@ void TOrviSheetInfoRegister::RegistSheetInfoClass(TOrviSheetInfoClass AClass)
     Kinds().push_back(std::move(AClass));
 }
 
+const TOrviSheetInfoClass &TOrviSheetInfoRegister::Items(int AIndex)
+{
+    return Kinds().at(std::size_t(AIndex));
+}
+
 const TOrviSheetInfoClass &TOrviSheetInfoRegister::FindSheetInfoClass(const QString &ASheetType)
 {
     const auto &kinds = Kinds();

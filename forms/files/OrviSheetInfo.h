@@ -210,6 +210,7 @@ public:
     // kind has (letter case counts).
     static const TOrviSheetInfoClass &FindSheetInfoClass(const QString &ASheetType);
     static int Count();
+    static const TOrviSheetInfoClass &Items(int AIndex);
 };
 
 // The four kinds in their order; a second call registers nothing.

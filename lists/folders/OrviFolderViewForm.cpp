@@ -241,5 +241,6 @@ void TOrviFolderStylePropSupport::SetPropertyValue(const QString &AName, const T
 void RegisterFolderStyleProperties()
 {
     if (!TOrviPtyEditorsRegister::EditorsManager()->FindClassInfo(&OrviFolderView::TOrviFolderStylePropSupport::Class))
-        RegisterPropertyClass(&OrviFolderView::TOrviFolderStylePropSupport::Class, QString(), QString(), QString());
+        RegisterPropertyClass(&OrviFolderView::TOrviFolderStylePropSupport::Class, QStringLiteral("OrviFolder"),
+                              QStringLiteral("文件夹样式定义"), QString());
 }

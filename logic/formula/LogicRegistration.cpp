@@ -26,7 +26,6 @@
 #include "OrviMediaPlayDefine.h"
 #include "OrviNewFormProcedure.h"
 #include "OrviOpenDudedododQueryPageProcedure.h"
-#include "OrviPlaceholderProcedure.h"
 #include "OrviPreviewTemplateProcedure.h"
 #include "OrviPrintProcedures.h"
 #include "OrviProcedureRegister.h"
@@ -159,8 +158,6 @@ void RegisterProcedureKinds(TOrviProcedureRegister &ARegister)
     const bool isDeveloper = TOrviDevHabit::GetIsDeveloper();
     for (TKindRow &row : KindRows()) {
         const QString name = KindRowText(row.Name);
-        if (!row.Class.Create)
-            row.Class = PlaceholderProcedureClass(name, row.Class.ClassName, row.Class.Scopes);
         TOrviProcedureRegisterItem &item = ARegister.RegisterProcedureItem(
             name, std::move(row.Class), KindRowText(row.Caption), KindRowText(row.Group));
         if (row.OldName)

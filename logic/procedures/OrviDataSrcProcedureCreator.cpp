@@ -18,7 +18,15 @@ void TOrviDataSrcProcedureMapList::AddItem(std::type_index ADataSrcClass, const 
                                            TOrviDataSrcProcedureClass AProcedureClass)
 {
     FIndexOfClass.insert_or_assign(ADataSrcClass, FEntries.size());
-    FEntries.push_back({ASrcType, std::move(AProcedureClass)});
+    FEntries.push_back({ADataSrcClass, ASrcType, std::move(AProcedureClass)});
+}
+
+std::vector<std::pair<std::type_index, QString>> TOrviDataSrcProcedureMapList::Rows() const
+{
+    std::vector<std::pair<std::type_index, QString>> rows;
+    for (const TEntry &entry : FEntries)
+        rows.emplace_back(entry.DataSrcClass, entry.ProcedureClass.ClassName);
+    return rows;
 }
 
 const TOrviDataSrcProcedureClass *TOrviDataSrcProcedureMapList::FindProcedureClass(std::type_index ADataSrcClass) const
@@ -64,12 +72,12 @@ std::unique_ptr<TOrviDataSrcProcedure> TOrviDataSrcProcedureCreator::CreateSrcPr
 
 void RegisterDataSrcProcedures(TOrviDataSrcProcedureMapList &AMapList)
 {
+    AMapList.AddItem<TOrviNewFormToolCmd, TOrviNewFormProcedure>();
+    AMapList.AddItem<TOrviOpenFormToolCmd, TOrviOpenFormProcedure>();
+    AMapList.AddItem<TOrviUploadFileDataSrcDefine, TOrviUploadFileProcedure>();
     AMapList.AddItem<TOrviClipboardData, TOrviCliboardSrcProcedure>();
     AMapList.AddItem<TOrviSelfData, TOrviSelfSrcProcedure>();
     AMapList.AddItem<TOrviEventDataSrcDefine, TOrviEventDataSrcProcedure>();
     AMapList.AddItem<TOrviMessageDlgDataSrcDefine, TOrviMessageDlgProcedure>();
-    AMapList.AddItem<TOrviNewFormToolCmd, TOrviNewFormProcedure>();
-    AMapList.AddItem<TOrviOpenFormToolCmd, TOrviOpenFormProcedure>();
     AMapList.AddItem<TOrviExcelDataSrcDefine, TOrviExcelDataSrcDefineProcedure>();
-    AMapList.AddItem<TOrviUploadFileDataSrcDefine, TOrviUploadFileProcedure>();
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class TOrviDataSrcDefine;
@@ -54,10 +55,13 @@ public:
     const TOrviDataSrcProcedureClass *FindProcedureClass(std::type_index ADataSrcClass) const;
     // The entry whose definition's kind word it is, ignoring case; none for another word.
     const TOrviDataSrcProcedureClass *FindProcedureClass(const QString &ADataSrcType) const;
+    // Definition class and procedure class name, in registration order.
+    std::vector<std::pair<std::type_index, QString>> Rows() const;
 
 private:
     struct TEntry
     {
+        std::type_index DataSrcClass;
         QString SrcType;
         TOrviDataSrcProcedureClass ProcedureClass;
     };

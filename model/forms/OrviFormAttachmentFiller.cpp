@@ -95,6 +95,11 @@ void TOrviFormAttachmentFiller::SetBatchUploader(TOrviAttachmentBatchUploader AU
     OrviAttachFillP::BatchUploader() = std::move(AUploader);
 }
 
+bool TOrviFormAttachmentFiller::HasBatchUploader()
+{
+    return bool(OrviAttachFillP::BatchUploader());
+}
+
 void TOrviFormAttachmentFiller::SetFileOpener(TOrviAttachmentOpener AOpener)
 {
     OrviAttachFillP::FileOpener() = AOpener ? std::move(AOpener) : &OrviAttachFillP::OpenWithDesktop;

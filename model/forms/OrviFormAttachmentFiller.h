@@ -132,6 +132,7 @@ public:
     static QString LookFolder();
 
     static void SetBatchUploader(TOrviAttachmentBatchUploader AUploader);
+    static bool HasBatchUploader();
     // xdg-open by default (and when given none); tests put their own.
     static void SetFileOpener(TOrviAttachmentOpener AOpener);
 

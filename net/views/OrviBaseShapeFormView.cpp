@@ -110,6 +110,11 @@ void TOrviBaseShapeFormView::SetEventAnalyserMaker(TEventAnalyserMaker AMaker)
     OrviBaseShapeFormViewModule::EventAnalyserMaker() = std::move(AMaker);
 }
 
+bool TOrviBaseShapeFormView::HasEventAnalyserMaker()
+{
+    return bool(OrviBaseShapeFormViewModule::EventAnalyserMaker());
+}
+
 TOrviShapeManager &TOrviBaseShapeFormView::ShapeRoot() const
 {
     return dynamic_cast<TOrviShapeManager &>(*FShapeManager);

@@ -61,6 +61,7 @@ public:
     // brings back the shape form layout.
     static void SetLayoutMaker(TLayoutMaker AMaker);
     static void SetEventAnalyserMaker(TEventAnalyserMaker AMaker);
+    static bool HasEventAnalyserMaker();
 
     TOrviDrawPanel &DrawPanel() const { return *FDrawPanel; }
     TOrviShapeManager &ShapeRoot() const;

@@ -84,6 +84,11 @@ void TOrviCtrlEditor::SetFieldViewExecute(TFieldViewExecute AExecute)
     FieldViewExecute() = std::move(AExecute);
 }
 
+bool TOrviCtrlEditor::HasFieldViewExecute()
+{
+    return bool(FieldViewExecute());
+}
+
 void TOrviCtrlEditor::Initial(IPropertySupport *AControl)
 {
     FPropertyEditor->HideEditor(false);

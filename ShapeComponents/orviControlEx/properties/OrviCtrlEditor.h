@@ -38,6 +38,7 @@ public:
     TOrviCtrlEditor &operator=(const TOrviCtrlEditor &) = delete;
 
     static void SetFieldViewExecute(TFieldViewExecute AExecute);
+    static bool HasFieldViewExecute();
 
     bool IsFormEditor() const { return FIsFormEditor; }
     // Null shows the form's rows.

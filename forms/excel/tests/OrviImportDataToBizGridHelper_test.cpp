@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 class TOrviImportDataToBizGridHelperTest : public ::testing::Test
@@ -84,15 +86,20 @@ TEST_F(TOrviImportDataToBizGridHelperTest, a_grid_file_is_copied_by_its_titles)
     EXPECT_EQ(Cell(3, 2), "/c.png");
 }
 
+// The hook is process-wide and the client's start installs it, so the state
+// without it is checked in a fresh process.
 TEST_F(TOrviImportDataToBizGridHelperTest, workbooks_and_missing_files_import_nothing_without_the_hook)
 {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QString workbook = WriteText(QStringLiteral("rows.xls"), QStringLiteral("工号\r\nA1\r\n"));
 
-    Import(workbook);
-    Import(FFolder.filePath(QStringLiteral("none.txt")));
-
-    EXPECT_EQ(FGrid.RowCount(), 3);
-    EXPECT_EQ(Cell(1, 2), "");
+    EXPECT_EXIT(
+        {
+            Import(workbook);
+            Import(FFolder.filePath(QStringLiteral("none.txt")));
+            std::exit(FGrid.RowCount() == 3 && Cell(1, 2).isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        ::testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST_F(TOrviImportDataToBizGridHelperTest, an_installed_workbook_hook_receives_the_file)

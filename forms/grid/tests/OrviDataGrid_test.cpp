@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 using formstest::RaisedMessage;
@@ -100,11 +103,19 @@ TEST_F(TOrviDataGridFileTest, the_bridge_names_picture_folders_after_the_target_
     EXPECT_EQ(dirName, expectedName);
 }
 
+// The bridge is process-wide and other tests install it, so the state
+// without it is checked in a fresh process.
 TEST_F(TOrviDataGridFileTest, without_a_bridge_an_xlsx_save_raises_and_leaves_nothing)
 {
-    EXPECT_EQ(RaisedMessage([this] { Grid.SaveFile(Folder + "a.xlsx", QString(), nullptr); }),
-              "TOrviExcelXlsxHelper的方法SaveSheetToXlsx未实现，请联系开发人员检查!");
-    EXPECT_TRUE(FilesInFolder().isEmpty());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+
+    EXPECT_EXIT(
+        {
+            const QString raised = RaisedMessage([this] { Grid.SaveFile(Folder + "a.xlsx", QString(), nullptr); });
+            std::fprintf(stderr, "%s\n", qPrintable(raised));
+            std::exit(FilesInFolder().isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        ::testing::ExitedWithCode(EXIT_SUCCESS), "TOrviExcelXlsxHelper的方法SaveSheetToXlsx未实现，请联系开发人员检查!");
 }
 
 TEST_F(TOrviDataGridFileTest, other_extensions_are_refused_before_anything_is_written)

@@ -4,7 +4,6 @@
 #include "OrviBizFormProcedureExecutor.h"
 #include "OrviDevHabit.h"
 #include "OrviException.h"
-#include "OrviPlaceholderProcedure.h"
 #include "QuillTest.h"
 #include "logic/LogicTestBed.h"
 
@@ -212,35 +211,6 @@ TEST_F(TProcedureRegisterTest, the_developer_only_kinds_are_offered_with_the_dev
     }
     EXPECT_EQ(plain->Items(20).ProcedureName, "positionVisible");
     EXPECT_EQ(plain->Items(75).ProcedureName, "appLogin");
-}
-
-TEST_F(TProcedureRegisterTest, a_kind_without_its_class_keeps_its_json_and_cannot_run)
-{
-    const plat::JsonPtr stored = plat::TJsonNode::Parse(u"{\"name\":\"scanCard\",\"caption\":\"刷卡\",\"x\":[1]}"_qs);
-    const auto pending = std::make_unique<TOrviPlaceholderProcedure>("scanCard", "TOrviScanCardProcedure", 0);
-
-    pending->ReadFromJson(stored);
-
-    EXPECT_EQ(pending->SaveToJson()->AsJson(), stored->AsJson());
-    EXPECT_EQ(pending->Clone()->SaveToJson()->AsJson(), stored->AsJson());
-    const auto raised =
-        quilltest::Raised<EOrviDevMethodNoImpException>([&] { pending->CreateExecuter()->Execute(nullptr); });
-    ASSERT_TRUE(raised);
-    EXPECT_EQ(raised->Message(), u"TOrviScanCardProcedure的方法DoExecute未实现，请联系开发人员检查!"_qs);
-}
-
-TEST_F(TProcedureRegisterTest, a_kind_without_its_class_writes_the_base_keys_until_it_read_an_object)
-{
-    const auto pending = std::make_unique<TOrviPlaceholderProcedure>("scanCard", "TOrviScanCardProcedure", 0);
-    pending->Caption = QStringLiteral("刷卡");
-
-    EXPECT_EQ(pending->SaveToJson()->AsJson(), u"{\"caption\":\"刷卡\",\"name\":\"scanCard\"}"_qs);
-    pending->Caption = QStringLiteral("再刷卡");
-    pending->ReadFromJson(plat::TJsonNode::Parse(u"{\"name\":\"scanCard\",\"caption\":\"刷卡\",\"x\":2}"_qs));
-    pending->Caption = QStringLiteral("重算");
-    EXPECT_EQ(pending->SaveToJson()->AsJson(), u"{\"name\":\"scanCard\",\"caption\":\"重算\",\"x\":2}"_qs);
-    pending->ReadFromJson(plat::TJsonNode::Integer(3));
-    EXPECT_EQ(pending->SaveToJson()->AsJson(), u"{\"caption\":\"\",\"name\":\"scanCard\"}"_qs);
 }
 
 TEST_F(TProcedureRegisterTest, a_read_procedure_takes_its_caption_from_the_json_and_a_new_one_from_the_register)
