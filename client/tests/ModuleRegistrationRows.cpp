@@ -540,9 +540,6 @@ const std::vector<TRegistryRows> &ExpectedRegistryRows()
 // an awaited row is present.
 const QStringList kAwaitingRows{
     u"application/x-orvi-processrule → TProcessRuleView"_qs,
-    u"application/x-orvi-dbsourceregister+json → TForeignDBSourceDefineView"_qs,
-    u"application/x-orvi-design-apisourceform+json → TApiTemplateDesignView"_qs,
-    u"TOrviEditCtrlPropProcedure → TFormCtrlPropConfigView"_qs,
 };
 
 namespace {
