@@ -40,6 +40,11 @@ QString TOrviNameValueItemManager::GetValue(const QString &AName, TOrviRaiseIfMi
     return {};
 }
 
+void TOrviNameValueItemManager::Remove(const TOrviNameValueItem &AItem)
+{
+    std::erase_if(FItems, [&AItem](const std::unique_ptr<TOrviNameValueItem> &AEntry) { return AEntry.get() == &AItem; });
+}
+
 void TOrviNameValueItemManager::SetItem(const QString &AName, const QString &AValue)
 {
     if (TOrviNameValueItem *item = FindItem(AName))

@@ -42,6 +42,8 @@ public:
     // A missing name raises EOrviException "参数[<name>]不存在!" with Yes,
     // else gives the empty text.
     QString GetValue(const QString &AName, TOrviRaiseIfMissing ARaise) const;
+    // Frees AItem when the list holds it.
+    void Remove(const TOrviNameValueItem &AItem);
     // Sets the first item of that name, or appends one.
     void SetItem(const QString &AName, const QString &AValue);
     // Copies names and values, not tags.

@@ -3,6 +3,7 @@
 #include "OrviBizContentProcess.h"
 #include "OrviSimpleWorkflowProcess.h"
 #include "ProcessProgressView.h"
+#include "ProcessRuleView.h"
 #include "TaskApprovalView.h"
 
 void InstallSimpleWorkflowProcess()
@@ -19,4 +20,5 @@ void RegisterWorkflow()
     InstallSimpleWorkflowProcess();
     RegisterContentTypeView<TProcessProgressView>();
     RegisterContentTypeView<TTaskApprovalView>();
+    RegisterProcessRuleView();
 }
