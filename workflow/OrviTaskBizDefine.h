@@ -290,6 +290,7 @@ public:
     int Count() const { return int(FItems.size()); }
     TOrviFormDataConfigItem &Items(int AIndex) const { return *FItems.at(AIndex); }
     TOrviFormDataConfigItem &AddItem();
+    void RemoveItemsIf(const std::function<bool(const TOrviFormDataConfigItem &)> &APredicate);
     void Clear() { FItems.clear(); }
 
     void ReadFromJson(const plat::JsonPtr &ADataConfigJa);

@@ -61,7 +61,7 @@ void TOrviVariableConfigHelper::FillGrid()
 {
     const TFlagScope updating(FUpdating);
     const TOrviGridUpdateBracket bracket(*FGrid);
-    TGridBaseImp::ClearGrid(*FGrid);
+    FGrid->SetRowCount(1);
     FGrid->SetRowCount(FVariableManager->Count() + 2);
     for (int i = 0; i < FVariableManager->Count(); ++i) {
         TOrviNameValueItem &variable = FVariableManager->Items(i);

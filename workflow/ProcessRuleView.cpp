@@ -29,6 +29,7 @@
 #include "OrviTemplateSelectView.h"
 #include "OrviUserTemplate.h"
 #include "OrviVariableConfigHelper.h"
+#include "ProcessTaskView.h"
 
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QEvent>
@@ -442,6 +443,13 @@ void TProcessRuleView::ShowTaskPage(IOrviBPMNShape *ABPMN)
     EnsureStartEventTemplate();
     TOrviTaskBizDefine &task = *FProcessRuleDefine->ProcessItemBizInfo().TaskManager().GetByID(ABPMN->GetBPMNId());
     task.Caption = ABPMN->GetCaption();
+    if (!FTaskView) {
+        FTaskView = new TProcessTaskView(tsTask);
+        tsTask->layout()->addWidget(FTaskView);
+        FTaskView->InitParam(CreateBizPageService(), *this);
+        FTaskView->OnTaskChanged = [this](TProcessTaskView &) { Changed(); };
+    }
+    FTaskView->UpdateView(FStartEventTemplate, task);
 }
 
 void TProcessRuleView::ReselectElement()

@@ -43,6 +43,7 @@ class TOrviProcessRuleDefine;
 class TOrviTableMap;
 class TOrviTemplateSelectView;
 class TOrviVariableConfigHelper;
+class TProcessTaskView;
 class TVornDataGrid;
 
 class TProcessRuleView : public TOrviTemplateDesignBaseView,
@@ -108,6 +109,8 @@ public:
     TOrviVariableConfigHelper &StartVariableHelper() const { return *FVariableConfigHelper; }
     QPlainTextEdit &ConditionMemo() const { return *mmoCondition; }
     QWidget &TaskPage() const { return *tsTask; }
+    // Absent before the first task was shown.
+    TProcessTaskView *TaskView() const { return FTaskView; }
     // The start event definition: the last one whose element is a start
     // event; those of vanished elements are deleted on the way.
     TOrviEventBizDefine *FindStartEventBizDefine();
@@ -172,7 +175,8 @@ private:
     TOrviTableMap &SrcTable(const QString &ATableName, const QString &AMissingName);
     bool CheckStartEvent();
     bool CheckTasks();
-    QString CheckTask(TOrviTaskBizDefine &ATask, const QString &ACaption);
+    // The message of the first failed setting and the task page that shows it.
+    QString CheckTask(TOrviTaskBizDefine &ATask, const QString &ACaption, int &APage);
     bool CheckFlows();
     void Warn(IOrviBPMNShape *ABPMN, const QString &AMessage);
     void DropFillInItemsWithoutFlags();
@@ -201,6 +205,7 @@ private:
     TOrviUserTemplate *FStartEventTemplate = nullptr;
     bool FStartEventTemplateTaken = false;
     std::unique_ptr<TOrviUserTemplate> FVariableTemplate;
+    TProcessTaskView *FTaskView = nullptr;
     std::unique_ptr<TOrviUserTemplateBuffer> FTemplateBuffer;
     std::unique_ptr<TOrviTemplateSelectView> FTemplateSelectView;
     TOrviConnectionBizDefine *FCurConnectionBizDefine = nullptr;

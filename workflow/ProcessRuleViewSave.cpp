@@ -17,6 +17,7 @@
 #include "OrviTaskBizDefine.h"
 #include "OrviTemplateAnswer_p.h"
 #include "OrviTemplatePrivilege.h"
+#include "ProcessTaskView.h"
 #include "UserTemplatePrivilegeView.h"
 
 #include <GxFormulaValue.h>
@@ -241,21 +242,27 @@ bool TProcessRuleView::CheckTasks()
             tasks.DelByID(task.LinkItemId);
             continue;
         }
-        const QString failure = CheckTask(task, shape->GetCaption());
+        int page = ptpFormAction;
+        const QString failure = CheckTask(task, shape->GetCaption(), page);
         if (!failure.isEmpty()) {
-            Warn(shape, failure);
+            FProject->SetSelectShape(shape);
+            if (FTaskView)
+                FTaskView->SelectPage(TOrviProcessTaskPage(page));
+            Warn(nullptr, failure);
             return false;
         }
     }
     return true;
 }
 
-QString TProcessRuleView::CheckTask(TOrviTaskBizDefine &ATask, const QString &ACaption)
+QString TProcessRuleView::CheckTask(TOrviTaskBizDefine &ATask, const QString &ACaption, int &APage)
 {
     if (!ATask.FormConfig().IsUseStartEventForm && ATask.FormConfig().NewActionForm().FormTemplateName.isEmpty())
         return QStringLiteral("任务[%1]使用了其他表单, 还未选择，请检查!").arg(ACaption);
+    APage = ptpVariable;
     if (const TOrviNameValueItem *variable = UnassignedVariable(ATask.VariableManager()))
         return QStringLiteral("任务[%1]的值传递中,变量[%2]还未赋值，请检查!").arg(ACaption, variable->Name);
+    APage = ptpAssignee;
     const TOrviAssigneeConfig &assignee = ATask.Assignee();
     if (!assignee.ByField().Enabled && !assignee.ByRole().Enabled && !assignee.ByRelationship().Enabled &&
         !assignee.ByAccount().Enabled)

@@ -260,6 +260,12 @@ public:
 
     TOrviRowDataNotifyEvent OnUpdateRowData;
 
+    using TOrviGridItemController::AutoGridGetColorWithBind;
+    using TOrviGridItemController::Find1stBindRow;
+    using TOrviGridItemController::GetInsertIndex;
+    using TOrviGridItemController::InsertRow;
+    using TOrviGridItemController::RemoveRowData;
+
     // The list stays the caller's.
     void InitObjManager(TOrviList<T> *AManager)
     {

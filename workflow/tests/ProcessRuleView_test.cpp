@@ -4,6 +4,7 @@
 #include "ControlsRegistration.h"
 #include "ExpressView.h"
 #include "GxCell.h"
+#include "GxCheckBoxCell.h"
 #include "GxCustomDataGrid.h"
 #include "NetViewsModalSpy.h"
 #include "OrviBPMNBase.h"
@@ -22,6 +23,8 @@
 #include "OrviTaskBizDefine.h"
 #include "OrviUserTemplate.h"
 #include "OrviVariableConfigHelper.h"
+#include "ProcessTaskView.h"
+#include "OrviConditionExpression.h"
 #include "PlatformServer.h"
 #include "QuillTest.h"
 #include "ShapesRegistration.h"
@@ -29,7 +32,11 @@
 
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
@@ -482,6 +489,155 @@ TEST_F(TProcessRuleViewTest, the_executor_contexts_answer_the_source_template_fi
     view.GetOtherTasks(others, QStringLiteral("usertask2"));
     ASSERT_EQ(others.size(), 2u);
     EXPECT_EQ(others[1]->LinkItemId, QStringLiteral("usertask3"));
+}
+
+// The task view on a task of the demo rule.
+class TProcessTaskViewTest : public TProcessRuleViewTest
+{
+protected:
+    TProcessTaskView &ShowTask(const QString &AId = QStringLiteral("usertask1"))
+    {
+        if (!FView)
+            Open();
+        FView->Project().SetSelectShape(nullptr);
+        FView->Project().SetSelectShape(Shape(AId));
+        EXPECT_EQ(FView->ElementTitle().text(), QStringLiteral("任务"));
+        EXPECT_TRUE(FSpy.Shown.isEmpty()) << Shown().toStdString();
+        return *FView->TaskView();
+    }
+    static void Type(TVornDataGrid &AGrid, int ACol, int ARow, const QString &AText)
+    {
+        AGrid.GetCells(ACol, ARow).SetAsString(AText);
+        AGrid.OnCellValueChanged2(&AGrid, ACol, ARow);
+    }
+    QStringList Names(const TOrviNameValueItemManager &AList) const
+    {
+        QStringList names;
+        for (int i = 0; i < AList.Count(); ++i)
+            names << AList.Items(i).Name;
+        return names;
+    }
+};
+
+TEST_F(TProcessTaskViewTest, a_task_without_fill_in_areas_gains_one_and_the_view_shows_its_pages)
+{
+    TProcessTaskView &view = ShowTask();
+
+    EXPECT_EQ(Task(QStringLiteral("usertask1")).DataConfig().Count(), 1);
+    EXPECT_EQ(view.TaskBizDefine(), &Task(QStringLiteral("usertask1")));
+    EXPECT_TRUE(view.UseStartFormRadio().isChecked());
+    EXPECT_FALSE(view.FieldDeleteButton().isEnabled());
+    EXPECT_EQ(view.AssigneeConfigView(), nullptr);
+    QStringList pages;
+    for (int i = 0; i < view.Pages().count(); ++i)
+        pages << view.Pages().tabText(i);
+    EXPECT_EQ(pages, (QStringList{"任务表单", "任务摘要", "任务类型", "执行人", "填写区域", "数据传递"}));
+}
+
+TEST_F(TProcessTaskViewTest, an_area_item_whose_field_left_the_template_is_removed)
+{
+    Open();
+    TOrviFormDataConfigItem &area = Task(QStringLiteral("usertask1")).DataConfig().AddItem();
+    area.AddItem(QStringLiteral("不存在")).Editable = true;
+    TProcessTaskView &view = ShowTask();
+    ASSERT_TRUE(view.TaskTemplate());
+    const QString field = (*view.TaskTemplate()->GetMasterTableMap()->begin())->Caption();
+    area.AddItem(field).MustFill = true;
+
+    ShowTask(QStringLiteral("usertask2"));
+    ShowTask();
+
+    ASSERT_EQ(area.Count(), 1);
+    EXPECT_EQ(area.Items(0).Field, field);
+    TVornDataGrid &grid = view.AreaFieldGrid();
+    int row = 1;
+    while (row < grid.RowCount() && grid.GetCells(1, row).GetAsString().trimmed() != field)
+        ++row;
+    ASSERT_LT(row, grid.RowCount());
+    EXPECT_TRUE(grid.GetCheckBoxCells(TProcessTaskView::FFieldMustFillCol, row).Checked());
+
+    grid.GetCheckBoxCells(TProcessTaskView::FFieldEditCol, 2).SetChecked(true);
+    grid.OnCellValueChanged2(&grid, TProcessTaskView::FFieldEditCol, 2);
+
+    EXPECT_TRUE(area.Items(0).Editable);
+    EXPECT_TRUE(area.Items(0).MustFill);
+}
+
+TEST_F(TProcessTaskViewTest, switching_forms_back_and_forth_restores_each_choice)
+{
+    TProcessTaskView &view = ShowTask();
+    TOrviTaskBizDefine &task = Task(QStringLiteral("usertask1"));
+    task.VariableManager().AddItem(QStringLiteral("start"), QStringLiteral("1"));
+
+    view.UseStartEventForm(false);
+    task.VariableManager().AddItem(QStringLiteral("other"), QStringLiteral("2"));
+    task.Assignee().ByAccount().Account = QStringLiteral("a9");
+    task.DataConfig().AddItem();
+    view.UseStartEventForm(true);
+
+    EXPECT_EQ(Names(task.VariableManager()), QStringList{"start"});
+    EXPECT_EQ(task.Assignee().ByAccount().Account, QStringLiteral("a1"));
+    EXPECT_EQ(task.DataConfig().Count(), 1);
+    EXPECT_TRUE(task.FormConfig().IsUseStartEventForm);
+
+    view.UseStartEventForm(false);
+
+    EXPECT_EQ(Names(task.VariableManager()), (QStringList{"start", "other"}));
+    EXPECT_EQ(task.Assignee().ByAccount().Account, QStringLiteral("a9"));
+    EXPECT_EQ(task.DataConfig().Count(), 2);
+    EXPECT_TRUE(FView->GetIsChanged());
+}
+
+TEST_F(TProcessTaskViewTest, countersign_starts_with_ballot_and_zero_and_the_blank_end_condition_stores_nothing)
+{
+    TProcessTaskView &view = ShowTask();
+    TOrviTaskBizDefine &task = Task(QStringLiteral("usertask1"));
+
+    view.SetJointly();
+
+    ASSERT_EQ(task.Assignee().ExecuteType(), tetJointly);
+    auto &jointly = static_cast<TOrviTaskJointlyExecute &>(task.Assignee().Execute());
+    EXPECT_EQ(jointly.EndCondition, lecBallot);
+    EXPECT_EQ(jointly.Quantity, 0);
+    EXPECT_TRUE(view.RoleGrid().isVisibleTo(&view.Pages()) || !view.isVisible());
+
+    view.QuantityEdit().setValue(2.7);
+    EXPECT_EQ(jointly.Quantity, 2);
+    view.EndConditionCombo().setCurrentIndex(2);
+    Q_EMIT view.EndConditionCombo().activated(2);
+
+    EXPECT_EQ(jointly.EndCondition, lecBallot);
+    ASSERT_TRUE(FView->Save()) << Shown().toStdString();
+}
+
+TEST_F(TProcessTaskViewTest, the_only_summary_row_typed_in_the_expression_gets_the_condition_true)
+{
+    TProcessTaskView &view = ShowTask();
+    TOrviTaskBizDefine &task = Task(QStringLiteral("usertask1"));
+
+    Type(view.SummaryGrid(), 2, 1, QStringLiteral("本表单.订单编号"));
+
+    ASSERT_EQ(task.SummaryExpression().GetCount(), 1);
+    EXPECT_EQ(task.SummaryExpression().GetItem(0)->Condition, QStringLiteral("true"));
+    EXPECT_EQ(task.SummaryExpression().GetItem(0)->Expression, QStringLiteral("本表单.订单编号"));
+    EXPECT_EQ(view.SummaryGrid().GetCells(1, 1).GetAsString(), QStringLiteral("true"));
+    EXPECT_GE(view.SummaryGrid().RowCount(), 7);
+
+    Type(view.SummaryGrid(), 1, 1, QString());
+    Type(view.SummaryGrid(), 2, 1, QString());
+
+    EXPECT_EQ(task.SummaryExpression().GetCount(), 0);
+}
+
+TEST_F(TProcessTaskViewTest, publishing_a_task_without_executor_shows_its_executor_page)
+{
+    TProcessTaskView &view = ShowTask(QStringLiteral("usertask2"));
+    Task(QStringLiteral("usertask2")).Assignee().ByAccount().Enabled = false;
+
+    EXPECT_FALSE(FView->Publish());
+
+    EXPECT_EQ(view.Pages().tabText(view.Pages().currentIndex()), QStringLiteral("执行人"));
+    EXPECT_TRUE(FSpy.Shown.contains(QStringLiteral("警告|任务[财务审批]未选择执行人, 请检查!"))) << Shown().toStdString();
 }
 
 } // namespace processruletest
