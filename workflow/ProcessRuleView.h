@@ -94,7 +94,6 @@ public:
     void EditPrivileges();
 
     TOrviBPMNProject &Project() const { return *FProject; }
-    TOrviDrawPanel &DrawPanel() const { return *FDrawPanel; }
     // Absent before the view opened.
     TOrviProcessRuleDefine *ProcessRuleDefine() const { return FProcessRuleDefine.get(); }
     const QString &SelectBPMNId() const { return FSelectBPMNId; }
@@ -104,11 +103,8 @@ public:
     QPushButton &PublishButton() const { return *btnPublish; }
     QLabel &ElementTitle() const { return *lblElementTitle; }
     QTabWidget &ElementPages() const { return *pgcElement; }
-    TOrviButtonEdit &StartTemplateEdit() const { return *edtStartTemplate; }
     TVornDataGrid &StartVariableGrid() const { return *gridStartVariable; }
-    TOrviVariableConfigHelper &StartVariableHelper() const { return *FVariableConfigHelper; }
     QPlainTextEdit &ConditionMemo() const { return *mmoCondition; }
-    QWidget &TaskPage() const { return *tsTask; }
     // Absent before the first task was shown.
     TProcessTaskView *TaskView() const { return FTaskView; }
     // The start event definition: the last one whose element is a start

@@ -83,7 +83,6 @@ public:
     QDoubleSpinBox &QuantityEdit() const { return *edtQuantity; }
     TVornDataGrid &RoleGrid() const { return *gridRole; }
     TVornDataGrid &AreaFieldGrid() const { return *gridAreaField; }
-    TVornDataGrid &VariableGrid() const { return *gridVariable; }
     IOrviProcessExecutorConfigView *AssigneeConfigView() const { return FAssigneeConfigView.get(); }
 
 private:

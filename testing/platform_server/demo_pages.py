@@ -23,8 +23,9 @@ the client's own scheme, a greeting page and a missing one.
             the same template designer, whose "数据接口(3)" opens the
             catalogue of the data interfaces (the global ones, the
             template's own, and those of every other template owning
-            some, data_interfaces.py), under
-            "系统管理" "邮件设置",
+            some, data_interfaces.py), "流程定义 销售订单审批", the
+            process designer on .../design/销售订单审批 (process_rules.py),
+            under "系统管理" "邮件设置",
             .../admin/service/mail, "EDI设置", .../admin/edi/1,
             "验证码服务", .../admin/service/verificode, "应用超时配置",
             .../admin/service/apptimeout, and "呼叫中心服务",

@@ -563,6 +563,34 @@ TEST_F(TProcessTaskViewTest, an_area_item_whose_field_left_the_template_is_remov
     EXPECT_TRUE(area.Items(0).MustFill);
 }
 
+TEST_F(TProcessTaskViewTest, typing_a_binding_of_the_other_form_stores_it_and_tells_of_the_change)
+{
+    Open();
+    TOrviTaskBizDefine &task = Task(QStringLiteral("usertask1"));
+    task.FormConfig().IsUseStartEventForm = false;
+    task.FormConfig().NewActionForm().FormTemplateName = QStringLiteral("销售订单");
+    task.FormConfig().NewActionForm().FieldParamList().AddItem(QStringLiteral("不存在"), QStringLiteral("1"));
+    TProcessTaskView &view = ShowTask();
+    ASSERT_TRUE(view.TaskTemplate());
+    EXPECT_TRUE(view.UseOtherFormRadio().isChecked());
+    EXPECT_EQ(task.FormConfig().NewActionForm().FieldParamList().Count(), 0);
+    ASSERT_GT(view.FieldGrid().RowCount(), 1);
+    const QString field = view.FieldGrid().GetCells(1, 1).GetAsString();
+    FView->SetIsChanged(false);
+
+    Type(view.FieldGrid(), 2, 1, QStringLiteral(" 流程变量.金额 "));
+
+    TOrviFieldExpressList &items = task.FormConfig().NewActionForm().FieldParamList();
+    ASSERT_EQ(items.Count(), 1);
+    EXPECT_EQ(items.Items(0).Name, field);
+    EXPECT_EQ(items.Items(0).Value, QStringLiteral("流程变量.金额"));
+    EXPECT_TRUE(FView->GetIsChanged());
+
+    Type(view.FieldGrid(), 2, 1, QString());
+
+    EXPECT_EQ(items.Count(), 0);
+}
+
 TEST_F(TProcessTaskViewTest, switching_forms_back_and_forth_restores_each_choice)
 {
     TProcessTaskView &view = ShowTask();
