@@ -24,6 +24,9 @@
 #include "OrviUserTemplate.h"
 #include "OrviVariableConfigHelper.h"
 #include "ProcessTaskView.h"
+#include "TableSelectView.h"
+#include "OrviBizFormula.h"
+#include "OrviBizCodeBlock.h"
 #include "OrviConditionExpression.h"
 #include "PlatformServer.h"
 #include "QuillTest.h"
@@ -589,6 +592,39 @@ TEST_F(TProcessTaskViewTest, typing_a_binding_of_the_other_form_stores_it_and_te
     Type(view.FieldGrid(), 2, 1, QString());
 
     EXPECT_EQ(items.Count(), 0);
+}
+
+TEST_F(TProcessTaskViewTest, replacing_the_other_form_asks_and_clears_the_formulas_and_areas)
+{
+    Open();
+    TOrviTaskBizDefine &task = Task(QStringLiteral("usertask1"));
+    task.FormConfig().IsUseStartEventForm = false;
+    task.FormConfig().NewActionForm().FormTemplateName = QStringLiteral("销售订单");
+    task.BizFormula().GetOnAfterCompleteEvent()->Add(std::make_unique<TOrviBizEditCodeBlock>());
+    task.SetClientFormula(plat::TJsonNode::Object());
+    TProcessTaskView &view = ShowTask();
+    task.DataConfig().Items(0).AddItem(QStringLiteral("客户")).Editable = true;
+    QStringList pickers;
+    FSpy.OnView = [&pickers](TApiView &AView) {
+        if (auto *picker = dynamic_cast<TTableSelectView *>(&AView)) {
+            pickers << AView.windowTitle();
+            picker->LocateTemplateNode(QStringLiteral("客户档案"));
+            AView.SetModalResult(mrOk);
+        }
+    };
+    FSpy.Answers = {mrYes};
+
+    view.ChooseOtherFormTemplate();
+
+    EXPECT_TRUE(FSpy.Shown.contains(
+        QStringLiteral("询问|替换表单模板,会影响到已配置的数据及流程的后续任务,确定替换吗?"))) << Shown().toStdString();
+    EXPECT_EQ(pickers, QStringList{QStringLiteral("表单模板选择")});
+    EXPECT_EQ(task.FormConfig().NewActionForm().FormTemplateName, QStringLiteral("客户档案"));
+    EXPECT_FALSE(task.ClientFormula());
+    EXPECT_EQ(task.BizFormula().GetOnAfterCompleteEvent()->Count(), 0);
+    ASSERT_EQ(task.DataConfig().Count(), 1);
+    EXPECT_EQ(task.DataConfig().Items(0).Count(), 0);
+    EXPECT_TRUE(FView->GetIsChanged());
 }
 
 TEST_F(TProcessTaskViewTest, switching_forms_back_and_forth_restores_each_choice)
