@@ -188,6 +188,8 @@ QWidget *TProcessTaskView::CreateFormPage()
     };
     fieldLayout->addWidget(gridField, 1);
     layout->addWidget(pnlField, 1);
+    // Takes the room the hidden bindings leave.
+    layout->addStretch(0);
     pnlFormula = new QWidget(page);
     auto *formulaLayout = new QHBoxLayout(pnlFormula);
     connect(AddTaskButton(*pnlFormula, *formulaLayout, QStringLiteral("填表公式"), "btnClientFormula"),
@@ -517,6 +519,10 @@ void TProcessTaskView::UpdateVisibility()
     pgcTask->setTabVisible(4, FTaskTemplate != nullptr);
     pnlFormula->setVisible(FTaskTemplate != nullptr);
     pnlField->setVisible(FTaskTemplate && other);
+    // The formula buttons sit below the field bindings of another form, under the choice otherwise.
+    auto *layout = static_cast<QVBoxLayout *>(pnlFormula->parentWidget()->layout());
+    layout->removeWidget(pnlFormula);
+    layout->insertWidget(other ? layout->count() : layout->indexOf(pnlField), pnlFormula);
 }
 
 void TProcessTaskView::UseStartEventForm(bool AValue)

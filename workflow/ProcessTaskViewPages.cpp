@@ -265,6 +265,7 @@ void TProcessTaskView::UpdateExecuteControls()
     for (QWidget *control : std::initializer_list<QWidget *>{cbbEndCondition, edtQuantity, cbbJointlyReturn})
         control->setEnabled(jointly);
     pnlRole->setVisible(jointly);
+    lblPercent->setVisible(false);
     if (!jointly)
         return;
     auto &countersign = static_cast<TOrviTaskJointlyExecute &>(execute);
