@@ -79,6 +79,8 @@ public:
     TVornDataGrid &FieldGrid() const { return *gridField; }
     QToolButton &FieldDeleteButton() const { return *btnFieldDelete; }
     TVornDataGrid &SummaryGrid() const { return *gridSummary; }
+    QWidget &ConditionPanel() const { return *pnlCondition; }
+    QToolButton &ConditionToggle() const { return *btnShowCondition; }
     QComboBox &EndConditionCombo() const { return *cbbEndCondition; }
     QDoubleSpinBox &QuantityEdit() const { return *edtQuantity; }
     TVornDataGrid &RoleGrid() const { return *gridRole; }
@@ -121,6 +123,8 @@ private:
     void SummaryCellChanged(int ACol, int ARow);
     void EditSummaryCell(int ACol, int ARow);
     void WriteSummaryRow(int ARow, const TOrviConditionExpression &AItem);
+    // Open: 146 high with the grid and its buttons; closed: 28, both hidden.
+    void SetConditionPanelOpen(bool AValue);
 
     // The type and executor pages.
     void UpdateTypePage();
@@ -170,6 +174,9 @@ private:
     QToolButton *btnFieldDelete;
     QWidget *pnlFormula;
     TOrviButtonEdit *edtSummary;
+    QWidget *pnlCondition;
+    QWidget *pnlConditionButtons;
+    QToolButton *btnShowCondition;
     TVornDataGrid *gridSummary;
     QRadioButton *rbNormalTask;
     QRadioButton *rbApprovalTask;

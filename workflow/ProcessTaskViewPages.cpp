@@ -91,23 +91,20 @@ QWidget *TProcessTaskView::CreateSummaryPage()
         });
     };
     layout->addWidget(edtSummary);
-    layout->addWidget(new QLabel(QStringLiteral("条件表达式"), page));
-    auto *bar = new QHBoxLayout;
-    const std::pair<const char16_t *, std::function<void()>> buttons[] = {
-        {u"向下插入行", [this] { FConditionExpressionCtrller->InsertRow(false); }},
-        {u"向上插入行", [this] { FConditionExpressionCtrller->InsertRow(true); }},
-        {u"删除条件表达式", [this] { FConditionExpressionCtrller->RemoveSelectRowData(); }},
-        {u"下移", [this] { FConditionExpressionCtrller->MoveDownSelectRow(); }},
-        {u"上移", [this] { FConditionExpressionCtrller->MoveUpSelectRow(); }},
-        {u"编辑表达式", [this] { EditSummaryCell(ExpressionCol, gridSummary->CurRow()); }}};
-    for (const auto &[caption, action] : buttons) {
-        auto *button = new QToolButton(page);
-        button->setText(QString::fromUtf16(caption));
-        button->setToolTip(button->text());
-        connect(button, &QToolButton::clicked, this, [=, this] { Guarded(action); });
-        bar->addWidget(button);
-    }
-    layout->addLayout(bar);
+    pnlCondition = new QWidget(page);
+    auto *conditionLayout = new QVBoxLayout(pnlCondition);
+    conditionLayout->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QHBoxLayout;
+    title->addWidget(new QLabel(QStringLiteral("条件表达式"), pnlCondition), 1);
+    btnShowCondition = new QToolButton(pnlCondition);
+    btnShowCondition->setObjectName(QStringLiteral("btnShowCondition"));
+    connect(btnShowCondition, &QToolButton::clicked, this,
+            [this] { SetConditionPanelOpen(!gridSummary->isVisibleTo(pnlCondition)); });
+    title->addWidget(btnShowCondition);
+    conditionLayout->addLayout(title);
+    pnlConditionButtons = new QWidget(pnlCondition);
+    auto *bar = new QHBoxLayout(pnlConditionButtons);
+    bar->setContentsMargins(0, 0, 0, 0);
     gridSummary = new TVornDataGrid(page);
     gridSummary->setObjectName(QStringLiteral("gridSummary"));
     gridSummary->SetColCount(3);
@@ -121,8 +118,18 @@ QWidget *TProcessTaskView::CreateSummaryPage()
     gridSummary->OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         Guarded([=, this] { EditSummaryCell(ACol, ARow); });
     };
-    layout->addWidget(gridSummary, 1);
+    conditionLayout->addWidget(gridSummary, 1);
+    layout->addWidget(pnlCondition);
+    layout->addStretch(1);
     return page;
+}
+
+void TProcessTaskView::SetConditionPanelOpen(bool AValue)
+{
+    pnlConditionButtons->setVisible(AValue);
+    gridSummary->setVisible(AValue);
+    pnlCondition->setFixedHeight(AValue ? 146 : 28);
+    btnShowCondition->setArrowType(AValue ? Qt::UpArrow : Qt::DownArrow);
 }
 
 void TProcessTaskView::UpdateSummaryPage()
@@ -142,6 +149,7 @@ void TProcessTaskView::UpdateSummaryPage()
             edtSummary->SetText(FTaskBizDefine->SummaryExpression().Expression());
         };
         FConditionExpressionCtrller->OnChanged = [this] { DoTaskChanged(); };
+        SetConditionPanelOpen(summary.GetCount() > 1);
     }
     FConditionExpressionCtrller->InitObjManager(&summary);
     FConditionExpressionCtrller->UpdateGrid();

@@ -679,6 +679,12 @@ TEST_F(TProcessTaskViewTest, the_only_summary_row_typed_in_the_expression_gets_t
     TProcessTaskView &view = ShowTask();
     TOrviTaskBizDefine &task = Task(QStringLiteral("usertask1"));
 
+    EXPECT_EQ(view.ConditionPanel().height(), 28);
+    EXPECT_FALSE(view.SummaryGrid().isVisibleTo(&view.ConditionPanel()));
+    view.ConditionToggle().click();
+    EXPECT_EQ(view.ConditionPanel().height(), 146);
+    EXPECT_TRUE(view.SummaryGrid().isVisibleTo(&view.ConditionPanel()));
+
     Type(view.SummaryGrid(), 2, 1, QStringLiteral("本表单.订单编号"));
 
     ASSERT_EQ(task.SummaryExpression().GetCount(), 1);
