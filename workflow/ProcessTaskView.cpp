@@ -1,4 +1,5 @@
 #include "ProcessTaskView.h"
+#include "ProcessTaskView_p.h"
 
 #include "ErrorView.h"
 #include "ExpressView.h"
@@ -26,6 +27,8 @@
 #include "OrviUserTemplate.h"
 #include "OrviVariableConfigHelper.h"
 
+#include <QtCore/QEvent>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -35,6 +38,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -63,6 +68,9 @@ QComboBox *AddCombo(QWidget &AParent, const QStringList &AItems, const char *ANa
     auto *combo = new QComboBox(&AParent);
     combo->setObjectName(QString::fromLatin1(AName));
     combo->addItems(AItems);
+    // Long entries must not widen the narrow element panel.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(6);
     return combo;
 }
 
@@ -81,9 +89,63 @@ void TitleGrid(TVornDataGrid &AGrid, const QStringList &ATitles)
         AGrid.Columns(i + 1).SetTitle(ATitles[i]);
 }
 
+// Scrolls its area one line per wheel event.
+class TOrviLineWheel : public QObject
+{
+public:
+    explicit TOrviLineWheel(QScrollArea &AArea) : QObject(&AArea), FArea(AArea) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *AEvent) override
+    {
+        if (AEvent->type() != QEvent::Wheel)
+            return false;
+        QScrollBar &bar = *FArea.verticalScrollBar();
+        const int delta = static_cast<QWheelEvent *>(AEvent)->angleDelta().y();
+        bar.setValue(bar.value() + (delta < 0 ? bar.singleStep() : -bar.singleStep()));
+        return true;
+    }
+
+private:
+    QScrollArea &FArea;
+};
+
 } // namespace ProcessTaskViewP
 
 using namespace ProcessTaskViewP;
+
+TOrviTaskFoldPanel::TOrviTaskFoldPanel(QWidget &AParent, const QString &ATitle, int ACollapsedExtra,
+                                       int AExpandedHeight)
+    : QWidget(&AParent), FCollapsedExtra(ACollapsedExtra), FExpandedHeight(AExpandedHeight)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    FTitleBar = new QWidget(this);
+    auto *title = new QHBoxLayout(FTitleBar);
+    title->setContentsMargins(4, 2, 4, 2);
+    title->addWidget(new QLabel(ATitle, FTitleBar), 1);
+    FToggle = new QToolButton(FTitleBar);
+    connect(FToggle, &QToolButton::clicked, this, [this] { SetExpanded(!FIsExpanded); });
+    title->addWidget(FToggle);
+    layout->addWidget(FTitleBar);
+    FContent = new QWidget(this);
+    layout->addWidget(FContent, 1);
+    SetExpanded(true);
+}
+
+void TOrviTaskFoldPanel::SetExpanded(bool AValue)
+{
+    FIsExpanded = AValue;
+    FContent->setVisible(AValue);
+    FToggle->setArrowType(AValue ? Qt::UpArrow : Qt::DownArrow);
+    FToggle->setToolTip(AValue ? QStringLiteral("收拢") : QStringLiteral("展开"));
+    const int title = FTitleBar->sizeHint().height();
+    if (!AValue)
+        setFixedHeight(title + FCollapsedExtra);
+    else
+        setFixedHeight(FExpandedHeight ? FExpandedHeight : title + FContent->sizeHint().height());
+}
 
 TProcessTaskView::TProcessTaskView(QWidget *AParent)
     : QWidget(AParent), FBizPageService(std::make_unique<TOrviBizPageService>()),
@@ -243,54 +305,77 @@ QWidget *TProcessTaskView::CreateTypePage()
 
 QWidget *TProcessTaskView::CreateAssigneePage()
 {
-    auto *page = new QWidget(pgcTask);
+    auto *scroll = new QScrollArea(pgcTask);
+    scroll->setObjectName(QStringLiteral("sbxAssignee"));
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->installEventFilter(new TOrviLineWheel(*scroll));
+    auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    cbbCondition = AddCombo(*page, {QStringLiteral("满足以下任意条件"), QStringLiteral("满足以下所有条件 ")},
+    FAssigneePanel = new TOrviTaskFoldPanel(*page, QStringLiteral("执行人"), 1);
+    QWidget &assignee = FAssigneePanel->Content();
+    auto *assigneeLayout = new QVBoxLayout(&assignee);
+    cbbCondition = AddCombo(assignee, {QStringLiteral("满足以下任意条件"), QStringLiteral("满足以下所有条件 ")},
                             "cbbCondition");
-    chkIgnoreAssignor = new QCheckBox(QStringLiteral("交办人除外"), page);
-    layout->addWidget(new QLabel(QStringLiteral("执行人"), page));
-    layout->addWidget(cbbCondition);
-    layout->addWidget(chkIgnoreAssignor);
-    pnlAssignee = new QWidget(page);
+    chkIgnoreAssignor = new QCheckBox(QStringLiteral("交办人除外"), &assignee);
+    assigneeLayout->addWidget(cbbCondition);
+    assigneeLayout->addWidget(chkIgnoreAssignor);
+    pnlAssignee = new QWidget(&assignee);
     pnlAssignee->setObjectName(QStringLiteral("pnlAssignee"));
     new QVBoxLayout(pnlAssignee);
-    layout->addWidget(pnlAssignee, 1);
-    layout->addWidget(new QLabel(QStringLiteral("执行类型"), page));
-    rbPreemptive = new QRadioButton(QStringLiteral("抢先式"), page);
-    rbJointly = new QRadioButton(QStringLiteral("会签"), page);
-    layout->addWidget(rbPreemptive);
-    layout->addWidget(rbJointly);
+    assigneeLayout->addWidget(pnlAssignee, 1);
+    layout->addWidget(FAssigneePanel);
+    FExecutePanel = new TOrviTaskFoldPanel(*page, QStringLiteral("执行类型"), 1, 126);
+    QWidget &execute = FExecutePanel->Content();
+    auto *executeLayout = new QVBoxLayout(&execute);
+    rbPreemptive = new QRadioButton(QStringLiteral("抢先式"), &execute);
+    rbJointly = new QRadioButton(QStringLiteral("会签"), &execute);
+    executeLayout->addWidget(rbPreemptive);
+    executeLayout->addWidget(rbJointly);
     auto *end = new QHBoxLayout;
-    cbbEndCondition = AddCombo(*page, {QStringLiteral("票数"), QStringLiteral("百分比"), QString()}, "cbbEndCondition");
-    lblQuantity = new QLabel(page);
-    edtQuantity = new QDoubleSpinBox(page);
-    edtQuantity->setRange(0, 1e9);
-    lblPercent = new QLabel(QStringLiteral("%"), page);
-    end->addWidget(new QLabel(QStringLiteral("结束条件"), page));
+    cbbEndCondition = AddCombo(execute, {QStringLiteral("票数"), QStringLiteral("百分比"), QString()}, "cbbEndCondition");
+    lblQuantity = new QLabel(&execute);
+    edtQuantity = new QDoubleSpinBox(&execute);
+    edtQuantity->setRange(0, 99999);
+    lblPercent = new QLabel(QStringLiteral("%"), &execute);
+    end->addWidget(new QLabel(QStringLiteral("结束条件"), &execute));
     end->addWidget(cbbEndCondition);
     end->addWidget(lblQuantity);
     end->addWidget(edtQuantity);
     end->addWidget(lblPercent);
-    layout->addLayout(end);
-    cbbJointlyReturn = AddCombo(*page, {}, "cbbJointlyReturn");
-    layout->addWidget(new QLabel(QStringLiteral("不通过时退回节点"), page));
-    layout->addWidget(cbbJointlyReturn);
-    layout->addWidget(new QLabel(QStringLiteral("其他"), page));
-    cbbNotFound = AddCombo(*page,
+    executeLayout->addLayout(end);
+    cbbJointlyReturn = AddCombo(execute, {}, "cbbJointlyReturn");
+    auto *back = new QHBoxLayout;
+    back->addWidget(new QLabel(QStringLiteral("不通过时退回节点"), &execute));
+    back->addWidget(cbbJointlyReturn, 1);
+    executeLayout->addLayout(back);
+    layout->addWidget(FExecutePanel);
+    FOtherPanel = new TOrviTaskFoldPanel(*page, QStringLiteral("其他"), 2, 125);
+    QWidget &other = FOtherPanel->Content();
+    auto *otherLayout = new QFormLayout(&other);
+    otherLayout->setContentsMargins(6, 0, 6, 0);
+    otherLayout->setVerticalSpacing(2);
+    cbbNotFound = AddCombo(other,
                            {QStringLiteral("报错"), QStringLiteral("跳过执行"),
                             QStringLiteral("自动执行(以上一步执行人的身份执行)")},
                            "cbbNotFound");
-    cbbSameToLast = AddCombo(*page, {QStringLiteral("正常执行"), QStringLiteral("跳过执行"), QStringLiteral("自动执行")},
+    cbbSameToLast = AddCombo(other, {QStringLiteral("正常执行"), QStringLiteral("跳过执行"), QStringLiteral("自动执行")},
                              "cbbSameToLast");
-    layout->addWidget(new QLabel(QStringLiteral("找不到处理人时"), page));
-    layout->addWidget(cbbNotFound);
-    layout->addWidget(new QLabel(QStringLiteral("与上一步执行人\n相同时"), page));
-    layout->addWidget(cbbSameToLast);
-    chkHandover = new QCheckBox(QStringLiteral("允许转办"), page);
-    chkEndProcess = new QCheckBox(QStringLiteral("允许结束流程"), page);
-    chkPartTimePost = new QCheckBox(QStringLiteral("允许兼职岗位参与执行"), page);
-    for (QCheckBox *box : {chkHandover, chkEndProcess, chkPartTimePost})
-        layout->addWidget(box);
+    otherLayout->addRow(QStringLiteral("找不到处理人时"), cbbNotFound);
+    otherLayout->addRow(QStringLiteral("与上一步执行人\n相同时"), cbbSameToLast);
+    chkHandover = new QCheckBox(QStringLiteral("允许转办"), &other);
+    chkEndProcess = new QCheckBox(QStringLiteral("允许结束流程"), &other);
+    chkPartTimePost = new QCheckBox(QStringLiteral("允许兼职岗位参与执行"), &other);
+    otherLayout->addRow(chkHandover, chkEndProcess);
+    otherLayout->addRow(chkPartTimePost);
+    layout->addWidget(FOtherPanel);
+    layout->addStretch(1);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(page);
+    // The heights follow the contents made above.
+    for (TOrviTaskFoldPanel *panel : {FAssigneePanel, FExecutePanel, FOtherPanel})
+        panel->SetExpanded(true);
+    // The box scrolls up and down only, so it is as wide as its page needs.
+    scroll->setMinimumWidth(page->minimumSizeHint().width() + 2 * scroll->frameWidth());
     connect(rbPreemptive, &QRadioButton::clicked, this, [this] { Guarded([this] { SetPreemptive(); }); });
     connect(rbJointly, &QRadioButton::clicked, this, [this] { Guarded([this] { SetJointly(); }); });
     connect(cbbEndCondition, &QComboBox::activated, this, [this](int AIndex) { Guarded([=, this] { SetEndCondition(AIndex); }); });
@@ -324,7 +409,7 @@ QWidget *TProcessTaskView::CreateAssigneePage()
             [=](bool AOn) { store([=](TOrviAssigneeConfig &A) { A.IsAllowEndProcess = AOn; }); });
     connect(chkPartTimePost, &QCheckBox::clicked, this,
             [=](bool AOn) { store([=](TOrviAssigneeConfig &A) { A.IsAllowPartTimePost = AOn; }); });
-    return page;
+    return scroll;
 }
 
 QWidget *TProcessTaskView::CreateVariablePage()
@@ -358,6 +443,7 @@ void TProcessTaskView::InitParam(const TOrviBizPageService &ABizPageService, IOr
     if (FAssigneeConfigView) {
         FAssigneeConfigView->InitParam(ABizPageService, AProcessRuleContext);
         FAssigneeConfigView->SetOnChanged([this] { DoTaskChanged(); });
+        FAssigneePanel->SetExpanded(true);
     }
 }
 

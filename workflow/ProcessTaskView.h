@@ -32,6 +32,7 @@ class TOrviDataSpecHelper;
 class TOrviFieldConfigItem;
 class TOrviFormDataConfigItem;
 class TOrviTaskBizDefine;
+class TOrviTaskFoldPanel;
 class TOrviUserTemplate;
 class TOrviVariableConfigHelper;
 class TVornDataGrid;
@@ -86,6 +87,10 @@ public:
     TVornDataGrid &RoleGrid() const { return *gridRole; }
     TVornDataGrid &AreaFieldGrid() const { return *gridAreaField; }
     IOrviProcessExecutorConfigView *AssigneeConfigView() const { return FAssigneeConfigView.get(); }
+    // The executor page's panels: executors, execution, others.
+    TOrviTaskFoldPanel &AssigneePanel() const { return *FAssigneePanel; }
+    TOrviTaskFoldPanel &ExecutePanel() const { return *FExecutePanel; }
+    TOrviTaskFoldPanel &OtherPanel() const { return *FOtherPanel; }
 
 private:
     // One row of the fill-in field grid: the template (level 0), a table
@@ -183,6 +188,9 @@ private:
     QComboBox *cbbRejectType;
     QLabel *lblReturnTask;
     QComboBox *cbbReturnTask;
+    TOrviTaskFoldPanel *FAssigneePanel;
+    TOrviTaskFoldPanel *FExecutePanel;
+    TOrviTaskFoldPanel *FOtherPanel;
     QWidget *pnlAssignee;
     QComboBox *cbbCondition;
     QCheckBox *chkIgnoreAssignor;

@@ -1,6 +1,7 @@
 // The task view's summary, type, executor and fill-in pages.
 
 #include "ProcessTaskView.h"
+#include "ProcessTaskView_p.h"
 
 #include "BizFormulaManageView.h"
 #include "ExpressView.h"
@@ -273,6 +274,7 @@ void TProcessTaskView::UpdateExecuteControls()
     for (QWidget *control : std::initializer_list<QWidget *>{cbbEndCondition, edtQuantity, cbbJointlyReturn})
         control->setEnabled(jointly);
     pnlRole->setVisible(jointly);
+    FExecutePanel->Toggle().setVisible(jointly);
     lblPercent->setVisible(false);
     if (!jointly)
         return;
@@ -298,6 +300,7 @@ void TProcessTaskView::SetPreemptive()
 
 void TProcessTaskView::SetJointly()
 {
+    FExecutePanel->SetExpanded(true);
     FTaskBizDefine->Assignee().SetExecute(std::make_unique<TOrviTaskJointlyExecute>());
     UpdateExecuteControls();
     DoTaskChanged();
@@ -346,8 +349,9 @@ void TProcessTaskView::EditBizFormula()
 QWidget *TProcessTaskView::CreateDataConfigPage()
 {
     auto *page = new QWidget(pgcTask);
-    auto *layout = new QHBoxLayout(page);
+    auto *layout = new QVBoxLayout(page);
     pnlRole = new QWidget(page);
+    pnlRole->setMaximumHeight(150);
     auto *roleLayout = new QVBoxLayout(pnlRole);
     gridRole = new TVornDataGrid(pnlRole);
     gridRole->setObjectName(QStringLiteral("gridRole"));
@@ -390,6 +394,9 @@ QWidget *TProcessTaskView::CreateDataConfigPage()
             gridAreaField->Columns(col).SetCellType(cellCheckBox);
     }
     gridAreaField->SetColVisible(FFieldUndoClearCol, false);
+    gridAreaField->SetColWidths(1, 180);
+    for (int col : AreaCheckCols)
+        gridAreaField->SetColWidths(col, 44);
     gridAreaField->OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         Guarded([=, this] { AreaCheckChanged(ACol, ARow); });
     };

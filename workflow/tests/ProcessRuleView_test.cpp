@@ -24,6 +24,7 @@
 #include "OrviUserTemplate.h"
 #include "OrviVariableConfigHelper.h"
 #include "ProcessTaskView.h"
+#include "ProcessTaskView_p.h"
 #include "TableSelectView.h"
 #include "OrviBizFormula.h"
 #include "OrviBizCodeBlock.h"
@@ -656,8 +657,19 @@ TEST_F(TProcessTaskViewTest, countersign_starts_with_ballot_and_zero_and_the_bla
 {
     TProcessTaskView &view = ShowTask();
     TOrviTaskBizDefine &task = Task(QStringLiteral("usertask1"));
+    EXPECT_FALSE(view.ExecutePanel().Toggle().isVisibleTo(&view.ExecutePanel()));
+    view.ExecutePanel().SetExpanded(false);
+    EXPECT_EQ(view.OtherPanel().height(), 125);
+    view.OtherPanel().Toggle().click();
+    EXPECT_FALSE(view.OtherPanel().IsExpanded());
+    EXPECT_LT(view.OtherPanel().height(), 40);
+    EXPECT_FALSE(view.OtherPanel().Content().isVisibleTo(&view.OtherPanel()));
 
     view.SetJointly();
+
+    EXPECT_TRUE(view.ExecutePanel().IsExpanded());
+    EXPECT_EQ(view.ExecutePanel().height(), 126);
+    EXPECT_TRUE(view.ExecutePanel().Toggle().isVisibleTo(&view.ExecutePanel()));
 
     ASSERT_EQ(task.Assignee().ExecuteType(), tetJointly);
     auto &jointly = static_cast<TOrviTaskJointlyExecute &>(task.Assignee().Execute());
