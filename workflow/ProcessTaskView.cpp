@@ -50,19 +50,6 @@ constexpr TColor BoundRowColor = 16772846;
 constexpr int FieldNameCol = 1;
 constexpr int FieldExpressionCol = 2;
 
-// The view's update bracket for a scope.
-class TTaskViewUpdate
-{
-public:
-    explicit TTaskViewUpdate(int &ACount) : FCount(ACount) { ++FCount; }
-    ~TTaskViewUpdate() { --FCount; }
-    TTaskViewUpdate(const TTaskViewUpdate &) = delete;
-    TTaskViewUpdate &operator=(const TTaskViewUpdate &) = delete;
-
-private:
-    int &FCount;
-};
-
 QComboBox *AddCombo(QWidget &AParent, const QStringList &AItems, const char *AName)
 {
     auto *combo = new QComboBox(&AParent);
@@ -454,14 +441,19 @@ void TProcessTaskView::UpdateView(TOrviUserTemplate *AStartEventTemplate, TOrviT
     FStartEventTemplate = AStartEventTemplate;
     FTaskBizDefine = &ATaskBizDefine;
     FNewActionTemplate = nullptr;
+    RefreshPages();
+    if (!FTaskTemplate)
+        pgcTask->setCurrentIndex(0);
+}
+
+void TProcessTaskView::RefreshPages()
+{
     UpdateFormPage();
     UpdateSummaryPage();
     UpdateAssigneePage();
     UpdateDataConfigPage();
     UpdateVariablePage();
     UpdateVisibility();
-    if (!FTaskTemplate)
-        pgcTask->setCurrentIndex(0);
 }
 
 void TProcessTaskView::UpdateView(TOrviUserTemplate *AStartEventTemplate, TOrviTaskBizDefine &ATaskBizDefine,
@@ -482,7 +474,7 @@ void TProcessTaskView::SelectPage(TOrviProcessTaskPage APage)
 
 void TProcessTaskView::UpdateFormPage()
 {
-    const TTaskViewUpdate update(FUpdateCount);
+    const TOrviTaskViewUpdate update(FUpdateCount);
     lblStartForm->setText(FStartEventTemplate ? QStringLiteral("(%1)").arg(FStartEventTemplate->GetName())
                                               : QStringLiteral("(未指定)"));
     TOrviTaskFormConfig &form = FTaskBizDefine->FormConfig();
@@ -624,12 +616,7 @@ void TProcessTaskView::UseStartEventForm(bool AValue)
     if (entered)
         task.AssignNoFormConfig(*entered);
     task.FormConfig().IsUseStartEventForm = AValue;
-    UpdateFormPage();
-    UpdateSummaryPage();
-    UpdateAssigneePage();
-    UpdateDataConfigPage();
-    UpdateVariablePage();
-    UpdateVisibility();
+    RefreshPages();
     DoTaskChanged();
 }
 

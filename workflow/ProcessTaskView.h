@@ -111,6 +111,9 @@ private:
     void Guarded(const std::function<void()> &AAction);
     void DoTaskChanged();
     bool IsUpdating() const;
+    // Every page in the order the view shows a task: form, summary,
+    // executors, fill-in areas, variables, then what is visible.
+    void RefreshPages();
 
     // The form page.
     void UpdateFormPage();

@@ -45,18 +45,6 @@ constexpr int ExpressionCol = 2;
 constexpr int AreaCheckCols[] = {TProcessTaskView::FFieldEditCol, TProcessTaskView::FFieldMustFillCol,
                                  TProcessTaskView::FFieldHiddenCol, TProcessTaskView::FFieldUndoClearCol};
 
-class TPagesUpdate
-{
-public:
-    explicit TPagesUpdate(int &ACount) : FCount(ACount) { ++FCount; }
-    ~TPagesUpdate() { --FCount; }
-    TPagesUpdate(const TPagesUpdate &) = delete;
-    TPagesUpdate &operator=(const TPagesUpdate &) = delete;
-
-private:
-    int &FCount;
-};
-
 bool &ItemFlag(TOrviFieldConfigItem &AItem, int ACol)
 {
     switch (ACol) {
@@ -135,7 +123,7 @@ void TProcessTaskView::SetConditionPanelOpen(bool AValue)
 
 void TProcessTaskView::UpdateSummaryPage()
 {
-    const TPagesUpdate update(FUpdateCount);
+    const TOrviTaskViewUpdate update(FUpdateCount);
     TOrviConditionExpressionList &summary = FTaskBizDefine->SummaryExpression();
     edtSummary->SetText(summary.Expression());
     if (!FConditionExpressionCtrller) {
@@ -168,7 +156,7 @@ void TProcessTaskView::SummaryCellChanged(int ACol, int ARow)
 {
     if (ARow < 1 || (ACol != ConditionCol && ACol != ExpressionCol))
         return;
-    const TPagesUpdate update(FUpdateCount);
+    const TOrviTaskViewUpdate update(FUpdateCount);
     TOrviConditionExpressionList &summary = FTaskBizDefine->SummaryExpression();
     const QString text = gridSummary->GetCells(ACol, ARow).GetAsString().trimmed();
     TOrviConditionExpression *item = FConditionExpressionCtrller->FindBindData(ARow);
@@ -229,7 +217,7 @@ void TProcessTaskView::FillOtherTasks(QComboBox &ACombo, const QString &ASelecte
 
 void TProcessTaskView::UpdateTypePage()
 {
-    const TPagesUpdate update(FUpdateCount);
+    const TOrviTaskViewUpdate update(FUpdateCount);
     TOrviAssigneeConfig &assignee = FTaskBizDefine->Assignee();
     const bool approval = assignee.ActivityType == atApproval;
     (approval ? rbApprovalTask : rbNormalTask)->setChecked(true);
@@ -248,7 +236,7 @@ void TProcessTaskView::UpdateTypePage()
 
 void TProcessTaskView::UpdateAssigneePage()
 {
-    const TPagesUpdate update(FUpdateCount);
+    const TOrviTaskViewUpdate update(FUpdateCount);
     TOrviAssigneeConfig &assignee = FTaskBizDefine->Assignee();
     chkIgnoreAssignor->setChecked(assignee.IsIgnoreAssignor);
     chkPartTimePost->setChecked(assignee.IsAllowPartTimePost);
@@ -267,7 +255,7 @@ void TProcessTaskView::UpdateAssigneePage()
 
 void TProcessTaskView::UpdateExecuteControls()
 {
-    const TPagesUpdate update(FUpdateCount);
+    const TOrviTaskViewUpdate update(FUpdateCount);
     TOrviTaskExecute &execute = FTaskBizDefine->Assignee().Execute();
     const bool jointly = execute.ExecuteType() == tetJointly;
     (jointly ? rbJointly : rbPreemptive)->setChecked(true);
@@ -407,7 +395,7 @@ QWidget *TProcessTaskView::CreateDataConfigPage()
 
 void TProcessTaskView::UpdateDataConfigPage()
 {
-    const TPagesUpdate update(FUpdateCount);
+    const TOrviTaskViewUpdate update(FUpdateCount);
     TOrviFormDataConfig &areas = FTaskBizDefine->DataConfig();
     if (areas.Count() == 0)
         areas.AddItem();
@@ -451,7 +439,7 @@ void TProcessTaskView::BuildAreaFieldRows()
 
 void TProcessTaskView::ShowArea(TOrviFormDataConfigItem *AArea)
 {
-    const TPagesUpdate update(FUpdateCount);
+    const TOrviTaskViewUpdate update(FUpdateCount);
     FCurFormDataConfigItem = AArea;
     gridAreaField->setEnabled(AArea != nullptr);
     for (int row = 1; row < gridAreaField->RowCount(); ++row) {
@@ -498,7 +486,7 @@ void TProcessTaskView::AreaCheckChanged(int ACol, int ARow)
     if (ACol < FFieldEditCol || ACol > FFieldUndoClearCol || ARow < 1 || ARow > int(FAreaFieldRows.size()) ||
         !FCurFormDataConfigItem)
         return;
-    const TPagesUpdate update(FUpdateCount);
+    const TOrviTaskViewUpdate update(FUpdateCount);
     const int level = FAreaFieldRows[ARow - 1].Level;
     const bool checked = gridAreaField->GetCheckBoxCells(ACol, ARow).Checked();
     if (level == 2) {

@@ -1,5 +1,6 @@
 #pragma once
-// A titled panel of the task view's executor page whose content folds
+// The task view's update bracket and the folding panels of its executor
+// page. A titled panel of the executor page whose content folds
 // away: collapsed it is its title's height plus a margin, expanded a fixed
 // height or, without one, its title and content's heights. The toggle's
 // hint says what a click does ("展开", "收拢").
@@ -7,6 +8,20 @@
 #include <QtWidgets/QWidget>
 
 class QToolButton;
+
+// The task view's update bracket for a scope: its handlers do nothing
+// while the count is above zero.
+class TOrviTaskViewUpdate
+{
+public:
+    explicit TOrviTaskViewUpdate(int &ACount) : FCount(ACount) { ++FCount; }
+    ~TOrviTaskViewUpdate() { --FCount; }
+    TOrviTaskViewUpdate(const TOrviTaskViewUpdate &) = delete;
+    TOrviTaskViewUpdate &operator=(const TOrviTaskViewUpdate &) = delete;
+
+private:
+    int &FCount;
+};
 
 class TOrviTaskFoldPanel : public QWidget
 {
