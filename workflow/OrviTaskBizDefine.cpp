@@ -316,6 +316,16 @@ TOrviFieldConfigItem &TOrviFormDataConfigItem::AddItem(const QString &AField)
     return *FItems.back();
 }
 
+void TOrviFormDataConfig::RemoveItemsIf(const std::function<bool(const TOrviFormDataConfigItem &)> &APredicate)
+{
+    std::erase_if(FItems, [&APredicate](const std::unique_ptr<TOrviFormDataConfigItem> &AItem) { return APredicate(*AItem); });
+}
+
+void TOrviFormDataConfigItem::RemoveItemsIf(const std::function<bool(const TOrviFieldConfigItem &)> &APredicate)
+{
+    std::erase_if(FItems, [&APredicate](const std::unique_ptr<TOrviFieldConfigItem> &AItem) { return APredicate(*AItem); });
+}
+
 namespace OrviTaskBizDefineP {
 
 std::unique_ptr<TOrviRole> ReadAreaRole(const plat::JsonPtr &ARoleJo)

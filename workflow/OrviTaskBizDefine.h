@@ -19,6 +19,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -271,6 +272,7 @@ public:
     // Ignoring case.
     TOrviFieldConfigItem *FindFieldConfigItem(const QString &AField) const;
     TOrviFieldConfigItem &AddItem(const QString &AField);
+    void RemoveItemsIf(const std::function<bool(const TOrviFieldConfigItem &)> &APredicate);
 
     // A role that fails to read or has no name leaves the area without
     // role; entries without a field are skipped.
@@ -288,6 +290,7 @@ public:
     int Count() const { return int(FItems.size()); }
     TOrviFormDataConfigItem &Items(int AIndex) const { return *FItems.at(AIndex); }
     TOrviFormDataConfigItem &AddItem();
+    void RemoveItemsIf(const std::function<bool(const TOrviFormDataConfigItem &)> &APredicate);
     void Clear() { FItems.clear(); }
 
     void ReadFromJson(const plat::JsonPtr &ADataConfigJa);

@@ -4,6 +4,7 @@
 #include "OrviSimpleWorkflowProcess.h"
 #include "ProcessExecutorConfigView.h"
 #include "ProcessProgressView.h"
+#include "ProcessRuleView.h"
 #include "TaskApprovalView.h"
 
 void InstallSimpleWorkflowProcess()
@@ -21,4 +22,5 @@ void RegisterWorkflow()
     RegisterContentTypeView<TProcessProgressView>();
     RegisterContentTypeView<TTaskApprovalView>();
     InstallProcessExecutorConfigView();
+    RegisterProcessRuleView();
 }

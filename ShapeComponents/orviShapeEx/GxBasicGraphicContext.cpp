@@ -33,6 +33,7 @@ void TGxBasicGraphicContext::EndUpdate()
 
 void TGxBasicGraphicContext::InvalidateBounds(IShape *AShape, const TOrviBounds &ABounds)
 {
+    ++FRevision;
     if (!FViewPort || !FViewPort->CanPaint())
         return;
     TOrviBounds world = ABounds;
@@ -142,6 +143,7 @@ TOrviRect TGxBasicGraphicContext::BoundsToRect(const TOrviBounds &ABounds)
 
 void TGxBasicGraphicContext::ShapeDeleted(IShape *AShape)
 {
+    ++FRevision;
     if (FListener)
         FListener->ShapeDeleted(AShape);
     if (!FViewPort)
@@ -153,6 +155,7 @@ void TGxBasicGraphicContext::ShapeDeleted(IShape *AShape)
 
 void TGxBasicGraphicContext::ShapeCreated(IShape *AShape)
 {
+    ++FRevision;
     if (FListener)
         FListener->ShapeCreated(AShape);
 }

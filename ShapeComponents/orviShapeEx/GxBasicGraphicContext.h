@@ -10,6 +10,7 @@
 
 #include <Qt>
 
+#include <cstdint>
 #include <functional>
 
 // An interfaced object that references never free.
@@ -42,6 +43,10 @@ public:
     // The pointer shape last set with SetCursor.
     Qt::CursorShape Cursor() const { return FCursor; }
     GxNewShapeIntfs::TJitToolRef ActiveTool() const { return FActiveTool; }
+    // Counts the changes the scene was told of (invalidations, creations,
+    // deletions), so that an owner can tell "nothing happened" without
+    // looking at the drawing; it never goes back.
+    std::uint64_t Revision() const { return FRevision; }
 
     TspRef<GxNewShapeIntfs::IShapeManager> GetShapeManager() override;
     IShapeControlLinster *GetListener() override { return FListener; }
@@ -101,6 +106,7 @@ private:
     TGxSceneStatus FStatus = ssDesign | ssHitting;
     int FUpdateCount = 0;
     int FRealignCount = 0;
+    std::uint64_t FRevision = 0;
     TOrviPoint FScale{1, 1};
     float FGridSize = 0;
     Qt::CursorShape FCursor = Qt::ArrowCursor;

@@ -27,15 +27,6 @@ QByteArray Fetched(const QString &AUrl, const QByteArray &AAccept, QByteArray *A
     return result.Answer.Body;
 }
 
-// Types whose views are still being built.
-bool IsAwaited(const QString &AContentType)
-{
-    for (const QString &row : kAwaitingRows)
-        if (row.startsWith(AContentType + QStringLiteral(" → ")))
-            return true;
-    return false;
-}
-
 // "<path> → <type>" for each linked path whose answer no view shows.
 QStringList LinksWithoutViews()
 {
@@ -51,7 +42,7 @@ QStringList LinksWithoutViews()
         Fetched(server.Url(match.captured(1)), "application/x-orvi", &contentType);
         const QString type = QString::fromLatin1(contentType);
         const bool shown = type.startsWith(u"text/"_qs) || type == u"application/x-orvi-error+json"_qs ||
-                           TOrviContentTypeMapViewRegister::FindViewClass(type) || IsAwaited(type);
+                           TOrviContentTypeMapViewRegister::FindViewClass(type);
         if (!shown)
             report << match.captured(1) + u" → "_qs + type;
     }

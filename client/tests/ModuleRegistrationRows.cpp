@@ -536,12 +536,6 @@ const std::vector<TRegistryRows> &ExpectedRegistryRows()
     return registries;
 }
 
-// Delete each entry as soon as its view is registered: the checks fail while
-// an awaited row is present.
-const QStringList kAwaitingRows{
-    u"application/x-orvi-processrule → TProcessRuleView"_qs,
-};
-
 namespace {
 
 [[noreturn]] void ExitWithReport(const QStringList &AReport)

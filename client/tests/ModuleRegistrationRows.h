@@ -26,11 +26,6 @@ struct TRegistryRows
 
 const std::vector<TRegistryRows> &ExpectedRegistryRows();
 
-// Rows of the tables above that no landed view provides yet. Each entry must
-// be deleted as soon as its view is registered: the check fails while an
-// awaited row is present.
-extern const QStringList kAwaitingRows;
-
 // The start runs once per process, so its checks run in a fresh child
 // process: AReport there must answer no lines, which are shown otherwise.
 void ExpectNoReportInChild(const std::function<QStringList()> &AReport);

@@ -343,25 +343,19 @@ QStringList InPlace(const QStringList &AExpected, const QStringList &AActual)
     return common;
 }
 
-// One line per row that differs: missing, extra, misplaced, or awaited but
-// present (its entry in kAwaitingRows must go).
+// One line per row that differs: missing, extra or misplaced.
 QStringList Differences(const TRegistryRows &AExpected, const QStringList &AActual)
 {
     QStringList report;
-    QStringList expected;
-    for (const QString &row : AExpected.Rows)
-        if (!kAwaitingRows.contains(row))
-            expected << row;
-        else if (AActual.contains(row))
-            report << u"awaited but present, delete it from kAwaitingRows: "_qs + row;
+    const QStringList &expected = AExpected.Rows;
     for (const QString &row : expected)
         if (!AActual.contains(row))
             report << u"missing: "_qs + row;
     QStringList actual;
     for (const QString &row : AActual)
-        if (!AExpected.Rows.contains(row))
+        if (!expected.contains(row))
             report << u"extra: "_qs + row;
-        else if (expected.contains(row))
+        else
             actual << row;
     if (AExpected.Order == TRowOrder::Registered) {
         QStringList present;
@@ -406,14 +400,10 @@ INSTANTIATE_TEST_SUITE_P(Registries, TRegistryRowsDeathTest, ::testing::ValuesIn
                              return name.toStdString();
                          });
 
-TEST(ModuleRegistrations, every_registry_written_out_has_a_reader_and_every_awaited_row_a_registry)
+TEST(ModuleRegistrations, every_registry_written_out_has_a_reader)
 {
     for (const TRegistryRows &registry : ExpectedRegistryRows())
         EXPECT_TRUE(Readers().contains(registry.Registry)) << registry.Registry.toStdString();
-    for (const QString &row : kAwaitingRows)
-        EXPECT_TRUE(std::any_of(ExpectedRegistryRows().begin(), ExpectedRegistryRows().end(),
-                                [&row](const TRegistryRows &ARegistry) { return ARegistry.Rows.contains(row); }))
-            << row.toStdString();
 }
 
 TEST(ModuleRegistrationsDeathTest, the_steps_without_the_client_s_leave_its_rows_missing_by_name)
@@ -507,19 +497,6 @@ TEST(ModuleRegistrations, a_register_with_an_extra_or_a_misplaced_row_names_that
     EXPECT_EQ(Differences(expected, KindRows(misplaced)),
               QStringList{u"misplaced: saveForm → TOrviSaveFormProcedure \"保存\" \"editForm\""_qs});
     EXPECT_EQ(Differences(expected, KindRows(*filled)), QStringList());
-}
-
-TEST(ModuleRegistrations, an_awaited_row_that_is_present_is_named)
-{
-    const TRegistryRows registry{QStringLiteral("steps"), TRowOrder::Registered, StepRows()};
-    if (kAwaitingRows.isEmpty())
-        GTEST_SKIP() << "nothing awaited";
-
-    const QStringList report = Differences({registry.Registry, registry.Order, registry.Rows + kAwaitingRows},
-                                           registry.Rows + kAwaitingRows);
-
-    EXPECT_EQ(report.size(), kAwaitingRows.size());
-    EXPECT_TRUE(report.first().startsWith(u"awaited but present, delete it from kAwaitingRows: "_qs));
 }
 
 // The hooks that lower libraries declare and the start must fill.

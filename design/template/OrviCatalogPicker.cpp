@@ -47,18 +47,25 @@ bool TOrviCatalogPicker::EnsureCatalogView(const TOrviQueryFuncDataSrc &ADataSrc
         FRunSpecManager = std::make_unique<TOrviRunSpecManager>();
         FRunSpecManager->InitBizPageService(FBizPageService);
     }
+    FCatalogView = MakeCatalogView(*FRunSpecManager, ADataSrc, QStringLiteral("目录选择"));
+    return FCatalogView != nullptr;
+}
+
+std::unique_ptr<TTreeDataListSelectView> TOrviCatalogPicker::MakeCatalogView(TOrviRunSpecManager &ARunSpecManager,
+                                                                            const TOrviQueryFuncDataSrc &ADataSrc,
+                                                                            const QString &ACaption)
+{
     try {
         auto view = std::make_unique<TTreeDataListSelectView>();
-        view->Init(*FRunSpecManager, ADataSrc, nullptr);
+        view->Init(ARunSpecManager, ADataSrc, nullptr);
         TOrviTreeListSelectSpecResult *spec = view->RunTreeQuery();
         if (!spec)
-            return false;
-        view->SetCaption(QStringLiteral("目录选择"));
+            return nullptr;
+        view->SetCaption(ACaption);
         view->UpdateView(*spec, false);
-        FCatalogView = std::move(view);
+        return view;
     } catch (const std::exception &E) {
         ShowException(E);
-        return false;
+        return nullptr;
     }
-    return true;
 }

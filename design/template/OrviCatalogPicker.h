@@ -33,6 +33,13 @@ public:
     // table is borrowed for as long as the picker lives.
     bool Pick(const TOrviTableMap *ACatalogTableMap, const QString &ACurrentCaption, QString &ACaption, QString &AKey);
 
+    // The tree dialog captioned ACaption over one run of the interface;
+    // a failed run is shown and gives none. The manager and the source are
+    // borrowed for the dialog's life.
+    static std::unique_ptr<TTreeDataListSelectView> MakeCatalogView(TOrviRunSpecManager &ARunSpecManager,
+                                                                    const TOrviQueryFuncDataSrc &ADataSrc,
+                                                                    const QString &ACaption);
+
 private:
     bool EnsureCatalogView(const TOrviQueryFuncDataSrc &ADataSrc);
 

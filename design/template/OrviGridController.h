@@ -262,6 +262,10 @@ public:
 
     using TOrviGridItemController::AutoExtendEmptyRow;
     using TOrviGridItemController::AutoGridGetColorWithBind;
+    using TOrviGridItemController::Find1stBindRow;
+    using TOrviGridItemController::GetInsertIndex;
+    using TOrviGridItemController::InsertRow;
+    using TOrviGridItemController::RemoveRowData;
     using TOrviGridItemController::SetIsAutoExtendARow;
 
     // The list stays the caller's.

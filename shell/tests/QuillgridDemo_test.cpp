@@ -412,6 +412,19 @@ TEST_F(QuillgridDemo, the_home_page_links_the_document_centre_which_lists_the_fo
     EXPECT_TRUE(FServer.Paths().contains("GET /app/文件夹/900/files")) << FServer.Paths().join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_sales_order_approval_rule_which_opens_in_the_process_designer)
+{
+    const pid_t client = pid_t(Start({}).processId());
+    const QString rule = Address("/design/销售订单审批?type=application%2Fx-orvi-processrule");
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    EXPECT_TRUE(HomePage().contains("<a href=\"" + rule + "\">流程定义 销售订单审批</a>")) << HomePage().toStdString();
+
+    ASSERT_EQ(HandOver(rule), 0);
+
+    EXPECT_TRUE(Shows(client, "设计工作流:销售订单审批")) << Captions(client).join(", ").toStdString();
+}
+
 } // namespace QuillgridDemoTest
 
 namespace QuillgridDemoTest {

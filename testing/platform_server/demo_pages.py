@@ -23,8 +23,9 @@ the client's own scheme, a greeting page and a missing one.
             the same template designer, whose "数据接口(3)" opens the
             catalogue of the data interfaces (the global ones, the
             template's own, and those of every other template owning
-            some, data_interfaces.py), under
-            "系统管理" "邮件设置",
+            some, data_interfaces.py), "流程定义 销售订单审批", the
+            process designer on .../design/销售订单审批 (process_rules.py),
+            under "系统管理" "邮件设置",
             .../admin/service/mail, "EDI设置", .../admin/edi/1,
             "验证码服务", .../admin/service/verificode, "应用超时配置",
             .../admin/service/apptimeout, and "呼叫中心服务",
@@ -123,7 +124,9 @@ import admin_services
 import biz_forms
 import catalog_tree
 import file_records
+import design_pages
 import folder_pages
+import process_rules
 import query_stats
 import shape_forms
 
@@ -152,6 +155,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/design">设计 客户档案</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/design">数据接口目录</a>(设计 销售订单, 工具栏 模板 › 数据接口)</p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/dataspec/func_code1">数据接口 合同编号</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/design/销售订单审批?type=application%2Fx-orvi-processrule">流程定义 销售订单审批</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/dataspec/func_singlelist1">数据接口 付款方式</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/dataspec/func_tree1">数据接口 地区</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/dataspec/func_list1">数据接口 商品列表</a></p>
@@ -234,6 +238,8 @@ def prepare(server):
     once per data folder; the messages at every start, as the message
     service forgets them."""
     server.demo = True
+    process_rules.DEMO = True
+    design_pages.STATE.reset()
     biz_forms.SAVE_FORMULAS[SUM_BLOCK] = sum_amounts
     store = server.store
     with store.lock, store.connect() as db:

@@ -44,10 +44,14 @@ in memory until the next reset.
   POST /design/record/<tpl>/<id>
                               its save, as biz_forms.py saves a form
 
-  /_test/design?saveAnswer=A&styleAnswer=S
+  /_test/design?saveAnswer=A&styleAnswer=S&noEdit=1
                               hooks until the next reset: template saves
                               answer text that is no JSON (A "text") or 500
-                              (A "500"); the style file answers 500 (S "500")
+                              (A "500"); the style file answers 500 (S "500");
+                              noEdit=1: the user may not edit templates, every
+                              save is refused with error code 403
+The process rules (content type application/x-orvi-processrule) are those of
+process_rules.py.
 """
 import json
 import threading
@@ -59,6 +63,7 @@ import biz_app
 import biz_forms
 import foreign_sources
 import multipart_body
+import process_rules
 import query_stats
 
 DESIGN_TYPE = "application/x-orvi-design-form+json"
@@ -88,11 +93,13 @@ class State:
 
     def reset(self):
         with self.lock:
-            self.templates = dict(seeded(), **foreign_sources.demo_templates(), **api_sources.demo_templates())
-            self.styles = {"销售订单": b"seed-style"}
+            self.templates = dict(seeded(), **foreign_sources.demo_templates(), **api_sources.demo_templates(),
+                                  **process_rules.demo_templates())
+            self.styles = {"销售订单": b"seed-style", **process_rules.demo_styles()}
             self.next_id = 8001
             self.save_answer = ""
             self.style_answer = ""
+            self.no_edit = False
 
 
 STATE = State()
@@ -114,6 +121,7 @@ def route_hooks(handler, query):
     with STATE.lock:
         STATE.save_answer = query.get("saveAnswer", [STATE.save_answer])[0]
         STATE.style_answer = query.get("styleAnswer", [STATE.style_answer])[0]
+        STATE.no_edit = query.get("noEdit", [""])[0] == "1" or STATE.no_edit
     biz_forms.send_json(handler, {})
 
 
@@ -157,6 +165,8 @@ def send_design_page(handler, name, query):
         document = query_stats.statistics_template(handler, name) or query_stats.template_json(query_stats.FIELDS)
     elif first(query, "new") or stored is None:
         document = {"formId": "0", "orviVersion": 0, "templateName": name, "caption": name, "tableMapList": []}
+        if first(query, "type") == process_rules.TYPE:
+            document.update(process_rules.new_rule_keys())
     else:
         document = json.loads(json.dumps(stored))
     document.update(source_binding(query))
@@ -173,7 +183,9 @@ def send_design_page(handler, name, query):
 def save_template(handler, body):
     parts = biz_forms.text_parts(handler, body)
     with STATE.lock:
-        answer = STATE.save_answer
+        answer, no_edit = STATE.save_answer, STATE.no_edit
+    if no_edit:
+        return handler.send_error_body(403, "当前用户没有编辑模板的权限")
     if answer == "500":
         return handler.send_error_body(500, "保存模板失败")
     if answer == "text":

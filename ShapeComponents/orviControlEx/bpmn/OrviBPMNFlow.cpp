@@ -5,6 +5,7 @@
 #include "OrviBPMNControl_p.h"
 #include "OrviBPMNController.h"
 #include "OrviBPMNFlowTools.h"
+#include "OrviException.h"
 
 #include <pugixml.hpp>
 
@@ -484,6 +485,19 @@ void TOrviBPMNFlowBase::AttachPendingEnds()
 
 // ---- properties
 
+bool OrviIsXmlNCName(const QString &AText)
+{
+    const auto isStart = [](QChar c) { return c.isLetter() || c == u'_'; };
+    const auto isPart = [&](QChar c) { return isStart(c) || c.isDigit() || c.isMark() || c == u'.' || c == u'-'; };
+    return !AText.isEmpty() && isStart(AText.front()) && std::all_of(AText.begin() + 1, AText.end(), isPart);
+}
+
+void OrviCheckFlowId(const QString &AId)
+{
+    if (!OrviIsXmlNCName(AId))
+        throw EOrviException(QStringLiteral("连接线标识[%1]不是有效的XML标识").arg(AId));
+}
+
 void TOrviBPMNFlowBase::RegisterClass(IClassInfoRegister *AInfo)
 {
     AddClassProperty(AInfo, QStringLiteral("名称"), 0, false);
@@ -497,6 +511,8 @@ TOrviVariant TOrviBPMNFlowBase::GetPropertyValue(const QString &AName)
 
 void TOrviBPMNFlowBase::SetPropertyValue(const QString &AName, const TOrviVariant &AValue)
 {
+    if (AName == u"名称")
+        OrviCheckFlowId(AValue.ToText());
     if (AName == u"名称" || AName == u"层")
         TOrviCustomControl::SetPropertyValue(AName, AValue);
 }

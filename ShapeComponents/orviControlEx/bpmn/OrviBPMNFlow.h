@@ -19,6 +19,13 @@
 
 class TOrviBPMNBase;
 
+// Whether the text is an XML NCName: a letter or "_", then letters, digits,
+// combining marks, ".", "-" and "_". Flow ids must be, as the process
+// engine's condition expressions quote them.
+bool OrviIsXmlNCName(const QString &AText);
+// "连接线标识[<id>]不是有效的XML标识" when AId is no NCName.
+void OrviCheckFlowId(const QString &AId);
+
 class TOrviBPMNFlowBase : public TOrviCustomControl, public virtual IOrviBPMNFlow
 {
 public:

@@ -1,5 +1,6 @@
 // The demo's workflow pages in the real program on a virtual X display: the
-// progress page of SO0002 from the home page's link, and the approval of
+// progress page of SO0002 from the home page's link, the process designer
+// drawing the demo rule 销售订单审批, and the approval of
 // SO0002 through its button 审批, driven with the keys and the mouse as a
 // user does, read back from the approval and the approval record the server
 // stores.
@@ -107,4 +108,37 @@ TEST_F(WorkflowX11, an_approval_of_so0002_fails_it_back_to_the_finance_task)
         << "no approval record committed";
     EXPECT_EQ(ApprovalRecords(), QStringList({"SO0002|不通过|ok|T2"}));
     EXPECT_EQ(Approvals(), QStringList({"不通过|ok|T2"}));
+}
+
+namespace WorkflowX11_test {
+
+// The most runs of yellowish pixels (the fill of BPMN elements) that one row
+// of the picture crosses.
+int MostYellowRuns(const QImage &APicture)
+{
+    const auto yellow = [](QRgb APixel) { return qRed(APixel) > 200 && qGreen(APixel) > 200 && qBlue(APixel) < 140; };
+    int most = 0;
+    for (int y = 0; y < APicture.height(); ++y) {
+        int runs = 0;
+        for (int x = 0; x < APicture.width(); ++x)
+            if (yellow(APicture.pixel(x, y)) && (x == 0 || !yellow(APicture.pixel(x - 1, y))))
+                ++runs;
+        most = std::max(most, runs);
+    }
+    return most;
+}
+
+} // namespace WorkflowX11_test
+
+TEST_F(WorkflowX11, the_process_designer_link_draws_the_sales_order_approval)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/design/销售订单审批?type=application%2Fx-orvi-processrule");
+
+    ASSERT_TRUE(Shows(QStringLiteral("设计工作流:销售订单审批"))) << CaptionsText();
+    const TXWindow page = SettledPage();
+    const QImage picture = XwdImage(Picture(page.Id));
+    ASSERT_FALSE(picture.isNull()) << "no picture of the page";
+
+    // Start, three tasks and end side by side.
+    EXPECT_GE(MostYellowRuns(picture), 5);
 }
