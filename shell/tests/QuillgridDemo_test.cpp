@@ -425,6 +425,27 @@ TEST_F(QuillgridDemo, the_home_page_links_the_sales_order_approval_rule_which_op
     EXPECT_TRUE(Shows(client, "设计工作流:销售订单审批")) << Captions(client).join(", ").toStdString();
 }
 
+// The order number rule of 销售订单 (SO and four digits) has given the three
+// stored orders their numbers: a new order takes the next one.
+TEST_F(QuillgridDemo, a_new_sales_order_is_numbered_after_the_stored_orders)
+{
+    const pid_t client = pid_t(Start({}).processId());
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString rule = "/app/query/" + QUrl::toPercentEncoding("销售订单") + "/func_code1";
+
+    ASSERT_EQ(HandOver(Address("/app/销售订单/new")), 0);
+
+    ASSERT_TRUE(Shows(client, "新建:销售订单")) << Captions(client).join(", ").toStdString();
+    ASSERT_TRUE(quilltest::WaitFor([&] { return FServer.Paths().contains("POST /app/query/销售订单/func_code1"); },
+                                   std::chrono::seconds(60)))
+        << FServer.Paths().join(", ").toStdString();
+    plat::THttpRequestData next;
+    next.Method = "POST";
+    next.URL = FServer.Url(rule);
+    // The new form has SO0004; the rule goes on with SO0005.
+    EXPECT_EQ(QString::fromUtf8(plat::THttpTransfer::Perform(next, {}).Answer.Body), "SO0005");
+}
+
 } // namespace QuillgridDemoTest
 
 namespace QuillgridDemoTest {

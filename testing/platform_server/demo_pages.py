@@ -123,6 +123,7 @@ import app_login
 import admin_services
 import biz_forms
 import catalog_tree
+import data_interfaces
 import file_records
 import design_pages
 import folder_pages
@@ -260,6 +261,7 @@ def prepare(server):
         add_file_blocks(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
+    reserve_order_numbers(store)
     catalog_tree.prepare_demo(store)
     query_stats.seed_demo(store)
     folder_pages.prepare_demo(store)
@@ -515,6 +517,27 @@ def fixture_form():
         form = json.load(file)
     form.pop("classInfo", None)
     return form
+
+
+ORDER_NUMBER_RULE = "func_code1"
+
+
+def reserve_order_numbers(store):
+    """The order number rule goes on after the stored orders' numbers, as
+    the platform's sequence does once it gave them: a new order gets the
+    next number, not that of SO0001."""
+    with store.lock, store.connect() as db:
+        template_id = db.execute("SELECT id FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()[0]
+        forms = [json.loads(row[0]) for row in
+                 db.execute("SELECT json FROM biz_forms WHERE template = ?", (TEMPLATE,)).fetchall()]
+    numbers = [0]
+    for form in forms:
+        master = table_of(form, TEMPLATE)
+        code = str(master["valueList"][0][master["fieldList"].index("f1")]) if master["valueList"] else ""
+        digits = code[len("SO"):]
+        if code.startswith("SO") and digits.isdigit():
+            numbers.append(int(digits))
+    data_interfaces.STATE.restart_number((str(template_id), ORDER_NUMBER_RULE), max(numbers) + 1)
 
 
 def table_of(form, caption):
