@@ -94,6 +94,22 @@ QWidget *TProcessTaskView::CreateSummaryPage()
     pnlConditionButtons = new QWidget(pnlCondition);
     auto *bar = new QHBoxLayout(pnlConditionButtons);
     bar->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char16_t *, std::function<void()>> buttons[] = {
+        {u"向下插入行", [this] { FConditionExpressionCtrller->InsertRow(false); }},
+        {u"向上插入行", [this] { FConditionExpressionCtrller->InsertRow(true); }},
+        {u"删除条件表达式", [this] { FConditionExpressionCtrller->RemoveSelectRowData(); }},
+        {u"下移", [this] { FConditionExpressionCtrller->MoveDownSelectRow(); }},
+        {u"上移", [this] { FConditionExpressionCtrller->MoveUpSelectRow(); }},
+        {u"编辑表达式", [this] { EditSummaryCell(ExpressionCol, gridSummary->CurRow()); }}};
+    for (const auto &[caption, action] : buttons) {
+        auto *button = new QToolButton(pnlConditionButtons);
+        button->setText(QString::fromUtf16(caption));
+        button->setToolTip(button->text());
+        connect(button, &QToolButton::clicked, this, [=, this] { Guarded(action); });
+        bar->addWidget(button);
+    }
+    bar->addStretch(1);
+    conditionLayout->addWidget(pnlConditionButtons);
     gridSummary = new TVornDataGrid(page);
     gridSummary->setObjectName(QStringLiteral("gridSummary"));
     gridSummary->SetColCount(3);
