@@ -6,6 +6,7 @@
 #include "GxCell.h"
 #include "GxCheckBoxCell.h"
 #include "GxCustomDataGrid.h"
+#include "GxGridSelection.h"
 #include "NetViewsModalSpy.h"
 #include "OrviBPMNBase.h"
 #include "OrviBPMNFlow.h"
@@ -711,6 +712,33 @@ TEST_F(TProcessTaskViewTest, the_only_summary_row_typed_in_the_expression_gets_t
     EXPECT_EQ(task.SummaryExpression().GetCount(), 0);
 }
 
+TEST_F(TProcessTaskViewTest, deleting_condition_rows_asks_and_removes_the_entries_of_the_selected_rows)
+{
+    TProcessTaskView &view = ShowTask();
+    const TOrviConditionExpressionList &summary = Task(QStringLiteral("usertask1")).SummaryExpression();
+    view.ConditionToggle().click();
+    for (int row = 1; row <= 3; ++row)
+        Type(view.SummaryGrid(), 2, row, QStringLiteral("本表单.订单编号%1").arg(row));
+    ASSERT_EQ(summary.GetCount(), 3);
+    QToolButton *remove = nullptr;
+    for (QToolButton *button : view.ConditionPanel().findChildren<QToolButton *>())
+        if (button->text() == QStringLiteral("删除条件表达式"))
+            remove = button;
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(remove->isVisibleTo(&view.ConditionPanel()));
+    view.SummaryGrid().Selection().Select(QRect(QPoint(1, 1), QPoint(2, 2)), false);
+
+    FSpy.Answers = {mrNo};
+    remove->click();
+    EXPECT_EQ(summary.GetCount(), 3);
+    FSpy.Answers = {mrYes};
+    remove->click();
+
+    EXPECT_EQ(FSpy.Shown.count(QStringLiteral("询问|是否要删除选中项?")), 2) << Shown().toStdString();
+    ASSERT_EQ(summary.GetCount(), 1);
+    EXPECT_EQ(summary.GetItem(0)->Expression, QStringLiteral("本表单.订单编号3"));
+}
+
 TEST_F(TProcessTaskViewTest, publishing_a_task_without_executor_shows_its_executor_page)
 {
     TProcessTaskView &view = ShowTask(QStringLiteral("usertask2"));
@@ -720,6 +748,20 @@ TEST_F(TProcessTaskViewTest, publishing_a_task_without_executor_shows_its_execut
 
     EXPECT_EQ(view.Pages().tabText(view.Pages().currentIndex()), QStringLiteral("执行人"));
     EXPECT_TRUE(FSpy.Shown.contains(QStringLiteral("警告|任务[财务审批]未选择执行人, 请检查!"))) << Shown().toStdString();
+}
+
+TEST_F(TProcessTaskViewTest, publishing_checks_the_executors_of_every_task_and_not_only_the_one_in_the_executor_view)
+{
+    TProcessTaskView &view = ShowTask(QStringLiteral("usertask1"));
+    view.Pages().setCurrentIndex(0);
+    Task(QStringLiteral("usertask2")).Assignee().ByAccount().Enabled = false;
+
+    EXPECT_FALSE(FView->Publish());
+
+    EXPECT_EQ(view.TaskBizDefine(), &Task(QStringLiteral("usertask2")));
+    EXPECT_EQ(view.Pages().tabText(view.Pages().currentIndex()), QStringLiteral("执行人"));
+    EXPECT_EQ(Selected()->GetBPMNId(), QStringLiteral("usertask2"));
+    EXPECT_EQ(FSpy.Shown, QStringList{QStringLiteral("警告|任务[财务审批]未选择执行人, 请检查!")});
 }
 
 } // namespace processruletest
