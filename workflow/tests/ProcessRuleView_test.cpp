@@ -16,6 +16,7 @@
 #include "OrviDrawPanel.h"
 #include "OrviFieldMap.h"
 #include "OrviFormActionExecutor.h"
+#include "OrviMessages.h"
 #include "OrviNameValueItem.h"
 #include "OrviNetResponse.h"
 #include "OrviProcessRuleDefine.h"
@@ -49,6 +50,9 @@
 #include <QtWidgets/QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
 
 namespace processruletest {
 
@@ -494,6 +498,53 @@ TEST_F(TProcessRuleViewTest, the_executor_contexts_answer_the_source_template_fi
     view.GetOtherTasks(others, QStringLiteral("usertask2"));
     ASSERT_EQ(others.size(), 2u);
     EXPECT_EQ(others[1]->LinkItemId, QStringLiteral("usertask3"));
+}
+
+// The broadcasts the page sent so far.
+std::size_t BroadcastCount(const TProxyWindow &ABrowser)
+{
+    return Got(ABrowser, orviMsg::Broadcast, 0).size();
+}
+
+// The catalogues of the "updateCatalog" broadcasts after the AFrom first, in
+// order; a save ends with the template and form updates, so there are at
+// least two.
+QStringList CatalogBroadcasts(const TProxyWindow &ABrowser, std::size_t AFrom)
+{
+    QStringList ids;
+    const std::vector<TProxyMessage> messages = Got(ABrowser, orviMsg::Broadcast, AFrom + 2);
+    for (const TProxyMessage &message : std::span(messages).subspan(AFrom)) {
+        const plat::JsonPtr json = plat::TJsonNode::Parse(TOrviProtocol::UrlDecode(message.Text()));
+        if (json->GetString("type") == u"updateCatalog")
+            ids << json->GetString("catalogId");
+    }
+    return ids;
+}
+
+TEST_F(TProcessRuleViewTest, a_save_broadcasts_the_catalogue_update_for_the_old_and_the_new_catalogue)
+{
+    const struct {
+        const char *Name;
+        std::function<void(TOrviProcessRuleDefine &)> Change;
+        QStringList Catalogues;
+    } cases[] = {
+        {"another catalogue", [](TOrviProcessRuleDefine &ARule) { ARule.CatalogID = QStringLiteral("7"); }, {"12", "7"}},
+        {"another image", [](TOrviProcessRuleDefine &ARule) { ARule.ImgIndex = 81; }, {"12", "12"}},
+        {"another sequence", [](TOrviProcessRuleDefine &ARule) { ARule.Seq = 9; }, {"12", "12"}},
+        {"the catalogue kept", [](TOrviProcessRuleDefine &) {}, {}},
+    };
+    for (const auto &check : cases) {
+        SCOPED_TRACE(check.Name);
+        TProcessRuleView &view = Open();
+        const std::size_t before = BroadcastCount(FBrowser);
+        check.Change(*view.ProcessRuleDefine());
+        view.SetIsChanged(true);
+
+        ASSERT_TRUE(view.Save()) << Shown().toStdString();
+
+        EXPECT_EQ(CatalogBroadcasts(FBrowser, before), check.Catalogues);
+        FServer.Reset();
+    }
 }
 
 // The task view on a task of the demo rule.
