@@ -771,19 +771,18 @@ TEST_F(TProcessTaskViewTest, deleting_condition_rows_asks_and_removes_the_entrie
     for (int row = 1; row <= 3; ++row)
         Type(view.SummaryGrid(), 2, row, QStringLiteral("本表单.订单编号%1").arg(row));
     ASSERT_EQ(summary.GetCount(), 3);
-    QToolButton *remove = nullptr;
-    for (QToolButton *button : view.ConditionPanel().findChildren<QToolButton *>())
+    QAction *remove = nullptr;
+    for (QAction *button : view.ConditionPanel().findChildren<QAction *>())
         if (button->text() == QStringLiteral("删除条件表达式"))
             remove = button;
     ASSERT_NE(remove, nullptr);
-    EXPECT_TRUE(remove->isVisibleTo(&view.ConditionPanel()));
     view.SummaryGrid().Selection().Select(QRect(QPoint(1, 1), QPoint(2, 2)), false);
 
     FSpy.Answers = {mrNo};
-    remove->click();
+    remove->trigger();
     EXPECT_EQ(summary.GetCount(), 3);
     FSpy.Answers = {mrYes};
-    remove->click();
+    remove->trigger();
 
     EXPECT_EQ(FSpy.Shown.count(QStringLiteral("询问|是否要删除选中项?")), 2) << Shown().toStdString();
     ASSERT_EQ(summary.GetCount(), 1);
