@@ -129,6 +129,21 @@ int MostYellowRuns(const QImage &APicture)
     return most;
 }
 
+// The tasks of the demo rule 销售订单审批 as the server holds them, "id|activity type".
+QStringList StoredTasks(const quilltest::TPlatformServer &AServer)
+{
+    QStringList tasks;
+    const plat::JsonPtr rule =
+        AServer.Get(QStringLiteral("/design/%1?type=application%2Fx-orvi-processrule")
+                        .arg(QLatin1String("%E9%94%80%E5%94%AE%E8%AE%A2%E5%8D%95%E5%AE%A1%E6%89%B9")));
+    const plat::JsonPtr list = rule ? rule->Get("taskList") : plat::JsonPtr();
+    for (const plat::JsonPtr &task : list ? list->Elements() : std::vector<plat::JsonPtr>()) {
+        const plat::JsonPtr assignee = task->Get("assigneeConfig");
+        tasks << task->GetString("id") + u'|' + (assignee ? assignee->GetString("activityType") : QString());
+    }
+    return tasks;
+}
+
 } // namespace WorkflowX11_test
 
 TEST_F(WorkflowX11, the_process_designer_link_draws_the_sales_order_approval)
@@ -143,23 +158,6 @@ TEST_F(WorkflowX11, the_process_designer_link_draws_the_sales_order_approval)
     // Start, three tasks and end side by side.
     EXPECT_GE(MostYellowRuns(picture), 5);
 }
-
-namespace WorkflowX11_test {
-
-// The tasks of the demo rule as the server holds them, "id|activity type".
-QStringList StoredTasks(const quilltest::TPlatformServer &AServer)
-{
-    QStringList tasks;
-    const plat::JsonPtr rule =
-        AServer.Get(QStringLiteral("/design/%1?type=application%2Fx-orvi-processrule")
-                        .arg(QLatin1String("%E9%94%80%E5%94%AE%E8%AE%A2%E5%8D%95%E5%AE%A1%E6%89%B9")));
-    const plat::JsonPtr list = rule ? rule->Get("taskList") : plat::JsonPtr();
-    for (const plat::JsonPtr &task : list ? list->Elements() : std::vector<plat::JsonPtr>())
-        tasks << task->GetString("id") + u'|' + task->Get("assigneeConfig")->GetString("activityType");
-    return tasks;
-}
-
-} // namespace WorkflowX11_test
 
 TEST_F(WorkflowX11, a_task_added_from_the_palette_becomes_an_approval_task_and_is_saved)
 {
