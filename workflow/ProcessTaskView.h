@@ -24,6 +24,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QToolBar;
 class QToolButton;
 class TExpressView;
 class TOrviButtonEdit;
@@ -183,7 +184,7 @@ private:
     QWidget *pnlFormula;
     TOrviButtonEdit *edtSummary;
     QWidget *pnlCondition;
-    QWidget *pnlConditionButtons;
+    QToolBar *pnlConditionButtons;
     QToolButton *btnShowCondition;
     TVornDataGrid *gridSummary;
     QRadioButton *rbNormalTask;

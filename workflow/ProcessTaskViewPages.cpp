@@ -26,6 +26,7 @@
 #include "OrviTaskBizDefine.h"
 #include "OrviUserTemplate.h"
 
+#include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -35,6 +36,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -91,9 +93,22 @@ QWidget *TProcessTaskView::CreateSummaryPage()
             [this] { SetConditionPanelOpen(!gridSummary->isVisibleTo(pnlCondition)); });
     title->addWidget(btnShowCondition);
     conditionLayout->addLayout(title);
-    pnlConditionButtons = new QWidget(pnlCondition);
-    auto *bar = new QHBoxLayout(pnlConditionButtons);
-    bar->setContentsMargins(0, 0, 0, 0);
+    // A tool bar, so that the buttons that do not fit move to its extension menu
+    // instead of widening the element panel.
+    pnlConditionButtons = new QToolBar(pnlCondition);
+    const std::pair<const char16_t *, std::function<void()>> buttons[] = {
+        {u"向下插入行", [this] { FConditionExpressionCtrller->InsertRow(false); }},
+        {u"向上插入行", [this] { FConditionExpressionCtrller->InsertRow(true); }},
+        {u"删除条件表达式", [this] { FConditionExpressionCtrller->RemoveSelectRowData(); }},
+        {u"下移", [this] { FConditionExpressionCtrller->MoveDownSelectRow(); }},
+        {u"上移", [this] { FConditionExpressionCtrller->MoveUpSelectRow(); }},
+        {u"编辑表达式", [this] { EditSummaryCell(ExpressionCol, gridSummary->CurRow()); }}};
+    for (const auto &[caption, action] : buttons) {
+        QAction *button = pnlConditionButtons->addAction(QString::fromUtf16(caption));
+        button->setToolTip(button->text());
+        connect(button, &QAction::triggered, this, [=, this] { Guarded(action); });
+    }
+    conditionLayout->addWidget(pnlConditionButtons);
     gridSummary = new TVornDataGrid(page);
     gridSummary->setObjectName(QStringLiteral("gridSummary"));
     gridSummary->SetColCount(3);

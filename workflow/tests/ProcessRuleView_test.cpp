@@ -6,6 +6,7 @@
 #include "GxCell.h"
 #include "GxCheckBoxCell.h"
 #include "GxCustomDataGrid.h"
+#include "GxGridSelection.h"
 #include "NetViewsModalSpy.h"
 #include "OrviBPMNBase.h"
 #include "OrviBPMNFlow.h"
@@ -15,6 +16,7 @@
 #include "OrviDrawPanel.h"
 #include "OrviFieldMap.h"
 #include "OrviFormActionExecutor.h"
+#include "OrviMessages.h"
 #include "OrviNameValueItem.h"
 #include "OrviNetResponse.h"
 #include "OrviProcessRuleDefine.h"
@@ -48,6 +50,9 @@
 #include <QtWidgets/QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
 
 namespace processruletest {
 
@@ -495,6 +500,53 @@ TEST_F(TProcessRuleViewTest, the_executor_contexts_answer_the_source_template_fi
     EXPECT_EQ(others[1]->LinkItemId, QStringLiteral("usertask3"));
 }
 
+// The broadcasts the page sent so far.
+std::size_t BroadcastCount(const TProxyWindow &ABrowser)
+{
+    return Got(ABrowser, orviMsg::Broadcast, 0).size();
+}
+
+// The catalogues of the "updateCatalog" broadcasts after the AFrom first, in
+// order; a save ends with the template and form updates, so there are at
+// least two.
+QStringList CatalogBroadcasts(const TProxyWindow &ABrowser, std::size_t AFrom)
+{
+    QStringList ids;
+    const std::vector<TProxyMessage> messages = Got(ABrowser, orviMsg::Broadcast, AFrom + 2);
+    for (const TProxyMessage &message : std::span(messages).subspan(AFrom)) {
+        const plat::JsonPtr json = plat::TJsonNode::Parse(TOrviProtocol::UrlDecode(message.Text()));
+        if (json->GetString("type") == u"updateCatalog")
+            ids << json->GetString("catalogId");
+    }
+    return ids;
+}
+
+TEST_F(TProcessRuleViewTest, a_save_broadcasts_the_catalogue_update_for_the_old_and_the_new_catalogue)
+{
+    const struct {
+        const char *Name;
+        std::function<void(TOrviProcessRuleDefine &)> Change;
+        QStringList Catalogues;
+    } cases[] = {
+        {"another catalogue", [](TOrviProcessRuleDefine &ARule) { ARule.CatalogID = QStringLiteral("7"); }, {"12", "7"}},
+        {"another image", [](TOrviProcessRuleDefine &ARule) { ARule.ImgIndex = 81; }, {"12", "12"}},
+        {"another sequence", [](TOrviProcessRuleDefine &ARule) { ARule.Seq = 9; }, {"12", "12"}},
+        {"the catalogue kept", [](TOrviProcessRuleDefine &) {}, {}},
+    };
+    for (const auto &check : cases) {
+        SCOPED_TRACE(check.Name);
+        TProcessRuleView &view = Open();
+        const std::size_t before = BroadcastCount(FBrowser);
+        check.Change(*view.ProcessRuleDefine());
+        view.SetIsChanged(true);
+
+        ASSERT_TRUE(view.Save()) << Shown().toStdString();
+
+        EXPECT_EQ(CatalogBroadcasts(FBrowser, before), check.Catalogues);
+        FServer.Reset();
+    }
+}
+
 // The task view on a task of the demo rule.
 class TProcessTaskViewTest : public TProcessRuleViewTest
 {
@@ -711,6 +763,32 @@ TEST_F(TProcessTaskViewTest, the_only_summary_row_typed_in_the_expression_gets_t
     EXPECT_EQ(task.SummaryExpression().GetCount(), 0);
 }
 
+TEST_F(TProcessTaskViewTest, deleting_condition_rows_asks_and_removes_the_entries_of_the_selected_rows)
+{
+    TProcessTaskView &view = ShowTask();
+    const TOrviConditionExpressionList &summary = Task(QStringLiteral("usertask1")).SummaryExpression();
+    view.ConditionToggle().click();
+    for (int row = 1; row <= 3; ++row)
+        Type(view.SummaryGrid(), 2, row, QStringLiteral("本表单.订单编号%1").arg(row));
+    ASSERT_EQ(summary.GetCount(), 3);
+    QAction *remove = nullptr;
+    for (QAction *button : view.ConditionPanel().findChildren<QAction *>())
+        if (button->text() == QStringLiteral("删除条件表达式"))
+            remove = button;
+    ASSERT_NE(remove, nullptr);
+    view.SummaryGrid().Selection().Select(QRect(QPoint(1, 1), QPoint(2, 2)), false);
+
+    FSpy.Answers = {mrNo};
+    remove->trigger();
+    EXPECT_EQ(summary.GetCount(), 3);
+    FSpy.Answers = {mrYes};
+    remove->trigger();
+
+    EXPECT_EQ(FSpy.Shown.count(QStringLiteral("询问|是否要删除选中项?")), 2) << Shown().toStdString();
+    ASSERT_EQ(summary.GetCount(), 1);
+    EXPECT_EQ(summary.GetItem(0)->Expression, QStringLiteral("本表单.订单编号3"));
+}
+
 TEST_F(TProcessTaskViewTest, publishing_a_task_without_executor_shows_its_executor_page)
 {
     TProcessTaskView &view = ShowTask(QStringLiteral("usertask2"));
@@ -720,6 +798,20 @@ TEST_F(TProcessTaskViewTest, publishing_a_task_without_executor_shows_its_execut
 
     EXPECT_EQ(view.Pages().tabText(view.Pages().currentIndex()), QStringLiteral("执行人"));
     EXPECT_TRUE(FSpy.Shown.contains(QStringLiteral("警告|任务[财务审批]未选择执行人, 请检查!"))) << Shown().toStdString();
+}
+
+TEST_F(TProcessTaskViewTest, publishing_checks_the_executors_of_every_task_and_not_only_the_one_in_the_executor_view)
+{
+    TProcessTaskView &view = ShowTask(QStringLiteral("usertask1"));
+    view.Pages().setCurrentIndex(0);
+    Task(QStringLiteral("usertask2")).Assignee().ByAccount().Enabled = false;
+
+    EXPECT_FALSE(FView->Publish());
+
+    EXPECT_EQ(view.TaskBizDefine(), &Task(QStringLiteral("usertask2")));
+    EXPECT_EQ(view.Pages().tabText(view.Pages().currentIndex()), QStringLiteral("执行人"));
+    EXPECT_EQ(Selected()->GetBPMNId(), QStringLiteral("usertask2"));
+    EXPECT_EQ(FSpy.Shown, QStringList{QStringLiteral("警告|任务[财务审批]未选择执行人, 请检查!")});
 }
 
 } // namespace processruletest

@@ -1,6 +1,7 @@
 // The demo's workflow pages in the real program on a virtual X display: the
 // progress page of SO0002 from the home page's link, the process designer
-// drawing the demo rule 销售订单审批, and the approval of
+// drawing the demo rule 销售订单审批 and saving a task added from its palette
+// and made an approval task in its task view, and the approval of
 // SO0002 through its button 审批, driven with the keys and the mouse as a
 // user does, read back from the approval and the approval record the server
 // stores.
@@ -128,6 +129,21 @@ int MostYellowRuns(const QImage &APicture)
     return most;
 }
 
+// The tasks of the demo rule 销售订单审批 as the server holds them, "id|activity type".
+QStringList StoredTasks(const quilltest::TPlatformServer &AServer)
+{
+    QStringList tasks;
+    const plat::JsonPtr rule =
+        AServer.Get(QStringLiteral("/design/%1?type=application%2Fx-orvi-processrule")
+                        .arg(QLatin1String("%E9%94%80%E5%94%AE%E8%AE%A2%E5%8D%95%E5%AE%A1%E6%89%B9")));
+    const plat::JsonPtr list = rule ? rule->Get("taskList") : plat::JsonPtr();
+    for (const plat::JsonPtr &task : list ? list->Elements() : std::vector<plat::JsonPtr>()) {
+        const plat::JsonPtr assignee = task->Get("assigneeConfig");
+        tasks << task->GetString("id") + u'|' + (assignee ? assignee->GetString("activityType") : QString());
+    }
+    return tasks;
+}
+
 } // namespace WorkflowX11_test
 
 TEST_F(WorkflowX11, the_process_designer_link_draws_the_sales_order_approval)
@@ -141,4 +157,33 @@ TEST_F(WorkflowX11, the_process_designer_link_draws_the_sales_order_approval)
 
     // Start, three tasks and end side by side.
     EXPECT_GE(MostYellowRuns(picture), 5);
+}
+
+TEST_F(WorkflowX11, a_task_added_from_the_palette_becomes_an_approval_task_and_is_saved)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/design/销售订单审批?type=application%2Fx-orvi-processrule");
+    ASSERT_TRUE(Shows(QStringLiteral("设计工作流:销售订单审批"))) << CaptionsText();
+    const TXWindow page = SettledPage();
+    const QImage drawing = XwdImage(Picture(page.Id));
+    // 元素:, 开始, 任务, 判断, 结束 on the left of the tool bar, 删除, 保存, 退出 on its right.
+    const QList<QRect> tools = TextRuns(drawing, QRect(0, 0, drawing.width(), 28));
+    ASSERT_EQ(tools.size(), 8) << "the tool bar shows other buttons";
+
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + tools[2].center()));
+    const QImage added = XwdImage(Picture(SettledPage().Id));
+    // The task view under 元素信息: 任务表单, 任务摘要, 任务类型, 执行人 and the tab arrows.
+    const QList<QRect> tabs = TextRuns(added, QRect(added.width() / 2, 308, added.width() / 2, 16));
+    ASSERT_GE(tabs.size(), 4) << "no task view";
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + tabs[2].center()));
+    SettledPage();
+    // 审批任务, the second radio of the page.
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + QPoint(tabs[0].left() + 40, tabs[0].center().y() + 60)));
+    SettledPage();
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + tools[6].center()));
+
+    QStringList tasks;
+    ASSERT_TRUE(WaitFor([&] { return (tasks = StoredTasks(FServer)).size() == 4; }, std::chrono::seconds(30)))
+        << tasks.join(u' ').toStdString();
+    EXPECT_EQ(tasks.mid(0, 3), QStringList({"usertask1|normal", "usertask2|normal", "usertask3|normal"}));
+    EXPECT_TRUE(tasks[3].endsWith(u"|approval")) << tasks[3].toStdString();
 }
