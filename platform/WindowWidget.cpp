@@ -20,6 +20,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include <unistd.h>
@@ -448,6 +449,38 @@ QPoint ScreenOrigin(const QWidget &widget)
             nullptr),
         &std::free);
     return reply ? QPoint(reply->dst_x, reply->dst_y) + inWindow : widget.mapToGlobal(QPoint(0, 0));
+}
+
+namespace {
+
+// The window below the root that holds `window`; `window` itself when it is one.
+xcb_window_t RootChildOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    for (;;) {
+        const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+            return window;
+        window = tree->parent;
+    }
+}
+
+} // namespace
+
+QWindow *ScreenTopLevel(const QWidget &widget)
+{
+    QWindow *own = widget.window()->windowHandle();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!own || !detail::IsX11Platform() || !x11 || !x11->connection())
+        return own;
+    const xcb_window_t holder = RootChildOf(x11->connection(), xcb_window_t(own->winId()));
+    if (holder == own->winId())
+        return own;
+    static std::map<xcb_window_t, QWindow *> foreign;
+    QWindow *&window = foreign[holder];
+    if (!window)
+        window = QWindow::fromWinId(holder);
+    return window;
 }
 
 HWND SetParent(HWND child, HWND container)

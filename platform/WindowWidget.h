@@ -25,6 +25,7 @@
 QT_BEGIN_NAMESPACE
 class QPoint;
 class QString;
+class QWindow;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -76,6 +77,12 @@ bool SetForegroundWindow(HWND wnd);
 // server where there is one: Qt's record of a window that another process
 // embeds goes stale when that process moves its own window.
 QPoint ScreenOrigin(const QWidget &widget);
+// The top-level window on the screen that shows the widget: its own
+// window's, or, on X, the window of the program that embeds it (a foreign
+// window object kept while the process runs: dropping it would unmap the
+// other program's window). What a window of its own over the widget is
+// transient for, so that a window manager keeps it above what the user sees.
+QWindow *ScreenTopLevel(const QWidget &widget);
 
 // Makes `container` the parent of `child` (0: none). Returns the previous
 // parent, or 0 when the child has no widget.
