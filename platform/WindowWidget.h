@@ -83,6 +83,16 @@ QPoint ScreenOrigin(const QWidget &widget);
 // other program's window). What a window of its own over the widget is
 // transient for, so that a window manager keeps it above what the user sees.
 QWindow *ScreenTopLevel(const QWidget &widget);
+// Whether a window manager runs on the display (one that says so on the
+// root window, as the window-manager specification asks); false off X.
+bool WindowManagerRuns();
+// Places a window that the program shows without a place of its own where
+// Windows would: each one a step right of and below the one before, back in
+// the corner when it would leave the screen. Only where no window manager
+// runs, which places windows itself; without one each window would open in
+// the corner exactly over the last, and the X server then leaves the new
+// window's own drawing unshown.
+void PlaceByDefault(QWidget &window);
 
 // Makes `container` the parent of `child` (0: none). Returns the previous
 // parent, or 0 when the child has no widget.
