@@ -7,7 +7,7 @@
 
 #include <QtCore/QSet>
 
-namespace {
+namespace BrowserWindowX11_test {
 
 using quilltest::WaitFor;
 using quilltest::XwdImage;
@@ -68,4 +68,4 @@ TEST_F(BrowserWindowX11, a_second_window_opened_by_a_followed_link_shows_its_tab
     EXPECT_LT(BlackRows(shown), 4) << "rows black from side to side once the page shows";
 }
 
-} // namespace
+} // namespace BrowserWindowX11_test
