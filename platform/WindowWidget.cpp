@@ -13,6 +13,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <QtWidgets/QWidget>
@@ -20,6 +21,8 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
 
 #include <unistd.h>
@@ -448,6 +451,88 @@ QPoint ScreenOrigin(const QWidget &widget)
             nullptr),
         &std::free);
     return reply ? QPoint(reply->dst_x, reply->dst_y) + inWindow : widget.mapToGlobal(QPoint(0, 0));
+}
+
+namespace {
+
+// The window below the root that holds `window`; `window` itself when it is one.
+xcb_window_t RootChildOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    for (;;) {
+        const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+            return window;
+        window = tree->parent;
+    }
+}
+
+// The window a property of `window` names; 0 without one.
+xcb_window_t WindowProperty(xcb_connection_t *connection, xcb_window_t window, const char *name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, true, uint16_t(std::strlen(name)), name),
+                              nullptr),
+        &std::free);
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return 0;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> value(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, false, window, atom->atom, XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
+        &std::free);
+    if (!value || xcb_get_property_value_length(value.get()) < 4)
+        return 0;
+    return *static_cast<const xcb_window_t *>(xcb_get_property_value(value.get()));
+}
+
+// The step of the default places: a title bar's height.
+constexpr int kDefaultPlaceStep = 26;
+
+} // namespace
+
+bool WindowManagerRuns()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!detail::IsX11Platform() || !x11 || !x11->connection())
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    // The manager's check window names itself; a stale property from one that ended does not.
+    const xcb_window_t check = WindowProperty(connection, root, "_NET_SUPPORTING_WM_CHECK");
+    return check != 0 && WindowProperty(connection, check, "_NET_SUPPORTING_WM_CHECK") == check;
+}
+
+void PlaceByDefault(QWidget &window)
+{
+    if (!detail::IsX11Platform() || WindowManagerRuns())
+        return;
+    static int step = 0;
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    QRect place(area.topLeft() + QPoint(step, step) * kDefaultPlaceStep, window.frameGeometry().size());
+    if (!area.contains(place)) {
+        step = 0;
+        place.moveTopLeft(area.topLeft());
+    }
+    ++step;
+    window.move(place.topLeft());
+}
+
+QWindow *ScreenTopLevel(const QWidget &widget)
+{
+    QWindow *own = widget.window()->windowHandle();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!own || !detail::IsX11Platform() || !x11 || !x11->connection())
+        return own;
+    const xcb_window_t holder = RootChildOf(x11->connection(), xcb_window_t(own->winId()));
+    if (holder == own->winId())
+        return own;
+    static std::map<xcb_window_t, QWindow *> foreign;
+    QWindow *&window = foreign[holder];
+    if (!window)
+        window = QWindow::fromWinId(holder);
+    return window;
 }
 
 HWND SetParent(HWND child, HWND container)

@@ -25,6 +25,7 @@
 QT_BEGIN_NAMESPACE
 class QPoint;
 class QString;
+class QWindow;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -76,6 +77,22 @@ bool SetForegroundWindow(HWND wnd);
 // server where there is one: Qt's record of a window that another process
 // embeds goes stale when that process moves its own window.
 QPoint ScreenOrigin(const QWidget &widget);
+// The top-level window on the screen that shows the widget: its own
+// window's, or, on X, the window of the program that embeds it (a foreign
+// window object kept while the process runs: dropping it would unmap the
+// other program's window). What a window of its own over the widget is
+// transient for, so that a window manager keeps it above what the user sees.
+QWindow *ScreenTopLevel(const QWidget &widget);
+// Whether a window manager runs on the display (one that says so on the
+// root window, as the window-manager specification asks); false off X.
+bool WindowManagerRuns();
+// Places a window that the program shows without a place of its own where
+// Windows would: each one a step right of and below the one before, back in
+// the corner when it would leave the screen. Only where no window manager
+// runs, which places windows itself; without one each window would open in
+// the corner exactly over the last, and the X server then leaves the new
+// window's own drawing unshown.
+void PlaceByDefault(QWidget &window);
 
 // Makes `container` the parent of `child` (0: none). Returns the previous
 // parent, or 0 when the child has no widget.

@@ -815,6 +815,7 @@ std::unique_ptr<TOrviBrowserRecord> CreateBrowserForm(TOrviMainApp &AApp, const 
     TOrviBrowserForm &window = *form;
     std::unique_ptr<TOrviBrowser> browser = window.Initialize(&AApp);
     browser->AdoptWindow(std::move(form));
+    plat::PlaceByDefault(window);
     if (AFlags & 1)
         window.showMaximized();
     else

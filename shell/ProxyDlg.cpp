@@ -3,10 +3,12 @@
 #include "FileLog.h"
 
 #include <Screen.h>
+#include <WindowWidget.h>
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QHBoxLayout>
@@ -174,6 +176,18 @@ bool TProxyDlg::ViewAllowsClose()
     if (query.isAccepted() && kept != 0 && FView)
         SetModalResult(kept);
     return query.isAccepted();
+}
+
+// A frame of its own window is transient for the window the user sees its
+// owner in (Qt would take the owner's own window, which a browser window
+// may hold), so that a window manager keeps it above that one. The show
+// event comes before the window is shown, when it says what it is
+// transient for.
+void TProxyDlg::showEvent(QShowEvent *AEvent)
+{
+    if (isWindow() && parentWidget())
+        windowHandle()->setTransientParent(plat::ScreenTopLevel(*parentWidget()));
+    QWidget::showEvent(AEvent);
 }
 
 void TProxyDlg::closeEvent(QCloseEvent *AEvent)

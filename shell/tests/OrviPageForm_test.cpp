@@ -29,6 +29,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -405,14 +406,17 @@ TEST_F(OrviPageFormTest, a_layer_window_focuses_its_forms_chosen_control_and_giv
     auto *name = new QLineEdit(&form);
     name->setFocus();
     bool nameHadKeyboard = false;
+    const QWindow *transientFor = nullptr;
     QTimer::singleShot(0, [&] {
         nameHadKeyboard = quilltest::WaitFor([&] { return name->hasFocus(); });
+        transientFor = form.window()->windowHandle()->transientParent();
         form.done(1);
     });
 
     FPage->ShowLayer(form);
 
     EXPECT_TRUE(nameHadKeyboard);
+    EXPECT_EQ(transientFor, FPage->window()->windowHandle());
     EXPECT_TRUE(quilltest::WaitFor([&] { return FPage->isActiveWindow(); }));
 }
 

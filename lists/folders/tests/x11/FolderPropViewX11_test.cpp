@@ -7,6 +7,8 @@
 
 #include "DemoClientX11.h"
 
+#include <algorithm>
+
 namespace FolderPropViewX11_test {
 
 using quilltest::WaitFor;
@@ -47,6 +49,28 @@ protected:
             }
         }
         return widest >= 10 ? best : QPoint();
+    }
+    // The shown windows on the screen (no window manager: the root's
+    // children) of the client, or of its page processes, the largest first.
+    QList<TXWindow> ScreenWindows(bool AOfClient) const
+    {
+        QList<TXWindow> windows;
+        for (const TXWindow &window : testpeer::ListedWindows(FDisplay.Tool("xwininfo", {"-root", "-children"}))) {
+            const qint64 process = ProcessOf(window.Id);
+            if (process != 0 && (process == FClient->ProcessId()) == AOfClient
+                && FDisplay.Info(window.Id).contains("Map State: IsViewable"))
+                windows << window;
+        }
+        std::sort(windows.begin(), windows.end(), [](const TXWindow &ALeft, const TXWindow &ARight) {
+            return ALeft.Screen.width() * ALeft.Screen.height() > ARight.Screen.width() * ARight.Screen.height();
+        });
+        return windows;
+    }
+    // The window AWindow is transient for; 0 for none.
+    qulonglong TransientFor(qulonglong AWindow) const
+    {
+        const QString answer = FDisplay.Tool("xprop", {"-id", QString::number(AWindow), "WM_TRANSIENT_FOR"});
+        return QRegularExpression("# (0x[0-9a-f]+)").match(answer).captured(1).toULongLong(nullptr, 16);
     }
     // Selects all of the focused edit and types the text, then Enter.
     bool TypeName(const QString &AName) const
@@ -95,6 +119,12 @@ TEST_F(FolderPropViewX11, a_user_opens_the_settings_of_the_shown_folder_from_the
         name = SelectedText(dialog);
         return !name.isNull();
     })) << "the settings show no selected name";
+    // The settings are a window of their own over the page, kept above the browser window.
+    const QList<TXWindow> layers = ScreenWindows(false);
+    const QList<TXWindow> browsers = ScreenWindows(true);
+    ASSERT_EQ(layers.size(), 1);
+    ASSERT_FALSE(browsers.isEmpty());
+    EXPECT_EQ(TransientFor(layers.front().Id), browsers.front().Id);
     ASSERT_TRUE(ClickAt(dialog.Screen.topLeft() + name));
     ASSERT_TRUE(TypeName(QStringLiteral("Top2")));
 
