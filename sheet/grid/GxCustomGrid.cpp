@@ -615,9 +615,13 @@ bool TGxCustomGrid::InClientRange(const QPoint &ACoord) const
     return CoordHitTest(ACoord) == grClient;
 }
 
+// A current position outside the grid (left behind while rows or columns
+// went away during an update) activates no cell: a cell made there would
+// stay stored and later stand, with a stale kind, in the row or column that
+// comes to take that place.
 void TGxCustomGrid::ActivateCell(const QPoint &ACoord)
 {
-    SetActiveCell(&GetCells(ACoord.x(), ACoord.y()));
+    SetActiveCell(CoordHitTest(ACoord) == grSpace ? nullptr : &GetCells(ACoord.x(), ACoord.y()));
 }
 
 void TGxCustomGrid::SetActiveCell(TGxCell *ACell)

@@ -4,10 +4,15 @@
 #include "FormListView.h"
 
 #include "FormListPageFixture.h"
+#include "GxCellTypes.h"
+#include "GxCustomDataGrid.h"
+#include "GxDataGridColumn.h"
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
+#include "OrviColumnFieldMap.h"
 #include "OrviDataRow.h"
 #include "OrviDetailTableRowFunc.h"
+#include "OrviFieldMap.h"
 #include "OrviFilterItem.h"
 #include "OrviHintView.h"
 #include "OrviListForm.h"
@@ -375,4 +380,21 @@ TEST_F(TFormListViewTest, a_category_tree_definition_without_groups_leaves_the_a
     EXPECT_NE(FView->SortTreeHelper(), nullptr);
     EXPECT_FALSE(FView->SortTreeArea().isVisibleTo(FView.get()));
     EXPECT_EQ(List().GetObjectCount(), 3);
+}
+
+TEST_F(TFormListViewTest, every_order_row_shows_the_shipped_state_as_a_check_box)
+{
+    Open();
+
+    TGxCustomDataGrid &grid = FView->DataGrid();
+    std::int32_t shipped = -1;
+    for (std::int32_t col = grid.FixedColCount(); col < grid.ColCount(); ++col)
+        if (const TOrviFieldMap *field = OrviColumnFieldMap(grid.Columns(col)); field && field->Caption() == u"已发货")
+            shipped = col;
+    ASSERT_GE(shipped, 0);
+    ASSERT_EQ(grid.RowCount(), 5);
+    for (std::int32_t row = 2; row < grid.RowCount(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(int(grid.GetCellTypes(shipped, row)), int(cellCheckBox));
+    }
 }

@@ -168,6 +168,25 @@ TEST_F(TGxCustomDataGridTest, a_calendar_kind_brings_the_short_date_format_only_
     EXPECT_EQ(Grid.Columns(3).CellTypeName(), QStringLiteral("Calendar"));
 }
 
+TEST_F(TGxCustomDataGridTest, rows_that_come_back_under_a_current_cell_left_outside_take_their_column_kind)
+{
+    Grid.SetColCount(3);
+    Grid.SetRowCount(4);
+    Grid.SetCurRow(2);
+
+    Grid.BeginUpdate();
+    Grid.SetRowCount(1);
+    Grid.InsertCol(1, 1);
+    Grid.EndUpdate();
+    Grid.Columns(1).SetCellType(cellCheckBox);
+    Grid.SetRowCount(4);
+
+    for (std::int32_t row = 1; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(int(Grid.GetCellTypes(1, row)), int(cellCheckBox));
+    }
+}
+
 TEST_F(TGxCustomDataGridTest, list_items_reach_a_string_list_handler_and_come_back)
 {
     Grid.OnCellGetComboItems = [](TGxCustomGrid *, std::int32_t, std::int32_t, QStringList &AItems) {
