@@ -508,6 +508,59 @@ const std::vector<TRegistryRows> &ExpectedRegistryRows()
          u"Chrome"_qs,
          u"MailStyle"_qs,
      }},
+    // Classes that stored forms may name, in the cell, editor and grid
+    // class registers. Of the program's other streaming classes, the grid's
+    // in-place editor, the tab sheet, the colour pickers, the popup and
+    // preview panels, the printer and the tree view are widgets that the
+    // views here make in code, so no register names them. The pivot label
+    // cell, the attachment cell and the plain tree grid are rows the pivot,
+    // form and sheet libraries add of their own.
+    {u"streaming classes"_qs, TRowOrder::Keyed,
+     {
+         u"TGqComboCell cell"_qs,
+         u"TGqProFixedCell cell"_qs,
+         u"TGqCheckBoxCell cell"_qs,
+         u"TGqFixedCellXP cell"_qs,
+         u"TGxRadioBoxCell cell"_qs,
+         u"TGxMultiCheckBoxCell cell"_qs,
+         u"TGxImageCell cell"_qs,
+         u"TGxTreeCell cell"_qs,
+         u"TGxPivotTreeLabelCell cell"_qs,
+         u"TGxAttachmentCell cell"_qs,
+         u"TGqComboBox editor"_qs,
+         u"TGxTreeGrid grid"_qs,
+         u"TGqGrid grid"_qs,
+         u"TVornGrid grid"_qs,
+         u"TVornTreeGrid grid"_qs,
+     }},
+    // The grid's own cursors by number.
+    {u"cursors"_qs, TRowOrder::Registered,
+     {
+         u"20 CUR_WHITECROSS"_qs,
+         u"21 CUR_BLACKCROSS"_qs,
+         u"22 CUR_HANDRELEASE"_qs,
+         u"23 CUR_HANDHOLD"_qs,
+         u"24 CUR_HANDPOINT"_qs,
+         u"25 CUR_HSPLIT"_qs,
+         u"26 CUR_VSPLIT"_qs,
+         u"27 CUR_COLSEL"_qs,
+         u"28 CUR_ROWSEL"_qs,
+     }},
+    // Window message name → what holds its number.
+    {u"window messages"_qs, TRowOrder::Keyed,
+     {
+         u"2344C9C9270149A4BCB2BF94BF4733BA → SecondInstance"_qs,
+         u"5A66AB97B7114311871FB9F79AFB655A → CloseByExeName"_qs,
+         u"AB173653D17E483F8B7D0E842255F9E5 → FloatPage"_qs,
+         u"BCB8D8235F8E47C3BDDB63BBBBB1A932 → OrviDiscoveryMessage"_qs,
+     }},
+    // Clipboard format name → its MIME type; "Biff8" is LibreOffice's
+    // spelling of "BIFF8", and format names compare without case.
+    {u"clipboard formats"_qs, TRowOrder::Keyed,
+     {
+         u"Orvi Shape Object → application/x-qt-windows-mime;value=\"Orvi Shape Object\""_qs,
+         u"Biff8 → application/x-openoffice-biff-8;windows_formatname=\"Biff8\""_qs,
+     }},
     // The program's start-up steps.
     {u"steps"_qs, TRowOrder::Registered,
      {

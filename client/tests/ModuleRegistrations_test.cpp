@@ -5,18 +5,28 @@
 
 #include "ModuleRegistrationRows.h"
 
+#include "CellClassManager.h"
 #include "DockSheetUnitView.h"
 #include "Exception.h"
+#include "GxCellEditor.h"
+#include "GxGridClassRegistry.h"
+#include "GxGridCopyDataObject.h"
+#include "GxGridCursors.h"
+#include "GxGridPasteFromClipboard.h"
 #include "GxGridShapes.h"
+#include "GxShapeClipboard.h"
 #include "JsonNode.h"
 #include "LogicRegistration.h"
 #include "OneGridPageLayout.h"
 #include "OrviBaseShapeFormView.h"
 #include "OrviBizContentProcess.h"
+#include "OrviBizObjectSetRender.h"
 #include "OrviBPMNDataBase.h"
 #include "OrviBPMNRegister.h"
 #include "OrviCodeFunction.h"
+#include "OrviChiefApp.h"
 #include "OrviCtrlEditor.h"
+#include "OrviCustomMsg.h"
 #include "OrviDataSpecHelper.h"
 #include "OrviDataSrcProcedureCreator.h"
 #include "OrviDeviceDefine.h"
@@ -24,23 +34,32 @@
 #include "OrviFixedClientFormulaHook.h"
 #include "OrviFormAttachmentFiller.h"
 #include "OrviFormCtrlDefineRegister.h"
+#include "OrviFormParamValueBuilder.h"
 #include "OrviFormStateProcedures.h"
 #include "OrviFormTemplateDesignerView.h"
 #include "OrviImportDataToBizGridHelper.h"
 #include "OrviInputConfig.h"
 #include "OrviLocalPages.h"
+#include "OrviLoginClient.h"
+#include "OrviMainApp.h"
 #include "OrviModules.h"
+#include "OrviProcessExecutorConfigViewIntf.h"
 #include "OrviProcedureRegister.h"
 #include "OrviProcedureViewRegister.h"
 #include "OrviPtysRegister.h"
 #include "OrviSeriesRegiester.h"
+#include "OrviShellStart.h"
 #include "OrviSheetInfo.h"
 #include "OrviSystemBtnList.h"
 #include "OrviUserFormController.h"
 #include "OrviUserFormGridCell.h"
 #include "OrviViewHooks.h"
+#include "OrviVipLoginHooks.h"
 #include "SpTBXSkinManager.h"
 
+#include <QtCore/QFileInfo>
+#include <QtGui/QCursor>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -250,6 +269,53 @@ QStringList PropertyEditorRows()
     return rows;
 }
 
+QStringList StreamingClassRows()
+{
+    QStringList rows;
+    for (const auto &[kind, names] : {std::pair{"cell", CellClassNames()}, std::pair{"editor", EditorClassNames()},
+                                      std::pair{"grid", GridClassNames()}})
+        for (const QString &name : names)
+            rows << name + u' ' + QString::fromLatin1(kind);
+    return rows;
+}
+
+// The numbered cursors whose picture loads, by the program's cursor name.
+QStringList CursorRows()
+{
+    QStringList rows;
+    for (const auto &[id, file] : TGxGridCursors::Pictures())
+        if (!TGxGridCursors::Get(id).pixmap().isNull())
+            rows << QString::number(id) + u" CUR_"_qs + QFileInfo(QString::fromLatin1(file)).baseName().toUpper();
+    return rows;
+}
+
+// The messages the program holds, by the name whose number each one is.
+QStringList WindowMessageRows(const QStringList &AExpected)
+{
+    const std::pair<const char *, plat::UINT> held[] = {
+        {"SecondInstance", ShellMessages().SecondInstance},
+        {"CloseByExeName", ShellMessages().CloseByExeName},
+        {"FloatPage", ShellMessages().FloatPage},
+        {"OrviDiscoveryMessage", OrviDiscoveryMessage()},
+    };
+    QStringList rows;
+    for (const QString &name : Keys(AExpected))
+        for (const auto &[holder, message] : held)
+            if (message == plat::RegisterWindowMessage(name))
+                rows << name + u" → "_qs + QString::fromLatin1(holder);
+    return rows;
+}
+
+// The clipboard formats the shapes and the grid offer, by the format name
+// their MIME types carry.
+QStringList ClipboardFormatRows()
+{
+    QStringList rows;
+    for (const QString &mimeType : {OrviShapeClipboardFormat, TGxGridCopyDataObject::BIFF8MimeType()})
+        rows << GxClipboardFormatName(mimeType) + u" → "_qs + mimeType;
+    return rows;
+}
+
 QStringList StepRows()
 {
     QStringList rows;
@@ -308,6 +374,10 @@ const std::map<QString, TRowsReader> &Readers()
         {QStringLiteral("form-control views"), Walked<FormCtrlViewRows>},
         {QStringLiteral("property editors"), Walked<PropertyEditorRows>},
         {QStringLiteral("skins"), SkinRows},
+        {QStringLiteral("streaming classes"), Walked<StreamingClassRows>},
+        {QStringLiteral("cursors"), Walked<CursorRows>},
+        {QStringLiteral("window messages"), WindowMessageRows},
+        {QStringLiteral("clipboard formats"), Walked<ClipboardFormatRows>},
         {QStringLiteral("steps"), Walked<StepRows>},
     };
     return readers;
@@ -530,6 +600,20 @@ QStringList EmptyHooks()
         {"TOrviTemplateDesignerHooks::BizFormulaManager", bool(TOrviTemplateDesignerHooks::BizFormulaManager)},
         {"TOrviDataSpecHelper::SetSelectViewMaker", TOrviDataSpecHelper::HasSelectViewMaker()},
         {"TOrviBaseShapeFormView::SetEventAnalyserMaker", TOrviBaseShapeFormView::HasEventAnalyserMaker()},
+        {"IOrviProcessExecutorConfigView::SetMaker", IOrviProcessExecutorConfigView::HasMaker()},
+        {"IOrviSortTreeView::SetMaker", IOrviSortTreeView::HasMaker()},
+        {"TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory",
+         TOrviMultiBizObjectSetRenderToggle::HasPivotRenderFactory()},
+        {"OrviBrowserFactory()", bool(OrviBrowserFactory())},
+        {"OrviMainAppHooks().BrowserMaximized", bool(OrviMainAppHooks().BrowserMaximized)},
+        {"OrviMainAppHooks().StatisticsStart", bool(OrviMainAppHooks().StatisticsStart)},
+        {"OrviMainAppHooks().StatisticsEnd", bool(OrviMainAppHooks().StatisticsEnd)},
+        {"OrviMainAppHooks().StartMemberService", bool(OrviMainAppHooks().StartMemberService)},
+        {"OrviLoginClientHooks().WhileRouting", bool(OrviLoginClientHooks().WhileRouting)},
+        {"OrviLoginClientHooks().AppLogin", bool(OrviLoginClientHooks().AppLogin)},
+        {"OrviLoginClientHooks().VipLogin", bool(OrviLoginClientHooks().VipLogin)},
+        {"OrviVipLoginHooks().Execute", bool(OrviVipLoginHooks().Execute)},
+        {"OrviVipLoginHooks().VipLogin", bool(OrviVipLoginHooks().VipLogin)},
     };
     QStringList empty;
     for (const auto &[name, filled] : hooks)

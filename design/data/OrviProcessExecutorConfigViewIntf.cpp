@@ -20,3 +20,8 @@ void IOrviProcessExecutorConfigView::SetMaker(TMaker AMaker)
 {
     OrviProcessExecutorConfigViewP::Maker() = std::move(AMaker);
 }
+
+bool IOrviProcessExecutorConfigView::HasMaker()
+{
+    return bool(OrviProcessExecutorConfigViewP::Maker());
+}

@@ -57,6 +57,7 @@ public:
     // A new editor filling AParent, borderless and shown; none without a maker.
     static std::unique_ptr<IOrviProcessExecutorConfigView> CreateInParent(QWidget &AParent);
     static void SetMaker(TMaker AMaker);
+    static bool HasMaker();
 
     virtual void VisibleRelationConfig(bool AVisible) = 0;
     virtual void VisibleDepartmentSopeCol(bool AVisible) = 0;

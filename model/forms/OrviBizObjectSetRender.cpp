@@ -197,6 +197,11 @@ void TOrviMultiBizObjectSetRenderToggle::SetPivotRenderFactory(TOrviPivotRenderF
     PivotRenderFactory() = std::move(AFactory);
 }
 
+bool TOrviMultiBizObjectSetRenderToggle::HasPivotRenderFactory()
+{
+    return bool(PivotRenderFactory());
+}
+
 IOrviBizObjectSetRender &TOrviMultiBizObjectSetRenderToggle::FindRender(const QString &ARenderName)
 {
     if (ARenderName.compare(DefRender().GetRenderName(), Qt::CaseInsensitive) == 0)

@@ -177,6 +177,7 @@ public:
 
     // Installed at start; empty, "pivotTableView" is unknown.
     static void SetPivotRenderFactory(TOrviPivotRenderFactory AFactory);
+    static bool HasPivotRenderFactory();
     // The pivot rendering's menu, while it is current: "返回数据列表" (50)
     // back to the data list, and "导出Excel" (7), which saves the pivot to
     // the Excel file the user picks, proposed and titled after the set's

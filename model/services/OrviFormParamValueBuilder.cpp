@@ -19,6 +19,11 @@ void IOrviSortTreeView::SetMaker(TMaker AMaker)
     SortTreeViewMaker() = std::move(AMaker);
 }
 
+bool IOrviSortTreeView::HasMaker()
+{
+    return bool(SortTreeViewMaker());
+}
+
 std::unique_ptr<IOrviSortTreeView> IOrviSortTreeView::Create()
 {
     return SortTreeViewMaker() ? SortTreeViewMaker()() : nullptr;

@@ -31,6 +31,7 @@ public:
     virtual ~IOrviSortTreeView() = default;
 
     static void SetMaker(TMaker AMaker);
+    static bool HasMaker();
     // None without a maker.
     static std::unique_ptr<IOrviSortTreeView> Create();
 

@@ -28,6 +28,11 @@ const TGxCellClass *FindCellClass(const QString &AName)
     return GxCellClassRegistry().value(AName, nullptr);
 }
 
+QStringList CellClassNames()
+{
+    return GxCellClassRegistry().keys();
+}
+
 TCellInfos::TCellInfos(TGxCustomGrid &AGrid, TInfo ADefInfo, TInfo AFixedDefInfo)
     : FGrid(AGrid), FDefInfo(ADefInfo), FFixedDefInfo(AFixedDefInfo)
 {

@@ -8,6 +8,7 @@
 
 #include <QtCore/QRect>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,8 @@ class TGxCustomGrid;
 // registration routine.
 void RegisterCellClass(const TGxCellClass &AClass);
 const TGxCellClass *FindCellClass(const QString &AName);
+// The registered names, in no particular order.
+QStringList CellClassNames();
 
 class TCellInfos
 {

@@ -21,3 +21,8 @@ const TGxEditorClass *FindEditorClass(const QString &AName)
 {
     return GxEditorClassRegistry().value(AName, nullptr);
 }
+
+QStringList EditorClassNames()
+{
+    return GxEditorClassRegistry().keys();
+}

@@ -4,6 +4,7 @@
 // still hosted: it simply ignores binding, loading, saving and cancelling.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
 #include <typeinfo>
@@ -61,3 +62,5 @@ public:
 // forms can name them; filled by the library's registration routine.
 void RegisterEditorClass(const TGxEditorClass &AClass);
 const TGxEditorClass *FindEditorClass(const QString &AName);
+// The registered names, in no particular order.
+QStringList EditorClassNames();

@@ -24,3 +24,8 @@ std::unique_ptr<TGxCustomGrid> CreateGridByName(const QString &AName, QWidget *A
     const auto it = GxGridFactories().constFind(AName);
     return it == GxGridFactories().cend() ? nullptr : (*it)(AParent);
 }
+
+QStringList GridClassNames()
+{
+    return GxGridFactories().keys();
+}

@@ -5,6 +5,7 @@
 // Main thread only.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <memory>
@@ -17,3 +18,5 @@ using TGxGridFactory = std::function<std::unique_ptr<TGxCustomGrid>(QWidget *APa
 void RegisterGridClass(const QString &AName, TGxGridFactory AFactory);
 // Null for an unknown name.
 std::unique_ptr<TGxCustomGrid> CreateGridByName(const QString &AName, QWidget *AParent = nullptr);
+// The registered names, in no particular order.
+QStringList GridClassNames();

@@ -53,3 +53,11 @@ QCursor TGxGridCursors::Get(TCursor AId)
     }
     return GxStandardCursor(AId);
 }
+
+std::vector<std::pair<TCursor, const char *>> TGxGridCursors::Pictures()
+{
+    std::vector<std::pair<TCursor, const char *>> pictures;
+    for (const TGxCursorPicture &picture : GxCursorPictures)
+        pictures.emplace_back(picture.Id, picture.File);
+    return pictures;
+}

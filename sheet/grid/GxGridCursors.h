@@ -5,6 +5,8 @@
 // spot. The pictures load on first use. Main thread only.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QCursor;
 
@@ -19,4 +21,7 @@ class TGxGridCursors
 public:
     // The cursor of a number; the arrow for numbers it does not know.
     static QCursor Get(TCursor AId);
+    // The numbered pictures in number order, each with its resource file,
+    // named after the program's cursor ("HandHold" for "CUR_HANDHOLD").
+    static std::vector<std::pair<TCursor, const char *>> Pictures();
 };

@@ -10,6 +10,16 @@
 #include "GxTreeCell.h"
 #include "GxTreeGrid.h"
 
+namespace {
+
+template <class TGrid>
+void RegisterGridClassOf(const QString &AName)
+{
+    RegisterGridClass(AName, [](QWidget *AParent) { return std::make_unique<TGrid>(AParent); });
+}
+
+} // namespace
+
 void RegisterSheetClasses()
 {
     RegisterCellClass(TGxRadioBoxCell::Class());
@@ -21,6 +31,8 @@ void RegisterSheetClasses()
     RegisterCellClass(TGqFixedCellXP::Class());
     RegisterEditorClass(TGqComboBox::Class());
     RegisterCellClass(TGxTreeCell::Class());
-    RegisterGridClass(QStringLiteral("TGxTreeGrid"), [](QWidget *AParent) { return std::make_unique<TGxTreeGrid>(AParent); });
-    RegisterGridClass(QStringLiteral("TVornTreeGrid"), [](QWidget *AParent) { return std::make_unique<TVornTreeGrid>(AParent); });
+    RegisterGridClassOf<TGxTreeGrid>(QStringLiteral("TGxTreeGrid"));
+    RegisterGridClassOf<TVornTreeGrid>(QStringLiteral("TVornTreeGrid"));
+    RegisterGridClassOf<TGqGrid>(QStringLiteral("TGqGrid"));
+    RegisterGridClassOf<TVornGrid>(QStringLiteral("TVornGrid"));
 }

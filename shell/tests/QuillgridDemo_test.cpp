@@ -17,9 +17,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -593,6 +597,88 @@ TEST_F(QuillgridDemo, the_home_page_links_the_external_order_template_the_sales_
 
         EXPECT_TRUE(Shows(client, caption)) << Captions(client).join(", ").toStdString();
     }
+}
+
+} // namespace QuillgridDemoTest
+
+namespace QuillgridDemoTest {
+
+// Every link of the home page, in one client and in turn, shows its page's
+// caption: none lands on the error page of a type without a view. The shape
+// order's id is the server's, so its row is matched by the link's start.
+TEST_F(QuillgridDemo, every_link_of_the_home_page_shows_its_page_in_one_client)
+{
+    const std::vector<std::pair<QString, QString>> pages{
+        {"/hello", "你好"},
+        {"/missing", "加载页面出错"},
+        {"/app/销售订单/1", "编辑:销售订单[SO0001]"},
+        {"/app/销售订单/2", "编辑:销售订单[SO0002]"},
+        {"/app/销售订单/3", "编辑:销售订单[SO0003]"},
+        {"/app/销售订单/2/progress", "销售订单的进度"},
+        {"/app/销售订单/new", "新建:销售订单"},
+        {"/app/销售订单/list", "销售订单列表"},
+        {"/app/销售统计/list", "销售统计"},
+        {"/app/客户档案/1", "编辑:客户档案[C0001]"},
+        {"/app/callcenter/toolbar", "呼叫中心工具栏"},
+        {"/app/计划任务/1", "计划任务"},
+        {"/app/图形订单/design", "页面设计"},
+        {"/app/图形订单/", "图形订单"},
+        {"/app/catalog", "导航树"},
+        {"/app/folders", "根目录"},
+        {"/app/folder/13", "文件夹设置"},
+        {"/app/销售订单/design", "模板设计-销售订单"},
+        {"/app/客户档案/design", "模板设计-客户档案"},
+        {"/app/dataspec/func_code1", "设计数据接口-自动编号"},
+        {"/design/销售订单审批?type=application%2Fx-orvi-processrule", "设计工作流:销售订单审批"},
+        {"/app/dataspec/func_singlelist1", "设计数据接口-下拉列表"},
+        {"/app/dataspec/func_tree1", "设计数据接口-树形列表"},
+        {"/app/dataspec/func_list1", "设计数据接口-列表选择"},
+        {"/admin/service/mail", "邮件设置"},
+        {"/admin/edi/1", "EDI设置"},
+        {"/admin/service/verificode", "验证码服务"},
+        {"/admin/service/apptimeout", "应用超时配置"},
+        {"/admin/service/ivr", "呼叫中心服务"},
+        {"/admin/userpassword", "修改密码"},
+        {"/admin/role/1", "角色设置"},
+        {"/admin/privilege/销售", "权限设置-[销售]"},
+        {"/admin/dbsource/订单表", "外部表单模板定义"},
+        {"/admin/pinboard/销售看板", "Dudedodod看板设计器"},
+        {"/admin/organization", "组织机构"},
+        {"/admin/account/new", "用户信息"},
+        {"/admin/account/101", "用户信息"},
+        {"/admin/apisource/ERP", "编辑ERP"},
+        {"/admin/dbregister/销售库", "编辑销售库"},
+        {"/admin/apitemplate/客户", "设计模板-代理模板"},
+        {"/app/" + QUrl::toPercentEncoding("文件夹") + "/900/files", "合同"},
+    };
+    const auto rowOf = [&pages](const QString &APath) {
+        return std::find_if(pages.begin(), pages.end(), [&APath](const std::pair<QString, QString> &ARow) {
+            return APath == ARow.first || (ARow.first.endsWith(u'/') && APath.startsWith(ARow.first));
+        });
+    };
+    const pid_t client = pid_t(Start({}).processId());
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QRegularExpression link("href=\"quillgrid://" + QRegularExpression::escape(FServer.HostPort()) +
+                                  "(/[^\"]*)\"");
+    std::set<QString> linked;
+    std::map<QString, qsizetype> shown;
+
+    for (const QRegularExpressionMatch &match : link.globalMatch(HomePage())) {
+        const QString path = match.captured(1);
+        SCOPED_TRACE(path.toStdString());
+        const auto row = rowOf(path);
+        ASSERT_NE(row, pages.end()) << "a link whose page's caption is not written here";
+        linked.insert(row->first);
+
+        ASSERT_EQ(HandOver(Address(path)), 0);
+
+        const QString &caption = row->second;
+        EXPECT_TRUE(Shows(client, caption, ++shown[caption])) << Captions(client).join(", ").toStdString();
+    }
+
+    EXPECT_EQ(linked.size(), pages.size());
+    // Only the missing page shows the error page.
+    EXPECT_EQ(Captions(client).count("加载页面出错" + Suffix), 1) << Captions(client).join(", ").toStdString();
 }
 
 } // namespace QuillgridDemoTest
