@@ -27,6 +27,7 @@
 #include "UserRegisterConfigView.h"
 #include "UserPasswordView.h"
 #include "UserResetPwdServiceView.h"
+#include "UserTemplateInfoView.h"
 #include "UserTemplatePrivilegeView.h"
 #include "UserView.h"
 #include "VerifiCodeServiceConfigView.h"
@@ -77,6 +78,10 @@ void RegisterAdministration()
     RegisterContentTypeView<TOrgnizationView>();
     SetRoleSelectorFactory(&CreateFieldSelector<TOrviRoleSelector>);
     SetAccountSelectorFactory(&CreateFieldSelector<TOrviAccountSelector>);
+    TUserTemplateInfoView::SetAccountSelectorMaker(
+        [](const TOrviBizPageService &ABizPageService, TOrviFieldMap *AField) -> std::unique_ptr<IOrviAccountSelector> {
+            return TOrviAccountSelector::Create(ABizPageService, AField);
+        });
     RegisterContentTypeView<TApiSourceDefineView>();
     RegisterContentTypeView<TForeignDBSourceDefineView>();
     RegisterContentTypeView<TApiTemplateDesignView>();

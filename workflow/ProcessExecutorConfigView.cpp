@@ -410,10 +410,7 @@ TContext &TOrviProcessExecutorConfigView::Context() const
 IOrviAccountSelector *TOrviProcessExecutorConfigView::AccountSelector()
 {
     return EnsurePicker(FAccountSelector, [this] {
-        auto selector = std::make_unique<TOrviAccountSelector>();
-        selector->InitBizPageService(FBizPageService);
-        selector->InitField(&Context<IOrviAccountFieldContext>().GetAccountField());
-        return selector;
+        return TOrviAccountSelector::Create(FBizPageService, &Context<IOrviAccountFieldContext>().GetAccountField());
     });
 }
 

@@ -5,6 +5,15 @@
 #include "OrviDataTable.h"
 #include "OrviException.h"
 
+std::unique_ptr<TOrviAccountSelector> TOrviAccountSelector::Create(const TOrviBizPageService &ABizPageService,
+                                                                  TOrviFieldMap *AField)
+{
+    auto selector = std::make_unique<TOrviAccountSelector>();
+    selector->InitBizPageService(ABizPageService);
+    selector->InitField(AField);
+    return selector;
+}
+
 bool TOrviAccountSelector::CheckResultTable(TOrviDataTable &AResultTable)
 {
     FAccountFieldIndex = AResultTable.FindDataColumnIndex(QStringLiteral("account"));

@@ -14,6 +14,11 @@ public:
     // false.
     bool Select(QStringList &AStringList) override;
 
+    // A picker over AField's data spec, without the list-select hooks of a
+    // run-spec manager; raises without a field or a spec.
+    static std::unique_ptr<TOrviAccountSelector> Create(const TOrviBizPageService &ABizPageService,
+                                                        TOrviFieldMap *AField);
+
 protected:
     QString DlgCaption() const override { return QStringLiteral("账号选择"); }
     // Raises without the column "account".

@@ -56,6 +56,7 @@
 #include "OrviViewHooks.h"
 #include "OrviVipLoginHooks.h"
 #include "SpTBXSkinManager.h"
+#include "UserTemplateInfoView.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QCursor>
@@ -595,6 +596,7 @@ QStringList EmptyHooks()
         {"TOrviTemplateDesignerHooks::FieldSelector", bool(TOrviTemplateDesignerHooks::FieldSelector)},
         {"TOrviTemplateDesignerHooks::PrivilegeEditor", bool(TOrviTemplateDesignerHooks::PrivilegeEditor)},
         {"TOrviTemplateDesignerHooks::TemplateSaveRecorder", bool(TOrviTemplateDesignerHooks::TemplateSaveRecorder)},
+        {"TUserTemplateInfoView::SetAccountSelectorMaker", bool(TUserTemplateInfoView::AccountSelectorMaker())},
         {"TOrviTemplateDesignerHooks::ClientFormulaEditor", bool(TOrviTemplateDesignerHooks::ClientFormulaEditor)},
         {"TOrviTemplateDesignerHooks::FormOpener", bool(TOrviTemplateDesignerHooks::FormOpener)},
         {"TOrviTemplateDesignerHooks::BizFormulaManager", bool(TOrviTemplateDesignerHooks::BizFormulaManager)},
