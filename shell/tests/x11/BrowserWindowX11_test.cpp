@@ -63,9 +63,10 @@ TEST_F(BrowserWindowX11, a_second_window_opened_by_a_followed_link_shows_its_tab
     EXPECT_TRUE(WaitFor([&] { return BlackRows(XwdImage(Picture(second))) < 4; }, std::chrono::seconds(30)))
         << "rows black from side to side as the window first shows";
     ASSERT_TRUE(Shows("编辑:销售订单[SO0001]")) << CaptionsText();
-    const QImage shown = XwdImage(Picture(second));
-    ASSERT_FALSE(shown.isNull());
-    EXPECT_LT(BlackRows(shown), 4) << "rows black from side to side once the page shows";
+    // A picture taken while the loaded page lays out may catch a frame in
+    // progress; the fault was a window that stayed black.
+    EXPECT_TRUE(WaitFor([&] { return BlackRows(XwdImage(Picture(second))) < 4; }, std::chrono::seconds(30)))
+        << "rows black from side to side once the page shows";
 }
 
 } // namespace BrowserWindowX11_test
