@@ -106,7 +106,7 @@ QWidget *TProcessTaskView::CreateSummaryPage()
     for (const auto &[caption, action] : buttons) {
         QAction *button = pnlConditionButtons->addAction(QString::fromUtf16(caption));
         button->setToolTip(button->text());
-        connect(button, &QAction::triggered, this, [=, this] { Guarded(action); });
+        connect(button, &QAction::triggered, this, [this, action = action] { Guarded(action); });
     }
     conditionLayout->addWidget(pnlConditionButtons);
     gridSummary = new TVornDataGrid(page);
