@@ -70,6 +70,18 @@ bool HoldsTreeCell(TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow)
     return tree && &AGrid.CellClass().GetCellClass(ACol, ARow) == &tree->TreeCellClass();
 }
 
+// The file's own dimensions bound its cells and columns: a position outside
+// them is damage, skipped rather than grown into.
+bool InGrid(const TGxCustomGrid &AGrid, std::int32_t ACol, std::int32_t ARow)
+{
+    return ACol >= 0 && ACol < AGrid.ColCount() && ARow >= 0 && ARow < AGrid.RowCount();
+}
+
+bool HasColumn(const TGxCustomGrid &AGrid, std::int32_t ACol)
+{
+    return ACol >= 0 && ACol < AGrid.ColCount();
+}
+
 // The record joins the sheet first, which links it to the shared strings
 // its texts go to.
 template<class TRecord>
@@ -143,6 +155,15 @@ void ForEachRecord(const TGxRecordList *AList, TFunc AFunc)
     for (int i = 0; AList && i < AList->Count(); ++i)
         if (const auto *record = As<TRecord>(AList->GetItem(i)))
             AFunc(*record);
+}
+
+template<class TRecord, class TFunc>
+void ForEachCellRecord(const TGxCustomGrid &AGrid, const TGxRecordList *AList, TFunc AFunc)
+{
+    ForEachRecord<TRecord>(AList, [&](const TRecord &ARecord) {
+        if (InGrid(AGrid, ARecord.Col(), ARecord.Row()))
+            AFunc(ARecord);
+    });
 }
 
 } // namespace GxGridFileSteps
@@ -587,9 +608,7 @@ void TGxGridFile::ReadCells(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
 {
     for (int i = 0; i < ASheet.Cells().Count(); ++i) {
         const auto *record = As<TGxCellRecord>(ASheet.Cells().GetItem(i));
-        // The file's own dimensions bound its cells: one outside them is damage.
-        if (!record || record->Col() < 0 || record->Col() >= AGrid.ColCount() || record->Row() < 0
-            || record->Row() >= AGrid.RowCount())
+        if (!record || !InGrid(AGrid, record->Col(), record->Row()))
             continue;
         const bool typed = ASheet.Version() >= 0x0700;
         if (typed && record->CellType() != 0 && record->CellType() < GxCellTypeCount
@@ -642,7 +661,8 @@ void TGxGridFile::ReadCellTexts(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
 {
     const auto apply = [&AGrid](TGxRecordList &AList, void (TGxCell::*ASetter)(const QString &)) {
         for (int i = 0; i < AList.Count(); ++i)
-            if (const auto *record = As<TGxRowColStringRecord>(AList.GetItem(i)))
+            if (const auto *record = As<TGxRowColStringRecord>(AList.GetItem(i));
+                record && InGrid(AGrid, record->Col(), record->Row()))
                 (AGrid.GetCells(record->Col(), record->Row()).*ASetter)(record->StringValue());
     };
     apply(ASheet.TagList(), &TGxCell::SetNote);
@@ -650,23 +670,27 @@ void TGxGridFile::ReadCellTexts(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
     apply(ASheet.PostilList(), &TGxCell::SetPostil);
     if (auto *images = ASheet.CellImageIndexList())
         for (int i = 0; i < images->Count(); ++i)
-            if (const auto *record = As<TGxCellImageIndexRecord>(images->GetItem(i)))
+            if (const auto *record = As<TGxCellImageIndexRecord>(images->GetItem(i));
+                record && InGrid(AGrid, record->Col(), record->Row()))
                 AGrid.GetCells(record->Col(), record->Row()).SetImageIndex(record->Value());
     const auto columnTexts = [&AGrid](TGxRecordList &AList, QString TGxGridColumn::*AField) {
         for (int i = 0; i < AList.Count(); ++i)
-            if (const auto *record = As<TGxIndexStringRecord>(AList.GetItem(i)))
+            if (const auto *record = As<TGxIndexStringRecord>(AList.GetItem(i));
+                record && HasColumn(AGrid, record->IndexValue()))
                 AGrid.GetColumns(record->IndexValue()).*AField = record->StrValue();
     };
     columnTexts(ASheet.ColNameList(), &TGxGridColumn::ColName);
     columnTexts(ASheet.ColTagList(), &TGxGridColumn::Tag);
     columnTexts(ASheet.ColFieldNameList(), &TGxGridColumn::BindFieldName);
     for (int i = 0; i < ASheet.ColFormulaList().Count(); ++i)
-        if (const auto *record = As<TGxIndexStringRecord>(ASheet.ColFormulaList().GetItem(i)))
+        if (const auto *record = As<TGxIndexStringRecord>(ASheet.ColFormulaList().GetItem(i));
+            record && HasColumn(AGrid, record->IndexValue()))
             AGrid.GetColumns(record->IndexValue()).SetFormula(record->StrValue());
     const auto names = [&AGrid](TGxRecordList *AList, TGxNameCells &AIndex) {
         AIndex.Clear();
         for (int i = 0; AList && i < AList->Count(); ++i)
-            if (const auto *record = As<TGxRowColStringRecord>(AList->GetItem(i)))
+            if (const auto *record = As<TGxRowColStringRecord>(AList->GetItem(i));
+                record && InGrid(AGrid, record->Col(), record->Row()))
                 AIndex.SetCellName(AGrid.GetCells(record->Col(), record->Row()), record->StringValue());
     };
     names(ASheet.CellNameList(), AGrid.NameCells());
@@ -675,25 +699,25 @@ void TGxGridFile::ReadCellTexts(TGxCustomGrid &AGrid, TGxWorkSheet &ASheet)
 
 void TGxGridFile::ReadControlData(TGxCustomDataGrid &AGrid, TGxWorkSheet &ASheet)
 {
-    ForEachRecord<TGxCheckBoxDataRecord>(ASheet.CheckBoxDataList(), [&AGrid](const TGxCheckBoxDataRecord &AData) {
+    ForEachCellRecord<TGxCheckBoxDataRecord>(AGrid, ASheet.CheckBoxDataList(), [&AGrid](const TGxCheckBoxDataRecord &AData) {
         TGxCheckBoxCell &cell = AGrid.GetCheckBoxCells(AData.Col(), AData.Row());
         cell.SetCaption(AData.Caption());
         cell.SetGroupName(AData.GroupName());
     });
-    ForEachRecord<TGxRadioBoxDataRecord>(ASheet.RadioBoxDataList(), [&AGrid](const TGxRadioBoxDataRecord &AData) {
+    ForEachCellRecord<TGxRadioBoxDataRecord>(AGrid, ASheet.RadioBoxDataList(), [&AGrid](const TGxRadioBoxDataRecord &AData) {
         TGxRadioBoxCell &cell = AGrid.GetRadioBoxCells(AData.Col(), AData.Row());
         cell.SetColumnCount(AData.ColumnCount());
         ReplaceItems(cell, ItemValues(AData, AData.ItemCount(), 20));
     });
-    ForEachRecord<TGxComboBoxDataRecord>(ASheet.ComboBoxDataList(), [&AGrid](const TGxComboBoxDataRecord &AData) {
+    ForEachCellRecord<TGxComboBoxDataRecord>(AGrid, ASheet.ComboBoxDataList(), [&AGrid](const TGxComboBoxDataRecord &AData) {
         TGxComboBoxCell &cell = AGrid.GetComboBoxCells(AData.Col(), AData.Row());
         cell.SetAllowInsertText(AData.AllowInsertText());
         cell.SetDropItemCount(AData.DropItemCount());
         ReplaceItems(cell, ItemValues(AData, AData.ItemCount(), 34));
         cell.SetItemIndex(AData.SelectIndex());
     });
-    ForEachRecord<TGxMultiCheckBoxDataRecord>(
-        ASheet.MultiCheckBoxDataList(), [&AGrid](const TGxMultiCheckBoxDataRecord &AData) {
+    ForEachCellRecord<TGxMultiCheckBoxDataRecord>(
+        AGrid, ASheet.MultiCheckBoxDataList(), [&AGrid](const TGxMultiCheckBoxDataRecord &AData) {
             TGxMultiCheckBoxCell &cell = AGrid.GetMultiCheckBoxCells(AData.Col(), AData.Row());
             cell.SetColumnCount(AData.ColumnCount());
             ReplaceItems(cell, ItemValues(AData, AData.ItemCount(), 20));

@@ -387,6 +387,30 @@ TEST_F(TGxGridFileTest, cells_outside_the_files_dimensions_are_left_out)
     EXPECT_FALSE(loaded.SeekCell(1, 3, cell));
 }
 
+// Notes, hints, cell names and column texts name their places too: one
+// outside the stated dimensions is left out, not grown into.
+TEST_F(TGxGridFileTest, texts_outside_the_files_dimensions_are_left_out)
+{
+    TVornDataGrid grid;
+    grid.SetRowCount(3);
+    grid.SetColCount(3);
+    auto model = ModelOf(grid);
+    TGxWorkSheet &sheet = model->Sheets()[0];
+    sheet.TagList().Add(std::make_unique<TGxTagRecord>(1, 1, QStringLiteral("kept")));
+    sheet.TagList().Add(std::make_unique<TGxTagRecord>(1'600'000'000, 1, QStringLiteral("far")));
+    sheet.HintList().Add(std::make_unique<TGxHintRecord>(1, 1'600'000'000, QStringLiteral("far")));
+    sheet.ColNameList().Add(std::make_unique<TGxColNameRecord>(1'600'000'000, QStringLiteral("far")));
+    sheet.ColNameList().Add(std::make_unique<TGxColNameRecord>(-1, QStringLiteral("far")));
+    TVornDataGrid loaded;
+
+    ReadBack(loaded, SavedModel(*model));
+
+    EXPECT_EQ(loaded.ColCount(), 3);
+    EXPECT_EQ(loaded.RowCount(), 3);
+    EXPECT_EQ(loaded.GetCells(1, 1).Note(), QStringLiteral("kept"));
+    EXPECT_TRUE(loaded.GetCells(1, 1).Hint().isEmpty());
+}
+
 // A size whose fixed rows lie beyond its last row, or with more rows than a
 // sheet holds, fails the read as damaged and grows nothing.
 TEST_F(TGxGridFileTest, a_damaged_size_fails_the_read_without_growing_the_grid)
