@@ -83,8 +83,8 @@ QPoint ScreenOrigin(const QWidget &widget);
 // other program's window). What a window of its own over the widget is
 // transient for, so that a window manager keeps it above what the user sees.
 QWindow *ScreenTopLevel(const QWidget &widget);
-// Whether a window manager runs on the display (one that says so on the
-// root window, as the window-manager specification asks); false off X.
+// Whether a window manager runs on the display (one that names its check
+// window, _NET_SUPPORTING_WM_CHECK, on the root window); false off X.
 bool WindowManagerRuns();
 // Places a window that the program shows without a place of its own where
 // Windows would: each one a step right of and below the one before, back in

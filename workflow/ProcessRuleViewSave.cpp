@@ -79,11 +79,7 @@ TOrviBaseTemplate &TProcessRuleView::ReadTemplate(const plat::JsonPtr &AContent)
     rule.ReadFromJson(AContent);
     LoadSrcTemplate();
     if (rule.IsNew()) {
-        const plat::JsonPtr init = AContent->Get(QStringLiteral("initValueList"));
-        if (init && init->IsKind(plat::TJsonKind::Object)) {
-            rule.Catalog = init->GetString(QStringLiteral("catalogCaption"));
-            rule.CatalogID = init->GetString(QStringLiteral("catalogId"));
-        }
+        rule.ReadInitCatalog(AContent->Get(QStringLiteral("initValueList")));
         UpdateCaption(QStringLiteral("新建工作流定义"));
         FSrcTemplate->PrivilegeMap().BuildPrivilegeList(rule.PrivilegeManager());
         rule.ImgIndex = 80;

@@ -72,11 +72,7 @@ void TForeignSourceDefineView::FixupForm(const plat::JsonPtr &AContent)
     FIsNew = FRecord->FormID().isEmpty() || FRecord->FormID() == u"0";
     if (!FIsNew)
         return;
-    const plat::JsonPtr initValues = AContent ? AContent->Get(QStringLiteral("initValueList")) : plat::JsonPtr();
-    if (initValues && initValues->IsKind(plat::TJsonKind::Object)) {
-        FRecord->Catalog = initValues->GetString(QStringLiteral("catalogCaption"));
-        FRecord->CatalogID = initValues->GetString(QStringLiteral("catalogId"));
-    }
+    FRecord->ReadInitCatalog(AContent ? AContent->Get(QStringLiteral("initValueList")) : plat::JsonPtr());
     FSrcTemplate->PrivilegeMap().BuildPrivilegeList(FRecord->PrivilegeManager());
 }
 

@@ -112,10 +112,7 @@ TOrviBaseTemplate &TOrviFormTemplateDesignerView::ReadTemplate(const plat::JsonP
 
 void TOrviFormTemplateDesignerView::InitTemplate(const plat::JsonPtr &AInitValues)
 {
-    if (!AInitValues || !AInitValues->IsKind(plat::TJsonKind::Object))
-        return;
-    FTemplateForm->Catalog = AInitValues->GetString(QStringLiteral("catalogCaption"));
-    FTemplateForm->CatalogID = AInitValues->GetString(QStringLiteral("catalogId"));
+    FTemplateForm->ReadInitCatalog(AInitValues);
 }
 
 void TOrviFormTemplateDesignerView::LoadTemplateStyleFile()

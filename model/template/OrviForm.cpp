@@ -137,6 +137,14 @@ void TOrviBaseTemplate::ReadFromJson(const plat::JsonPtr &ATemplateJson)
     ReadViewClassIds(ATemplateJson);
 }
 
+void TOrviBaseTemplate::ReadInitCatalog(const plat::JsonPtr &AInitValues)
+{
+    if (!AInitValues || !AInitValues->IsKind(plat::TJsonKind::Object))
+        return;
+    Catalog = AInitValues->GetString(QStringLiteral("catalogCaption"));
+    CatalogID = AInitValues->GetString(QStringLiteral("catalogId"));
+}
+
 QString TOrviBaseTemplate::GetTemplateName(const plat::JsonPtr &ATemplateJo)
 {
     if (!OrviFormP::IsObject(ATemplateJo) || !ATemplateJo->Contains(QStringLiteral("templateName")))

@@ -110,6 +110,9 @@ public:
     // The text of "templateName"; raises "模板名不存在,请检查!" without it.
     static QString GetTemplateName(const plat::JsonPtr &ATemplateJo);
     static QString GetTemplateName(const QString &ATemplateJson);
+    // A new template's catalogue from its designer page's "initValueList"
+    // ("catalogCaption", "catalogId"); nothing without that object.
+    void ReadInitCatalog(const plat::JsonPtr &AInitValues);
 
     virtual QString GetName() const { return FName; }
     virtual void SetName(const QString &AValue) { FName = AValue; }

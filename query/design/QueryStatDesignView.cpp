@@ -358,11 +358,7 @@ TOrviBaseTemplate &TQueryStatDesignView::ReadTemplate(const plat::JsonPtr &ACont
     const bool isNew = FTemplateForm->IsNew();
     if (isNew) {
         FSrcTemplate->PrivilegeMap().BuildPrivilegeList(FTemplateForm->PrivilegeManager());
-        const plat::JsonPtr init = AContent->Get(QStringLiteral("initValueList"));
-        if (init && init->IsKind(plat::TJsonKind::Object)) {
-            FTemplateForm->Catalog = init->GetString(QStringLiteral("catalogCaption"));
-            FTemplateForm->CatalogID = init->GetString(QStringLiteral("catalogId"));
-        }
+        FTemplateForm->ReadInitCatalog(AContent->Get(QStringLiteral("initValueList")));
         FTemplateForm->IsShowInCatalog = true;
     } else {
         FSrcTemplate->PrivilegeMap().AppendPrivilegeList(FTemplateForm->PrivilegeManager());
