@@ -489,8 +489,8 @@ xcb_window_t WindowProperty(xcb_connection_t *connection, xcb_window_t window, c
 // The step of the default places: a title bar's height.
 constexpr int kDefaultPlaceStep = 26;
 
-} // namespace
-
+// Whether a window manager runs on the display: one names its check window,
+// _NET_SUPPORTING_WM_CHECK, on the root window.
 bool WindowManagerRuns()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -502,6 +502,8 @@ bool WindowManagerRuns()
     const xcb_window_t check = WindowProperty(connection, root, "_NET_SUPPORTING_WM_CHECK");
     return check != 0 && WindowProperty(connection, check, "_NET_SUPPORTING_WM_CHECK") == check;
 }
+
+} // namespace
 
 void PlaceByDefault(QWidget &window)
 {

@@ -83,9 +83,6 @@ QPoint ScreenOrigin(const QWidget &widget);
 // other program's window). What a window of its own over the widget is
 // transient for, so that a window manager keeps it above what the user sees.
 QWindow *ScreenTopLevel(const QWidget &widget);
-// Whether a window manager runs on the display (one that names its check
-// window, _NET_SUPPORTING_WM_CHECK, on the root window); false off X.
-bool WindowManagerRuns();
 // Places a window that the program shows without a place of its own where
 // Windows would: each one a step right of and below the one before, back in
 // the corner when it would leave the screen. Only where no window manager
