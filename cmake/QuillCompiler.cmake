@@ -10,6 +10,17 @@ if(QUILL_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
 endif()
 
+# The fastest linker found links every program and shared object, in every
+# build type: a test program holding the whole client takes a second with mold
+# and a quarter of a minute with GNU ld.
+foreach(_linker mold lld)
+  find_program(QUILL_LD_${_linker} ld.${_linker})
+  if(QUILL_LD_${_linker})
+    add_link_options(-fuse-ld=${_linker})
+    break()
+  endif()
+endforeach()
+
 add_library(quill_options INTERFACE)
 target_compile_options(quill_options INTERFACE -Wall -Wextra)
 if(QUILL_WERROR)
