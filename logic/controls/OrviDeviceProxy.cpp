@@ -91,9 +91,10 @@ void TOrviDeviceProxy::DoExecServerApp(const QStringList &AProgram)
         WriteLog(QStringLiteral("设备%1的程序[%2]不是可执行文件, 未启动").arg(FName, program), TLogLevel::Warn);
         return;
     }
-    if (!TOrviOutsideProgram::MayStart(*FBizForm->GetSessionInfo(), program))
+    const QString commandLine = AProgram.value(1);
+    if (!TOrviOutsideProgram::MayStart(*FBizForm->GetSessionInfo(), program, commandLine, FBizForm->TemplateName()))
         return;
-    if (TOrviOutsideProgram::Start(program, AProgram.value(1), TOrviProgramWait::NoWait, FBizForm))
+    if (TOrviOutsideProgram::Start(program, commandLine, TOrviProgramWait::NoWait, FBizForm))
         plat::SetTimer(Handle(), DeviceReactivateTimer, DeviceReactivateDelay);
 }
 

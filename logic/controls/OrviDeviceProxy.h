@@ -7,7 +7,8 @@
 // The service's answer WM_USER+4 names the device program to start (its
 // file, then its parameters): an absolute path to an existing executable
 // file is started as the run-file kind starts programs (asking first unless
-// white-listed, no shell), and the proxy activates again 1000 ms later.
+// that program with that command line is white-listed, no shell), and the
+// proxy activates again 1000 ms later.
 // Anything else is left alone, as the service also answers a request with
 // that code and the texts [session id, answer]. WM_USER+6 is an error of
 // the device, shown as a warning.

@@ -56,9 +56,10 @@ bool TOrviOutsideProgram::IsStartable(const QString &AProgram)
     return info.isFile() && info.isExecutable();
 }
 
-QString TOrviOutsideProgram::WhiteListName(const QString &AProgram)
+QString TOrviOutsideProgram::WhiteListName(const QString &AProgram, const QString &ACommandLine)
 {
-    return IsOutsideAddress(AProgram) ? AProgram : QFileInfo(AProgram).canonicalFilePath();
+    const QString program = IsOutsideAddress(AProgram) ? AProgram : QFileInfo(AProgram).canonicalFilePath();
+    return program + QChar(0) + ACommandLine;
 }
 
 bool TOrviOutsideProgram::Start(const QString &AProgram, const QString &ACommandLine, TOrviProgramWait AWait,
@@ -84,14 +85,16 @@ bool TOrviOutsideProgram::Start(const QString &AProgram, const QString &ACommand
     return started;
 }
 
-bool TOrviOutsideProgram::MayStart(IOrviSessionInfo &ASession, const QString &AProgram)
+bool TOrviOutsideProgram::MayStart(IOrviSessionInfo &ASession, const QString &AProgram, const QString &ACommandLine,
+                                   const QString &ATemplateName)
 {
-    const QString listed = WhiteListName(AProgram);
+    const QString listed = WhiteListName(AProgram, ACommandLine);
     if (TOrviForeignAppUserHabit::IsInWhiteList(ASession, listed))
         return true;
     bool noQueryNextTime = false;
-    if (!TQueryDlg::QueryYesNo(QStringLiteral("提示"), QStringLiteral("确定要访问外部程序[%1]吗?").arg(AProgram),
-                               noQueryNextTime))
+    const QString question = QStringLiteral("确定要访问外部程序[%1]吗?\n命令行: %2\n来自模板: %3")
+                                 .arg(AProgram, ACommandLine, ATemplateName);
+    if (!TQueryDlg::QueryYesNo(QStringLiteral("提示"), question, noQueryNextTime))
         return false;
     if (noQueryNextTime)
         TOrviForeignAppUserHabit::AddToWhiteList(ASession, listed);

@@ -19,12 +19,18 @@ public:
 
     // An http, https or mailto address, or an existing executable regular file.
     static bool IsStartable(const QString &AProgram);
-    // The text the white list keeps: a file's canonical path, an address as given.
-    static QString WhiteListName(const QString &AProgram);
-    // Whether the user lets AProgram start: a white-listed program at once,
-    // else after "确定要访问外部程序[<program>]吗?" was answered Yes ("不再提醒"
-    // white-lists it).
-    static bool MayStart(IOrviSessionInfo &ASession, const QString &AProgram);
+    // The text the white list keeps for one consent: the program (a file's
+    // canonical path, an address as given) and, after a NUL that no path
+    // holds, the exact command line. A consent never covers another command
+    // line of the same program, since one line of a shell or an interpreter
+    // may do anything.
+    static QString WhiteListName(const QString &AProgram, const QString &ACommandLine);
+    // Whether the user lets AProgram start with ACommandLine: at once when
+    // that pair is white-listed, else after the question naming the program,
+    // the command line and the template asking for it was answered Yes
+    // ("不再提醒" white-lists the pair).
+    static bool MayStart(IOrviSessionInfo &ASession, const QString &AProgram, const QString &ACommandLine,
+                         const QString &ATemplateName);
     // False, with one WARN log line, when nothing was started. With Wait a
     // started program is waited for in a local event loop with APage
     // (when given) disabled.

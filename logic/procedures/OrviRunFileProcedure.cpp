@@ -87,7 +87,7 @@ bool TOrviRunFileExecutor::DoExecute(TOrviParamValueList *)
         TOrviOutsideProgram::Start(program, commandLine, TOrviProgramWait::NoWait, nullptr);
         RaiseIgnore();
     }
-    if (!TOrviOutsideProgram::MayStart(*FBizForm->GetSessionInfo(), program)) {
+    if (!TOrviOutsideProgram::MayStart(*FBizForm->GetSessionInfo(), program, commandLine, FBizForm->TemplateName())) {
         WriteLog(QStringLiteral("外部程序[%1]未获准启动").arg(program), TLogLevel::Warn);
         RaiseIgnore();
     }

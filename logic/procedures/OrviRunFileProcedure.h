@@ -2,9 +2,9 @@
 // "runFile": starts a program of the user's computer (OrviOutsideProgram.h)
 // with a command line, both expressions. The tool command's file name holds
 // the program, its first binding the command line, its target "dlg" that
-// the block waits for the program to end. A program off the user's white
-// list is started only after the user agreed; a declined or failed start
-// silently ends the block.
+// the block waits for the program to end. A program and command line that
+// the user has not white-listed together start only after the user agreed;
+// a declined or failed start silently ends the block.
 //
 //     {"caption", "name", "varName", "commandConfig": <the tool command>, "version": 1}
 //

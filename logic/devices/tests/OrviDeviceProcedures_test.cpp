@@ -187,7 +187,7 @@ TEST_F(TDeviceProcedureTest, a_named_program_is_started_and_the_device_activated
 
     EXPECT_TRUE(quilltest::WaitFor([&] { return QFile::exists(folder.path() + "/started"); }));
     EXPECT_TRUE(quilltest::WaitFor([&] { return Connectes() == 2; }, std::chrono::seconds(15)));
-    EXPECT_EQ(Shown, QStringList{QStringLiteral("提示||确定要访问外部程序[%1]吗?").arg(script)})
+    EXPECT_EQ(Shown, QStringList{QStringLiteral("提示||确定要访问外部程序[%1]吗?\n命令行: \n来自模板: 销售订单").arg(script)})
         << Shown.join(u'\n').toStdString();
 }
 

@@ -52,15 +52,16 @@ protected:
             return AResult;
         });
     }
-    // A run whose silent abort reads as false.
-    bool Run(const QString &AProgramExpression)
+    // A run in AContext (the sales order's by default) whose silent abort reads as false.
+    bool Run(const QString &AProgramExpression, const QString &ACommandLineExpression = QStringLiteral("\"x\""),
+             IOrviCodeBlockContext *AContext = nullptr)
     {
         TOrviRunFileProcedure procedure;
         procedure.ToolCmd().FileName = AProgramExpression;
-        procedure.SetCommandline(QStringLiteral("\"x\""));
+        procedure.SetCommandline(ACommandLineExpression);
         try {
             return TOrviProcedureHandler::RunPerformer(std::make_unique<TOrviNoParamPerformer>(), procedure, {},
-                                                       *Context);
+                                                       AContext ? *AContext : *Context);
         } catch (const EOrviIgnoreException &) {
             return false;
         }
@@ -110,11 +111,12 @@ TEST_F(TRunFileTest, a_program_off_the_white_list_is_asked_for_and_no_ends_the_b
 
     EXPECT_FALSE(Run(Quoted(Script)));
 
-    EXPECT_EQ(Questions, QStringList{QStringLiteral("提示|确定要访问外部程序[%1]吗?").arg(Script)});
+    EXPECT_EQ(Questions, QStringList{QStringLiteral("提示|确定要访问外部程序[%1]吗?\n命令行: x\n来自模板: 销售订单")
+                                         .arg(Script)});
     EXPECT_FALSE(Started());
 }
 
-TEST_F(TRunFileTest, yes_with_dont_ask_white_lists_the_program)
+TEST_F(TRunFileTest, yes_with_dont_ask_white_lists_the_program_with_its_command_line)
 {
     Answer(true, QDialog::Accepted);
 
@@ -124,8 +126,35 @@ TEST_F(TRunFileTest, yes_with_dont_ask_white_lists_the_program)
 
     EXPECT_EQ(Questions.size(), 1);
     EXPECT_TRUE(Started());
-    EXPECT_TRUE(TOrviForeignAppUserHabit::IsInWhiteList(*Session(), QFileInfo(Script).canonicalFilePath()));
     EXPECT_EQ(FileText(Folder.path() + "/args.txt"), "x\n");
+    const QString canonical = QFileInfo(Script).canonicalFilePath();
+    EXPECT_TRUE(TOrviForeignAppUserHabit::IsInWhiteList(*Session(), canonical + QChar(0) + u'x'));
+    EXPECT_FALSE(TOrviForeignAppUserHabit::IsInWhiteList(*Session(), canonical));
+}
+
+TEST_F(TRunFileTest, a_white_listed_shell_with_another_command_line_is_asked_for_again)
+{
+    const QString first = Folder.path() + QStringLiteral("/first.txt");
+    const QString second = Folder.path() + QStringLiteral("/second.txt");
+    const QString firstLine = QStringLiteral(R"(-c "printf ok > '%1'")").arg(first);
+    const QString secondLine = QStringLiteral(R"(-c "printf pwned > '%1'")").arg(second);
+    const auto expression = [](QString ALine) { return u'"' + ALine.replace(u'"', QStringLiteral("\"\"")) + u'"'; };
+    TLogicTestView purchase{QStringLiteral("采购订单")};
+    const TspRef<IOrviCodeBlockContext> purchaseContext = purchase.CreateExceuteContext(nullptr);
+    Answer(true, QDialog::Accepted);
+    ASSERT_TRUE(Run(QStringLiteral("\"/bin/sh\""), expression(firstLine)));
+    ASSERT_TRUE(QFile::exists(first));
+    QFile::remove(first);
+    Answer(false, QDialog::Rejected);
+
+    EXPECT_FALSE(Run(QStringLiteral("\"/bin/sh\""), expression(secondLine), purchaseContext.get()));
+    EXPECT_TRUE(Run(QStringLiteral("\"/bin/sh\""), expression(firstLine)));
+
+    ASSERT_EQ(Questions.size(), 2);
+    EXPECT_EQ(Questions[1],
+              QStringLiteral("提示|确定要访问外部程序[/bin/sh]吗?\n命令行: %1\n来自模板: 采购订单").arg(secondLine));
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_TRUE(QFile::exists(first));
 }
 
 TEST_F(TRunFileTest, a_missing_or_plain_file_starts_nothing_and_asks_nothing)
