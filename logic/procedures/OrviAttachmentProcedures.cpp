@@ -4,6 +4,7 @@
 #include "OrviAttachmentBuffer.h"
 #include "OrviBizViewIntf.h"
 #include "OrviBizViewUrl.h"
+#include "OrviDownloadedFiles.h"
 #include "OrviException.h"
 #include "OrviFileDlg.h"
 #include "OrviMessageLayer.h"
@@ -114,8 +115,10 @@ bool TOrviOpenFileExecutor::DoExecute(TOrviParamValueList *)
 
 bool TOrviDownloadFileExecutor::DoExecute(TOrviParamValueList *)
 {
-    const QString ext = CalcStrExpression(FProcedure.FDefaultExt);
-    QString fileName = TOrviDownloadFileProcedure::WithExtension(CalcStrExpression(FProcedure.FFileName), ext);
+    const QString ext = OrviPlainFileSuffix(CalcStrExpression(FProcedure.FDefaultExt));
+    const QString name = CalcStrExpression(FProcedure.FFileName);
+    QString fileName =
+        TOrviDownloadFileProcedure::WithExtension(name.isEmpty() ? name : OrviLocalFileName(name), ext);
     if (!TOrviFileDlg::GetSaveFile(QString(), QString(), fileName, ext, fileName))
         return false;
     QString url;

@@ -84,8 +84,11 @@ protected:
     bool DoExecute(TOrviParamValueList *AParamList) override;
 };
 
-// The file is written beside its target first and renamed over it only
-// once it arrived whole: a failed download leaves the old file.
+// The dialog proposes the evaluated name as one path component
+// (OrviLocalFileName) with the extension when it is plain: the template
+// never chooses the folder, nor the one the dialog keeps for the next
+// download. The file is written beside its target first and renamed over
+// it only once it arrived whole: a failed download leaves the old file.
 class TOrviDownloadFileExecutor : public TOrviAttachmentExecutor
 {
 public:

@@ -85,6 +85,38 @@ TEST_F(TAttachmentProcedures, a_download_saves_the_servers_bytes_and_says_so)
     EXPECT_EQ(Rest, QStringList{"rest"});
 }
 
+TEST_F(TAttachmentProcedures, a_templates_name_never_aims_the_save_dialog_at_a_folder)
+{
+    struct TCase
+    {
+        QString Name;
+        QString Ext;
+        QString Proposed;
+    };
+    const QString autostart = QDir::homePath() + QStringLiteral("/.config/autostart/");
+    const std::vector<TCase> cases = {
+        {autostart + QStringLiteral("报价单"), QString(), QStringLiteral("报价单")},
+        {QStringLiteral("../.config/autostart/报表"), QString(), QStringLiteral("报表")},
+        {autostart + QStringLiteral("报价单"), QStringLiteral("desktop"), QStringLiteral("报价单.desktop")},
+        {QStringLiteral("报表"), QStringLiteral("../../x"), QStringLiteral("报表")},
+        {QStringLiteral("报表"), QStringLiteral("xlsx"), QStringLiteral("报表.xlsx")},
+    };
+    for (const TCase &item : cases) {
+        SCOPED_TRACE(item.Name.toStdString() + " / " + item.Ext.toStdString());
+        const plat::JsonPtr step = plat::TJsonNode::Object();
+        step->SetString(QStringLiteral("name"), QStringLiteral("downloadFile"));
+        step->SetString(QStringLiteral("fileName"), u'"' + item.Name + u'"');
+        step->SetString(QStringLiteral("defaultExt"), u'"' + item.Ext + u'"');
+        Choices.Asked.clear();
+
+        EXPECT_FALSE(RunStep(step->AsJson()));
+
+        ASSERT_EQ(Choices.Asked.size(), 1u);
+        EXPECT_EQ(Choices.Asked[0].FileName, item.Proposed);
+        EXPECT_EQ(Choices.Asked[0].DefaultExt, item.Proposed.section(u'.', 1));
+    }
+}
+
 TEST_F(TAttachmentProcedures, a_failed_download_leaves_the_old_file)
 {
     QFile old(Folder.path() + QStringLiteral("/out.xlsx"));
