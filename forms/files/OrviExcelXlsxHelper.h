@@ -95,7 +95,8 @@ public:
     // Exports ASourceRange of AGrid into the sheet AName (added when there
     // is none; "Sheet<n>" for an empty name) with its top-left cell at
     // (ADestCol, ADestRow). With a picture folder, cell pictures go there
-    // as files and their cells link to them under APicFolderCaption;
+    // as files and their cells link to them under APicFolderCaption (a
+    // caption that leaves the workbook's folder raises EOrviException);
     // without one they are drawn on the sheet. AShowGridLines gives every
     // side without a line a thin one. A header colour other than NoColor
     // fills the cells with their own style of the fixed columns (rows).

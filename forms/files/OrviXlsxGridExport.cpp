@@ -10,6 +10,7 @@
 #include "GxGridShapes.h"
 #include "GxGridStyle.h"
 #include "GxImageRecord.h"
+#include "OrviExcelParams.h"
 #include "OrviXlsxGridStyle_p.h"
 #include "XlsBook.h"
 
@@ -496,6 +497,10 @@ void TOrviExcelXlsxHelper::AddSheet(const QString &AName, TGxCustomGrid &AGrid, 
                                     const QString &APicFolderCaption, bool AShowGridLines, TColor ARowHeaderColor,
                                     TColor AColHeaderColor)
 {
+    // The caption is the folder's name beside the workbook; a name that
+    // leaves that folder is refused before anything is written.
+    if (!APicFolder.isEmpty())
+        TOrviExportExcelContentParams::CheckImageDirName(APicFolderCaption);
     const OrviXlsxGridExport::TExportOptions options{FIsExportHiddenRow, APicFolder,      APicFolderCaption,
                                                      AShowGridLines,     ARowHeaderColor, AColHeaderColor};
     const QRect range = ASourceRange.intersected(QRect(0, 0, AGrid.ColCount(), AGrid.RowCount()));

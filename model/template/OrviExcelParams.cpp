@@ -1,7 +1,11 @@
 #include "OrviExcelParams.h"
 
+#include "OrviException.h"
 #include "OrviFileUtils.h"
 
+#include <Folders.h>
+
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 TOrviExcelSaveParams::TOrviExcelSaveParams(const QString &AFileName, const QString &ASheetName, int ATitleRowCount)
@@ -31,9 +35,17 @@ void TOrviExportExcelContentParams::GetExportImagePath(const QString &ASaveFileN
     const QString folder = book.path();
     AImageDirName = FExportImagePath;
     if (!AImageDirName.isEmpty()) {
+        CheckImageDirName(AImageDirName);
         AImageDir = CombinePath(folder, AImageDirName);
         return;
     }
     AImageDirName = book.completeBaseName() + QStringLiteral("_Images/");
     AImageDir = folder + u'/' + AImageDirName;
+}
+
+void TOrviExportExcelContentParams::CheckImageDirName(const QString &AImageDirName)
+{
+    const QString path = plat::ToFilePath(AImageDirName);
+    if (QDir::isAbsolutePath(path) || path.split(u'/').contains(QStringLiteral("..")))
+        throw EOrviException(QStringLiteral("导出图片目录[%1]必须是工作簿所在目录下的相对目录").arg(AImageDirName));
 }

@@ -43,8 +43,9 @@ public:
     virtual bool GetIsExportImageFile() const = 0;
     // The image folder for a workbook and its name as the workbook refers
     // to it: without a configured folder "<book>_Images/" beside the
-    // workbook; a relative one resolved against the workbook's folder; an
-    // absolute one as it is.
+    // workbook; a configured one resolved against the workbook's folder.
+    // A configured folder that is absolute or climbs out with ".." raises
+    // EOrviException (TOrviExportExcelContentParams::CheckImageDirName).
     virtual void GetExportImagePath(const QString &ASaveFileName, QString &AImageDir,
                                     QString &AImageDirName) const = 0;
 };
@@ -56,6 +57,10 @@ public:
 
     bool GetIsExportImageFile() const override { return FIsExportImageFile; }
     void GetExportImagePath(const QString &ASaveFileName, QString &AImageDir, QString &AImageDirName) const override;
+    // Raises EOrviException naming the folder unless it is a relative name
+    // that stays inside the workbook's folder ("\\" read as "/"): the name
+    // comes from a template, and pictures must not land anywhere it likes.
+    static void CheckImageDirName(const QString &AImageDirName);
 
 private:
     bool FIsExportImageFile;

@@ -511,6 +511,37 @@ TEST_F(TOrviXlsxGridTest, a_form_grid_saves_xlsx_through_the_bridge_and_keeps_th
     EXPECT_EQ(quilltest::ReadFileBytes(Folder + QStringLiteral("a.xlsx")), saved);
 }
 
+TEST_F(TOrviXlsxGridTest, a_picture_folder_outside_the_workbooks_folder_is_refused_and_nothing_is_written)
+{
+    RegisterOrviExcelXlsxHelper();
+    PutPicture(2, 2, formstest::Picture(qRgb(255, 0, 0)));
+    const QString outside = quilltest::MakeEmptyTempDir(QStringLiteral("OrviXlsxGrid_outside"));
+    for (const QString &configured : {outside + QStringLiteral("pics"), QStringLiteral("../OrviXlsxGrid_outside")}) {
+        SCOPED_TRACE(configured.toStdString());
+        TOrviExportExcelContentParams params(true, configured);
+
+        const QString message = RaisedMessage([&] { Grid.SaveFile(Folder + QStringLiteral("a.xlsx"), QString(), &params); });
+
+        EXPECT_EQ(message, QStringLiteral("导出图片目录[%1]必须是工作簿所在目录下的相对目录").arg(configured));
+        EXPECT_TRUE(QDir(outside).isEmpty());
+        EXPECT_FALSE(QFile::exists(Folder + QStringLiteral("a.xlsx")));
+    }
+}
+
+TEST_F(TOrviXlsxGridTest, a_picture_caption_leaving_the_folder_is_refused_by_the_export_itself)
+{
+    PutPicture(2, 2, formstest::Picture(qRgb(255, 0, 0)));
+    TOrviExcelXlsxHelper helper;
+
+    const QString message = RaisedMessage([&] {
+        helper.AddSheet(QStringLiteral("S"), Grid, QRect(0, 0, 5, 5), 0, 0, Folder + QStringLiteral("../up"),
+                        QStringLiteral("../up"), false, IVnGridExcelHelper::NoColor, IVnGridExcelHelper::NoColor);
+    });
+
+    EXPECT_EQ(message, QStringLiteral("导出图片目录[../up]必须是工作簿所在目录下的相对目录"));
+    EXPECT_FALSE(QDir(Folder + QStringLiteral("../up")).exists());
+}
+
 TEST_F(TOrviXlsxGridTest, the_interface_reaches_the_same_export_stream_and_import)
 {
     Grid.GetCells(1, 1).SetAsString(QStringLiteral("i"));

@@ -93,3 +93,21 @@ TEST_F(TExportProceduresTest, the_view_is_asked_for_csv_or_for_excel_with_the_ev
 
     EXPECT_EQ(View.Records, (QStringList{"excel|-", "excel|/w/pics/a", "excel|/w/book_Images/", "csv|-"}));
 }
+
+TEST_F(TExportProceduresTest, a_picture_folder_outside_the_workbooks_folder_ends_the_step_with_a_clear_message)
+{
+    const std::pair<const char *, QString> cases[] = {
+        {R"({"name":"exportToExcel","isExportImageFile":true,"exportImagePath":"\"/tmp/pics\""})", "/tmp/pics"},
+        {R"({"name":"exportToExcel","isExportImageFile":true,"exportImagePath":"\"../pics\""})", "../pics"},
+    };
+    for (const auto &[json, folder] : cases) {
+        SCOPED_TRACE(json);
+        const auto procedure = Read(json);
+
+        const QString lines = RaisedLines([&] { Run(*procedure); });
+
+        EXPECT_TRUE(lines.contains(QStringLiteral("导出图片目录[%1]必须是工作簿所在目录下的相对目录").arg(folder)))
+            << lines.toStdString();
+    }
+    EXPECT_TRUE(View.Records.isEmpty());
+}
