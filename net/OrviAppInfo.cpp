@@ -38,13 +38,10 @@ std::vector<std::pair<QString, QString>> ReadServerLines()
 }
 
 // Whether the address is on a server the user or the installation
-// configured: the server list or the home address, scheme, host and port
-// alike.
+// configured, scheme, host and port alike.
 bool IsOnConfiguredServer(const QString &AURL)
 {
-    QStringList servers;
-    GetAppInfoReader()->EnumServiceUrl(servers);
-    servers << GetAppInfoReader()->GetHomeURL();
+    const QStringList servers = OrviConfiguredServerURLs();
     const QUrl url(AURL);
     return std::any_of(servers.begin(), servers.end(), [&](const QString &AServer) {
         const QUrl server(TOrviServiceAddress::GetValidServiceURL(AServer));
@@ -54,6 +51,19 @@ bool IsOnConfiguredServer(const QString &AURL)
 }
 
 } // namespace OrviAppInfo
+
+QStringList OrviConfiguredServerURLs()
+{
+    const TspRef<IOrviAPPInfoReader> reader = GetAppInfoReader();
+    QStringList servers;
+    reader->EnumServiceUrl(servers);
+    const QString home = reader->GetHomeURL();
+    const QUrl homeUrl(home, QUrl::StrictMode);
+    const QString scheme = homeUrl.scheme().toLower();
+    if ((scheme == u"http" || scheme == u"https") && !homeUrl.host().isEmpty())
+        servers << home;
+    return servers;
+}
 
 void TOrviLoginUserInfo::Delete()
 {

@@ -16,6 +16,8 @@
 
 #include <OrviCookieHook.h>
 
+#include <QtCore/QStringList>
+
 #include <mutex>
 #include <vector>
 
@@ -25,6 +27,13 @@ class TOrviCustomLoginInfo;
 class TOrviOpenAPIAppCenter;
 class TOrviPlatformSettings;
 class TOrviLoginNotify;
+
+// The addresses of the platform servers the user or the installation
+// configured: those of the server list, and the home address only when it
+// is an http or https address with a host. The blank page
+// ("quillgrid://blank"), "about:blank" or a text without a scheme is a page
+// to show, not a server.
+QStringList OrviConfiguredServerURLs();
 
 class TOrviLoginUserInfo : public TspInterfacedObject, public IOrviLoginUserInfo
 {

@@ -3,7 +3,7 @@
 #include "FileLog.h"
 #include "JsonNode.h"
 #include "OrviApp.h"
-#include "OrviAppInfoFiler.h"
+#include "OrviAppInfo.h"
 #include "OrviBizContentType.h"
 #include "OrviCopyData.h"
 #include "OrviHttpException.h"
@@ -49,10 +49,7 @@ bool IsPlatformServerUrl(const QString &AUrl)
 {
     if (AUrl.isEmpty())
         return false;
-    const TspRef<IOrviAPPInfoReader> reader = GetAppInfoReader();
-    QStringList servers;
-    reader->EnumServiceUrl(servers);
-    servers << reader->GetHomeURL();
+    const QStringList servers = OrviConfiguredServerURLs();
     return std::any_of(servers.begin(), servers.end(),
                        [&](const QString &AServer) { return IsSameOrigin(AServer, AUrl); });
 }

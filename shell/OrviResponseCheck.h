@@ -38,7 +38,8 @@ public:
 inline constexpr int OrviMaxLoginRounds = 3;
 
 // True when scheme, host and port of the address (normalised as server
-// addresses are) equal those of a server of the list or of the home address.
+// addresses are) equal those of a configured server: one of the list, or
+// the home address when it is an http(s) address (OrviConfiguredServerURLs).
 bool IsPlatformServerUrl(const QString &AUrl);
 // True when both addresses, normalised so, have the same scheme, host and port.
 bool IsSameOrigin(const QString &AUrl1, const QString &AUrl2);

@@ -248,6 +248,34 @@ TEST_F(LoginTest, the_server_list_follows_use_temporary_apps_and_the_settings_pa
     EXPECT_EQ(ServerList(), QStringList({"http://d/app/=D", "http://a/app/=A3"}));
 }
 
+TEST_F(LoginTest, a_page_on_the_host_of_a_blank_or_about_home_page_never_joins_the_server_list)
+{
+    const QString formerHome = GetAppInfoReader()->GetHomeURL();
+    GetAppInfoWriter()->InitAPPInfos({"http://a/app/=A"});
+    Mgr = NewManager();
+    const struct
+    {
+        const char *Home;
+        const char *Shown;
+        bool Joins;
+    } cases[] = {
+        {"quillgrid://blank", "http://blank/app/", false},
+        {"about:blank", "http://about/x/", false},
+        {"blank", "http://blank/app/", false},
+        {"http://h/app/", "http://h/app/", true},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.Home);
+        GetAppInfoWriter()->SetHomeURL(item.Home);
+
+        Mgr->GetAppFromURL(item.Shown);
+
+        EXPECT_EQ(ServerList().contains(QString(item.Shown) + u'='), item.Joins);
+        EXPECT_TRUE(ServerList().contains("http://a/app/=A"));
+    }
+    GetAppInfoWriter()->SetHomeURL(formerHome);
+}
+
 TEST_F(LoginTest, a_window_asking_for_an_app_login_receives_the_result_as_json)
 {
     TProxyWindow requester;

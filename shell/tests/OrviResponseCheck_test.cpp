@@ -16,6 +16,7 @@ class OrviResponseCheckTest : public ::testing::Test
 {
 protected:
     void SetUp() override { GetAppInfoWriter()->SetHomeURL(PlatformServer + "/app/"); }
+    void TearDown() override { GetAppInfoWriter()->InitAPPInfos({}); }
 };
 
 QString DetailOf(const EOrviException &E)
@@ -24,6 +25,35 @@ QString DetailOf(const EOrviException &E)
 }
 
 } // namespace
+
+TEST_F(OrviResponseCheckTest, a_blank_or_about_home_page_is_no_platform_server)
+{
+    GetAppInfoWriter()->InitAPPInfos({"http://server.test/app/=S"});
+    const struct
+    {
+        const char *Home;
+        const char *Url;
+        bool Platform;
+    } cases[] = {
+        {"quillgrid://blank", "http://blank/", false},
+        {"quillgrid://blank", "http://blank/app/login", false},
+        {"quillgrid://blank", "quillgrid://blank", false},
+        {"about:blank", "http://about/x", false},
+        {"about:blank", "http://blank/", false},
+        {"blank", "http://blank/", false},
+        {"quillgrid://blank", "http://server.test/app/x", true},
+        {"about:blank", "http://server.test/other", true},
+        {"http://home.test/app/", "http://home.test/x", true},
+        {"https://home.test/", "https://home.test:443/app/x", true},
+        {"http://home.test/app/", "https://home.test/x", false},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(std::string(item.Home) + " " + item.Url);
+        GetAppInfoWriter()->SetHomeURL(item.Home);
+
+        EXPECT_EQ(IsPlatformServerUrl(item.Url), item.Platform);
+    }
+}
 
 TEST_F(OrviResponseCheckTest, bodies_that_are_no_error_answer_are_left_to_the_caller)
 {
