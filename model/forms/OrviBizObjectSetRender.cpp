@@ -122,13 +122,21 @@ bool TOrviBizObjectSetRenderToggle::GetIsDefView() const
     return GetCurrRenderName().compare(FDefRender->GetRenderName(), Qt::CaseInsensitive) == 0;
 }
 
-QString TOrviMultiBizObjectSetRender::CsvField(const QString &AText)
+QString TOrviMultiBizObjectSetRender::CsvField(const QString &AText, TOrviCsvValue AValue)
 {
-    if (!AText.contains(u',') && !AText.contains(u'"') && !AText.contains(u'\r') && !AText.contains(u'\n'))
-        return AText;
-    QString quoted = AText;
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const bool formulaLike = AValue == TOrviCsvValue::Text && !AText.isEmpty() && formulaStarts.contains(AText[0]);
+    const QString text = formulaLike ? u'\'' + AText : AText;
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
     quoted.replace(u'"', QStringLiteral("\"\""));
     return u'"' + quoted + u'"';
+}
+
+QString TOrviMultiBizObjectSetRender::CsvField(const TGxCell &ACell)
+{
+    return CsvField(ACell.GetDisplayText(true), ACell.IsNumberValue() ? TOrviCsvValue::Number : TOrviCsvValue::Text);
 }
 
 void TOrviMultiBizObjectSetRender::SaveToCSV(const IOrviExcelSaveParams &AParams)
@@ -140,7 +148,7 @@ void TOrviMultiBizObjectSetRender::SaveToCSV(const IOrviExcelSaveParams &AParams
             continue;
         QStringList fields;
         for (const auto &item : FBizObjectSet.BizColMap())
-            fields << CsvField(record->GetGridSrcCell(item->BizField()).GetDisplayText(true));
+            fields << CsvField(record->GetGridSrcCell(item->BizField()));
         text += fields.join(u',') + QStringLiteral("\r\n");
     }
     QString error;

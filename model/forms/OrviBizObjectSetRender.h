@@ -15,11 +15,15 @@ class IOrviPreviewParams;
 class IOrviPrintParams;
 class QMenu;
 class QWidget;
+class TGxCell;
 class TGxCustomGridPrinter;
 class TOrviBizColGridMap;
 class TOrviMultiBizObjectSet;
 class TOrviPageService;
 class TOrviToolbarManager;
+
+// What a CSV field holds: a number's text is never mistaken for a formula.
+enum class TOrviCsvValue { Text, Number };
 
 class IOrviBizObjectSetRender
 {
@@ -75,7 +79,13 @@ public:
     // order joined with ","; a text holding ",", a quote, CR or LF is quoted
     // with its quotes doubled. No title line; the ANSI code page, CRLF.
     void SaveToCSV(const IOrviExcelSaveParams &AParams) override;
-    static QString CsvField(const QString &AText);
+    // A text beginning with "=", "+", "-", "@", a tab or CR gets a leading
+    // "'" (inside the quotes when quoted), so that a spreadsheet program
+    // opening the export shows the text instead of running it as a formula;
+    // a number's text is written as it is.
+    static QString CsvField(const QString &AText, TOrviCsvValue AValue = TOrviCsvValue::Text);
+    // The cell's shown text, a number when the cell holds one.
+    static QString CsvField(const TGxCell &ACell);
     // The table's grid through the grid printer helper.
     void Preview(TGxCustomGridPrinter &APrinterContainer, IOrviPreviewParams *APreviewParams) override;
     void Print(TGxCustomGridPrinter &APrinterContainer, const IOrviPrintParams &APrintParams) override;
