@@ -163,7 +163,9 @@ std::unique_ptr<TOrviParamBindManager> TOrviFolderEventAnalyser::GetSysParaBindL
         return TOrviFormListEventAnalyser::GetSysParaBindListProc(ASysParamId);
     const TOrviFileItemListForm *folder = FListView.FileListForm();
     auto binds = std::make_unique<TOrviParamBindManager>();
-    const auto quoted = [](const QString &AText) { return u'"' + AText + u'"'; };
+    // Text literals of the formula language: a quote inside is doubled, so
+    // that a caption never ends the literal and runs as a formula.
+    const auto quoted = [](QString AText) { return u'"' + AText.replace(u'"', QStringLiteral("\"\"")) + u'"'; };
     binds->AddParamBind(QStringLiteral("m_parentId"), quoted(folder ? folder->CurFolderID() : QString()), false);
     binds->AddParamBind(QStringLiteral("m_parent_caption"), quoted(folder ? folder->FolderCaption() : QString()),
                         false);

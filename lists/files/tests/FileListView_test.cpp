@@ -5,6 +5,7 @@
 #include "OrviBizField.h"
 #include "OrviBizViewBroadcastMsg.h"
 #include "OrviChoiceDialogs.h"
+#include "OrviCodeBlockContext.h"
 #include "OrviException.h"
 #include "OrviFolderRenameView.h"
 #include "OrviFormActionExecutor.h"
@@ -20,6 +21,8 @@
 #include <GxCustomDataGrid.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -129,6 +132,33 @@ protected:
         return plat::TJsonNode::Object();
     }
     void ClearLog() const { FServer.Get(QStringLiteral("/_test/log?all=1")); }
+    // Renames the row's folder through its dialog from the row's menu, the
+    // server's log cleared first; the views shown on the way.
+    QStringList RenameFolder(const QString &AName, const QString &ANewName)
+    {
+        Select(AName);
+        QStringList shown;
+        FModal.OnView = [&shown, ANewName](TApiView &AView) {
+            shown << AView.metaObject()->className() + (u'|' + AView.GetCaption());
+            auto *rename = dynamic_cast<TOrviFolderRenameView *>(&AView);
+            if (!rename)
+                return AView.SetModalResult(mrOk);
+            rename->show();
+            rename->edtName->setText(ANewName);
+            rename->btnOK->click();
+        };
+        QMenu menu;
+        FView->DoMenuPopup(&List(), QString(), &menu);
+        const QList<QAction *> actions = menu.actions();
+        const auto rename = std::find_if(actions.begin(), actions.end(),
+                                         [](const QAction *AAction) { return AAction->text() == u"重命名"; });
+        EXPECT_NE(rename, actions.end());
+        FServer.Reset();
+        if (rename != actions.end())
+            (*rename)->trigger();
+        FModal.OnView = {};
+        return shown;
+    }
 
     std::unique_ptr<TFileListView> FView;
     netviewstest::TModalSpy FModal;
@@ -241,28 +271,8 @@ TEST_F(TFileListViewTest, deleting_stops_at_a_locked_row_after_the_rows_below_it
 TEST_F(TFileListViewTest, renaming_a_folder_through_its_dialog_refreshes_the_list_once)
 {
     OpenOk(800);
-    Select("项目");
-    QStringList shown;
-    FModal.OnView = [&shown](TApiView &AView) {
-        shown << AView.metaObject()->className() + (u'|' + AView.GetCaption());
-        auto *rename = dynamic_cast<TOrviFolderRenameView *>(&AView);
-        if (!rename)
-            return AView.SetModalResult(mrOk);
-        TOrviFolderRenameView &dialog = *rename;
-        dialog.show();
-        dialog.edtName->setText(QStringLiteral("项目二"));
-        dialog.btnOK->click();
-    };
-    QMenu menu;
-    FView->DoMenuPopup(&List(), QString(), &menu);
-    QAction *rename = nullptr;
-    for (QAction *action : menu.actions())
-        if (action->text() == u"重命名")
-            rename = action;
-    ASSERT_NE(rename, nullptr);
-    FServer.Reset();
 
-    rename->trigger();
+    const QStringList shown = RenameFolder("项目", "项目二");
 
     EXPECT_EQ(shown, QStringList{"TOrviFolderRenameView|重命名"});
     EXPECT_EQ(FolderQueries(800), 1);
@@ -402,6 +412,22 @@ TEST_F(TFileListViewTest, the_folder_parameter_binds_the_current_folder)
 
     ASSERT_NE(binds, nullptr);
     EXPECT_EQ(binds->ToExpression(), "m_parentId=\"801\"\r\nm_parent_caption=\"项目\"\r\n");
+}
+
+TEST_F(TFileListViewTest, a_folder_caption_with_quotes_reaches_a_step_as_the_same_text)
+{
+    const QString caption = QStringLiteral(R"(x"&1+1&")");
+    OpenOk(800);
+    RenameFolder("项目", caption);
+    OpenOk(801);
+    ASSERT_EQ(FView->GetCaption(), caption);
+
+    const std::unique_ptr<TOrviParamBindManager> binds =
+        dynamic_cast<TOrviFolderEventAnalyser &>(*FView->GetClientEventAnalyser()).GetSysParaBindListProc(QStringLiteral("folder"));
+
+    const TspRef<IOrviCodeBlockContext> context = FView->CreateExceuteContext(nullptr);
+    EXPECT_EQ(context->CalcString(binds->FindParam(QStringLiteral("m_parent_caption"))->Value), caption);
+    EXPECT_EQ(context->CalcString(binds->FindParam(QStringLiteral("m_parentId"))->Value), "801");
 }
 
 } // namespace FileListView_test
