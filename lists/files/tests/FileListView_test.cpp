@@ -7,6 +7,8 @@
 #include "OrviChoiceDialogs.h"
 #include "OrviException.h"
 #include "OrviFolderRenameView.h"
+#include "OrviFormCtrlCenter.h"
+#include "OrviFormCtrlCenterIntf.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviMessages.h"
 #include "OrviNetResponse.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
@@ -402,6 +405,25 @@ TEST_F(TFileListViewTest, the_folder_parameter_binds_the_current_folder)
 
     ASSERT_NE(binds, nullptr);
     EXPECT_EQ(binds->ToExpression(), "m_parentId=\"801\"\r\nm_parent_caption=\"项目\"\r\n");
+}
+
+// The file list's template may design buttons of its own: they join the
+// view's tool bar.
+TEST_F(TFileListViewTest, the_templates_client_buttons_show_on_the_tool_bar)
+{
+    // The program's start-up installs the control centre's maker.
+    TOrviFormCtrlCenterMaker makerBefore = SetFormCtrlCenterMaker(&TOrviFormCtrlCenter::Make);
+    const auto restore = qScopeGuard([&] { SetFormCtrlCenterMaker(std::move(makerBefore)); });
+    Hook(QStringLiteral("button=s_archive&caption=") + QString::fromLatin1(QUrl::toPercentEncoding("归档")));
+    OpenOk(800);
+
+    const QAction *archive = nullptr;
+    for (const QAction *action : FView->ToolBar().actions())
+        if (action->text() == u"归档")
+            archive = action;
+
+    ASSERT_NE(archive, nullptr);
+    EXPECT_TRUE(archive->isVisible());
 }
 
 } // namespace FileListView_test
