@@ -83,8 +83,7 @@ plat::JsonPtr TOrviVoipServiceConnectIntent::SaveToJson() const
 
 bool TOrviVoidPostIntent::Send(plat::HWND ADest, plat::LRESULT &) const
 {
-    plat::PostMessage(ADest, GetMsg(), plat::WPARAM(FAppId), plat::LPARAM(FSender));
-    return true;
+    return plat::PostMessage(ADest, GetMsg(), plat::WPARAM(FAppId), plat::LPARAM(FSender));
 }
 
 void TOrviIncomingCallNotice::ReadFromJson(const plat::JsonPtr &ABeanJo)

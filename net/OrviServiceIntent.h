@@ -79,6 +79,7 @@ class TOrviVoidPostIntent : public TOrviClientIntent
 public:
     using TOrviClientIntent::TOrviClientIntent;
 
+    // False when the post reached no window, so that the caller reports it.
     bool Send(plat::HWND ADest, plat::LRESULT &AMsgResult) const override;
 };
 

@@ -39,6 +39,8 @@ public:
     void DoShowLayout() override;
     void InitPropertyPage(QWidget *AParent) override;
     bool DlgSizeIsClientRect() const override { return true; }
+    // The one grid has no tool bars: no name is found.
+    int IndexOfToolBar(const QString &) const override { return -1; }
 
     TGxCustomDataGrid *DataGrid() const;
     TVornPagePanel *RunTimePagePanel() const;

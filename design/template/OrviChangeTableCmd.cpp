@@ -5,6 +5,7 @@
 
 #include "GxCustomDataGrid.h"
 #include "OrviChartManager.h"
+#include "OrviCustomFillJsonIO.h"
 #include "OrviFieldMap.h"
 #include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
@@ -50,6 +51,13 @@ void TOrviChangeTableCmd::RestoreTemplateInfo() const
     FTemplateInfoHolder->WriteTemplateInfo(*FTemplate);
 }
 
+// A configuration that filled the deleted table, as it was then.
+struct TOrviDelTableCmd::TLostFill
+{
+    TOrviCustomFillManager::THandle Fill;
+    plat::JsonPtr Config;
+};
+
 TOrviDelTableCmd::TOrviDelTableCmd(TOrviUserTemplate *ATemplate, TOrviTableMap *ATable,
                                    TOrviChartShapeDefineManager *AChartDefineManager,
                                    const TOrviSheetInfoList *ASheetInfoList)
@@ -61,12 +69,28 @@ TOrviDelTableCmd::TOrviDelTableCmd(TOrviUserTemplate *ATemplate, TOrviTableMap *
 {
 }
 
+TOrviDelTableCmd::~TOrviDelTableCmd() = default;
+
 void TOrviDelTableCmd::Exec()
 {
     ChartSaveToFixup();
-    if (FTableIndex >= 0 && FTableIndex < FTemplate->TableMaps().Count())
+    FLostFills.clear();
+    if (FTableIndex >= 0 && FTableIndex < FTemplate->TableMaps().Count()) {
+        const TOrviTableMap &table = *FTemplate->TableMaps().Items(FTableIndex);
+        for (const TOrviCustomFillManager *fill : TOrviCustomFillManager::FillingTable(&table.BizClassPropDefine()))
+            FLostFills.push_back({fill->Handle(), fill->SaveToJson()});
         FTemplate->TableMaps().Delete(FTableIndex);
+    }
     ChartUpdate();
+}
+
+// The table's own fields' configurations came back with it; those freed
+// meanwhile, or given another destination, are left alone.
+void TOrviDelTableCmd::GiveBackFills(const TOrviTableMap &ATable) const
+{
+    for (const TLostFill &lost : FLostFills)
+        if (TOrviCustomFillManager *fill = TOrviCustomFillManager::Find(lost.Fill); fill && !fill->FillTable())
+            TOrviCustomFillJsonIO::ReadFromJson(&ATable, lost.Config->Clone(), *fill);
 }
 
 // The re-inserted table keeps its name, so it takes no number of the seed.
@@ -78,6 +102,8 @@ void TOrviDelTableCmd::Undo()
     FTemplate->RecoverTableMapNameSeed(nameSeed);
     if (table && !FGridName.isEmpty())
         table->GridName = FoundGridName(FSheetInfoList, FGridName);
+    if (table)
+        GiveBackFills(*table);
     RestoreTemplateInfo();
     ChartUpdate();
 }

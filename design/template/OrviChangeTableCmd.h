@@ -6,6 +6,7 @@
 #include "OrviTemplateCmd.h"
 
 #include <memory>
+#include <vector>
 
 class TOrviChartShapeDefineManager;
 class TOrviFieldCellTypeHolder;
@@ -31,21 +32,29 @@ protected:
     std::unique_ptr<TOrviTempateExtentInfoHolder> FTemplateInfoHolder;
 };
 
+// Fill configurations outside the template (an assign-value procedure an
+// open designer view edits) lose the table with it: undo gives it back to
+// those still without a destination, with the items they had.
 class TOrviDelTableCmd : public TOrviChangeTableCmd
 {
 public:
     TOrviDelTableCmd(TOrviUserTemplate *ATemplate, TOrviTableMap *ATable,
                      TOrviChartShapeDefineManager *AChartDefineManager, const TOrviSheetInfoList *ASheetInfoList);
+    ~TOrviDelTableCmd() override;
 
 protected:
     void Exec() override;
     void Undo() override;
 
 private:
+    struct TLostFill;
+    void GiveBackFills(const TOrviTableMap &ATable) const;
+
     int FTableIndex;
     plat::JsonPtr FTablePersistece;
     QString FGridName;
     const TOrviSheetInfoList *FSheetInfoList;
+    std::vector<TLostFill> FLostFills;
 };
 
 class TOrviDelFieldCmd : public TOrviChangeTableCmd

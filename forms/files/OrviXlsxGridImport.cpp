@@ -7,6 +7,7 @@
 #include "GxCell.h"
 #include "GxCellRecords.h"
 #include "GxCustomGrid.h"
+#include "GxFormulaValue.h"
 #include "GxGridLoadingScope.h"
 #include "GxGridRowColumn.h"
 #include "GxGridSelection.h"
@@ -47,6 +48,20 @@ QString ShownText(const plat::TXlsCell &ACell)
     case plat::TXlsCellKind::FormulaFloat: return QString::number(ACell.Value, 'g', 15);
     case plat::TXlsCellKind::FormulaBool: return ACell.Bool ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     default: return ACell.Text;
+    }
+}
+
+// A calculated result as a stored one is shown.
+QString ShownText(const TGxFormulaValue &AValue)
+{
+    switch (AValue.ValueType) {
+    case fvNumber:
+    case fvDate:
+    case fvDateTime: return QString::number(double(AValue.VNumber), 'g', 15);
+    case fvBoolean: return AValue.VBoolean ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case fvString: return AValue.VString;
+    case fvError: return GxErrorCodeStr(AValue.VErrorCode);
+    default: return QString();
     }
 }
 
@@ -92,7 +107,10 @@ private:
     void ReadColumns(const plat::TXlsSheet &ASheet, int ALastCol);
     // Every cell at its place moved by AOffset; answers the cells written.
     std::vector<TGxCell *> ReadCells(const plat::TXlsSheet &ASheet, QPoint AOffset, TFormulaCells AFormulas);
-    void AssignFormulas(const std::vector<std::pair<TGxCell *, const plat::TXlsCell *>> &AFormulas, QPoint AOffset);
+    using TFormulaList = std::vector<std::pair<TGxCell *, const plat::TXlsCell *>>;
+    void AssignFormula(TGxCell &ACell, const plat::TXlsCell &ASource, QPoint AOffset) const;
+    void AssignFormulas(const TFormulaList &AFormulas, QPoint AOffset);
+    void PasteCalculated(const TFormulaList &AFormulas, QPoint AOffset);
     void ReadMerges(const plat::TXlsSheet &ASheet, QPoint AOffset);
     void ReadPane(const plat::TXlsSheet &ASheet);
     void ReadPictures(const plat::TXlsSheet &ASheet);
@@ -203,12 +221,12 @@ std::vector<TGxCell *> TOrviXlsxGridImport::ReadCells(const plat::TXlsSheet &ASh
                                                       TFormulaCells AFormulas)
 {
     std::vector<TGxCell *> written;
-    std::vector<std::pair<TGxCell *, const plat::TXlsCell *>> formulas;
+    TFormulaList formulas;
     for (const auto &[position, source] : ASheet.Cells) {
         TGxCell &cell = FGrid.GetCells(AOffset.x() + position.second, AOffset.y() + position.first);
         ApplyFormat(source.Format, cell.GetStyle());
         written.push_back(&cell);
-        if (source.IsFormula() && AFormulas == TFormulaCells::AsFormulas) {
+        if (source.IsFormula() && (AFormulas == TFormulaCells::AsFormulas || !source.HasCachedResult)) {
             formulas.emplace_back(&cell, &source);
             continue;
         }
@@ -221,8 +239,17 @@ std::vector<TGxCell *> TOrviXlsxGridImport::ReadCells(const plat::TXlsSheet &ASh
         default: cell.SetAsString(ShownText(source)); break;
         }
     }
-    AssignFormulas(formulas, AOffset);
+    if (AFormulas == TFormulaCells::AsFormulas)
+        AssignFormulas(formulas, AOffset);
+    else
+        PasteCalculated(formulas, AOffset);
     return written;
+}
+
+void TOrviXlsxGridImport::AssignFormula(TGxCell &ACell, const plat::TXlsCell &ASource, QPoint AOffset) const
+{
+    ACell.AssignFormula(ASource.Formula, ACell.GetCol() - AOffset.x() + FGrid.FixedColCount(),
+                        ACell.GetRow() - AOffset.y() + FGrid.FixedRowCount(), false);
 }
 
 // Each formula was written for its sheet cell, whose A1 is the grid's first
@@ -230,13 +257,11 @@ std::vector<TGxCell *> TOrviXlsxGridImport::ReadCells(const plat::TXlsSheet &ASh
 // keep their cached results as plain values: the grid calculates no cycles.
 // A formula stored without its result is calculated once, reading what the
 // others cached.
-void TOrviXlsxGridImport::AssignFormulas(const std::vector<std::pair<TGxCell *, const plat::TXlsCell *>> &AFormulas,
-                                         QPoint AOffset)
+void TOrviXlsxGridImport::AssignFormulas(const TFormulaList &AFormulas, QPoint AOffset)
 {
     std::vector<const TGxValue *> values;
     for (const auto &[cell, source] : AFormulas) {
-        cell->AssignFormula(source->Formula, cell->GetCol() - AOffset.x() + FGrid.FixedColCount(),
-                            cell->GetRow() - AOffset.y() + FGrid.FixedRowCount(), false);
+        AssignFormula(*cell, *source, AOffset);
         if (source->HasCachedResult)
             StoreFormulaResult(*cell, *source);
         values.push_back(cell);
@@ -257,6 +282,30 @@ void TOrviXlsxGridImport::AssignFormulas(const std::vector<std::pair<TGxCell *, 
     for (const auto &[cell, source] : AFormulas)
         if (!source->HasCachedResult && !onChain.contains(cell))
             cell->Calculate();
+}
+
+// A paste brings values: a formula stored without its result is calculated
+// where it lands, reading the pasted cells, and keeps only the result's text,
+// as a stored result is pasted. One on a circular chain pastes nothing.
+void TOrviXlsxGridImport::PasteCalculated(const TFormulaList &AFormulas, QPoint AOffset)
+{
+    std::vector<const TGxValue *> values;
+    for (const auto &[cell, source] : AFormulas) {
+        AssignFormula(*cell, *source, AOffset);
+        values.push_back(cell);
+    }
+    const std::vector<const TGxValue *> circular = TGxValue::CircularValues(values);
+    const std::unordered_set<const TGxValue *> onChain(circular.begin(), circular.end());
+    for (const auto &[cell, source] : AFormulas)
+        if (!onChain.contains(cell))
+            cell->Calculate();
+    std::vector<QString> shown;
+    for (const auto &[cell, source] : AFormulas)
+        shown.push_back(onChain.contains(cell) ? QString() : ShownText(cell->AsFormulaValue()));
+    for (std::size_t i = 0; i < AFormulas.size(); ++i) {
+        AFormulas[i].first->Clear();
+        AFormulas[i].first->SetAsString(shown[i]);
+    }
 }
 
 // Areas outside the grid's rows and columns are cut to them.

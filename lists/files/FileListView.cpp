@@ -176,12 +176,14 @@ std::unique_ptr<TOrviParamBindManager> TOrviFolderEventAnalyser::GetSysParaBindL
 
 TFileListView::TFileListView(QWidget *AOwner)
     : TOrviBaseFormListView(AOwner), FPageInfoToolBarControl(std::make_unique<TOrviPageInfoTBXToolBarControl>()),
-      FClientEventAnalyser(std::make_unique<TOrviFolderEventAnalyser>(*this)),
       FQueryInfo(std::make_unique<TOrviQueryInfo>()),
       FCustomBtnUpdateHelper(std::make_unique<TOrviBizFormToolDycBtnUpdateHelper>())
 {
     SetCaption(QStringLiteral("文件总表"));
     CreateLayout();
+    // The analyser makes the view's control centre, which takes the tool bar
+    // it finds then: the template's client buttons go on it.
+    FClientEventAnalyser = std::make_unique<TOrviFolderEventAnalyser>(*this);
     FCustomBtnUpdateHelper->InitToolBar(FToolBar);
     FCustomBtnUpdateHelper->InitBizView(this);
     FPageInfoToolBarControl->Init(&GetUpdateCtrl(), this, [this](TOrviPageInfo &) { RebuildList(TQueryStep::Query); });

@@ -14,19 +14,19 @@ namespace OrviDeltaTableWriterP {
 
 const QString ClientIdColumn = QStringLiteral("orviClientId");
 
-bool IsSavedField(const TOrviBizField &AField)
-{
-    return !AField.IsStateField() && !AField.IsButton();
-}
-
 } // namespace OrviDeltaTableWriterP
+
+bool TOrviDeltaTableWriter::IsSavedField(const TOrviBizField &AField)
+{
+    return !AField.IsButton();
+}
 
 void TOrviDeltaTableWriter::WriteColumns(const TOrviBizObjectSet &ASet, TOrviDataTable &ATable)
 {
     ATable.SetTableCaption(ASet.GetBizClassCaption());
     ATable.ClearColumn();
     ASet.ForAllField(true, [&](TOrviBizField *AField) {
-        if (OrviDeltaTableWriterP::IsSavedField(*AField))
+        if (IsSavedField(*AField))
             ATable.AddColumn(AField->FieldName(), AField->FieldCaption(), AField->FieldType());
     });
     if (ASet.GetFillDirection() != lfdNone && ATable.FindDataColumnIndex(OrviDeltaTableWriterP::ClientIdColumn) == -1)
@@ -38,7 +38,7 @@ void TOrviDeltaTableWriter::WriteRows(TOrviBizObjectSet &ASet, TOrviDataTable &A
 {
     TOrviBizIndexMap map;
     TOrviBizIndexMapBuilder::Build(true, ASet, ATable, map, [](TOrviDataTable &, TOrviBizField &AField, bool &AIsSkip) {
-        AIsSkip = !OrviDeltaTableWriterP::IsSavedField(AField);
+        AIsSkip = !IsSavedField(AField);
     });
     const int clientIdColumn = ATable.FindDataColumnIndex(OrviDeltaTableWriterP::ClientIdColumn);
     std::unordered_set<int> autoCodeFields;

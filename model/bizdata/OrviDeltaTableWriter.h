@@ -29,9 +29,13 @@ public:
         std::function<void(TOrviBizCell &ACell, TOrviDataRow &ARow, int AColumn)> WriteCell;
     };
 
-    // The set's caption; one column per field, system key fields included,
-    // but state and button fields; then "orviClientId" (big integer) for a
-    // set with a fill direction, unless there is one.
+    // Whether the field's values go to the server: every field but buttons.
+    // State fields go too: a workflow task's state reaches the server only
+    // through its column.
+    static bool IsSavedField(const TOrviBizField &AField);
+    // The set's caption; one column per saved field, system key fields
+    // included; then "orviClientId" (big integer) for a set with a fill
+    // direction, unless there is one.
     static void WriteColumns(const TOrviBizObjectSet &ASet, TOrviDataTable &ATable);
     // One row per record the rules send, in set order: the record's state,
     // its position as "orviClientId" when the table has that column, and

@@ -8,6 +8,8 @@
 #include "OrviScriptEngine.h"
 
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 
 void TOrviCustomFillItem::Notification(TOrviComponent *AComponent, TOperation AOperation)
 {
@@ -16,6 +18,62 @@ void TOrviCustomFillItem::Notification(TOrviComponent *AComponent, TOperation AO
         return;
     // The manager frees this item: nothing of it may be touched afterwards.
     FOwnerList->Remove(this);
+}
+
+namespace {
+
+// Every live fill configuration by its handle.
+struct TFillRegistry
+{
+    std::mutex Lock;
+    TOrviCustomFillManager::THandle LastHandle = 0;
+    std::unordered_map<TOrviCustomFillManager::THandle, TOrviCustomFillManager *> Live;
+};
+
+TFillRegistry &FillRegistry()
+{
+    static TFillRegistry registry;
+    return registry;
+}
+
+TOrviCustomFillManager::THandle RegisterFill(TOrviCustomFillManager *AFill)
+{
+    TFillRegistry &registry = FillRegistry();
+    const std::lock_guard lock(registry.Lock);
+    registry.Live.emplace(++registry.LastHandle, AFill);
+    return registry.LastHandle;
+}
+
+} // namespace
+
+TOrviCustomFillManager::TOrviCustomFillManager() : FHandle(RegisterFill(this)) {}
+
+TOrviCustomFillManager::~TOrviCustomFillManager()
+{
+    TFillRegistry &registry = FillRegistry();
+    const std::lock_guard lock(registry.Lock);
+    registry.Live.erase(FHandle);
+}
+
+TOrviCustomFillManager *TOrviCustomFillManager::Find(THandle AHandle)
+{
+    TFillRegistry &registry = FillRegistry();
+    const std::lock_guard lock(registry.Lock);
+    const auto found = registry.Live.find(AHandle);
+    return found == registry.Live.end() ? nullptr : found->second;
+}
+
+std::vector<TOrviCustomFillManager *> TOrviCustomFillManager::FillingTable(const TOrviObjectField *ATable)
+{
+    std::vector<TOrviCustomFillManager *> filling;
+    if (!ATable)
+        return filling;
+    TFillRegistry &registry = FillRegistry();
+    const std::lock_guard lock(registry.Lock);
+    for (const auto &[handle, fill] : registry.Live)
+        if (fill->FDestTable == ATable)
+            filling.push_back(fill);
+    return filling;
 }
 
 void TOrviCustomFillManager::SetFillTable(TOrviObjectField *AValue)

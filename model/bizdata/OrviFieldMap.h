@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TOrviCustomFillManager;
 class TOrviScriptEngine;
@@ -54,10 +55,24 @@ private:
 };
 
 // Watches its destination table's definition: when the table is freed the
-// configuration is left without table and items.
+// configuration is left without table and items. Every live configuration
+// can be found again by its handle, so that a designer's undo that brings a
+// deleted table back can give it back to the configurations that lost it;
+// the look-ups take a lock, the configuration itself is not shared.
 class TOrviCustomFillManager : public TOrviList<TOrviCustomFillItem>, private TOrviComponent
 {
 public:
+    using THandle = std::uint64_t;
+
+    TOrviCustomFillManager();
+    ~TOrviCustomFillManager() override;
+
+    THandle Handle() const { return FHandle; }
+    // The live configuration of that handle; null once it is freed.
+    static TOrviCustomFillManager *Find(THandle AHandle);
+    // The live configurations whose destination is ATable.
+    static std::vector<TOrviCustomFillManager *> FillingTable(const TOrviObjectField *ATable);
+
     bool IsAppendWhenNotRowColMatch = false;
     bool IsDelFreeColRow = false;
     bool IsAppendData = false;
@@ -94,6 +109,7 @@ public:
 private:
     void Notification(TOrviComponent *AComponent, TOperation AOperation) override;
 
+    const THandle FHandle;
     TOrviObjectField *FDestTable = nullptr;
     TOrviCompiledExpression FDestMatchCode;
     TOrviDestTableFuncType FDestTableFuncType = ldtInsert;

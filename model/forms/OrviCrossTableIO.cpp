@@ -38,9 +38,10 @@ void CrossSkipFormula(TOrviDataTable &, TOrviBizField &AField, bool &AIsSkip)
     AIsSkip = AField.IsFormula();
 }
 
-void CrossSkipStateAndButton(TOrviDataTable &, TOrviBizField &AField, bool &AIsSkip)
+// The parts' fields as the delta's columns have them.
+void CrossSkipUnsaved(TOrviDataTable &, TOrviBizField &AField, bool &AIsSkip)
 {
-    AIsSkip = AField.IsStateField() || AField.IsButton();
+    AIsSkip = !TOrviDeltaTableWriter::IsSavedField(AField);
 }
 
 void CrossWriteCells(TOrviBizObject &ABizObject, const TOrviBizIndexMap &AMap, TOrviDataRow &ARow)
@@ -277,11 +278,11 @@ void TOrviCrossTableDataSaver::SaveChangedObjects(TOrviUserFormBizObjectSet &ABi
     try {
         TOrviDeltaTableWriter::WriteColumns(cross, ADataTable);
         TOrviBizIndexMapBuilder::Build(true, cross.GetVertPart(), ADataTable, FVertIndexMap,
-                                       &OrviCrossTableIOP::CrossSkipStateAndButton);
+                                       &OrviCrossTableIOP::CrossSkipUnsaved);
         TOrviBizIndexMapBuilder::Build(true, cross.GetHorzPart(), ADataTable, FHorzIndexMap,
-                                       &OrviCrossTableIOP::CrossSkipStateAndButton);
+                                       &OrviCrossTableIOP::CrossSkipUnsaved);
         TOrviBizIndexMapBuilder::Build(true, cross.GetDataPart(), ADataTable, FDataIndexMap,
-                                       &OrviCrossTableIOP::CrossSkipStateAndButton);
+                                       &OrviCrossTableIOP::CrossSkipUnsaved);
         FClientIdFieldIndex = ADataTable.FindDataColumnIndex(OrviCrossTableIOP::CrossClientIdColumn);
         auto &vert = cross.GetVertPart();
         auto &horz = cross.GetHorzPart();

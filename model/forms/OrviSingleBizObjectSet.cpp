@@ -14,11 +14,13 @@
 #include "OrviExTypeCellCtrlManager.h"
 #include "OrviFieldMap.h"
 #include "OrviGridHelper.h"
+#include "OrviReporter.h"
 #include "OrviTableMap.h"
 #include "OrviUserFormGridCell.h"
 #include "OrviUserFormGridMapQuery.h"
 
 #include <QtCore/QSet>
+#include <QtCore/QStringList>
 
 #include <algorithm>
 
@@ -34,6 +36,16 @@ QString MainTableErrorText(const std::exception &E)
 {
     const auto *own = dynamic_cast<const Exception *>(&E);
     return own ? own->Message() : QString::fromUtf8(E.what());
+}
+
+void ReportUnplacedFields(const QStringList &ACaptions)
+{
+    if (ACaptions.isEmpty())
+        return;
+    OrviReporter().ShowMessage(
+        TOrviMsgKind::Warning,
+        QStringLiteral("数据项[%1]绑定了表格却没有单元格位置, 已不在表格中显示, 请联系设计人员重新放置并保存模板")
+            .arg(ACaptions.join(u',')));
 }
 
 } // namespace
@@ -100,12 +112,19 @@ void TOrviMainTableGridMap::Build(const TOrviTableMap &ATableMap, TOrviBizFieldL
                                   const TOrviGetStyleGridProc &AStyleGridLoader, const TFindGridProc &AFindGrid)
 {
     Clear();
+    QStringList unplaced;
     for (int i = 0; i < ATableMap.Count(); ++i) {
         const TOrviFieldMap &fieldMap = *ATableMap.Items(i);
         TGxCustomDataGrid *grid =
             fieldMap.GridName().isEmpty() || !AFindGrid ? nullptr : AFindGrid(fieldMap.GridName());
         if (!grid)
             continue;
+        // Older designers saved state fields with a grid but no cell: such
+        // a field is left off the sheet instead of keeping the form shut.
+        if (fieldMap.Col < 0 || fieldMap.Row < 0) {
+            unplaced << fieldMap.Caption();
+            continue;
+        }
         TOrviMainTableGridMapItem *item = FindByGrid(grid);
         if (!item)
             item = &AddItem(grid, AStyleGridLoader ? &AStyleGridLoader(*grid) : nullptr);
@@ -119,6 +138,7 @@ void TOrviMainTableGridMap::Build(const TOrviTableMap &ATableMap, TOrviBizFieldL
                 false);
         }
     }
+    ReportUnplacedFields(unplaced);
 }
 
 void TOrviMainTableGridMap::AddField(TOrviMainTableGridMapItem &AItem, const TOrviFieldMap &AFieldMap,

@@ -139,8 +139,12 @@ plat::JsonPtr TOrviStateFieldMap::SaveToJson(bool IsIncludeInnerID, bool IsInclu
                                              bool IsIncludeServerConfig) const
 {
     plat::JsonPtr result = TOrviFieldMap::SaveToJson(IsIncludeInnerID, IsIncludeControlConfig, IsIncludeServerConfig);
-    result->SetInteger(QStringLiteral("col"), -1);
-    result->SetInteger(QStringLiteral("row"), -1);
+    // A state field the designer placed on a cell keeps that cell: the form
+    // binds it to the grid it names. Unplaced, it has no cell.
+    if (GridName().isEmpty()) {
+        result->SetInteger(QStringLiteral("col"), -1);
+        result->SetInteger(QStringLiteral("row"), -1);
+    }
     result->SetString(QStringLiteral("doCaption"), DoCaption);
     result->SetString(QStringLiteral("cancelCaption"), CancelCaption);
     if (IsIncludeServerConfig)

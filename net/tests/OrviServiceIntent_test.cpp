@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QProcess>
+
 namespace {
 
 // A window that notes what reaches it.
@@ -75,6 +77,44 @@ TEST(TOrviServiceIntent, a_release_call_posts_its_code_with_app_and_sender_only)
     EXPECT_EQ(receiver.Posted[0].LParam, 42);
     EXPECT_TRUE(receiver.Texts.isEmpty());
     EXPECT_EQ(intent.SaveToJsonStr(), R"({"reason":9})");
+}
+
+// The call centre's accept, register, unregister and release intents report
+// a post that reached nobody as failed, so that their callers time out.
+TEST(TOrviServiceIntent, a_post_that_reaches_no_window_is_reported_as_failed)
+{
+    plat::HWND gone = 0;
+    {
+        const TIntentRecorder receiver;
+        gone = receiver.Handle();
+    }
+    // A real process of ours that serves no windows: its socket refuses.
+    QProcess silent;
+    silent.start(QStringLiteral("/bin/sleep"), {QStringLiteral("600")});
+    ASSERT_TRUE(silent.waitForStarted());
+    const plat::HWND refusing = plat::HWND(silent.processId()) << 32 | 1;
+    const struct
+    {
+        const char *Name;
+        plat::HWND Dest;
+    } destinations[] = {{"a destroyed window", gone}, {"a process that serves no windows", refusing}};
+    const TOrviAcceptCallIntent accept(42);
+    const TOrviClientRegistIntent regist(42);
+    const TOrviRemoveClientRegistIntent unregist(42);
+    const TOrviReleaseCallIntent release(42);
+
+    for (const auto &destination : destinations) {
+        SCOPED_TRACE(destination.Name);
+        for (const TOrviVoidPostIntent *intent : {static_cast<const TOrviVoidPostIntent *>(&accept),
+                                                  static_cast<const TOrviVoidPostIntent *>(&regist),
+                                                  static_cast<const TOrviVoidPostIntent *>(&unregist),
+                                                  static_cast<const TOrviVoidPostIntent *>(&release)}) {
+            plat::LRESULT result = 0;
+            EXPECT_FALSE(intent->Send(destination.Dest, result)) << intent->GetMsg();
+        }
+    }
+    silent.kill();
+    silent.waitForFinished();
 }
 
 TEST(TOrviServiceIntent, connect_results_and_notice_keys)

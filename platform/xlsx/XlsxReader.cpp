@@ -349,9 +349,10 @@ void SetValue(TXlsCell &ACell, const char *AType, const pugi::xml_node &ANode, c
     const auto is = [&](const char *AName) { return std::strcmp(AType, AName) == 0; };
     const pugi::xml_node valueNode = Child(ANode, "v");
     const char *value = valueNode.child_value();
-    // A cell whose value element is missing or empty is empty, whatever its
-    // type; an inline string keeps its text elsewhere.
-    if (!is("inlineStr") && !*value)
+    // A number, Boolean, error or shared-string cell whose value element is
+    // missing or empty has no value; a formula's text result may well be the
+    // empty text (=""), and an inline string keeps its text elsewhere.
+    if (!is("inlineStr") && !is("str") && !*value)
         return;
     if (is("s")) {
         const auto index = NumberOf<std::size_t>(value);

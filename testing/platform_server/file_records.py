@@ -105,6 +105,10 @@ and 7003; records 7001 and 7003 also stay reachable by their own address.
   /_test/files?listWithout=F  folder lists leave the field F out of their
                               table map and rows
   /_test/files?href=ID&to=U   the file row of that id links to U
+  /_test/files?button=N&caption=C
+                              folder lists carry a client formula with the
+                              list tool bar button N captioned C (visible,
+                              enabled, no tool bar of its own, no code)
 """
 import datetime
 import json
@@ -172,6 +176,7 @@ class State:
             self.new_answer = "ok"
             self.list_without = set()
             self.hrefs = {}
+            self.buttons = []
 
 
 STATE = State()
@@ -231,6 +236,8 @@ def test_hook(handler, query):
         STATE.list_without.update(query.get("listWithout", []))
         if "href" in query:
             STATE.hrefs[int(query["href"][0])] = query.get("to", [""])[0]
+        if "button" in query:
+            STATE.buttons.append((query["button"][0], query.get("caption", [""])[0]))
     handler.send_body(200, b"")
 
 
@@ -508,7 +515,13 @@ def folder_list(store, folder, page):
     table_map["fieldMapList"] = [field for field in table_map["fieldMapList"] if field["name"] not in without]
     current = {"tableCaption": FOLDER_TEMPLATE, "fieldList": FOLDER_FIELDS,
                "valueList": [[str(folder["id"]), str(folder["parent"]), folder["caption"], parent]]}
-    return {"templateName": TEMPLATE, "classTemplateName": TEMPLATE, "caption": TEMPLATE, "formId": "1010",
+    with STATE.lock:
+        buttons = list(STATE.buttons)
+    extra = {"clientFormula": {"version": 1, "eventList": [
+        {"triggerEvent": "onFormListToolBarBtnClick",
+         "triggerObjList": {"name": name, "caption": caption, "visible": True, "enabled": True},
+         "codeBlockList": []} for name, caption in buttons]}} if buttons else {}
+    return {**extra, "templateName": TEMPLATE, "classTemplateName": TEMPLATE, "caption": TEMPLATE, "formId": "1010",
             "orviVersion": 1, "templateUrl": "template", "resourceRule": biz_app.RESOURCE_RULE,
             "tableMapList": [table_map],
             "formListConfig": {"pageConfig": {"defaultPageSize": default_size, "incRowCount": 10,

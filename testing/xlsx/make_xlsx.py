@@ -16,7 +16,9 @@
                  day alone in a date cell
   emptyvalues OUT  a hand-made package whose A1 is shared string 3 and whose
                  B1 to G1 hold empty <v/> elements of the types s, b, e, str,
-                 n and none, H1 a shared-string cell without <v>
+                 n and none, H1 a shared-string cell without <v>; A2 to G2
+                 formulas with empty <v/> elements of the types str,
+                 inlineStr, str, n, b, e and none
   colruns OUT [N]  a sheet of N (500) <col> elements each over all 16384
                  columns, element i of width i + 1 (every tenth also hidden),
                  N merged areas over the whole sheet and N rows
@@ -78,7 +80,10 @@ TEXT_ROWS = """<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></
 
 EMPTY_VALUE_ROWS = """<row r="1"><c r="A1" t="s"><v>3</v></c><c r="B1" t="s"><v/></c><c r="C1" t="b"><v/></c>
 <c r="D1" t="e"><v/></c><c r="E1" t="str"><v></v></c><c r="F1" t="n"><v/></c><c r="G1"><v/></c>
-<c r="H1" t="s"/></row>"""
+<c r="H1" t="s"/></row>
+<row r="2"><c r="A2" t="str"><f>""</f><v/></c><c r="B2" t="inlineStr"><f>""</f><v/></c>
+<c r="C2" t="str"><f>IF(A1="","",A1)</f><v></v></c><c r="D2" t="n"><f>1+1</f><v/></c>
+<c r="E2" t="b"><f>TRUE()</f><v/></c><c r="F2" t="e"><f>1/0</f><v/></c><c r="G2"><f>1+2</f><v/></c></row>"""
 
 
 def empty_values(zf):

@@ -191,6 +191,44 @@ TEST_F(TOrviUserTemplateCommandHelperTest, undoing_a_table_deletion_brings_it_ba
     EXPECT_EQ(Table("订单明细"), nullptr);
 }
 
+// An assign-value procedure open in a designer view fills the detail table;
+// deleting the table takes it away, undoing the deletion gives it back with
+// its items. One the user gave another table meanwhile keeps that one.
+TEST_F(TOrviUserTemplateCommandHelperTest, undoing_a_table_deletion_gives_open_fill_configurations_their_table_back)
+{
+    TOrviCustomFillManager held;
+    TOrviCustomFillManager moved;
+    for (TOrviCustomFillManager *fill : {&held, &moved}) {
+        fill->SetFillTable(&Table("订单明细")->BizClassPropDefine());
+        fill->AddCustomFillItem("数据源.数量", Table("订单明细")->FindFieldMapByCaption("数量"), latValue, true, false);
+    }
+    auto gone = std::make_unique<TOrviCustomFillManager>();
+    gone->SetFillTable(&Table("订单明细")->BizClassPropDefine());
+    Helper.ExecuteCommand(std::make_unique<TOrviDelTableCmd>(Template.get(), Table("订单明细"), nullptr, nullptr),
+                          QStringLiteral("删除列"));
+    ASSERT_EQ(held.FillTable(), nullptr);
+    ASSERT_EQ(held.Count(), 0);
+    moved.SetFillTable(&Template->GetMasterTableMap()->BizClassPropDefine());
+    gone.reset();
+
+    History.Undo();
+
+    const TOrviTableMap *detail = Table("订单明细");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(held.FillTable(), &detail->BizClassPropDefine());
+    ASSERT_EQ(held.Count(), 1);
+    EXPECT_EQ(held.Items(0)->DestField, detail->FindFieldMapByCaption("数量"));
+    EXPECT_EQ(held.Items(0)->SrcExpression, "数据源.数量");
+    EXPECT_TRUE(held.Items(0)->DestLocked);
+    EXPECT_EQ(moved.FillTable(), &Template->GetMasterTableMap()->BizClassPropDefine());
+
+    History.Redo();
+    History.Undo();
+
+    EXPECT_EQ(held.FillTable(), &Table("订单明细")->BizClassPropDefine());
+    EXPECT_EQ(held.Count(), 1);
+}
+
 TEST_F(TOrviUserTemplateCommandHelperTest, undoing_a_field_deletion_restores_its_tree_key_role)
 {
     TOrviTableMap *detail = Table("订单明细");

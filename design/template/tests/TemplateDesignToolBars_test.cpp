@@ -171,3 +171,28 @@ TEST_F(TTemplateDesignToolBarsTest, a_button_no_longer_on_its_definitions_leaves
 
     EXPECT_EQ(layout.Captions(QStringLiteral("tb1")), QStringList{"A"});
 }
+
+// A one-grid template has no tool bars: a button naming one is offered for
+// removal and the save goes through.
+TEST_F(TTemplateDesignToolBarsTest, a_one_grid_template_with_a_button_on_a_missing_toolbar_saves)
+{
+    const auto view = OpenDesigner(NewTemplatePath(QStringLiteral("单表格"), QStringLiteral(
+        R"({"allowedLayoutDesignerList":["page"],"templateCode":"DB",
+        "initValueList":{"catalogCaption":"销售","catalogId":"12"},"tableMapList":[{"name":"tableDefine0",
+        "tableCaption":"主表","fillDirection":0,"fieldMapList":[{"caption":"编号","name":"f1","type":0,
+        "col":1,"row":1,"isPrimaryKey":true}]}]})")));
+    ASSERT_EQ(OpenErrorText(), u"(opened)");
+    ASSERT_EQ(view->StyleLayout().ContentLayout()->LayoutType(), u"page");
+    AddButton(*view, "b_print", true, "tb1");
+    view->SetIsChanged(true);
+    FAnswers = {mrYes};
+
+    ASSERT_TRUE(view->Save()) << FShown.join(u'\n').toStdString();
+
+    EXPECT_TRUE(WasShown(QStringLiteral("B_PRINT按钮对应的工具栏已经不存在，是否自动删除")));
+    for (const plat::JsonPtr &handler : view->TemplateForm()->ClientFormulaJo()->Get(QStringLiteral("eventList"))->Elements())
+        if (const plat::JsonPtr trigger = handler->Get(QStringLiteral("triggerObjList"))) {
+            EXPECT_NE(trigger->GetString(QStringLiteral("name")), u"b_print");
+        }
+    EXPECT_EQ(Posts().size(), 1);
+}

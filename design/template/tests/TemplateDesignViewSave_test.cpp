@@ -261,3 +261,32 @@ TEST_F(TTemplateDesignViewSaveTest, a_saved_template_keeps_the_cells_formats_and
     EXPECT_TRUE(FServer.Get(SalesOrderPath)->GetInteger(QStringLiteral("orviVersion")) > 3);
 }
 
+
+// A state field placed on a cell is saved at that cell: saved at −1 with
+// its grid, the form could no longer bind it.
+TEST_F(TTemplateDesignViewSaveTest, a_state_field_placed_on_a_cell_is_saved_at_that_cell)
+{
+    const auto view = OpenSalesOrder();
+    TOrviTableMap &master = *view->TemplateForm()->GetMasterTableMap();
+    TOrviFieldMap &state = *master.Items(master.Add(master.CreateStateField()));
+    state.SetCaption(QStringLiteral("审核状态"));
+    state.Col = 6;
+    state.Row = 12;
+    state.SetGridName(QStringLiteral("main"));
+    view->SetIsChanged(true);
+    FAnswers = {mrYes};
+
+    ASSERT_TRUE(view->Save()) << FShown.join(u'\n').toStdString();
+
+    const plat::JsonPtr posted = PostedTemplate(Posts().first());
+    ASSERT_TRUE(posted);
+    plat::JsonPtr saved;
+    for (const plat::JsonPtr &field : posted->Get(QStringLiteral("tableMapList"))->At(0)->Get(
+             QStringLiteral("fieldMapList"))->Elements())
+        if (field->GetString(QStringLiteral("caption")) == u"审核状态")
+            saved = field;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetString(QStringLiteral("gridName")), u"main");
+    EXPECT_EQ(saved->GetInteger(QStringLiteral("col")), 6);
+    EXPECT_EQ(saved->GetInteger(QStringLiteral("row")), 12);
+}

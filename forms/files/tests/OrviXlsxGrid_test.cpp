@@ -491,6 +491,46 @@ TEST_F(TOrviXlsxGridTest, a_pasted_block_is_selected_notified_and_handed_to_afte
     EXPECT_EQ(Grid.GetCells(1, 1).GetAsFloat(), 1);
 }
 
+// Formulas stored without their result (openpyxl writes them so) paste the
+// value they calculate to where they land, as the ones with a result paste
+// theirs: never the 0 of a missing result.
+TEST_F(TOrviXlsxGridTest, a_pasted_formula_without_a_stored_result_pastes_its_calculated_value)
+{
+    TOrviExcelXlsxHelper helper;
+    plat::TXlsSheet &sheet = helper.Book().AddSheet(QStringLiteral("S"));
+    for (const auto &[col, value] : {std::pair{0, 2.0}, std::pair{1, 3.0}}) {
+        sheet.Cell(0, col).Kind = plat::TXlsCellKind::Float;
+        sheet.Cell(0, col).Value = value;
+    }
+    const struct
+    {
+        int Col;
+        plat::TXlsCellKind Kind;
+        const char *Formula;
+        const char *Shown;
+    } formulas[] = {{2, plat::TXlsCellKind::FormulaFloat, "A1*B1", "6"},
+                    {3, plat::TXlsCellKind::FormulaFloat, "C1+1", "7"},
+                    {4, plat::TXlsCellKind::FormulaString, "A1&\"x\"", "2x"},
+                    {5, plat::TXlsCellKind::FormulaFloat, "A1/0", "#DIV/0!"}};
+    for (const auto &formula : formulas) {
+        plat::TXlsCell &cell = sheet.Cell(0, formula.Col);
+        cell.Kind = formula.Kind;
+        cell.Formula = QString::fromLatin1(formula.Formula);
+        cell.HasCachedResult = false;
+    }
+    Grid.SetColCount(10);
+    Grid.SetRowCount(10);
+
+    helper.CopySheet(Grid, 0, 2, 1);
+
+    for (const auto &formula : formulas) {
+        SCOPED_TRACE(formula.Formula);
+        const TGxCell &cell = Grid.GetCells(1 + formula.Col, 2);
+        EXPECT_FALSE(cell.IsFormula());
+        EXPECT_EQ(cell.GetText(), QString::fromLatin1(formula.Shown));
+    }
+}
+
 TEST_F(TOrviXlsxGridTest, a_form_grid_saves_xlsx_through_the_bridge_and_keeps_the_old_file_on_failure)
 {
     RegisterOrviExcelXlsxHelper();

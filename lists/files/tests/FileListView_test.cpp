@@ -8,6 +8,8 @@
 #include "OrviCodeBlockContext.h"
 #include "OrviException.h"
 #include "OrviFolderRenameView.h"
+#include "OrviFormCtrlCenter.h"
+#include "OrviFormCtrlCenterIntf.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviMessages.h"
 #include "OrviNetResponse.h"
@@ -25,6 +27,7 @@
 #include <algorithm>
 
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
@@ -428,6 +431,25 @@ TEST_F(TFileListViewTest, a_folder_caption_with_quotes_reaches_a_step_as_the_sam
     const TspRef<IOrviCodeBlockContext> context = FView->CreateExceuteContext(nullptr);
     EXPECT_EQ(context->CalcString(binds->FindParam(QStringLiteral("m_parent_caption"))->Value), caption);
     EXPECT_EQ(context->CalcString(binds->FindParam(QStringLiteral("m_parentId"))->Value), "801");
+}
+
+// The file list's template may design buttons of its own: they join the
+// view's tool bar.
+TEST_F(TFileListViewTest, the_templates_client_buttons_show_on_the_tool_bar)
+{
+    // The program's start-up installs the control centre's maker.
+    TOrviFormCtrlCenterMaker makerBefore = SetFormCtrlCenterMaker(&TOrviFormCtrlCenter::Make);
+    const auto restore = qScopeGuard([&] { SetFormCtrlCenterMaker(std::move(makerBefore)); });
+    Hook(QStringLiteral("button=s_archive&caption=") + QString::fromLatin1(QUrl::toPercentEncoding("归档")));
+    OpenOk(800);
+
+    const QAction *archive = nullptr;
+    for (const QAction *action : FView->ToolBar().actions())
+        if (action->text() == u"归档")
+            archive = action;
+
+    ASSERT_NE(archive, nullptr);
+    EXPECT_TRUE(archive->isVisible());
 }
 
 } // namespace FileListView_test

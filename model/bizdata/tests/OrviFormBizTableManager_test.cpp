@@ -68,9 +68,9 @@ TEST_F(TOrviFormBizTableManager, unedited_form_sends_its_master_as_updated)
     const QStringList saved = Save();
 
     ASSERT_EQ(saved.size(), 3);
-    EXPECT_EQ(saved[0].toStdString(), R"({"tableCaption":"销售订单","fieldList":["f1","f2","f3","f4","f5","recOrder","orviId"],)"
+    EXPECT_EQ(saved[0].toStdString(), R"({"tableCaption":"销售订单","fieldList":["f1","f2","f3","f4","f5","f6","recOrder","orviId"],)"
                         R"("deletedRecList":[],"insertRecList":[],)"
-                        R"("updatedRecList":[["SO0001","华为","张三","2024-05-01",1200.5,1,"5001"]]})");
+                        R"("updatedRecList":[["SO0001","华为","张三","2024-05-01",1200.5,null,1,"5001"]]})");
     EXPECT_EQ(saved[1].toStdString(), R"({"tableCaption":"订单明细","fieldList":["f1","f2","f3","f4","recOrder","orviId","orviClientId"],)"
                         R"("deletedRecList":[],"insertRecList":[],"updatedRecList":[]})");
     EXPECT_EQ(saved[2].toStdString(), R"({"tableCaption":"","fieldList":["orviId"],"deletedRecList":[],"insertRecList":[],"updatedRecList":[]})");
@@ -89,7 +89,22 @@ TEST_F(TOrviFormBizTableManager, new_form_inserts_its_master_without_the_number_
 
     const QStringList saved = Save();
 
-    EXPECT_TRUE(saved[0].contains(R"("insertRecList":[[null,"华为",null,null,null,null,null]])")) << saved[0].toStdString();
+    EXPECT_TRUE(saved[0].contains(R"("insertRecList":[[null,"华为",null,null,null,null,null,null]])")) << saved[0].toStdString();
+}
+
+// A workflow task sets the state bound to the form's "stateField": the
+// server learns it from the state field's column.
+TEST_F(TOrviFormBizTableManager, a_state_fields_value_goes_with_its_record)
+{
+    LoadForm();
+    Master().GetBizObject(0)->SetValue(QStringLiteral("状态"), TextValue(QStringLiteral("已审核")));
+
+    const QStringList saved = Save();
+
+    EXPECT_TRUE(saved[0].contains(R"("fieldList":["f1","f2","f3","f4","f5","f6","recOrder","orviId"])"))
+        << saved[0].toStdString();
+    EXPECT_TRUE(saved[0].contains(R"("updatedRecList":[["SO0001","华为","张三","2024-05-01",1200.5,"已审核",1,"5001"]])"))
+        << saved[0].toStdString();
 }
 
 TEST_F(TOrviFormBizTableManager, deletions_and_insertions_are_sent_and_answered)

@@ -74,7 +74,7 @@ TEST_F(TOrviSheetFormIOTest, an_unedited_form_sends_every_table_with_its_caption
 
     const plat::JsonPtr master = Element(commit, QStringLiteral("销售订单"));
     ASSERT_TRUE(master);
-    EXPECT_FALSE(Texts(master->Get("fieldList")).contains(QStringLiteral("f6"))) << "状态 is the server's";
+    EXPECT_TRUE(Texts(master->Get("fieldList")).contains(QStringLiteral("f6"))) << "状态 goes with its record";
     EXPECT_TRUE(Texts(master->Get("fieldList")).contains(QStringLiteral("orviId")));
     for (const plat::JsonPtr &table : commit->Get("dataTableList")->Elements()) {
         SCOPED_TRACE(table->GetString("tableCaption").toStdString());

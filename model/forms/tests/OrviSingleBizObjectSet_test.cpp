@@ -19,6 +19,7 @@
 #include "OrviFieldMap.h"
 #include "OrviPrintParams.h"
 #include "OrviQueryFuncDataSrc.h"
+#include "OrviReporter.h"
 #include "OrviScriptObject.h"
 #include "OrviSheetInfo.h"
 #include "OrviTableMap.h"
@@ -212,6 +213,24 @@ TEST_F(TOrviSingleBizObjectSetTest, a_state_field_change_raises_the_state_event_
     MainGrid.OnCellValueChanged2(&MainGrid, 6, 6);
 
     EXPECT_EQ(log, QStringList(QStringLiteral("state 状态")));
+}
+
+// A template saved with a state field on a grid but without its cell: the
+// form opens with that field off the sheet and says which field it left.
+TEST_F(TOrviSingleBizObjectSetTest, a_field_on_a_grid_without_a_cell_is_left_unmapped_with_a_message)
+{
+    FieldMap(u"状态").SetGridName(QStringLiteral("main"));
+    ASSERT_EQ(FieldMap(u"状态").Col, -1);
+    TOrviRecordingReporter reporter;
+    const TOrviReporterScope scope(reporter);
+
+    TOrviSingleBizObjectSet &set = Init();
+
+    EXPECT_EQ(set.GridMap()->FindCell(Field(u"状态")), nullptr);
+    EXPECT_NE(set.GridMap()->FindCell(Field(u"联系人")), nullptr);
+    ASSERT_EQ(reporter.Messages().size(), 1u);
+    EXPECT_EQ(reporter.Messages()[0].Kind, TOrviMsgKind::Warning);
+    EXPECT_TRUE(reporter.Messages()[0].Text.contains(QStringLiteral("数据项[状态]"))) << reporter.Messages()[0].Text.toStdString();
 }
 
 TEST_F(TOrviSingleBizObjectSetTest, style_file_values_come_back_with_init_data_true_only)

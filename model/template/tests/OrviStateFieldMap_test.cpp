@@ -53,6 +53,28 @@ TEST(TOrviStateFieldMap, without_server_configuration_only_the_trigger_type_trav
     EXPECT_FALSE(saved->Contains(QStringLiteral("byWorkflowTask")));
 }
 
+// Placed on a cell of a grid, a state field is saved at that cell, so the
+// form can bind it; read back, it is there again.
+TEST(TOrviStateFieldMap, a_state_field_placed_on_a_grid_keeps_its_cell)
+{
+    TOrviStateFieldMap field;
+    field.SetName(QStringLiteral("f1"));
+    field.Col = 3;
+    field.Row = 4;
+    field.SetGridName(QStringLiteral("main"));
+
+    const plat::JsonPtr saved = field.SaveToJson(false, false, true);
+    TOrviStateFieldMap read;
+    read.ReadFromJson(saved, true, true);
+
+    EXPECT_EQ(saved->GetString(QStringLiteral("gridName")), "main");
+    EXPECT_EQ(saved->GetInteger(QStringLiteral("col")), 3);
+    EXPECT_EQ(saved->GetInteger(QStringLiteral("row")), 4);
+    EXPECT_EQ(read.Col, 3);
+    EXPECT_EQ(read.Row, 4);
+    EXPECT_EQ(read.GridName(), "main");
+}
+
 TEST(TOrviStateFieldMap, read_without_control_configuration_it_has_a_type_but_no_trigger)
 {
     const struct

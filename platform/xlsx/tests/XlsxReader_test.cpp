@@ -302,8 +302,9 @@ TEST(TXlsxReader, texts_and_valueless_cells_read_as_openpyxl_reads_them)
     EXPECT_DOUBLE_EQ(sheet.FindCell(1, 2)->Value, 12.5 / 24);
 }
 
-// An empty <v/> is no value, as a missing <v> is: a spreadsheet shows the
-// cell empty, not as shared string 0 or FALSE.
+// An empty <v/> of a number, Boolean, error or shared-string cell is no
+// value, as a missing <v> is: a spreadsheet shows the cell empty, not as
+// shared string 0 or FALSE. A text cell's empty <v/> is the empty text.
 TEST(TXlsxReader, empty_value_elements_read_as_empty_cells_of_every_type)
 {
     const TXlsBook book = TXlsxReader::Load(Made("emptyvalues"));
@@ -312,10 +313,48 @@ TEST(TXlsxReader, empty_value_elements_read_as_empty_cells_of_every_type)
     ASSERT_TRUE(sheet.FindCell(0, 0));
     EXPECT_EQ(sheet.FindCell(0, 0)->Kind, TXlsCellKind::String);
     EXPECT_EQ(sheet.FindCell(0, 0)->Text, QStringLiteral(" padded "));
-    const char *empty[] = {"B1 s", "C1 b", "D1 e", "E1 str", "F1 n", "G1 none", "H1 s without v"};
-    for (int col = 1; col <= 7; ++col) {
-        SCOPED_TRACE(empty[col - 1]);
+    const struct
+    {
+        const char *Name;
+        int Col;
+    } empty[] = {{"B1 s", 1}, {"C1 b", 2}, {"D1 e", 3}, {"F1 n", 5}, {"G1 none", 6}, {"H1 s without v", 7}};
+    for (const auto &[name, col] : empty) {
+        SCOPED_TRACE(name);
         const TXlsCell *cell = sheet.FindCell(0, col);
         EXPECT_TRUE(!cell || cell->Kind == TXlsCellKind::Blank);
+    }
+    ASSERT_TRUE(sheet.FindCell(0, 4));
+    EXPECT_EQ(sheet.FindCell(0, 4)->Kind, TXlsCellKind::String);
+    EXPECT_EQ(sheet.FindCell(0, 4)->Text, QString());
+}
+
+// ="" and =IF(A1="","",…) saved with an empty <v/>: the result is the empty
+// text, so the cell shows nothing rather than 0; only a number, Boolean or
+// error formula with an empty <v/> has no saved result.
+TEST(TXlsxReader, a_text_formula_with_an_empty_value_has_the_empty_text_as_its_result)
+{
+    const TXlsSheet sheet = TXlsxReader::Load(Made("emptyvalues")).Sheets.at(0);
+
+    const struct
+    {
+        const char *Name;
+        int Col;
+        TXlsCellKind Kind;
+        bool HasCachedResult;
+    } formulas[] = {{"A2 str", 0, TXlsCellKind::FormulaString, true},
+                    {"B2 inlineStr", 1, TXlsCellKind::FormulaString, true},
+                    {"C2 str", 2, TXlsCellKind::FormulaString, true},
+                    {"D2 n", 3, TXlsCellKind::FormulaFloat, false},
+                    {"E2 b", 4, TXlsCellKind::FormulaFloat, false},
+                    {"F2 e", 5, TXlsCellKind::FormulaFloat, false},
+                    {"G2 none", 6, TXlsCellKind::FormulaFloat, false}};
+    for (const auto &formula : formulas) {
+        SCOPED_TRACE(formula.Name);
+        const TXlsCell *cell = sheet.FindCell(1, formula.Col);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->Kind, formula.Kind);
+        EXPECT_EQ(cell->HasCachedResult, formula.HasCachedResult);
+        EXPECT_FALSE(cell->Formula.isEmpty());
+        EXPECT_EQ(cell->Text, QString());
     }
 }
