@@ -199,8 +199,8 @@ void TOrgnizationView::LoadTemplate()
     }
 }
 
-// The department rows only: asking about a row below the tree makes it no
-// node, so that the row a deleted department leaves is no new department.
+// Looks the row up without making nodes for the rows below the tree, so that
+// the row a deleted department leaves is not taken for a new department.
 const TGxTreeNode *TOrgnizationView::RowNode(int ARow) const
 {
     return FTree->Tree().FindItem(ARow - FTree->TreeRow());
