@@ -6,7 +6,7 @@ TOrviDbClickMsgReceiver::TOrviDbClickMsgReceiver() : TOrviMsgReceiver(TOrviMsgDe
 {
 }
 
-void TOrviDbClickMsgReceiver::Execute(QObject *ASender, TOrviAction AAction)
+void TOrviDbClickMsgReceiver::Execute(QObject *ASender, TOrviDbClickAction AAction)
 {
     if (!AAction)
         return;

@@ -14,7 +14,8 @@
 #include <functional>
 #include <vector>
 
-using TOrviAction = std::function<void(QObject *ASender)>;
+// What a double click runs later, given its sender (null once freed).
+using TOrviDbClickAction = std::function<void(QObject *ASender)>;
 
 class TOrviDbClickMsgReceiver : public TOrviMsgReceiver
 {
@@ -24,7 +25,7 @@ public:
     TOrviDbClickMsgReceiver();
 
     // An empty action is ignored.
-    void Execute(QObject *ASender, TOrviAction AAction);
+    void Execute(QObject *ASender, TOrviDbClickAction AAction);
     // Actions posted and not yet run.
     std::size_t PendingCount() const { return FActionArgBuffer.size(); }
 
@@ -36,7 +37,7 @@ private:
     struct TInnerActionArg
     {
         std::uint64_t Id = 0;
-        TOrviAction Action;
+        TOrviDbClickAction Action;
         QPointer<QObject> Sender;
     };
 

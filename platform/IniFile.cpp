@@ -1,9 +1,9 @@
 #include "IniFile.h"
 
 #include "CodePage.h"
+#include "WholeFile.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStringDecoder>
 #include <QtCore/QStringEncoder>
 
@@ -347,8 +347,8 @@ bool TIniFile::UpdateFile()
         qWarning("INI file %s could not be read; it is not overwritten", qUtf8Printable(FFileName));
         return false;
     }
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Encoded()) < 0 || !file.commit())
+    QString error;
+    if (!WriteWholeFile(FFileName, Encoded(), error))
         return false;
     FModified = false;
     return true;

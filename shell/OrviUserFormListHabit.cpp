@@ -110,16 +110,19 @@ void AddSavedColumns(TGxCustomDataGrid &AGrid, TFieldMapList &AFields, const QSt
     }
 }
 
-// Each field at its own column (1 for none), inserted inside the grid or
-// growing it.
+// Each field at its own column (1 for none) when that lies inside the grid,
+// else in a new last column: a table map that keeps its form positions
+// (columns with gaps between them) leaves no column without a field.
 void AddTemplateColumns(TGxCustomDataGrid &AGrid, const TFieldMapList &AFields)
 {
     for (TOrviFieldMap *field : AFields) {
-        const std::int32_t col = std::max(field->Col, 1);
-        if (col < AGrid.ColCount())
+        std::int32_t col = std::max(field->Col, 1);
+        if (col < AGrid.ColCount()) {
             AGrid.InsertCol(col, 1);
-        else
+        } else {
+            col = AGrid.ColCount();
             AGrid.SetColCount(col + 1);
+        }
         TGxDataGridColumn &column = AGrid.Columns(col);
         ConvertColumn()(*field, column);
         SetOrviColumnFieldMap(column, field);

@@ -1,5 +1,6 @@
 #include "ShapeFormDesignView.h"
 
+#include "CommonDialogs.h"
 #include "ExpressView.h"
 #include "GxDataGridColumn.h"
 #include "GxGridStyle.h"
@@ -44,7 +45,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
@@ -83,9 +83,17 @@ constexpr int FieldPtyType = 17;
 constexpr int TablePtyType = 18;
 constexpr qint64 MaxStyleFileSize = 10485760;
 constexpr qint64 MaxImportFileSize = 32 * 1024 * 1024;
-const QString StyleFileFilter = QStringLiteral("样式文件(*.style;*.shapestyle)");
 constexpr int PaletteDataRole = Qt::UserRole;
 constexpr int ControlDataRole = Qt::UserRole + 1;
+
+// Both style files in one filter.
+plat::TFileRequest StyleFileRequest()
+{
+    plat::TFileRequest request;
+    request.Filter = QStringLiteral("样式文件(*.style;*.shapestyle)|*.style;*.shapestyle");
+    request.DefaultExt = QStringLiteral("style");
+    return request;
+}
 
 const TGxShapeClass &ExactClassOf(GxNewShapeIntfs::IShape *AShape)
 {
@@ -384,14 +392,12 @@ void TShapeFormDesignView::CreateToolBar()
     style->setPopupMode(QToolButton::InstantPopup);
     auto *styleMenu = new QMenu(style);
     connect(styleMenu->addAction(QStringLiteral("导出样式")), &QAction::triggered, this, [this] {
-        const QString name = QFileDialog::getSaveFileName(this, QString(), QString(), StyleFileFilter);
-        if (!name.isEmpty())
-            FDesign->SaveFile(QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".style") : name);
+        if (const std::optional<QString> name = plat::Dialogs().SaveFile(StyleFileRequest()))
+            FDesign->SaveFile(*name);
     });
     connect(styleMenu->addAction(QStringLiteral("导入样式")), &QAction::triggered, this, [this] {
-        const QString name = QFileDialog::getOpenFileName(this, QString(), QString(), StyleFileFilter);
-        if (!name.isEmpty())
-            ImportStyle(name);
+        if (const std::optional<QString> name = plat::Dialogs().OpenFile(StyleFileRequest()))
+            ImportStyle(*name);
     });
     style->setMenu(styleMenu);
     FToolBar->addWidget(style);

@@ -2,9 +2,29 @@
 
 #include "JsonNode.h"
 
+#include <QtCore/QScopeGuard>
+
 namespace {
 
 const QString RemoteNameKey = QStringLiteral("remoteName");
+const QString TableCaptionKey = QStringLiteral("tableCaption");
+
+// A template written with its master table first, none of whose tables is
+// captioned with the template's name: one renamed while its master kept its
+// caption (the remote table's).
+plat::JsonPtr RenamedMasterElement(const plat::JsonPtr &ADocument)
+{
+    if (!ADocument || !ADocument->IsKind(plat::TJsonKind::Object))
+        return {};
+    const plat::JsonPtr tables = ADocument->Get(QStringLiteral("tableMapList"));
+    if (!tables || !tables->IsKind(plat::TJsonKind::Array) || tables->Count() == 0)
+        return {};
+    const QString name = ADocument->GetString(QStringLiteral("templateName"));
+    for (const plat::JsonPtr &table : tables->Elements())
+        if (table && table->IsKind(plat::TJsonKind::Object) && table->GetString(TableCaptionKey) == name)
+            return {};
+    return tables->At(0);
+}
 
 } // namespace
 
@@ -76,6 +96,8 @@ plat::JsonPtr TOrviAPITemplate::SaveToJson() const
 
 void TOrviAPITemplate::ReadFromJson(const plat::JsonPtr &ADocument)
 {
+    FRenamedMasterElement = RenamedMasterElement(ADocument);
+    const auto forget = qScopeGuard([this] { FRenamedMasterElement = nullptr; });
     TOrviUserTemplate::ReadFromJson(ADocument);
     IsUpdateOnDuplicateKey = false;
     if (ADocument && ADocument->IsKind(plat::TJsonKind::Object))
@@ -85,4 +107,16 @@ void TOrviAPITemplate::ReadFromJson(const plat::JsonPtr &ADocument)
 std::unique_ptr<TOrviUserTemplate> TOrviAPITemplate::CreateBlank() const
 {
     return std::make_unique<TOrviAPITemplate>();
+}
+
+// The master table reads the element and keeps the template's name as its
+// caption, as after every rename.
+TOrviTableMap *TOrviAPITemplate::RecoverAddTableMap(const plat::JsonPtr &ATableMapJo)
+{
+    if (!FRenamedMasterElement || ATableMapJo != FRenamedMasterElement)
+        return TOrviUserTemplate::RecoverAddTableMap(ATableMapJo);
+    TOrviTableMap *master = GetMasterTableMap();
+    master->ReadFromJson(ATableMapJo, false, false);
+    master->SetCaption(GetName());
+    return master;
 }

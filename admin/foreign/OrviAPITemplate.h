@@ -89,4 +89,12 @@ public:
     plat::JsonPtr SaveToJson() const override;
     void ReadFromJson(const plat::JsonPtr &ADocument) override;
     std::unique_ptr<TOrviUserTemplate> CreateBlank() const override;
+    // The element read as the master table, as the template's own, also when
+    // it no longer carries the template's name as its caption.
+    TOrviTableMap *RecoverAddTableMap(const plat::JsonPtr &ATableMapJo) override;
+
+private:
+    // While reading: the document's master element when no element carries
+    // the template's name, else none.
+    plat::JsonPtr FRenamedMasterElement;
 };

@@ -199,15 +199,22 @@ void TOrgnizationView::LoadTemplate()
     }
 }
 
+// Looks the row up without making nodes for the rows below the tree, so that
+// the row a deleted department leaves is not taken for a new department.
+const TGxTreeNode *TOrgnizationView::RowNode(int ARow) const
+{
+    return FTree->Tree().FindItem(ARow - FTree->TreeRow());
+}
+
 QString TOrgnizationView::RowFormID(int ARow) const
 {
-    const TGxTreeNode *node = FTree->GetRowNode(ARow);
+    const TGxTreeNode *node = RowNode(ARow);
     return node ? node->Note() : QString();
 }
 
 bool TOrgnizationView::IsNewRow(int ARow) const
 {
-    return FTree->GetRowNode(ARow) && RowFormID(ARow).isEmpty();
+    return RowNode(ARow) && RowFormID(ARow).isEmpty();
 }
 
 void TOrgnizationView::FillTree(bool IsRefresh)
@@ -282,17 +289,19 @@ bool TOrgnizationView::CanLeaveRow(int ARow)
                FDepartmentView->Save();
     if (QueryYesNoMsg(QStringLiteral("是否对新建部门进行保存"), QStringLiteral("询问")))
         return FDepartmentView->Save();
-    // The unsaved row goes with a refill from the list, which never held it;
-    // the move then lands on the department it aimed at.
+    // The unsaved row goes; the move then lands on the department it aimed at.
     const QString target = RowFormID(ARow);
+    {
+        const TOrviUpdateScope update(GetUpdateCtrl());
+        FTree->GetRowNode(current)->Delete(true);
+    }
     QMetaObject::invokeMethod(
-        this, [this, target] { FillTreeAt(target); }, Qt::QueuedConnection);
+        this, [this, target] { MoveToDepartment(target); }, Qt::QueuedConnection);
     return false;
 }
 
-void TOrgnizationView::FillTreeAt(const QString &AFormID)
+void TOrgnizationView::MoveToDepartment(const QString &AFormID)
 {
-    FillTree(false);
     if (const TGxTreeNode *node = TOrviFormListTreeFiller::FindNode(AFormID, *FTree))
         FTree->ChangeCurrent(QPoint(1, FTree->TreeRow() + node->MajorIndex()), true, true);
 }
@@ -346,11 +355,10 @@ void TOrgnizationView::DeleteDepartment()
             ShowExceptionWithText(QStringLiteral("删除部门失败"), E, true);
             return;
         }
+    }
+    {
         const TOrviUpdateScope update(GetUpdateCtrl());
         node->Delete(true);
-    } else {
-        // An unsaved row is not in the list: a refill drops it.
-        FillTree(false);
     }
     ShowHintMsg(QStringLiteral("删除成功!"), QStringLiteral("提示"));
     const int count = FTree->Tree().Count();

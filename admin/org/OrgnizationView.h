@@ -14,6 +14,7 @@ class QToolBar;
 class TOrviDepartmentTreeFiller;
 class TOrviFormPermissions;
 class TOrviListForm;
+class TGxTreeNode;
 class TOrviTreeGrid;
 class TOrgnizationView;
 
@@ -85,11 +86,12 @@ private:
     QToolBar *CreateToolBar();
     void LoadTemplate();
     void OpenRow(int ARow);
-    // Fills the tree without querying and moves to the department.
-    void FillTreeAt(const QString &AFormID);
+    // Makes the department's row current, when the tree holds it.
+    void MoveToDepartment(const QString &AFormID);
     // Whether the current row may be left for ARow.
     bool CanLeaveRow(int ARow);
     bool IsNewRow(int ARow) const;
+    const TGxTreeNode *RowNode(int ARow) const;
 
     std::unique_ptr<TOrviDepartmentTreeFiller> FFiller;
     std::unique_ptr<TOrviFormPermissions> FPermissions;

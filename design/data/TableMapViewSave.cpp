@@ -257,7 +257,7 @@ bool TTableMapView::IsDetailTableCaption(const QString &ACaption) const
 {
     const TOrviTableMapManager &tables = FTemplate->TableMaps();
     return tables.Count() >= 2 && std::any_of(tables.begin(), tables.end(), [&](const TOrviTableMap *ATable) {
-               return !ATable->IsSingleData() && SameText(ATable->Caption(), ACaption);
+               return !ATable->IsSingleData() && ATable->Caption() == ACaption;
            });
 }
 

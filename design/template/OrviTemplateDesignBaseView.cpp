@@ -97,9 +97,10 @@ void TOrviTemplateDesignBaseView::SendSavedBroadcasts(const TOrviBaseTemplate &A
     } else if (IsNameOrCaptionChanged(ATemplate)) {
         broadcaster.BroadcastUpdateCatalog(folder, ATemplate.CatalogID);
     }
-    // The pages that show the template know it by its previous name.
-    broadcaster.BroadcastUpdateTemplate(ATemplate.CatalogID, ATemplate.ClassTemplateName(), FOldTemplateName,
-                                        ATemplate.GetName(), ATemplate.FormID());
+    // The pages that show the template know it by its previous name, which
+    // they read as the old template name.
+    broadcaster.BroadcastUpdateTemplate(ATemplate.CatalogID, ATemplate.ClassTemplateName(), ATemplate.GetName(),
+                                        FOldTemplateName, ATemplate.FormID());
     broadcaster.BroadcastUpdateForm(ATemplate.ClassTemplateName(), ATemplate.FormID());
 }
 

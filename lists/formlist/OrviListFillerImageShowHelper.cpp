@@ -7,6 +7,7 @@
 #include "OrviFormListConfig.h"
 #include "OrviImageUtils.h"
 #include "OrviMessageLayer.h"
+#include "OrviPageService.h"
 #include "OrviThreadPool.h"
 #include "OrviThumbnailPanel.h"
 #include "OrviUserFormGridCell.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 // What the helper shares with its tasks. Helper is none once the helper is
 // gone; while it is set, the main thread may use it.
@@ -45,14 +47,43 @@ struct TOrviImageShowState
     }
 };
 
+// The page service the picture tasks of a row download through: one of
+// their own for the page's address, with a copy of the view's resource
+// rules. The tasks hold it, so a download that outlasts the page (whose
+// service goes with it) or the view never reaches a freed one. Made on the
+// main thread; the last task to let go frees it.
+class TOrviPicturePageService
+{
+public:
+    explicit TOrviPicturePageService(const TOrviBizPageService &APageService)
+    {
+        if (APageService.ResourceRule)
+            FResourceRule.Assign(*APageService.ResourceRule);
+        TOrviPageService *service =
+            APageService.PageService ? FPageServices.GetPageService(APageService.PageService->FullUrl(), nullptr)
+                                     : nullptr;
+        FBizPageService.Init(APageService.Url, APageService.ResourceRule ? &FResourceRule : nullptr, service);
+    }
+    TOrviPicturePageService(const TOrviPicturePageService &) = delete;
+    TOrviPicturePageService &operator=(const TOrviPicturePageService &) = delete;
+
+    const TOrviBizPageService &BizPageService() const { return FBizPageService; }
+
+private:
+    TOrviPageServiceManager FPageServices;
+    TOrviResourceRule FResourceRule;
+    TOrviBizPageService FBizPageService;
+};
+
 // Loads one picture of one row on the helper's worker thread. The row is
 // only compared, never touched.
 class TOrviLoadImageTask : public TspInterfacedObject, public OrviThreadIntfs::IThreadTask
 {
 public:
-    TOrviLoadImageTask(const std::shared_ptr<TOrviImageShowState> &ACaller, const TOrviBizPageService &APageService,
+    TOrviLoadImageTask(const std::shared_ptr<TOrviImageShowState> &ACaller,
+                       std::shared_ptr<const TOrviPicturePageService> APageService,
                        const TOrviBizObject *AFormObjectRow, const QString &AImageCaption, const QString &AImgUrl)
-        : FCaller(ACaller), FBizPageService(APageService), FFormObjectRow(AFormObjectRow),
+        : FCaller(ACaller), FPageService(std::move(APageService)), FFormObjectRow(AFormObjectRow),
           FImageCaption(AImageCaption), FImgUrl(AImgUrl)
     {
     }
@@ -64,7 +95,7 @@ public:
         TOrviAttachmentBuffer &buffer = TOrviAttachmentBuffer::GetFileBuffer();
         QByteArray picture;
         try {
-            picture = buffer.GetPicFile(FBizPageService, FImgUrl);
+            picture = buffer.GetPicFile(FPageService->BizPageService(), FImgUrl);
         } catch (const std::exception &) {
             buffer.DelePicFile(FImgUrl);
             HandOver([this](TOrviListFillerImageShowHelper &AHelper) { AHelper.ShowFailure(FImageCaption); });
@@ -93,7 +124,7 @@ private:
     }
 
     std::weak_ptr<TOrviImageShowState> FCaller;
-    TOrviBizPageService FBizPageService;
+    std::shared_ptr<const TOrviPicturePageService> FPageService;
     const TOrviBizObject *FFormObjectRow;
     QString FImageCaption;
     QString FImgUrl;
@@ -318,12 +349,15 @@ void TOrviListFillerImageShowHelper::ClearRowPictures(TOrviBizObject &ARow)
 
 void TOrviListFillerImageShowHelper::QueueRowPictures(TOrviBizObject &ARow)
 {
+    std::shared_ptr<const TOrviPicturePageService> pageService;
     for (const TOrviFieldMap *field : *FThumbnailConfig) {
         const TOrviImageCell *cell = OrviListFillerImageShowHelperImpl::ImageCellOf(ARow, *field);
         QString url;
-        if (cell && cell->GetImgUrl(url))
-            FImageThread->AddTask(
-                spNew<TOrviLoadImageTask>(FState, FBizPageService, &ARow, field->Caption(), url));
+        if (!cell || !cell->GetImgUrl(url))
+            continue;
+        if (!pageService)
+            pageService = std::make_shared<const TOrviPicturePageService>(FBizPageService);
+        FImageThread->AddTask(spNew<TOrviLoadImageTask>(FState, pageService, &ARow, field->Caption(), url));
     }
 }
 

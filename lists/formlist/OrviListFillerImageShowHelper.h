@@ -7,7 +7,8 @@
 // the picture in the image viewer.
 //
 // Pictures load on the helper's own worker thread, one after another,
-// through the process's attachment buffer. A task compares its row with
+// through the process's attachment buffer and a page service that the tasks
+// of a row hold for the page's address. A task compares its row with
 // the current one on the worker before it hands its result to the main
 // thread and again on the main thread, so a row the user has left never
 // shows. Tasks share a small state with the helper (the current row and

@@ -52,6 +52,7 @@ void TOrviTableMapManager::Adopt(TOrviTableMap &ATableMap)
     ATableMap.SetOwnerTemplate(FTemplate);
     ATableMap.SetStateFieldClass(FStateFieldClass);
     ATableMap.SetDataFieldClass(FDataFieldClass);
+    ATableMap.InitCaptionUnique(this);
 }
 
 int TOrviTableMapManager::Add(std::unique_ptr<TOrviTableMap> ATableMap)
@@ -92,7 +93,6 @@ void TOrviTableMapManager::AddRead(std::unique_ptr<TOrviTableMap> ATableMap)
     Adopt(*table);
     if (table->FillDirection == lfdNone)
         table->FillDirection = lfdVect;
-    table->InitCaptionUnique(this);
     table->SetVirtualParent(FMasterTableMap);
 }
 

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "CodePage.h"
+#include "FileSizeLimit.h"
 #include "QuillTest.h"
 
 #include <gtest/gtest.h>
@@ -244,4 +245,22 @@ TEST_F(TIniFileTest, failures_to_write_are_reported_and_unreadable_files_kept)
     EXPECT_FALSE(unreadable.WriteString("s", "k", "v"));
     EXPECT_EQ(unreadable.ReadString("s", "k", "def"), "v");
     EXPECT_TRUE(QFileInfo(FFileName).isDir());
+}
+
+TEST_F(TIniFileTest, a_short_write_is_a_failure_and_leaves_the_file_as_it_was)
+{
+    plat::TIniFile ini(WriteFile("[s]\nk=1\n"), plat::TIniUpdate::OnRequest);
+    // More than a file buffer holds, so that the bytes go to the disk at once.
+    ini.WriteString("s", "k", QString(64 * 1024, u'x'));
+
+    bool written = true;
+    {
+        const quilltest::TFileSizeLimit limit(4096);
+        written = ini.UpdateFile();
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(FileBytes(), QByteArray("[s]\nk=1\n"));
+    EXPECT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(FileBytes().size(), 64 * 1024 + 7);
 }

@@ -42,6 +42,9 @@
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QToolBar>
 
+#include <algorithm>
+#include <set>
+
 namespace DataListSelectBaseViewP {
 
 QLabel *BarLabel(QToolBar &ABar, const char *AName, const QString &AText)
@@ -656,14 +659,26 @@ void TDataListSelectBaseView::AppendSelected(TOrviDataTable &ADataTable, TOrviDa
         FListFiller->AppendRenderData(*FSelectedTableMap, ADataTable, &ADataRow, *gridSelected);
 }
 
+// The rows of every selected range go, in runs from the bottom up so that
+// the rows still to delete keep their indexes.
 void TDataListSelectBaseView::DeleteSelectedRows()
 {
     TGxGridSelection &selection = gridSelected->Selection();
-    const TGxGridRange &range = selection.Ranges(selection.RangeCount() - 1);
-    const int top = std::max(range.GetTop(), gridSelected->FixedRowCount());
-    const int bottom = std::min(range.GetBottom(), gridSelected->RowCount() - 1);
-    if (bottom >= top)
+    std::set<int> rows;
+    for (std::int32_t i = 0; i < selection.RangeCount(); ++i) {
+        const TGxGridRange &range = selection.Ranges(i);
+        const int top = std::max(range.GetTop(), gridSelected->FixedRowCount());
+        const int bottom = std::min(range.GetBottom(), gridSelected->RowCount() - 1);
+        for (int row = top; row <= bottom; ++row)
+            rows.insert(row);
+    }
+    for (auto row = rows.rbegin(); row != rows.rend();) {
+        const int bottom = *row;
+        int top = bottom;
+        while (++row != rows.rend() && *row == top - 1)
+            --top;
         gridSelected->DeleteRow(top, bottom - top + 1);
+    }
     UpdateSelectedHint();
 }
 

@@ -406,11 +406,21 @@ bool TTreeDataListSelectView::IsOnlySelectLeafNode() const
     return FTreeOpearteInfo.IsOnlySelectLeafNode;
 }
 
-// A node that only supposes children is no leaf either: ticking it would
-// pick a node with children in leaf-only mode.
+// In leaf-only mode only a node without loaded children carries a tick, and
+// only when it was given a check box.
 bool TTreeDataListSelectView::CanTick(const TGxTreeNode &ANode) const
 {
-    return !IsOnlySelectLeafNode() || (!ANode.HasChildren() && !ANode.SupposeHasChildren());
+    return !IsOnlySelectLeafNode() || (!ANode.HasChildren() && ANode.CheckState() != csNone);
+}
+
+// In leaf-only mode every node without loaded children gets a check box when
+// the tree is shown; of the nodes a delay load brings, one that may have
+// unloaded children of its own gets none.
+bool TTreeDataListSelectView::HasCheckBox(const TGxTreeNode &ANode, TNodeLoad ALoad) const
+{
+    if (!IsOnlySelectLeafNode())
+        return true;
+    return !ANode.HasChildren() && (ALoad == TNodeLoad::WithTree || !ANode.SupposeHasChildren());
 }
 
 // The check boxes of AFrom and its descendants (every node without one).
@@ -418,8 +428,8 @@ void TTreeDataListSelectView::ApplyCheckBoxes(TGxTreeNode *AFrom)
 {
     FIsUpdating = true;
     const auto done = qScopeGuard([this] { FIsUpdating = false; });
-    const auto apply = [this](TGxTreeNode &ANode) {
-        ANode.SetCheckState(CanTick(ANode) ? csUnChecked : csNone);
+    const auto apply = [this, load = AFrom ? TNodeLoad::OnDemand : TNodeLoad::WithTree](TGxTreeNode &ANode) {
+        ANode.SetCheckState(HasCheckBox(ANode, load) ? csUnChecked : csNone);
     };
     if (!AFrom) {
         ForAllNodes(apply);
@@ -688,12 +698,12 @@ void TTreeDataListSelectView::ClearSelect()
     });
 }
 
-// The row beside the selected range goes to its other side, and the
+// The row beside the first selected range goes to its other side, and the
 // selection follows.
 void TTreeDataListSelectView::MoveSelectRows(int AOffset)
 {
     TVornDataGrid &grid = *gridSelect;
-    const QRect range = grid.Selection().Bounds();
+    const QRect range = grid.Selection().Ranges(0).GetRange();
     if (AOffset < 0 ? range.top() < 2 : range.bottom() >= grid.RowCount() - 1)
         return;
     if (AOffset < 0)

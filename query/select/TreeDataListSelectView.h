@@ -166,6 +166,9 @@ private:
     void TickAndReveal(TGxTreeNode &ANode, bool AMakeCurrent);
     void Reveal(TGxTreeNode &ANode);
     bool CanTick(const TGxTreeNode &ANode) const;
+    // How the node came: with the shown tree, or by a delay load.
+    enum class TNodeLoad { WithTree, OnDemand };
+    bool HasCheckBox(const TGxTreeNode &ANode, TNodeLoad ALoad) const;
     bool FindFrom(int ACol, int ARow, int AToRow, const QString &AText);
     void TickCurrent();
     void TickAll();

@@ -5,9 +5,9 @@
 #include "GxGridRowColumn.h"
 #include "OrviException.h"
 #include "OrviPropDefine.h"
+#include "WholeFile.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -282,9 +282,9 @@ void TOrviGridMarkerDefine::SaveToFile(const QString &AFileName) const
         QFile::remove(AFileName);
         return;
     }
-    QSaveFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(SaveJson()->AsJsonUtf8()) < 0 || !file.commit())
-        RaiseOrviError(QStringLiteral("保存颜色标记文件%1失败: %2").arg(AFileName, file.errorString()));
+    QString error;
+    if (!plat::WriteWholeFile(AFileName, SaveJson()->AsJsonUtf8(), error))
+        RaiseOrviError(QStringLiteral("保存颜色标记文件%1失败: %2").arg(AFileName, error));
 }
 
 void TOrviGridMarkerDefine::LoadFormFile(const QString &AFileName, const TOrviFieldList &AFieldList)

@@ -200,10 +200,23 @@ TGxTreeNode *TGxTreeNode::InsertChild(int Index, std::unique_ptr<TGxTreeNode> No
     return node;
 }
 
+// A node outside the flat list (under a subtree being built, or under a
+// parent that left the tree) only leaves its parent: no row shows it, so
+// nothing is announced.
+std::unique_ptr<TGxTreeNode> TGxTreeNode::DeleteOutsideTree(bool AFree)
+{
+    if (!FParent)
+        return nullptr;
+    std::unique_ptr<TGxTreeNode> self = FParent->TakeChild(this);
+    if (AFree)
+        self.reset();
+    return self;
+}
+
 std::unique_ptr<TGxTreeNode> TGxTreeNode::Delete(bool AFree)
 {
     if (!InTree())
-        return nullptr;
+        return DeleteOutsideTree(AFree);
     TGxTree &tree = *FOwner;
     const int first = StartMajorIndex();
     const int last = EndMajorIndex();

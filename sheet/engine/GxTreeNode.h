@@ -40,8 +40,9 @@ public:
     TGxTreeNode *AddChild(int I, int ACount);
     // Puts Node under this one at child index Index (-1 appends).
     TGxTreeNode *InsertChild(int Index, std::unique_ptr<TGxTreeNode> Node);
-    // Removes the node and its descendants from the tree; frees them with
-    // AFree, otherwise hands the subtree back.
+    // Removes the node and its descendants from the tree, or a node outside
+    // the tree's list from its parent; frees them with AFree, otherwise hands
+    // the subtree back.
     virtual std::unique_ptr<TGxTreeNode> Delete(bool AFree);
     // Removes the descendants; frees them with AFree, otherwise hands the
     // children (with their own children) back.
@@ -141,6 +142,7 @@ private:
     int ChildPosition(int I) const;
     int CheckedChildIndex(int I) const;
     std::unique_ptr<TGxTreeNode> TakeChild(const TGxTreeNode *AChild);
+    std::unique_ptr<TGxTreeNode> DeleteOutsideTree(bool AFree);
     void AdoptChild(int AIndex, std::unique_ptr<TGxTreeNode> AChild);
     void AutoExpandForFirstChild();
     void ShowChildren();

@@ -129,6 +129,18 @@ TEST_F(OrviUserFormListHabitTest, a_layout_orders_its_fields_skips_a_lost_one_an
     EXPECT_EQ((std::vector{Field("b").Col, Field("c").Col, Field("a").Col}), (std::vector{1, 2, 3}));
 }
 
+TEST_F(OrviUserFormListHabitTest, fields_kept_at_their_form_positions_take_the_next_columns_without_gaps)
+{
+    Field("a").Col = 4;
+    Field("c").Col = 9;
+    Field("b").Col = 6;
+
+    Load();
+
+    EXPECT_EQ(ColumnFields(), QStringList({"a", "b", "c"}));
+    EXPECT_EQ((std::vector{Field("a").Col, Field("b").Col, Field("c").Col}), (std::vector{1, 2, 3}));
+}
+
 TEST_F(OrviUserFormListHabitTest, the_fields_visibility_wins_when_habit_visibility_is_ignored)
 {
     WriteLayout({{"Col1", "a", "40", "0"}, {"Col2", "b", "40", "1"}});

@@ -5,6 +5,7 @@
 
 #include "../../../design/template/tests/DesignerTestBed.h"
 #include "../../../net/views/tests/ShapeFormTestParts.h"
+#include "CommonDialogs.h"
 #include "OrviDrawPanel.h"
 #include "OrviControlIntfs.h"
 #include "OrviButton.h"
@@ -116,6 +117,19 @@ protected:
         }
         ADD_FAILURE() << ACaption.toStdString();
         return false;
+    }
+    static QAction *StyleMenuAction(const TShapeFormDesignView &AView, const QString &ACaption)
+    {
+        for (QAction *action : AView.ToolBar()->actions()) {
+            auto *button = qobject_cast<QToolButton *>(AView.ToolBar()->widgetForAction(action));
+            if (!button || button->text() != u"样式")
+                continue;
+            for (QAction *item : button->menu()->actions())
+                if (item->text() == ACaption)
+                    return item;
+        }
+        ADD_FAILURE() << ACaption.toStdString();
+        return nullptr;
     }
     static QString PostedStylePart(const plat::JsonPtr &ARequest)
     {
@@ -537,6 +551,31 @@ TEST_F(TShapeFormDesignViewTest, importing_a_style_file_replaces_the_document_an
     EXPECT_EQ(TreeTexts(*view->ControlTree()), (QStringList{QStringLiteral("图形新单"), label}));
     EXPECT_EQ(view->SelectShape(), nullptr);
     EXPECT_EQ(view->ControlTree()->currentItem(), view->ControlTree()->topLevelItem(0));
+}
+
+TEST_F(TShapeFormDesignViewTest, the_style_menu_exports_and_imports_through_the_file_dialogs_listing_style_files)
+{
+    const auto view = OpenNew(QStringLiteral("图形新单"));
+    const QString label = view->AddPaletteControl(6)->GetName();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("page.style"));
+    plat::TDialogScript dialogs;
+    dialogs.AnswerFile(plat::TDialogKind::SaveFile, file);
+    dialogs.AnswerFile(plat::TDialogKind::OpenFile, file);
+
+    StyleMenuAction(*view, QStringLiteral("导出样式"))->trigger();
+    view->ShapeDesign().GetShape(label)->Delete();
+    StyleMenuAction(*view, QStringLiteral("导入样式"))->trigger();
+
+    EXPECT_TRUE(view->ShapeDesign().GetShape(label));
+    ASSERT_EQ(dialogs.Requests().size(), 2u);
+    for (const plat::TDialogRequest &request : dialogs.Requests()) {
+        EXPECT_EQ(request.Filter, QStringLiteral("样式文件(*.style;*.shapestyle)|*.style;*.shapestyle"));
+        EXPECT_EQ(request.DefaultExt, QStringLiteral("style"));
+        EXPECT_TRUE(request.Expected);
+    }
+    EXPECT_EQ(plat::QtNameFilters(dialogs.Requests()[0].Filter),
+              QStringList{QStringLiteral("样式文件(*.style;*.shapestyle) (*.style *.shapestyle)")});
 }
 
 TEST(TShapeFormGroupBar, the_property_grid_takes_the_room_while_open_else_the_open_tree_does)

@@ -30,6 +30,26 @@ TEST(TOrviAPITemplate, reads_remote_names_and_takes_the_field_name_when_one_is_m
     EXPECT_TRUE(apiTemplate.IsUpdateOnDuplicateKey);
 }
 
+TEST(TOrviAPITemplate, a_template_renamed_without_its_master_caption_keeps_its_master_table)
+{
+    TOrviAPITemplate apiTemplate;
+    plat::JsonPtr document = ApiTemplateDocument();
+    document->SetString(QStringLiteral("templateName"), QStringLiteral("客户代理"));
+
+    apiTemplate.ReadFromJson(document);
+
+    ASSERT_EQ(apiTemplate.TableMaps().Count(), 2);
+    auto &master = static_cast<TOrviRemoteTableMap &>(*apiTemplate.GetMasterTableMap());
+    EXPECT_EQ(master.Count(), 2);
+    EXPECT_EQ(master.Name(), QStringLiteral("tableDefine0"));
+    EXPECT_EQ(master.RemoteName, QStringLiteral("Customer"));
+    EXPECT_EQ(master.Caption(), QStringLiteral("客户代理"));
+    EXPECT_EQ(apiTemplate.TableMaps().Items(1)->Caption(), QStringLiteral("联系人"));
+    TOrviAPITemplate reread;
+    reread.ReadFromJson(apiTemplate.SaveToJson());
+    EXPECT_EQ(reread.SaveToJson()->AsJson(), apiTemplate.SaveToJson()->AsJson());
+}
+
 TEST(TOrviAPITemplate, finds_tables_ignoring_case_and_fields_by_exact_remote_name)
 {
     TOrviAPITemplate apiTemplate;

@@ -156,6 +156,28 @@ TEST_F(TTableMapViewSaveTest, a_master_field_named_like_a_detail_table_or_a_stat
     }
 }
 
+TEST_F(TTableMapViewSaveTest, a_master_field_clashes_with_a_detail_table_only_in_the_same_letter_case)
+{
+    Table(QStringLiteral("订单明细")).SetCaption(QStringLiteral("Lines"));
+    Show(QStringLiteral("销售订单"));
+
+    for (const QString &caption : {QStringLiteral("lines"), QStringLiteral("LINES")}) {
+        SCOPED_TRACE(caption.toStdString());
+        Type("FieldCaption", 2, caption);
+        Shown.clear();
+
+        EXPECT_TRUE(View->CheckValidate());
+
+        EXPECT_TRUE(Shown.isEmpty()) << Shown.join(u';').toStdString();
+    }
+    Type("FieldCaption", 2, QStringLiteral("Lines"));
+    Shown.clear();
+
+    EXPECT_FALSE(View->CheckValidate());
+
+    EXPECT_EQ(Shown, QStringList{"提示|数据项名称[Lines]与明细表重名，请检查！"});
+}
+
 TEST_F(TTableMapViewSaveTest, single_record_positions_repeat_only_on_one_grid)
 {
     Show(QStringLiteral("销售订单"));

@@ -56,6 +56,30 @@ protected:
     {
         return QStringLiteral("updateForm|用户模板|%1||").arg(AFormId);
     }
+    // The update-template broadcasts among the first AAtLeast, as the pages
+    // receive them.
+    std::vector<std::unique_ptr<TOrviUpdateTemplateBroadcastMsg>> ReceivedUpdates(std::size_t AAtLeast) const
+    {
+        std::vector<std::unique_ptr<TOrviUpdateTemplateBroadcastMsg>> updates;
+        for (const TProxyMessage &message : Got(FBrowser, BroadcastMsg, AAtLeast)) {
+            std::unique_ptr<TOrviUpdateTemplateBroadcastMsg> received;
+            if (TOrviBizViewBroadcastMsgHelper::TryToUpdateTemplateCmd(TOrviProtocol::UrlDecode(message.Text()),
+                                                                       received))
+                updates.push_back(std::move(received));
+        }
+        return updates;
+    }
+};
+
+// Hears the template saves a designer passes on, as "old name|form id".
+class TSavedListener : public IOrviBizViewObserver
+{
+public:
+    void TemplateSaved(const QString &AOldTemplateName, const QString &AFormID) override
+    {
+        Heard << AOldTemplateName + u'|' + AFormID;
+    }
+    QStringList Heard;
 };
 
 } // namespace
@@ -83,7 +107,7 @@ TEST_F(TTemplateDesignSaveTest, a_first_save_posts_the_template_and_its_style_fi
     EXPECT_FALSE(WasShown(QStringLiteral("模板名称已变化")));
 }
 
-TEST_F(TTemplateDesignSaveTest, a_rename_sends_the_previous_name_as_template_name_and_shows_the_note)
+TEST_F(TTemplateDesignSaveTest, a_rename_sends_the_previous_name_as_old_template_name_and_shows_the_note)
 {
     const auto view = OpenSaved();
     view->TemplateForm()->SetName(QStringLiteral("销售单"));
@@ -91,10 +115,28 @@ TEST_F(TTemplateDesignSaveTest, a_rename_sends_the_previous_name_as_template_nam
     ASSERT_TRUE(view->Save());
 
     EXPECT_EQ(Broadcasts(4).join(u'\n'), QStringList({UpdateForm("7001"), "updateCatalog|folder||12|",
-                                          "updateTemplate|销售订单|7001|12|销售单", UpdateForm("7001")}).join(u'\n'));
+                                          "updateTemplate|销售单|7001|12|销售订单", UpdateForm("7001")}).join(u'\n'));
     EXPECT_TRUE(WasShown(
         QStringLiteral("提示|注意: 模板名称已变化,需要手工修改所有引用该模板的地方，否则其他模板运行时会出错！")));
     EXPECT_EQ(view->OldTemplateName(), u"销售单");
+}
+
+TEST_F(TTemplateDesignSaveTest, a_page_that_shows_a_renamed_template_hears_of_it_under_the_name_it_knows)
+{
+    const auto view = OpenSaved();
+    view->TemplateForm()->SetName(QStringLiteral("销售单"));
+    ASSERT_TRUE(view->Save());
+    TSavedListener listener;
+    view->SetBizViewListener(&listener);
+
+    const std::vector<std::unique_ptr<TOrviUpdateTemplateBroadcastMsg>> updates = ReceivedUpdates(4);
+    for (const auto &update : updates)
+        view->DoObserveViewMsg(*update);
+    view->RemoveBizViewListener();
+
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0]->FTemplateName, u"销售单");
+    EXPECT_EQ(listener.Heard, QStringList{"销售订单|7001"});
 }
 
 TEST_F(TTemplateDesignSaveTest, changing_only_the_image_index_sends_two_catalogue_updates_for_one_catalogue)
@@ -251,15 +293,7 @@ TEST_F(TTemplateDesignSaveTest, deleting_the_saved_template_elsewhere_closes_the
 
 TEST_F(TTemplateDesignSaveTest, an_update_template_message_reaches_the_listener)
 {
-    class TListener : public IOrviBizViewObserver
-    {
-    public:
-        void TemplateSaved(const QString &AOldTemplateName, const QString &AFormID) override
-        {
-            Heard << AOldTemplateName + u'|' + AFormID;
-        }
-        QStringList Heard;
-    } listener;
+    TSavedListener listener;
     const auto view = OpenSaved();
     TOrviUpdateTemplateBroadcastMsg update;
     update.OldTemplateName = QStringLiteral("销售单");

@@ -4,6 +4,7 @@
 // are answered through the modal hook.
 
 #include "ConflictSolveView.h"
+#include "FileSizeLimit.h"
 #include "NetViewsModalSpy.h"
 #include "OrviBizClass.h"
 #include "OrviException.h"
@@ -22,10 +23,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include <csignal>
 #include <deque>
-
-#include <sys/resource.h>
 
 namespace UserFormFilesTest {
 
@@ -114,32 +112,6 @@ QString UnknownQuestion(const QString &ATable, const QString &AName)
     return QStringLiteral("属性[%1]不存在|表单表[%2]中不存在属性[%1]\r\n\r\n选择[跳过]继续, 否则中止打开表单文件|ticked")
         .arg(AName, ATable);
 }
-
-// Sets RLIMIT_FSIZE for its life, so that writes beyond the limit fail
-// (with EFBIG: the signal is ignored meanwhile).
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t ALimit)
-    {
-        FHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &FBefore);
-        rlimit limit = FBefore;
-        limit.rlim_cur = ALimit;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FBefore);
-        std::signal(SIGXFSZ, FHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit &) = delete;
-    TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
-
-private:
-    rlimit FBefore{};
-    void (*FHandler)(int) = nullptr;
-};
 
 } // namespace UserFormFilesTest
 
@@ -336,7 +308,7 @@ TEST_F(TUserFormFiles, a_write_failing_half_way_leaves_the_old_file_as_it_was)
     const QString file = Write(old, QStringLiteral("订单.OrviForm"));
     QString error;
     {
-        const TFileSizeLimit limit(200);
+        const quilltest::TFileSizeLimit limit(200);
         error = quilltest::RaisedMessage<Exception>([&] { FView->SaveToFile(file, nullptr); });
     }
 

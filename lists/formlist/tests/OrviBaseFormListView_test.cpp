@@ -204,6 +204,23 @@ TEST_F(TBaseFormListViewTest, a_list_with_query_row_has_a_fuzzy_filter_view_of_i
     EXPECT_EQ(filterView->GetCaption(), u"自定义自动筛选方式"_qs);
 }
 
+TEST_F(TBaseFormListViewTest, a_list_whose_table_map_keeps_form_positions_opens_with_its_query_row)
+{
+    Seed(u"员工卡"_qs,
+         QStringLiteral(R"([{"name":"f1","caption":"工号","type":0,"col":3,"row":2},)"
+                        R"({"name":"f2","caption":"年龄","type":1,"col":6,"row":2},)"
+                        R"({"name":"f3","caption":"备注","type":0,"col":4,"row":5}])"),
+         StaffRows);
+
+    Open(TListKind::Flat, u"员工卡"_qs);
+
+    EXPECT_EQ((std::vector{ColumnOf(u"f1"_qs), ColumnOf(u"f3"_qs), ColumnOf(u"f2"_qs)}), (std::vector{1, 2, 3}));
+    EXPECT_EQ(View->Grid->ColCount(), 4);
+    EXPECT_EQ(Texts(u"备注"_qs), (QStringList{u"甲"_qs, u"乙"_qs, u"丙"_qs}));
+    Type(u"工号"_qs, u"abc"_qs);
+    EXPECT_EQ(Texts(u"工号"_qs), QStringList{u"abc"_qs});
+}
+
 namespace {
 
 // The list's analyser: clipboard and device handlers of the test.

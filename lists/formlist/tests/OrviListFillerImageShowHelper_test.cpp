@@ -233,3 +233,27 @@ TEST_F(TThumbnailTest, a_view_closed_during_a_download_leaves_the_task_nothing_t
 
     EXPECT_TRUE(TOrviSyncObjectThread::JoinEndedThreads(std::chrono::seconds(10)));
 }
+
+TEST_F(TThumbnailTest, the_pictures_of_a_row_still_load_when_the_page_s_service_goes_during_a_download)
+{
+    QString slowId;
+    const QString slow = Upload(3, 2, &slowId);
+    const QString quick = Upload(5, 4);
+    SeedAlbum(QStringLiteral("[[\"a\",%1,%2],[\"b\",\"\",\"\"]]").arg(Text(slow), Text(quick)));
+    Hook(QStringLiteral("delayPicture=%1&delayMs=300").arg(slowId));
+    Open(TListKind::Flat, Album);
+    auto pageServices = std::make_unique<TOrviPageServiceManager>();
+    TOrviBizPageService record = FBizPageService;
+    record.PageService = pageServices->GetPageService(FBizPageService.PageService->FullUrl(), nullptr);
+    Helper().InitBizPageService(record);
+    Select(1);
+    Select(0);
+    ASSERT_TRUE(quilltest::WaitFor([&] { return Asked(slowId); }));
+
+    pageServices.reset();
+
+    ASSERT_TRUE(WaitForPicture(Panel(u"照片"_qs)));
+    ASSERT_TRUE(WaitForPicture(Panel(u"证件"_qs)));
+    EXPECT_EQ(Panel(u"照片"_qs).Picture()->Image.size(), QSize(3, 2));
+    EXPECT_EQ(Panel(u"证件"_qs).Picture()->Image.size(), QSize(5, 4));
+}

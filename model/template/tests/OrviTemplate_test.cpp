@@ -101,6 +101,28 @@ TEST(TOrviTemplate, table_captions_take_the_next_free_number)
     EXPECT_EQ(templ.TableMaps().GetUniqueCaption(nullptr, QString()), "明细表");
 }
 
+TEST(TOrviTemplate, an_added_table_keeps_its_caption_unique_among_the_tables_and_the_master_fields)
+{
+    struct TCase
+    {
+        const char *Wanted;
+        const char *Given;
+    };
+    for (const TCase testCase : {TCase{"明细", "明细1"}, TCase{"金额", "金额1"}, TCase{"订单", "订单1"},
+                                 TCase{" 新表 ", "新表"}}) {
+        SCOPED_TRACE(testCase.Wanted);
+        TOrviTemplate templ;
+        templ.SetName(QStringLiteral("订单"));
+        PlaceField(*templ.GetMasterTableMap(), "金额");
+        templ.AddNewTableMap(QStringLiteral("明细"));
+        TOrviTableMap &added = *templ.AddNewTableMap(QStringLiteral("其他"));
+
+        EXPECT_EQ(added.SafeSetCaption(QString::fromUtf8(testCase.Wanted)), QString::fromUtf8(testCase.Given));
+
+        EXPECT_EQ(added.Caption(), QString::fromUtf8(testCase.Given));
+    }
+}
+
 TEST(TOrviTemplate, a_template_document_reads_back_to_the_same_text)
 {
     TOrviTemplate templ;

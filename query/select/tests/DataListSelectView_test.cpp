@@ -309,6 +309,20 @@ TEST_F(DataListSelectViewTest, deleting_a_chosen_row_leaves_the_record_ticked_an
     EXPECT_EQ(Codes(chosen), QStringList{"code3"});
 }
 
+TEST_F(DataListSelectViewTest, deleting_takes_the_rows_of_every_selected_range)
+{
+    TDataListSelectView &view = Open(true, 5);
+    for (int record = 0; record < 5; ++record)
+        Tick(record);
+    view.gridSelected->ChangeCurrent(QPoint(1, 4), true, true);
+    view.gridSelected->Selection().AddRange(QRect(1, 1, 1, 2));
+
+    view.btnDel->click();
+
+    EXPECT_EQ(SelectedCodes(), (QStringList{"code3", "code5"}));
+    EXPECT_EQ(view.lblSelectedHint->text(), QStringLiteral("(已选择2条记录)"));
+}
+
 TEST_F(DataListSelectViewTest, a_double_click_ticks_and_closes_except_on_the_check_box)
 {
     TDataListSelectView &view = Open(true, 3);

@@ -142,7 +142,8 @@ TEST_F(TreeDataListSelectViewTest, the_tree_shows_collapsed_with_its_captions_an
 TEST_F(TreeDataListSelectViewTest, leaf_only_ticks_leaves_and_a_second_tick_replaces_the_first)
 {
     Open();
-    EXPECT_EQ(Tickable(), QStringList{QStringLiteral("广州")});
+    // 上海 has no loaded children yet.
+    EXPECT_EQ(Tickable(), (QStringList{QStringLiteral("上海"), QStringLiteral("广州")}));
 
     Node(QStringLiteral("上海")).Expand();
     EXPECT_EQ(Tickable(), (QStringList{QStringLiteral("浦东"), QStringLiteral("广州")}));
@@ -290,6 +291,20 @@ TEST_F(TreeDataListSelectViewTest, the_buttons_tick_all_untick_one_move_and_clea
 
     EXPECT_TRUE(Ticked().isEmpty());
     EXPECT_TRUE(SelectRows().isEmpty());
+}
+
+TEST_F(TreeDataListSelectViewTest, the_move_buttons_move_the_first_selected_range)
+{
+    Open(true, AnyNode());
+    View->btnAddAll->click();
+    View->gridSelect->SelectRange(1, 4, 1, 4);
+    View->gridSelect->Selection().AddRange(QRect(1, 2, 1, 1));
+
+    View->btnMoveUp->click();
+
+    EXPECT_EQ(SelectRows(), (QStringList{QStringLiteral("上海"), QStringLiteral("华东"), QStringLiteral("华南"),
+                                         QStringLiteral("广州")}));
+    EXPECT_EQ(View->gridSelect->Selection().Bounds().top(), 1);
 }
 
 TEST_F(TreeDataListSelectViewTest, find_wraps_round_and_reveals_the_node_it_finds)

@@ -1,9 +1,12 @@
 #include "OrviGridMarkerController.h"
 
+#include "FileSizeLimit.h"
 #include "MarkerTestParts_p.h"
 #include "NetViewsModalSpy.h"
+#include "OrviException.h"
 #include "OrviUserFormListHabit.h"
 #include "QuillTest.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,28 @@ TEST_F(TOrviGridMarkerControllerTest, clearing_removes_the_colour_and_the_last_d
     EXPECT_FALSE(Sales.HasBg(3, 1));
     EXPECT_EQ(markers->Definitions().Count(), 0);
     EXPECT_FALSE(QFile::exists(HabitFile()));
+}
+
+TEST_F(TOrviGridMarkerControllerTest, a_habit_file_cut_short_is_reported_and_the_old_one_stays)
+{
+    auto markers = Open(*Keys());
+    markers->SetMarkerBgColor(Sales.Column(3), 2, Yellow);
+    const QByteArray before = quilltest::ReadFileBytes(HabitFile());
+    // A key longer than a file buffer, so that the bytes go to the disk at once.
+    Sales.SetRow(1, QString(20000, u'D'), QStringLiteral("笔记本"), 1200.5);
+    QString error;
+
+    {
+        const quilltest::TFileSizeLimit limit(4096);
+        try {
+            markers->SetMarkerBgColor(Sales.Column(3), 1, Red);
+        } catch (const EOrviException &E) {
+            error = E.Message();
+        }
+    }
+
+    EXPECT_TRUE(error.startsWith(QStringLiteral("保存颜色标记文件%1失败: ").arg(HabitFile()))) << error.toStdString();
+    EXPECT_EQ(quilltest::ReadFileBytes(HabitFile()), before);
 }
 
 TEST_F(TOrviGridMarkerControllerTest, a_file_of_other_key_fields_is_not_applied_and_says_so)

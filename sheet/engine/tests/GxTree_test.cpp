@@ -524,6 +524,34 @@ TEST(TGxTree, deleted_children_are_freed_or_handed_back_whole)
     }
 }
 
+TEST(TGxTree, a_node_appended_outside_the_list_leaves_its_parent_when_deleted)
+{
+    for (const bool free : {true, false}) {
+        SCOPED_TRACE(free);
+        TGxTree tree;
+        TGxTreeNode *a = Add(tree, nullptr, "A");
+        Add(tree, a, "A1");
+        Add(tree, nullptr, "B");
+        tree.Sort({}, [](const QList<int> &, int ARow1, int ARow2, bool) { return ARow2 - ARow1; }, true);
+        std::unique_ptr<TGxTreeNode> detached = a->Delete(false);
+        TGxTreeNode *added = detached->AddChild();
+        added->SetCaption("new");
+        TRecorder recorder;
+        tree.Listeners().Add(&recorder);
+
+        std::unique_ptr<TGxTreeNode> handedBack = added->Delete(free);
+
+        EXPECT_EQ(handedBack.get(), free ? nullptr : added);
+        EXPECT_TRUE(recorder.events.empty());
+        ASSERT_EQ(detached->ChildCount(), 1);
+        EXPECT_EQ(detached->FirstChild()->Caption(), "A1");
+        tree.VirtualRoot()->InsertChild(-1, std::move(detached));
+        EXPECT_EQ(Captions(tree), (QStringList{"B", "A", "A1"}));
+        ExpectInvariants(tree);
+        EXPECT_TRUE(!handedBack || !handedBack->Parent());
+    }
+}
+
 TEST(TGxTree, captions_are_not_announced_while_updating)
 {
     TGxTree tree;
