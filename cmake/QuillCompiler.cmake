@@ -21,6 +21,18 @@ foreach(_linker mold lld)
   endif()
 endforeach()
 
+# A link of a program holding the whole client takes up to 4 GB: at most one
+# link per 4 GB of the machine's memory runs at a time (Ninja), whatever the
+# number of jobs, so a build with many cores stays within memory.
+cmake_host_system_information(RESULT _memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR _links "${_memory_mb} / 4096")
+if(_links LESS 1)
+  set(_links 1)
+endif()
+set(QUILL_LINK_JOBS ${_links} CACHE STRING "Links run at the same time (default: one per 4 GB of memory)")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS quill_link=${QUILL_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK quill_link)
+
 add_library(quill_options INTERFACE)
 target_compile_options(quill_options INTERFACE -Wall -Wextra)
 if(QUILL_WERROR)
