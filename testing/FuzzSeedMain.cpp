@@ -62,9 +62,13 @@ int RunSeeds(TFuzzEntry AEntry, const char *AFolder)
 
 int main(int argc, char **argv)
 {
-    const TFuzzEntry entry = argc > 1 ? EntryOf(argv[1]) : nullptr;
-    if (!entry) {
+    if (argc < 2) {
         std::fprintf(stderr, "usage: %s <fuzz target> <seed folder>...\n", argv[0]);
+        return 2;
+    }
+    const TFuzzEntry entry = EntryOf(argv[1]);
+    if (!entry) {
+        std::fprintf(stderr, "%s: no fuzz target named %s\n", argv[0], argv[1]);
         return 2;
     }
     int inputs = 0;
