@@ -17,7 +17,7 @@
 #   arguments. By default the program runs as a few CTest entries
 #   <target>/<i>of<n>, GoogleTest's shards of about CASES_PER_SHARD cases
 #   (150; counted from the TEST macros of its sources), each with the given
-#   properties and a TIMEOUT of five cases' bound. With -DQUILL_TEST_PER_CASE=ON
+#   properties and a TIMEOUT of ten cases' bound. With -DQUILL_TEST_PER_CASE=ON
 #   each case is an entry of its own, Suite.case, as gtest_discover_tests
 #   makes them.
 
@@ -125,7 +125,9 @@ function(_quill_add_test_shards target)
   if(NOT PROP_TIMEOUT)
     set(PROP_TIMEOUT 120)
   endif()
-  math(EXPR timeout "${PROP_TIMEOUT} * 5")
+  # A shard's cases together take up to two minutes in Debug; a sanitizer
+  # build on a loaded machine takes several times as long.
+  math(EXPR timeout "${PROP_TIMEOUT} * 10")
   foreach(index RANGE 1 ${shards})
     math(EXPR shard_index "${index} - 1")
     set(name ${target}/${index}of${shards})
