@@ -20,6 +20,24 @@ foreach(_linker mold lld)
     break()
   endif()
 endforeach()
+if(QUILL_LD_mold)
+  # mold otherwise hands its work to a child that the build does not wait
+  # for, and the CPU time a build reports (CI's figures) leaves the links out.
+  add_link_options(LINKER:--no-fork)
+endif()
+
+# A link of a program holding the whole client took up to 4 GB with GNU ld
+# (1.2 GB with mold): at most one link per 4 GB of the machine's memory runs at
+# a time (Ninja), whatever the number of jobs, so a build with many cores stays
+# within memory whichever linker it finds.
+cmake_host_system_information(RESULT _memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR _links "${_memory_mb} / 4096")
+if(_links LESS 1)
+  set(_links 1)
+endif()
+set(QUILL_LINK_JOBS ${_links} CACHE STRING "Links run at the same time (default: one per 4 GB of memory)")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS quill_link=${QUILL_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK quill_link)
 
 add_library(quill_options INTERFACE)
 target_compile_options(quill_options INTERFACE -Wall -Wextra)

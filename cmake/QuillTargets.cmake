@@ -9,8 +9,17 @@
 # quill_tests(<name> [DIRS <folder>...] [LIBRARY <target>] [DEPS <target>...])
 #   The test executable <name>_tests from every tests/*.cpp of the library's
 #   folders (or of DIRS), linked with the library (<name> unless LIBRARY
-#   names another), GoogleTest and the shared test main, its tests
-#   discovered at test time.
+#   names another), GoogleTest and the shared test main, registered with
+#   quill_discover_tests and labelled with its name.
+# quill_discover_tests(<target> [CASES_PER_SHARD <n>] [DISCOVERY_MODE <mode>]
+#                      [DISCOVERY_TIMEOUT <s>] PROPERTIES <property> <value>...)
+#   Registers a GoogleTest program with CTest; it takes gtest_discover_tests'
+#   arguments. By default the program runs as a few CTest entries
+#   <target>/<i>of<n>, GoogleTest's shards of about CASES_PER_SHARD cases
+#   (150; counted from the TEST macros of its sources), each with the given
+#   properties and a TIMEOUT of ten cases' bound. With -DQUILL_TEST_PER_CASE=ON
+#   each case is an entry of its own, Suite.case, as gtest_discover_tests
+#   makes them.
 
 set(QUILL_DEFAULT_PCH
   <QtCore/QString> <QtCore/QByteArray> <QtCore/QList> <QtCore/QHash>
@@ -59,10 +68,74 @@ function(quill_tests name)
   target_link_libraries(${name}_tests PRIVATE ${ARG_LIBRARY} ${ARG_DEPS} quill_testmain quill_options)
   target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h> ${QUILL_DEFAULT_PCH})
   # Each test carries its program's name as a label: ctest -L picks programs.
-  gtest_discover_tests(${name}_tests
+  quill_discover_tests(${name}_tests
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120 LABELS ${name}_tests)
+endfunction()
+
+# A process per case loads Qt, the web engine and the fonts once per case, a
+# tenth of a CPU-second or more before its first check; shards load them once
+# per shard.
+option(QUILL_TEST_PER_CASE "Register each GoogleTest case as a CTest entry of its own" OFF)
+set(QUILL_CASES_PER_SHARD 150)
+
+function(quill_discover_tests target)
+  cmake_parse_arguments(ARG "" "CASES_PER_SHARD;DISCOVERY_MODE;DISCOVERY_TIMEOUT" "PROPERTIES" ${ARGN})
+  if(QUILL_TEST_PER_CASE)
+    gtest_discover_tests(${target} DISCOVERY_MODE ${ARG_DISCOVERY_MODE} DISCOVERY_TIMEOUT ${ARG_DISCOVERY_TIMEOUT}
+      PROPERTIES ${ARG_PROPERTIES})
+    return()
+  endif()
+  if(NOT ARG_CASES_PER_SHARD)
+    set(ARG_CASES_PER_SHARD ${QUILL_CASES_PER_SHARD})
+  endif()
+  set_target_properties(${target} PROPERTIES QUILL_CASES_PER_SHARD ${ARG_CASES_PER_SHARD}
+    QUILL_TEST_PROPERTIES "${ARG_PROPERTIES}")
+  # Counted once the folder has added all of the program's sources.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _quill_add_test_shards [[${target}]])")
+endfunction()
+
+# The number of TEST, TEST_F, TEST_P and TYPED_TEST lines in the target's
+# C++ sources: a rough count of its cases (a TEST_P counts once).
+function(_quill_count_cases target out)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(count 0)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir})
+    if(source MATCHES "\\.cpp$" AND EXISTS ${source})
+      file(STRINGS ${source} cases REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\(")
+      list(LENGTH cases found)
+      math(EXPR count "${count} + ${found}")
+    endif()
+  endforeach()
+  set(${out} ${count} PARENT_SCOPE)
+endfunction()
+
+function(_quill_add_test_shards target)
+  get_target_property(per_shard ${target} QUILL_CASES_PER_SHARD)
+  get_target_property(properties ${target} QUILL_TEST_PROPERTIES)
+  _quill_count_cases(${target} cases)
+  math(EXPR shards "(${cases} + ${per_shard} - 1) / ${per_shard}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  cmake_parse_arguments(PROP "" "TIMEOUT" "" ${properties})
+  if(NOT PROP_TIMEOUT)
+    set(PROP_TIMEOUT 120)
+  endif()
+  # A shard's cases together take up to two minutes in Debug; a sanitizer
+  # build on a loaded machine takes several times as long.
+  math(EXPR timeout "${PROP_TIMEOUT} * 10")
+  foreach(index RANGE 1 ${shards})
+    math(EXPR shard_index "${index} - 1")
+    set(name ${target}/${index}of${shards})
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(${name} PROPERTIES ${properties})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${shard_index})
+  endforeach()
 endfunction()
 
 function(quill_plugin_host target)

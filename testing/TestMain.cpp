@@ -60,6 +60,19 @@ private:
     const plat::FormatSettings FFormatSettings = plat::FormatSettings::Current();
 };
 
+// CTest runs a program in shards named by GoogleTest's environment variables;
+// once GoogleTest has picked this shard's cases they go, so that a peer the
+// program starts of itself (--gtest_filter=Peer.case) runs the case it names.
+class TShardVariablesDropper : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestProgramStart(const ::testing::UnitTest &) override
+    {
+        qunsetenv("GTEST_TOTAL_SHARDS");
+        qunsetenv("GTEST_SHARD_INDEX");
+    }
+};
+
 } // namespace
 
 namespace quilltest {
@@ -140,6 +153,7 @@ int main(int argc, char **argv)
     PointXdgFoldersAt(root.path());
     QApplication app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TSettingsRestorer);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TShardVariablesDropper);
     const int rc = RUN_ALL_TESTS();
     gRoot = nullptr;
     return rc;
