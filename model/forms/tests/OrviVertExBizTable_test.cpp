@@ -1,6 +1,7 @@
 #include "DetailBandFixture.h"
 
 #include "GxCellTypes.h"
+#include "GxCheckBoxCell.h"
 #include "GxCustomGrid.h"
 #include "GxDataGridColumn.h"
 #include "GxGridSelection.h"
