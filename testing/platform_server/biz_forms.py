@@ -26,7 +26,8 @@ custom template designer).
   GET  /app/<tpl>/<id>        a stored form (application/x-orvi-form+json or the
                               template's own, above),
                               "resourceRule" the application's rules,
-                              "classInfo" the current template, "url"
+                              "permissionList" the form's own, else the
+                              template's, "classInfo" the current template, "url"
                               "/app/<tpl>/<id>", "templateUrl" "template";
                               not a form: the file records of biz_app.py
   POST /app/<tpl>/<id>        save (id "0": a new form): multipart text
@@ -629,6 +630,9 @@ def form_document(handler, form):
     document = dict(form["json"])
     document.update(form_keys(form["template"], form["id"], form["version"]))
     document["classInfo"] = load_template(handler, form["template"])
+    # A form saved new holds no permissions of its own: the template's, as its save answered.
+    document["permissionList"] = form["json"].get("permissionList") or (document["classInfo"] or {}).get(
+        "permissionList") or []
     return document
 
 

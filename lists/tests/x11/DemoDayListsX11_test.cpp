@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QUrl>
+
 namespace DemoDayListsX11_test {
 
 using formlistx11::HasText;
@@ -23,6 +25,7 @@ using quilltest::IsDark;
 using quilltest::TextRuns;
 using quilltest::WaitFor;
 using quilltest::XwdImage;
+using testpeer::TXWindow;
 
 const QString kOrders = QStringLiteral("/app/销售订单/");
 // The order number rule gave the three stored orders theirs: a new order takes the next.
@@ -51,30 +54,34 @@ protected:
         ASSERT_TRUE(Shows(ACaption)) << CaptionsText();
         FPage = SettledPage();
     }
-    // The order list in a tab of its own, once it shows the four orders. The
-    // tab's window is the page window that shows them: the window of the
-    // tab it replaced may still be mapped beside it.
-    void FollowList(TListGrid &AGrid)
+    // The top-level window holding AWindow.
+    qulonglong TopLevelOf(qulonglong AWindow) const
     {
-        ASSERT_NO_FATAL_FAILURE(Follow(kOrders + "list", kCaption));
-        const auto showsList = [&] {
-            for (const testpeer::TXWindow &window :
-                 testpeer::ListedWindows(FDisplay.Tool("xwininfo", {"-root", "-tree"}))) {
-                const qint64 process = ProcessOf(window.Id);
-                if (process == 0 || process == FClient->ProcessId() || window.Screen.width() < 500
-                    || !FDisplay.Info(window.Id).contains("Map State: IsViewable"))
-                    continue;
-                const QImage picture = XwdImage(Picture(window.Id));
-                AGrid = TListGrid(picture);
-                if (AGrid.IsFound() && HasText(picture, AGrid.Cell(1, 4))
-                    && TextRuns(picture, QRect(0, 0, picture.width(), AGrid.Header(1).top() - 2), 8).size() == lbCount) {
-                    FPage = window;
-                    return true;
-                }
-            }
-            return false;
-        };
-        ASSERT_TRUE(WaitFor(showsList, std::chrono::seconds(60))) << "the list shows no fourth order";
+        static const QRegularExpression root(R"(Root window id: (0x[0-9a-f]+))");
+        static const QRegularExpression parent(R"(Parent window id: (0x[0-9a-f]+))");
+        for (qulonglong window = AWindow;;) {
+            const QString tree = FDisplay.Tool("xwininfo", {"-id", QString::number(window), "-tree"});
+            const QString up = parent.match(tree).captured(1);
+            if (up.isEmpty() || up == root.match(tree).captured(1))
+                return window;
+            window = up.toULongLong(nullptr, 16);
+        }
+    }
+    // The first window's tab 销售订单列表 brought to the front again: its
+    // window raised (there is no window manager), then the tab clicked, the
+    // first on the tab bar above the address bar over the page.
+    void BackToList()
+    {
+        ASSERT_TRUE(XDoTool({"windowraise", QString::number(TopLevelOf(FList.Id))}));
+        ASSERT_TRUE(ClickAt(FList.Screen.topLeft() + QPoint(50, -51)));
+        FPage = FList;
+        QList<QImage> pictures;
+        ASSERT_TRUE(WaitFor([&] {
+            pictures.append(Page());
+            if (pictures.size() > 3)
+                pictures.removeFirst();
+            return pictures.size() == 3 && pictures.count(pictures.back()) == 3;
+        }, std::chrono::seconds(30))) << "the list does not settle";
     }
     QImage Page() const { return XwdImage(Picture(FPage.Id)); }
     bool Keys(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "150"} + AKeys); }
@@ -159,6 +166,11 @@ protected:
         return WaitFor([&] { return CardInk(AIndex) > 50; }, std::chrono::seconds(30));
     }
 
+    // The list of the first window, its grid and its tool bar's buttons.
+    testpeer::TXWindow FList;
+    TListGrid FListGrid{QImage()};
+    QList<QRect> FListButtons;
+
     void QuickEditKeepsTheOrderNumber(const TListGrid &AGrid, const QList<QRect> &AButtons);
     void TickedRowIsShipped(const TListGrid &AGrid, const QList<QRect> &AButtons);
     void NewOrderKeepsItsNumber(QString &AFormId);
@@ -228,20 +240,38 @@ void DemoDayListsX11::NewOrderKeepsItsNumber(QString &AFormId)
     EXPECT_EQ(StoredText(kOrders + AFormId, "f1"), kNewNumber);
     EXPECT_EQ(StoredText(kOrders + AFormId, "f3"), "Eve");
 
+    // The order's own window goes to the list by its address bar, where a
+    // double click opens the order again.
+    const TXWindow form = FPage;
+    const QString list = "quillgrid://" + FServer.HostPort() + QUrl::toPercentEncoding("/app/销售订单/list", "/");
+    ASSERT_TRUE(ClickAt(form.Screen.topLeft() + QPoint(300, -21)) && Keys({"ctrl+a"}) && Type(list)
+                && Keys({"Return"}));
+    ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
     TListGrid grid(QImage{});
-    ASSERT_NO_FATAL_FAILURE(FollowList(grid));
+    ASSERT_TRUE(WaitFor([&] {
+        FPage = SettledPage();
+        grid = TListGrid(Page());
+        return grid.IsFound() && HasText(Page(), grid.Cell(1, 4));
+    }, std::chrono::seconds(60))) << "the list shows no fourth order";
+    const qsizetype opened = FServer.Paths().count("GET " + kOrders + AFormId);
     ASSERT_TRUE(Click(grid.Cell(1, 4).center(), 2));
     EXPECT_TRUE(Shows("编辑:销售订单[" + kNewNumber + "]")) << CaptionsText();
+    EXPECT_GT(FServer.Paths().count("GET " + kOrders + AFormId), opened);
 }
 
 // The new order selected on a list, 删除, 是: 删除成功, and after 刷新 it is
 // gone from the list as from the server.
 void DemoDayListsX11::DeletedOrderIsGone(const QString &AFormId)
 {
-    TListGrid grid(QImage{});
-    ASSERT_NO_FATAL_FAILURE(FollowList(grid));
-    const QList<QRect> buttons = ToolButtons(grid.Header(1).top() - 2, 8);
-    ASSERT_EQ(buttons.size(), lbCount);
+    ASSERT_NO_FATAL_FAILURE(BackToList());
+    const TListGrid &grid = FListGrid;
+    const QList<QRect> &buttons = FListButtons;
+    qsizetype queries = Queries().size();
+    ASSERT_TRUE(Click(buttons[lbRefresh].center()));
+    ASSERT_TRUE(NextQuery(queries, &IsUnfiltered)) << "刷新 asked nothing";
+    // Right of the check column and its dark edge: the new order's 客户 to 联系人 (Eve).
+    const QRect fourth(grid.Cell(2, 4).topLeft(), QSize(grid.Cell(1, 4).width() * 4, grid.Cell(1, 4).height()));
+    ASSERT_TRUE(ShowsText(fourth)) << "the list shows no fourth order";
     const QImage before = Page();
     ASSERT_TRUE(Click(grid.Cell(2, 4).center()));
     ASSERT_FALSE(SettledAfter(before).isNull()) << "the new order did not become current";
@@ -251,11 +281,11 @@ void DemoDayListsX11::DeletedOrderIsGone(const QString &AFormId)
         << "the server still holds the order";
     ASSERT_TRUE(AnswerBox()) << "no 删除成功";
     ASSERT_TRUE(BoxGone());
-    const qsizetype queries = Queries().size();
+    queries = Queries().size();
     ASSERT_TRUE(Click(buttons[lbRefresh].center()));
 
     ASSERT_TRUE(NextQuery(queries, &IsUnfiltered)) << "刷新 asked nothing";
-    EXPECT_TRUE(ShowsNoText(grid.Cell(1, 4))) << "the deleted order is back";
+    EXPECT_TRUE(ShowsNoText(fourth)) << "the deleted order is back";
     EXPECT_TRUE(ShowsText(grid.Cell(1, 3)));
     EXPECT_FALSE(ListedOrders().contains(kNewNumber));
 }
@@ -327,9 +357,12 @@ TEST_F(DemoDayListsX11, a_day_with_the_orders_their_approvals_and_a_customer)
 {
     QImage opened;
     ASSERT_NO_FATAL_FAILURE(OpenList(opened));
-    const TListGrid grid(opened);
+    FList = FPage;
+    FListGrid = TListGrid(opened);
+    const TListGrid &grid = FListGrid;
     ASSERT_TRUE(grid.IsFound()) << "no current row or column marked on the list";
-    const QList<QRect> buttons = TextRuns(opened, QRect(0, 0, opened.width(), grid.Header(1).top() - 2), 8);
+    FListButtons = TextRuns(opened, QRect(0, 0, opened.width(), grid.Header(1).top() - 2), 8);
+    const QList<QRect> &buttons = FListButtons;
     ASSERT_EQ(buttons.size(), lbCount);
     QString newOrder;
 
