@@ -47,7 +47,7 @@ int DarkPixels(const QImage &AImage, const QRect &AArea)
 class DemoDayListsX11 : public formlistx11::TFormListX11Test
 {
 protected:
-    // The running client follows the address as a link: a tab of its own.
+    // The running client follows the address as a link: a window of its own.
     void Follow(const QString &APath, const QString &ACaption)
     {
         ASSERT_EQ(FClient->HandOver("quillgrid://" + FServer.HostPort() + APath), 0);
@@ -75,13 +75,7 @@ protected:
         ASSERT_TRUE(XDoTool({"windowraise", QString::number(TopLevelOf(FList.Id))}));
         ASSERT_TRUE(ClickAt(FList.Screen.topLeft() + QPoint(50, -51)));
         FPage = FList;
-        QList<QImage> pictures;
-        ASSERT_TRUE(WaitFor([&] {
-            pictures.append(Page());
-            if (pictures.size() > 3)
-                pictures.removeFirst();
-            return pictures.size() == 3 && pictures.count(pictures.back()) == 3;
-        }, std::chrono::seconds(30))) << "the list does not settle";
+        ASSERT_FALSE(SettledAfter(QImage()).isNull()) << "the list does not settle";
     }
     QImage Page() const { return XwdImage(Picture(FPage.Id)); }
     bool Keys(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "150"} + AKeys); }
@@ -104,8 +98,8 @@ protected:
         return WaitFor([&] { return BoxRect(Page()).isEmpty(); }, std::chrono::seconds(30));
     }
 
-    // The stored form's table ACaption (its first when empty) as name to value, record ARow.
-    QMap<QString, plat::JsonPtr> Stored(const QString &APath, const QString &ACaption = {}, int ARow = 0) const
+    // The first record of the stored form's table ACaption (its first when empty), by field.
+    QMap<QString, plat::JsonPtr> Stored(const QString &APath, const QString &ACaption = {}) const
     {
         QMap<QString, plat::JsonPtr> values;
         const plat::JsonPtr form = FServer.Get(APath);
@@ -114,17 +108,17 @@ protected:
             if (!ACaption.isEmpty() && table->GetString("tableCaption") != ACaption)
                 continue;
             const plat::JsonPtr rows = table->Get("valueList");
-            if (!rows || rows->Count() <= ARow)
+            if (!rows || rows->Count() == 0)
                 return values;
             for (int i = 0; i < int(table->Get("fieldList")->Count()); ++i)
-                values.insert(table->Get("fieldList")->At(i)->AsString(), rows->At(ARow)->At(i));
+                values.insert(table->Get("fieldList")->At(i)->AsString(), rows->At(0)->At(i));
             return values;
         }
         return values;
     }
-    QString StoredText(const QString &APath, const QString &AField, const QString &ACaption = {}, int ARow = 0) const
+    QString StoredText(const QString &APath, const QString &AField, const QString &ACaption = {}) const
     {
-        const plat::JsonPtr value = Stored(APath, ACaption, ARow).value(AField);
+        const plat::JsonPtr value = Stored(APath, ACaption).value(AField);
         return value ? value->AsString() : QStringLiteral("<none>");
     }
     // The listed orders' form ids (their master records' object ids) by 订单编号.
