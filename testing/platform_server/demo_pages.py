@@ -66,8 +66,9 @@ It also holds the template 客户档案 as its fixture has it, with the order's
 "KH", the catalogue 销售 (its entry "1004" in the folder) and the style
 file customer_archive.qgs (files/, the space layout "treeSpace": the unit
 view 客户信息 of sheet1, the master fields, docked at the top, and 联系人 of
-sheet2, the detail table, in the client panel); its forms 1 (C0001 华为, two contacts), 2 (C0002 中兴, one) and 3
-(C0003 ACME, one), the customers of the three sales orders.
+sheet2, the detail table, in the client panel); its forms 1 (C0001 华为,
+two contacts), 2 (C0002 中兴, one) and 3 (C0003 ACME, one), the customers
+of the three sales orders.
 
 销售订单's master table also has the state field 已发货 (f7, set by hand,
 "发货"/"取消发货"), added to a data folder that lacks it.
