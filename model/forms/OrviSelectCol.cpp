@@ -50,6 +50,11 @@ void TOrviSelectCol::DoCellCanSelect(TGxCustomGrid *, std::int32_t ACol, std::in
     AAllow = GetObjectAt(ACol, ARow) != nullptr;
 }
 
+void TOrviSelectCol::DoCellCanEdit(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow, bool &AAllow)
+{
+    AAllow = IsInMapGrid(AGrid, ACol, ARow);
+}
+
 void TOrviSelectCol::DoMouseUp(TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState, int X, int Y)
 {
     if (AButton == Qt::RightButton && OnMenuPopup) {

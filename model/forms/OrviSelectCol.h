@@ -42,6 +42,9 @@ public:
 
     void DoCellValueChanged(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
     void DoCellCanSelect(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow, bool &AAllow) override;
+    // Its check cells are ticked by the user also where the table's own
+    // cells are read-only (a form list outside quick edit).
+    void DoCellCanEdit(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow, bool &AAllow) override;
     void DoMouseUp(TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState AShift, int X, int Y) override;
 
 private:

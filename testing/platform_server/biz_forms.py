@@ -26,7 +26,8 @@ custom template designer).
   GET  /app/<tpl>/<id>        a stored form (application/x-orvi-form+json or the
                               template's own, above),
                               "resourceRule" the application's rules,
-                              "classInfo" the current template, "url"
+                              "permissionList" the form's own, else the
+                              template's, "classInfo" the current template, "url"
                               "/app/<tpl>/<id>", "templateUrl" "template";
                               not a form: the file records of biz_app.py
   POST /app/<tpl>/<id>        save (id "0": a new form): multipart text
@@ -36,9 +37,14 @@ custom template designer).
                               also one with deletions only (tableCaption,
                               fieldList with "orviId" and, when sent,
                               "orviClientId", insertRecList with the new
-                              numeric "orviId"s, the template's auto numbers
-                              made on save and its state fields "已保存",
-                              updatedRecList, deletedRecList; "orviClientId"
+                              numeric "orviId"s (a new form's master record:
+                              the form's id), the template's auto numbers
+                              (the one sent, else, and always for a rule
+                              numbering on save, the rule's next) and its
+                              text state fields "已保存", updatedRecList (an
+                              update stores the columns sent, the others
+                              keep their values, and echoes the stored
+                              record), deletedRecList; "orviClientId"
                               is echoed, never stored; an unknown deleted id
                               is a no-op), the form's "formId", raised
                               "orviVersion" and "url". A table without
@@ -68,7 +74,8 @@ custom template designer).
                               "dataTableList": [the master table, its row in
                               "valueList" and "updatedRecList"]}; without
                               "update" error code 2 "没有修改权限"
-  DELETE /app/<tpl>/<id>      removes the form; not a form: biz_app.py (an
+  DELETE /app/<tpl>/<id>      removes the form, answering {"formId": <id>,
+                              "deleted": true}; not a form: biz_app.py (an
                               unknown id is a no-op)
   GET  /app/<tpl>/list        the form list page (application/x-orvi-list-form+
                               json): the template's keys ("caption",
@@ -564,7 +571,7 @@ def route(handler, query, body, rules):
     if handler.command == "DELETE":
         with store_of(handler).lock, store_of(handler).connect() as db:
             db.execute("DELETE FROM biz_forms WHERE id = ? AND template = ?", (int(what), tpl))
-        return send_json(handler, {})
+        return send_json(handler, {"formId": what, "deleted": True})
     document = form_document(handler, find_form(handler, parts))
     document["resourceRule"] = rules
     return send_json(handler, document, FORM_TYPES.get(tpl, FORM_TYPE))
@@ -623,6 +630,9 @@ def form_document(handler, form):
     document = dict(form["json"])
     document.update(form_keys(form["template"], form["id"], form["version"]))
     document["classInfo"] = load_template(handler, form["template"])
+    # A form saved new holds no permissions of its own: the template's, as its save answered.
+    document["permissionList"] = form["json"].get("permissionList") or (document["classInfo"] or {}).get(
+        "permissionList") or []
     return document
 
 
@@ -668,25 +678,50 @@ def notes():
         return list(STATE.notes)
 
 
+# The auto numbers of the data interfaces (data_interfaces.py), installed by
+# the server: (template, data spec) to the next number of its rule.
+AUTO_CODE = None
+
+
+BOOLEAN_TYPE = 3
+
+
 def made_on_save(template, caption):
-    """(auto-number field names, state field names) of the template table."""
+    """({auto-number field name: its data spec}, text state field names) of
+    the template table."""
     table = next((t for t in (template or {}).get("tableMapList") or [] if t.get("tableCaption") == caption), {})
-    codes, states = [], []
+    codes, states = {}, []
     for field in table.get("fieldMapList") or []:
-        if field.get("fieldKind") == "stateField":
+        if field.get("fieldKind") == "stateField" and field.get("type") != BOOLEAN_TYPE:
             states.append(field["name"])
         elif (field.get("dataSpec") or {}).get("functionType") == 1:
-            codes.append(field["name"])
+            codes[field["name"]] = field["dataSpec"]
     return codes, states
 
 
-def apply_table(db, stored_tables, commit, template):
-    """Merges one commit table into the stored tables; the echo of it."""
-    fields = list(commit.get("fieldList") or [])
+def master_caption(template):
+    """The caption of the template's master table (the one without fill direction)."""
+    return next((t.get("tableCaption") for t in (template or {}).get("tableMapList") or []
+                 if not t.get("fillDirection")), None)
+
+
+def number_new_row(row, codes, template):
+    """A new record's auto numbers: the number the client showed (its rule
+    ran when the form opened) stays; a rule that numbers on save, or an
+    empty number, takes the rule's next one."""
+    for name, spec in codes.items():
+        if (spec.get("isCreateOnSave") or not row.get(name)) and AUTO_CODE:
+            row[name] = AUTO_CODE(template, spec)
+
+
+def apply_table(db, stored_tables, commit, template, master_id=None):
+    """Merges one commit table into the stored tables; the echo of it. An
+    inserted master record takes master_id (a new form's id) as its object
+    id, as the list opens the form by it. An update changes only the columns
+    it sends: the record's number and other values stay."""
+    sent = list(commit.get("fieldList") or [])
     codes, states = made_on_save(template, commit.get("tableCaption"))
-    for name in [ID_COLUMN] + codes + states:
-        if name not in fields:
-            fields.append(name)
+    fields = sent + [name for name in [ID_COLUMN] + list(codes) + states if name not in sent]
     stored = next((t for t in stored_tables if t.get("tableCaption") == commit.get("tableCaption")), None)
     if stored is None:
         stored = {"tableCaption": commit.get("tableCaption"), "fieldList": [f for f in fields if f != CLIENT_ID],
@@ -697,17 +732,16 @@ def apply_table(db, stored_tables, commit, template):
     stored["valueList"] = [row for row in stored["valueList"] if str(row[columns.index(ID_COLUMN)]) not in deleted]
     echo = {"tableCaption": commit.get("tableCaption"), "fieldList": fields, "insertRecList": [],
             "updatedRecList": [], "deletedRecList": deleted}
+    is_master = commit.get("tableCaption") == master_caption(template)
     for kind in ("insertRecList", "updatedRecList"):
         for values in commit.get(kind) or []:
-            row = dict(zip(fields, list(values) + [None] * (len(fields) - len(values))))
+            row = dict(zip(sent, values))
             if kind == "insertRecList" or not row.get(ID_COLUMN):
-                row[ID_COLUMN] = new_row_id(db)
-                for name in codes:
-                    row[name] = "SO%s" % row[ID_COLUMN]
-            for name in states:
-                row[name] = "已保存"
-            store_row(stored, row)
-            echo[kind].append([row.get(field) for field in fields])
+                row[ID_COLUMN] = str(master_id) if is_master and master_id is not None else new_row_id(db)
+                number_new_row(row, codes, template)
+                row.update({name: "已保存" for name in states})
+            kept = store_row(stored, row)
+            echo[kind].append([kept.get(field, row.get(field)) for field in fields])
     return echo
 
 
@@ -716,8 +750,7 @@ def shape_answer(echoes, template):
     with STATE.lock:
         without, no_client_id, master_no_rows = (STATE.answer_without, STATE.answer_no_client_id,
                                                  STATE.answer_master_no_rows)
-    master = next((t.get("tableCaption") for t in (template or {}).get("tableMapList") or []
-                   if not t.get("fillDirection")), None)
+    master = master_caption(template)
     shaped = []
     for echo in echoes:
         if echo["tableCaption"] == without:
@@ -742,16 +775,23 @@ def uncaptioned(commit):
 
 
 def store_row(stored, row):
-    """An update keeps the stored values of the columns the commit lacks."""
+    """Stores a record; an update keeps the stored values of the columns the
+    commit lacks. The stored record, by column."""
     columns = stored["fieldList"]
+    for column in row:
+        if column not in columns and column != CLIENT_ID:
+            columns.append(column)
+            for existing in stored["valueList"]:
+                existing.append(None)
     index = columns.index(ID_COLUMN)
-    for existing in stored["valueList"]:
-        if str(existing[index]) == str(row[ID_COLUMN]):
-            for i, column in enumerate(columns):
-                if column in row:
-                    existing[i] = row[column]
-            return
-    stored["valueList"].append([row.get(column) for column in columns])
+    target = next((existing for existing in stored["valueList"] if str(existing[index]) == str(row[ID_COLUMN])), None)
+    if target is None:
+        target = [None] * len(columns)
+        stored["valueList"].append(target)
+    for i, column in enumerate(columns):
+        if column in row:
+            target[i] = row[column]
+    return dict(zip(columns, target))
 
 
 def action_name(action):
@@ -782,19 +822,19 @@ def run_actions(form, actions):
 
 # The business formulas the server runs on save, by code block caption: a
 # block of an "onSave" business formula whose caption is listed here runs
-# on the stored form, its echoed tables and the template. The demo
-# (demo_pages.py) lists its own.
+# on the database (inside the save), the stored form, its echoed tables and
+# the template. The demo (demo_pages.py) lists its own.
 SAVE_FORMULAS = {}
 
 
-def run_save_formulas(form, echoes, template):
+def run_save_formulas(db, form, echoes, template):
     for formula in (template or {}).get("bizFormula") or []:
         if formula.get("triggerEvent") != "onSave":
             continue
         for block in formula.get("codeBlockList") or []:
             run = SAVE_FORMULAS.get((block or {}).get("caption"))
             if run:
-                run(form, echoes, template)
+                run(db, form, echoes, template)
 
 
 def failing_save():
@@ -820,8 +860,9 @@ def save_form(handler, tpl, form_id, body):
     with store.lock, store.connect() as db:
         row = db.execute("SELECT version, json FROM biz_forms WHERE id = ? AND template = ?",
                          (form_id, tpl)).fetchone()
+        new_id = None
         if row is None:
-            form_id = new_form_id(db)
+            form_id = new_id = new_form_id(db)
             db.execute("INSERT INTO biz_forms (id, template, version, json) VALUES (?, ?, 0, ?)",
                        (form_id, tpl, json.dumps({"dataTableList": []})))
             version, form = 0, {"dataTableList": []}
@@ -835,10 +876,10 @@ def save_form(handler, tpl, form_id, body):
             db.rollback()
             return handler.send_error_body(2, refused)
         tables = form.setdefault("dataTableList", [])
-        echoes = [apply_table(db, tables, table, template) for table in commit.get("dataTableList") or []]
+        echoes = [apply_table(db, tables, table, template, new_id) for table in commit.get("dataTableList") or []]
         if isinstance(commit.get("actionList"), list):
             run_actions(form, commit["actionList"])
-        run_save_formulas(form, echoes, template)
+        run_save_formulas(db, form, echoes, template)
         version += 1
         db.execute("UPDATE biz_forms SET version = ?, json = ? WHERE id = ? AND template = ?",
                    (version, json.dumps(form, ensure_ascii=False), form_id, tpl))
@@ -874,8 +915,7 @@ def set_form_options(handler, tpl, form_id, body):
     if not isinstance(options, dict):
         return handler.send_error_body(400, "optionsJson不正确")
     template = load_template(handler, tpl)
-    master_caption = next((t.get("tableCaption") for t in (template or {}).get("tableMapList") or []
-                           if not t.get("fillDirection")), tpl)
+    caption = master_caption(template) or tpl
     store = store_of(handler)
     with store.lock, store.connect() as db:
         version, form = db.execute("SELECT version, json FROM biz_forms WHERE id = ? AND template = ?",
@@ -883,7 +923,7 @@ def set_form_options(handler, tpl, form_id, body):
         form = json.loads(form)
         if "update" not in permissions_of(form, template):
             return handler.send_error_body(2, NO_UPDATE)
-        master = stored_master(form, master_caption)
+        master = stored_master(form, caption)
         for name, value in options.items():
             if name != "orviVersion":
                 set_master_value(master, name, value)
@@ -892,7 +932,7 @@ def set_form_options(handler, tpl, form_id, body):
                    (version, json.dumps(form, ensure_ascii=False), form_id, tpl))
     rows = master["valueList"][:1]
     send_json(handler, {"templateName": tpl, "formId": str(form_id), "options": options, "orviVersion": version,
-                        "dataTableList": [{"tableCaption": master_caption, "fieldList": master["fieldList"],
+                        "dataTableList": [{"tableCaption": caption, "fieldList": master["fieldList"],
                                            "valueList": rows, "updatedRecList": rows}]})
 
 

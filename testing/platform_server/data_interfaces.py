@@ -409,6 +409,18 @@ def auto_code(owner_id, interface):
     return "".join(pieces)
 
 
+def saved_code(template, spec):
+    """The next number of the auto-number rule a field's data spec names: the
+    template's own ("self" or its id), else a global one; empty without it."""
+    owner = spec.get("templateId")
+    if owner in ("self", None, "", str(template.get("formId"))):
+        owner, interfaces = str(template.get("formId")), template_interfaces(template)
+    else:
+        owner, interfaces = "0", global_interfaces()
+    interface = next((item for item in interfaces if item.get("name") == spec.get("functionName")), None)
+    return auto_code(owner, interface) if interface and interface.get("type") == 1 else ""
+
+
 def drop_list(interface):
     values = interface.get("fixedValueList") or {}
     if interface.get("valueFrom") == 1:

@@ -61,13 +61,14 @@ entries 销售订单 (its list) and 新建销售订单 (a blank form, /app/销�
 the navigation page's class the catalogue class 目录树 (catalog_tree.py);
 and the conversation "demo1" (销售部) with three messages.
 
-It also holds the template 客户档案 as its fixture has it, with the form code
-field 客户编号, the template number "KH", the catalogue 销售 (its entry "1004"
-in the folder) and the style file customer_archive.qgs (files/, the space
-layout "treeSpace": the unit view 客户信息 of sheet1, the master fields,
-docked at the top, and 联系人 of sheet2, the detail table, in the client
-panel); its forms 1 (C0001 华为, two contacts), 2 (C0002 中兴, one) and 3
-(C0003 ACME, one), the customers of the three sales orders.
+It also holds the template 客户档案 as its fixture has it, with the order's
+"保存" button and Ctrl+S, the form code field 客户编号, the template number
+"KH", the catalogue 销售 (its entry "1004" in the folder) and the style
+file customer_archive.qgs (files/, the space layout "treeSpace": the unit
+view 客户信息 of sheet1, the master fields, docked at the top, and 联系人 of
+sheet2, the detail table, in the client panel); its forms 1 (C0001 华为,
+two contacts), 2 (C0002 中兴, one) and 3 (C0003 ACME, one), the customers
+of the three sales orders.
 
 销售订单's master table also has the state field 已发货 (f7, set by hand,
 "发货"/"取消发货"), added to a data folder that lacks it.
@@ -90,7 +91,9 @@ state in 状态; workflow_pages.py applies its actions); SO0002 waits at
 部门经理审批. The order's toolbar button "审批" opens the approval dialog
 审批单 for task T1 as a dialog, which stores the approval and hands its
 record back; the order then commits an 审批记录 (订单编号, 审批结果, 审批意见,
-退回任务) from it.
+退回任务) from it, whose save (its business formula "签核订单") signs the
+order's workflow as 王五 (u1) with the server's time: 通过 "yes", 不通过 "no",
+the waiting step's state, or without one a new step.
 
 And the scheduled task 1 of 计划任务, "每日销售汇总": daily, every day from
 2024-05-15 08:00:00, repeated every hour for 12 hours, without expiry,
@@ -130,6 +133,7 @@ import folder_pages
 import process_rules
 import query_stats
 import shape_forms
+import workflow_pages
 
 HOME = """<html><head><meta charset="utf-8"><title>栖格演示平台</title></head><body>
 <h1>栖格演示平台</h1>
@@ -242,6 +246,7 @@ def prepare(server):
     process_rules.DEMO = True
     design_pages.STATE.reset()
     biz_forms.SAVE_FORMULAS[SUM_BLOCK] = sum_amounts
+    biz_forms.SAVE_FORMULAS[SIGN_BLOCK] = sign_order
     store = server.store
     with store.lock, store.connect() as db:
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ? AND id = 1", (TEMPLATE,)).fetchone()[0]:
@@ -255,10 +260,12 @@ def prepare(server):
             seed_catalog(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (CUSTOMERS,)).fetchone()[0]:
             seed_customers(db)
+            add_save_steps(db, CUSTOMERS)
         add_shipped_state(db)
         add_list_actions(db)
         add_customer_list(db)
         add_file_blocks(db)
+        add_record_sign(db)
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
     reserve_order_numbers(store)
@@ -309,8 +316,9 @@ def add_list_actions(db):
                                                                      TEMPLATE))
 
 
-def add_save_steps(db):
-    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+def add_save_steps(db, name=TEMPLATE):
+    """The template's "保存" button and Ctrl+S, each saving the form."""
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (name,)).fetchone()
     template = json.loads(row[0])
     formula = template.setdefault("clientFormula", {"version": 1})
     formula.setdefault("codeBlockList", []).append(
@@ -322,8 +330,7 @@ def add_save_steps(db):
          "codeBlockList": [SAVE_BLOCK]},
         {"triggerEvent": "onFormShortCut", "triggerObjList": {"name": "k_save", "shortCut": "Ctrl+S"},
          "codeBlockList": [SAVE_BLOCK]}])
-    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
-                                                                     TEMPLATE))
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False), name))
 
 
 # (button name, caption, block caption, procedure) of the file toolbar buttons.
@@ -634,7 +641,7 @@ def amount(value):
     return float(value) if value not in (None, "") else 0.0
 
 
-def sum_amounts(form, echoes, template):
+def sum_amounts(db, form, echoes, template):
     """The order's business formula on save: its 金额合计 (f5) becomes the sum
     of its details' 金额 (f4), stored and echoed."""
     tables = {table.get("tableCaption"): table for table in form.get("dataTableList") or []}
@@ -649,6 +656,48 @@ def sum_amounts(form, echoes, template):
         if echo["tableCaption"] == TEMPLATE and "f5" in echo["fieldList"]:
             for row in echo["insertRecList"] + echo["updatedRecList"]:
                 row[echo["fieldList"].index("f5")] = total
+
+
+# An approval record signs its order's workflow as the demo's user: the
+# order waiting for a signer takes the sign, another one goes on by a step
+# that this sign completes.
+SIGN_BLOCK = "签核订单"
+APPROVAL_RECORDS = "审批记录"
+SIGN_RESULTS = {"通过": "yes", "不通过": "no"}
+
+
+def add_record_sign(db):
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (APPROVAL_RECORDS,)).fetchone()
+    template = json.loads(row[0])
+    formulas = template.setdefault("bizFormula", [])
+    if any(block.get("caption") == SIGN_BLOCK for formula in formulas for block in formula.get("codeBlockList", [])):
+        return
+    formulas.append({"triggerEvent": "onSave", "codeBlockList": [{"caption": SIGN_BLOCK}]})
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     APPROVAL_RECORDS))
+
+
+def sign_order(db, form, echoes, template):
+    """The order each new approval record names (订单编号) signed."""
+    records = [dict(zip(echo["fieldList"], values)) for echo in echoes if echo["tableCaption"] == APPROVAL_RECORDS
+               for values in echo["insertRecList"]]
+    for record in records:
+        if record.get("m_result") in SIGN_RESULTS:
+            sign_order_code(db, str(record.get("m_order_code") or ""), SIGN_RESULTS[record["m_result"]],
+                            str(record.get("m_comment") or ""))
+
+
+def sign_order_code(db, code, result, comment):
+    for form_id, text in db.execute("SELECT id, json FROM biz_forms WHERE template = ?", (TEMPLATE,)).fetchall():
+        order = json.loads(text)
+        master = table_of(order, TEMPLATE)
+        if not master["valueList"] or master["valueList"][0][master["fieldList"].index("f1")] != code:
+            continue
+        account = "u1"
+        workflow_pages.sign_step(order.setdefault("workflow", {}), result, comment, account,
+                                 DEMO_LOGIN["names"][account])
+        db.execute("UPDATE biz_forms SET version = version + 1, json = ? WHERE id = ? AND template = ?",
+                   (json.dumps(order, ensure_ascii=False), form_id, TEMPLATE))
 
 
 # The demo's user: the login form of /app/login logs in as u1 without inputs

@@ -476,6 +476,7 @@ def main():
     biz_app.prepare(store)
     biz_forms.prepare(store)
     biz_forms.WORKFLOW = workflow_pages
+    biz_forms.AUTO_CODE = data_interfaces.saved_code
     shape_forms.prepare(store)
     catalog_tree.prepare(store)
     folder_pages.prepare(store)

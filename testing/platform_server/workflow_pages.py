@@ -22,7 +22,9 @@ that list is refused before anything is stored: error code 2
   signCarbonCopy  the carbon copy "stateId" names is read ("read")
 Afterwards a waiting workflow allows "simpleSign", "addCarbonCopy" and
 "undo" (and "signCarbonCopy" while a carbon copy waits); an ended one
-nothing. Names given as bare texts or {"actionName"} are the older test
+nothing. A "simpleSign" also allows an "addNextSigner" after it in the same
+commit (a task workflow's approval sends both). New states carry their
+"createDateTime", signs their "opreateDateTime" (the server's time). Names given as bare texts or {"actionName"} are the older test
 shape of biz_forms.py and pass unchecked.
 
   GET /app/<tpl>/<id>/progress  the form's progress (application/x-orvi-
@@ -41,6 +43,7 @@ shape of biz_forms.py and pass unchecked.
 import json
 import struct
 import threading
+import time
 import urllib.parse
 import zlib
 
@@ -89,19 +92,27 @@ def allowed(form):
 
 
 def refusal(form, commit):
-    """The error text for the first action outside the allowed list, else None."""
+    """The error text for the first action outside the allowed list, else
+    None. A sign lets the same commit add the next step's signers, as a task
+    workflow's approval sends both."""
     actions = commit.get("actionList")
-    permitted = allowed(form)
+    permitted = list(allowed(form))
     for action in named(actions if isinstance(actions, list) else []):
         if action["name"] not in permitted:
             return "不允许的工作流操作[%s]" % action["name"]
+        if action["name"] == "simpleSign":
+            permitted.append("addNextSigner")
     return None
 
 
-def state(step, action_type, status, operator, comment=""):
+def now():
+    return time.strftime("%Y-%m-%d %H:%M:%S")
+
+
+def state(step, action_type, status, operator, comment="", operator_name=None):
     return {"step": step, "actionType": action_type, "status": status, "operatorAccount": operator,
-            "operatorName": operator, "creatorAccount": "admin", "creatorName": "管理员", "comment": comment,
-            "opreateDateTime": "", "createDateTime": ""}
+            "operatorName": operator_name or operator, "creatorAccount": "admin", "creatorName": "管理员",
+            "comment": comment, "opreateDateTime": now() if status else "", "createDateTime": now()}
 
 
 def next_id(states):
@@ -128,14 +139,33 @@ def add_next_signer(workflow, action):
     workflow["ended"] = False
 
 
-def simple_sign(workflow, action):
+def waiting_states(workflow):
     step = workflow.get("currentStep", 0)
-    for item in workflow["stateList"]:
-        if item["step"] == step and item["actionType"] != "carbonCopy" and not item["status"]:
-            item["status"] = action.get("result") or "yes"
-            item["comment"] = action.get("comment") or ""
+    return [item for item in workflow["stateList"]
+            if item["step"] == step and item["actionType"] != "carbonCopy" and not item["status"]]
+
+
+def simple_sign(workflow, action):
+    for item in waiting_states(workflow):
+        item.update({"status": action.get("result") or "yes", "comment": action.get("comment") or "",
+                     "opreateDateTime": now()})
     # Only an added signer keeps the workflow going.
     workflow["ended"] = True
+
+
+def sign_step(workflow, result, comment, account, name):
+    """A sign that comes from outside the form's own commands (the demo's
+    approval records): the waiting states of the current step take it, or,
+    with none waiting, the next step is added as signed by that user."""
+    workflow.setdefault("stateList", [])
+    waiting = waiting_states(workflow)
+    for item in waiting:
+        item.update({"status": result, "comment": comment, "opreateDateTime": now(), "operatorAccount": account,
+                     "operatorName": name})
+    if not waiting:
+        step = max([item["step"] for item in workflow["stateList"]] + [0]) + 1
+        add_state(workflow["stateList"], state(step, "review", result, account, comment, name))
+        workflow["currentStep"] = step
 
 
 def undo(workflow, action):

@@ -6,6 +6,7 @@
 #include "NetViewsModalSpy.h"
 #include "OrviException.h"
 #include "OrviFormPersister.h"
+#include "OrviRangeForm.h"
 #include "OrviSignerStrip.h"
 #include "WorkflowActionView.h"
 #include "WorkflowRegistration.h"
@@ -110,6 +111,28 @@ TEST_F(TSimpleWorkflowEndToEndTest, starting_a_new_task_workflow_posts_the_start
     Post(QStringLiteral("/app/销售订单/0"), text);
 
     EXPECT_EQ(Commands(), QStringList({"simpleSign=部门审核", "undo=撤销", "addCarbonCopy=抄送"}));
+}
+
+// A task's approval signs it and names the next task's signer in one commit:
+// the server takes both, the form then waits at the next task.
+TEST_F(TSimpleWorkflowEndToEndTest, signing_a_task_hands_the_form_to_the_next_tasks_signer)
+{
+    MakeNew();
+    Open();
+    FSpy->OnView = [](TApiView &AView) { dynamic_cast<TWorkflowActionView &>(AView).btnOk->click(); };
+    Post(QStringLiteral("/app/销售订单/0"), Controller->GetExecuteWorkflowJson(QStringLiteral("发送给")));
+    const QString path = QStringLiteral("/app/销售订单/") + Controller->Form()->FormID();
+
+    const QString sign = Controller->GetExecuteWorkflowJson(QStringLiteral("simpleSign"));
+    Post(path, sign);
+
+    EXPECT_TRUE(sign.contains(QStringLiteral(R"("name":"addNextSigner")"))) << sign.toStdString();
+    const plat::JsonPtr states = FServer.Get(path)->Get(QStringLiteral("workflow"))->Get(QStringLiteral("stateList"));
+    ASSERT_EQ(states->Count(), 3) << states->AsJson().toStdString();
+    EXPECT_EQ(states->At(1)->GetString(QStringLiteral("status")), "yes");
+    EXPECT_FALSE(states->At(1)->GetString(QStringLiteral("opreateDateTime")).isEmpty()) << "the sign has no time";
+    EXPECT_EQ(states->At(2)->GetString(QStringLiteral("operatorAccount")), "a2");
+    EXPECT_EQ(Commands(), QStringList({"simpleSign=财务审核", "undo=撤销", "addCarbonCopy=抄送"}));
 }
 
 TEST_F(TSimpleWorkflowEndToEndTest, an_action_outside_the_allowed_list_is_refused_and_the_form_kept)

@@ -252,8 +252,10 @@ TEST_F(TFormListViewActionsTest, a_quick_edit_posts_the_one_cell_and_its_form_id
     EXPECT_EQ(table->Get("fieldList")->AsJson(), R"(["f3","orviId"])");
     EXPECT_EQ(table->Get("updatedRecList")->AsJson(), R"([["韩梅梅","3"]])");
     EXPECT_EQ(table->GetString("tableCaption"), "销售订单");
+    EXPECT_EQ(Column("订单编号").at(2), "SO0003") << "the answer emptied the number";
     FView->Refresh();
     EXPECT_EQ(Column("联系人").at(2), "韩梅梅");
+    EXPECT_EQ(Column("订单编号").at(2), "SO0003") << "the server emptied the number";
 }
 
 TEST_F(TFormListViewActionsTest, a_refused_quick_edit_reloads_the_order_from_the_server)

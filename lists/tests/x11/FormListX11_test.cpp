@@ -8,7 +8,7 @@
 // list's columns are all as wide as the first; the tree's current node
 // (全部) is marked blue, its captions dark.
 
-#include "DemoClientX11.h"
+#include "FormListX11.h"
 
 #include <gtest/gtest.h>
 
@@ -17,133 +17,21 @@
 
 namespace FormListX11_test {
 
+using formlistx11::HasText;
+using formlistx11::IsHighlight;
+using formlistx11::IsUnfiltered;
+using formlistx11::kCaption;
+using formlistx11::TListGrid;
 using quilltest::BoxButtons;
 using quilltest::BoxOf;
 using quilltest::IsDark;
-using quilltest::MarkedBox;
 using quilltest::TextRuns;
 using quilltest::WaitFor;
 using quilltest::XwdImage;
-using testpeer::TXWindow;
 
-const QString kCaption = QStringLiteral("销售订单列表");
-// The list's queries, whatever the encoding of the template's name.
-const QString kQueryPath = QStringLiteral("/app/query/");
-
-bool IsHighlight(QRgb APixel)
-{
-    return qBlue(APixel) > 150 && qRed(APixel) < 100;
-}
-
-// The list's grid as a picture shows it: the current column's header cell
-// and the current row's number cell, the first data column and first
-// record current.
-class TListGrid
-{
-public:
-    explicit TListGrid(const QImage &AImage)
-    {
-        // The list fills the upper part of the page; the details below have marks of their own.
-        const QRect upper(0, 0, AImage.width(), AImage.height() / 2);
-        // The category tree on the left has no marks: the list starts at the first.
-        const int left = MarkedBox(AImage, upper).left();
-        const QRect marker = MarkedBox(AImage, QRect(left, 0, 30, upper.height()));
-        const QRect rowNumber = MarkedBox(AImage, QRect(0, marker.top(), upper.width(), marker.height()));
-        FHeader = MarkedBox(AImage, QRect(rowNumber.right() + 1, 0, upper.width(), marker.top() - 1));
-        FFirstRow = QRect(FHeader.left(), marker.top(), FHeader.width(), marker.height());
-    }
-
-    bool IsFound() const { return FHeader.isValid() && FFirstRow.isValid() && FFirstRow.top() > FHeader.bottom(); }
-    // The cell of data column ACol (from 1) in record row ARow (from 1).
-    QRect Cell(int ACol, int ARow) const
-    {
-        return FFirstRow.translated((ACol - 1) * FHeader.width(), (ARow - 1) * FFirstRow.height());
-    }
-    QRect QueryCell(int ACol) const
-    {
-        const QRect cell = Cell(ACol, 1);
-        return QRect(cell.left(), FHeader.bottom() + 2, cell.width(), cell.top() - FHeader.bottom() - 3);
-    }
-    QRect Header(int ACol) const { return FHeader.translated((ACol - 1) * FHeader.width(), 0); }
-    int Left() const { return FHeader.left() - FFirstRow.height(); }
-
-private:
-    QRect FHeader;
-    QRect FFirstRow;
-};
-
-bool IsUnfiltered(const plat::JsonPtr &ABody)
-{
-    return !ABody->Get("filter") || ABody->Get("filter")->Count() == 0;
-}
-
-bool HasText(const QImage &AImage, const QRect &AArea)
-{
-    const QRect area = AArea.adjusted(2, 2, -2, -2) & AImage.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (IsDark(AImage.pixel(x, y)))
-                return true;
-    return false;
-}
-
-class FormListX11 : public quilltest::TDemoClientX11Test
+class FormListX11 : public formlistx11::TFormListX11Test
 {
 protected:
-    bool Click(const QPoint &AAt, int ACount = 1) const
-    {
-        const QPoint at = FPage.Screen.topLeft() + AAt;
-        return XDoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat",
-                        QString::number(ACount), "--delay", "80", "1"});
-    }
-    // The query bodies the list posted, in order.
-    QList<plat::JsonPtr> Queries() const { return quilltest::PostedQueryBodies(FServer, kQueryPath); }
-    // Waits for a query after the ACount first that AWanted accepts.
-    plat::JsonPtr NextQuery(qsizetype ACount, const std::function<bool(const plat::JsonPtr &)> &AWanted) const
-    {
-        return quilltest::NextPostedQueryBody(FServer, kQueryPath, ACount, AWanted);
-    }
-    // Waits for a query after the ACount first whose filter names AValue.
-    plat::JsonPtr NextFilteredQuery(qsizetype ACount, const QString &AValue) const
-    {
-        return NextQuery(ACount, [&AValue](const plat::JsonPtr &ABody) {
-            return ABody->Get("filter") && ABody->Get("filter")->AsJson().contains(AValue);
-        });
-    }
-    // The page's window is taken once: the list's hint bar, a window of the
-    // page process as wide as the list, comes and goes over it.
-    QImage Settled()
-    {
-        if (!FPage.Id)
-            FPage = SettledPage();
-        return XwdImage(Picture(FPage.Id));
-    }
-    // The page's picture once it differs from ABefore and three in a row agree.
-    QImage SettledAfter(const QImage &ABefore) const
-    {
-        QList<QImage> pictures;
-        WaitFor(
-            [&] {
-                const QImage picture = XwdImage(Picture(FPage.Id));
-                if (picture.isNull() || picture == ABefore)
-                    return false;
-                pictures.append(picture);
-                if (pictures.size() > 3)
-                    pictures.removeFirst();
-                return pictures.size() == 3 && pictures.count(pictures.back()) == 3;
-            },
-            std::chrono::seconds(30));
-        return pictures.isEmpty() ? QImage() : pictures.back();
-    }
-    bool ShowsText(const QRect &ACell) const
-    {
-        return WaitFor([&] { return HasText(XwdImage(Picture(FPage.Id)), ACell); }, std::chrono::seconds(30));
-    }
-    bool ShowsNoText(const QRect &ACell) const
-    {
-        return WaitFor([&] { return !HasText(XwdImage(Picture(FPage.Id)), ACell); }, std::chrono::seconds(30));
-    }
-
     // The first caption below the tree's current node, left of the list.
     static QRect TreeCaptionBelowCurrent(const QImage &AImage, const TListGrid &AGrid)
     {
@@ -157,16 +45,6 @@ protected:
                                        &IsDark)
                                : QRect();
     }
-    // The client started on the demo's order list, its picture once shown.
-    void OpenList(QImage &AOpened)
-    {
-        Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/list");
-        ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
-        ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
-        AOpened = Settled();
-    }
-
-    TXWindow FPage;
 };
 
 } // namespace FormListX11_test

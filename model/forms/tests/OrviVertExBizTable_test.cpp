@@ -1,6 +1,7 @@
 #include "DetailBandFixture.h"
 
 #include "GxCellTypes.h"
+#include "GxCheckBoxCell.h"
 #include "GxCustomGrid.h"
 #include "GxDataGridColumn.h"
 #include "GxGridSelection.h"
@@ -468,6 +469,29 @@ TEST_F(TOrviVertExBizTableTest, selecting_all_fires_the_check_event_once_after_t
     EXPECT_EQ(inverted, TOrviGridBizObjectList{&Record(set, 1)});
     EXPECT_TRUE(none.empty());
     EXPECT_FALSE(Record(set, 1).GetChecked());
+}
+
+// A form list's records are read-only outside quick edit; their check
+// cells still take the user's ticks.
+TEST_F(TOrviVertExBizTableTest, a_read_only_tables_check_cells_are_ticked_with_space)
+{
+    TOrviVertExBizTable &set = Open();
+    set.SetAllowEdit(false);
+    TOrviSelectCol &select = set.GetSelectCol();
+    select.Show(false);
+    TGxCell &check = *select.GetCheckCell(&Record(set, 1));
+    Grid.ChangeCurrent(check.Coord(), false, true);
+    QStringList log;
+    select.OnCheckChanged = [&](TOrviSelectCol *, TOrviGridBizObject *ARecord, bool AValue) {
+        log << QStringLiteral("%1 %2").arg(set.FindObjectIndex(ARecord)).arg(AValue);
+    };
+    QChar space(u' ');
+
+    Grid.GetCheckBoxCells(check.GetCol(), check.GetRow()).KeyPress(space);
+
+    EXPECT_TRUE(select.GetObjectCheck(&Record(set, 1)));
+    EXPECT_EQ(log, QStringList{QStringLiteral("1 1")});
+    EXPECT_FALSE(CellOf(set, 1, u"商品").CanEdit()) << "the record's own cells stay read-only";
 }
 
 TEST_F(TOrviVertExBizTableTest, the_selection_column_observes_the_grid_events_while_its_set_lives)
