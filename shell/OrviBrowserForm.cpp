@@ -70,6 +70,12 @@ void SetBackColor(QWidget &AWidget, QPalette::ColorRole ARole, const QColor &ACo
     AWidget.setPalette(palette);
 }
 
+QMenu *DrawnMenu(QMenu *AMenu)
+{
+    AMenu->setAttribute(Qt::WA_TranslucentBackground);
+    return AMenu;
+}
+
 QToolButton *ToolButton(QWidget *AParent, const QString &AName, const QString &AHint)
 {
     auto *button = new QToolButton(AParent);
