@@ -39,7 +39,7 @@ QString Item(const QStringList &ALines, int AIndex)
 bool IsLinesMessage(plat::UINT ACode)
 {
     return ACode == orviMsg::SyncFloat || ACode == orviMsg::NavigateRequest || ACode == orviMsg::NavigateOrder
-           || ACode == orviMsg::SetCookie || ACode == orviMsg::SetCookies;
+           || ACode == orviMsg::SetCookie || ACode == orviMsg::SetCookies || ACode == orviMsg::PageEnded;
 }
 
 } // namespace OrviPageAppHelpers
@@ -356,6 +356,14 @@ void TOrviPageApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const 
     case orviMsg::SyncFloat:
         FBrowser = AWParam;
         SyncFloat(Item(ALines, 0), Item(ALines, 1));
+        return;
+    case orviMsg::PageEnded:
+        FBrowser = AWParam;
+        FUrl = Item(ALines, 0);
+        FBookmark = Item(ALines, 1);
+        TakeCookieUrl();
+        if (OnPageEnded)
+            OnPageEnded(FUrl, FBookmark);
         return;
     case orviMsg::NavigateRequest:
         FUrl = Item(ALines, 0);
