@@ -18,6 +18,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <utility>
+
 namespace OrviPageImpl {
 
 const QString AppListUrl = QStringLiteral("quillgrid://applist");
@@ -111,6 +113,7 @@ void TOrviPage::Bind(plat::HWND AHandle, pid_t AProcessId)
 {
     FHandle = AHandle;
     FProcessId = AProcessId;
+    FLeaveAgreed = false;
     if (FHandle != 0)
         Initialize();
 }
@@ -326,6 +329,19 @@ bool TOrviPage::CloseQuery()
     if (FHandle != 0)
         plat::PostMessage(FHandle, orviMsg::CloseQuery);
     return true;
+}
+
+void TOrviPage::AskToLeave(const QString &AUrl)
+{
+    FLeaveUrl = AUrl;
+    CloseQuery();
+}
+
+QString TOrviPage::TakeLeaveAnswer(bool AAgreed)
+{
+    FLeaveAgreed = AAgreed;
+    const QString url = std::exchange(FLeaveUrl, QString());
+    return AAgreed ? url : QString();
 }
 
 void TOrviPage::GoHome()

@@ -388,6 +388,7 @@ void TOrviPageApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const 
 
 plat::LRESULT TOrviPageApp::NavigateOrder(plat::WPARAM ABrowser, const QStringList &AOrder)
 {
+    const QString shown = FUrl;
     FUrl = Item(AOrder, 0);
     FBookmark = Item(AOrder, 1);
     FHeaders = Item(AOrder, 2);
@@ -396,6 +397,10 @@ plat::LRESULT TOrviPageApp::NavigateOrder(plat::WPARAM ABrowser, const QStringLi
     FAccessType = TOrviDataAccessType(isNumber ? accessType : 0);
     const bool blank = IsBlankUrl(FUrl);
     if (!QueryClose(true)) {
+        // The browser showed the new address and caption as it asked: the
+        // page that stays gives back its own.
+        QueueLines(FBrowser, Handle(), orviMsg::PageUrl, {shown, FlagText(false)});
+        TOrviProxyPage::SetCaption(FCaption);
         if (!blank)
             plat::PostMessage(Handle(), orviMsg::Redirect);
         return -1;
@@ -531,6 +536,7 @@ void TOrviPageApp::SetUrl(const QString &AUrl, bool AIsAddToHistory)
 
 void TOrviPageApp::SetCaption(const QString &ACaption)
 {
+    FCaption = ACaption;
     if (FIsFloatPage)
         QueueString(Handle(), Handle(), orviMsg::FloatCaption, ACaption);
     else

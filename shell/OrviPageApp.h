@@ -187,6 +187,9 @@ private:
     plat::HWND FSericeApp = 0;
     std::unique_ptr<TOrviCookies> FCookies;
     QString FUrl;
+    // The caption last shown, given back to the browser when the page
+    // refuses to be navigated away.
+    QString FCaption;
     QString FBookmark;
     QString FHeaders;
     TOrviDataAccessType FAccessType = datComm;

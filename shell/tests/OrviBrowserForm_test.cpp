@@ -570,8 +570,39 @@ TEST_F(OrviBrowserFormTest, only_the_product_scheme_opens_the_member_login_page)
     Form->Navigate("http://viplogin?redirect=x", datComm);
     Form->Navigate("https://viplogin/", datComm);
     Form->Navigate("QUILLGRID://VipLogin?noError=1", datComm);
+    // The page that shows is asked first, and agrees.
+    Post(1222, 1, Pages[0].Handle());
 
     EXPECT_EQ(shown, QStringList{"QUILLGRID://VipLogin?noError=1"});
+}
+
+// A local page takes the place of a page process only once the page agreed,
+// as closing its tab asks it: a refusal keeps the page, its process and its
+// address; an agreement shows the local page.
+TEST_F(OrviBrowserFormTest, a_local_page_asks_the_page_it_replaces_first)
+{
+    Form->Navigate("http://h/form", datComm);
+    TOrviPage *page = Form->Browser()->ActivePage();
+    ASSERT_NE(page, nullptr);
+    const pid_t process = page->ProcessId();
+    ASSERT_NE(process, 0);
+    const QString address = Form->UrlBox().text();
+
+    Form->Navigate("quillgrid://about", datComm);
+
+    EXPECT_EQ(Got(Pages[0], 1221, 1).size(), 1u) << "the page was not asked";
+    EXPECT_EQ(page->ProcessId(), process);
+    Post(1222, plat::WPARAM(-1), Pages[0].Handle());
+    EXPECT_EQ(page->ProcessId(), process);
+    EXPECT_EQ(page->LocalWindow(), nullptr);
+    EXPECT_EQ(Form->UrlBox().text(), address);
+
+    Form->Navigate("quillgrid://about", datComm);
+    Post(1222, 1, Pages[0].Handle());
+
+    EXPECT_NE(page->LocalWindow(), nullptr);
+    EXPECT_EQ(page->ProcessId(), 0);
+    EXPECT_EQ(Tabs().count(), 1);
 }
 
 TEST_F(OrviBrowserFormTest, the_member_item_runs_the_member_login_window_when_no_member_is_logged_in)
