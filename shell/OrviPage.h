@@ -185,6 +185,7 @@ private:
     enum class TLetGo { Tell, Silently };
     void LetWindowGo(TLetGo AHow = TLetGo::Tell);
     void EnterPageUrl(const QString &AUrl);
+    void EmbedInPageWin();
     void ShowInPageWin();
     void StepHistory(int AStep, plat::UINT AOwnMessage, int AOwnState, int AIndex, bool ANavigate);
     int WebHistory(plat::UINT AQuery, QStringList &AList) const;

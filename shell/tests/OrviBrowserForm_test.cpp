@@ -743,3 +743,20 @@ TEST(OrviBrowserFormPictures, home_and_menu_buttons_show_their_pictures)
                 EXPECT_EQ(qAlpha(shown.pixel(x, y)), qAlpha(picture.pixel(x, y))) << x << "," << y;
     }
 }
+
+// A local page is a widget of the browser's process that the page panel
+// holds as its child, in all of it; its window is not embedded in the
+// panel's as well, where it sat apart from the widget and left a first
+// picture of the page showing above it.
+TEST_F(OrviBrowserFormTest, a_local_page_is_the_page_panels_child_and_not_embedded_in_it)
+{
+    Form->Navigate("quillgrid://about", datComm);
+
+    const TOrviPage *page = Form->Browser()->ActivePage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->LocalWindow(), nullptr);
+    const QWidget &local = page->LocalWindow()->Widget();
+    EXPECT_EQ(local.parentWidget(), &Form->PnlPage());
+    EXPECT_EQ(local.geometry(), Form->PnlPage().rect());
+    EXPECT_EQ(plat::GetParent(page->Handle()), 0u);
+}
