@@ -1,9 +1,10 @@
 // A user's day in the demo, in one client on a virtual X display
-// (DemoClientX11.h): the window made 1600 x 1000, the main menu and the tab
-// list, the settings page, the folder page's menu, the order SO0001 with a
-// letter typed into a number, leaving the changed order, the home page in
-// its tab, a page whose process died, and the last tab closed. Each step
-// looks at the screen as the user would and says what it found.
+// (DemoClientX11.h): the window made 1600 x 1000, the main menu and the
+// address box's menu, the settings page, the folder page's menu, the order
+// SO0001 with a letter typed into a number, leaving the changed order, the
+// home page in its tab, a page whose process died, and the last tab
+// closed. Each step looks at the screen as the user would and says what it
+// found.
 
 #include "DemoClientX11.h"
 
@@ -180,7 +181,9 @@ protected:
         }, std::chrono::seconds(30));
     }
 
-    void MainMenuAndTabListDrawTheirItems();
+    void MainMenuDrawsItsItems();
+    void CloseSecondTab();
+    void AddressBoxMenuDraws();
     void SettingsPageDrawsEachBlockOnce();
     void FolderMenuOnATileOffersItsSettings();
     void ALetterInANumberIsRefused();
@@ -189,11 +192,11 @@ protected:
     void ClosingTheLastTabEndsTheClient();
 };
 
-// ≡ opens a menu over the window that draws its items (not a black box),
-// as the address box's does; 设置, 收藏夹管理 and 关于 are reached by mouse,
-// each in a tab of its own. (The demo's one server makes ▾ open the home
-// page at once, without its list.)
-void DemoDayX11::MainMenuAndTabListDrawTheirItems()
+// ≡ opens a menu over the window that draws its items (not a black box);
+// 设置, 收藏夹管理 and 关于 are reached by mouse, each in a tab of its own.
+// (The demo's one server makes ▾ open the home page at once, without its
+// list.)
+void DemoDayX11::MainMenuDrawsItsItems()
 {
     const QList<QPoint> buttons = StripButtons();
     ASSERT_EQ(buttons.size(), 2) << "no tab list and main menu buttons on the strip";
@@ -220,17 +223,25 @@ void DemoDayX11::MainMenuAndTabListDrawTheirItems()
         if (entry.Item == 2) {
             ASSERT_NO_FATAL_FAILURE(SettingsPageDrawsEachBlockOnce());
         }
-        // Its tab, the second and active one, is closed with its × (only
-        // the active tab shows one): the runs of ink are the first tab's
-        // caption, this one's, its ×, and "+".
-        const QImage strip = BrowserPicture();
-        const QList<QRect> runs = TextRuns(strip, QRect(0, 6, strip.width() / 2, 20));
-        ASSERT_EQ(runs.size(), 4);
-        ASSERT_TRUE(ClickAt(InBrowser(runs[2].center())));
-        ASSERT_TRUE(Shows(kHome)) << CaptionsText();
+        ASSERT_NO_FATAL_FAILURE(CloseSecondTab());
     }
+}
 
-    // The address box's menu, over the window as well.
+// The second tab, the active one, closed with its × (only the active tab
+// shows one): the runs of ink on the strip are the first tab's caption,
+// this one's, its ×, and "+".
+void DemoDayX11::CloseSecondTab()
+{
+    const QImage strip = BrowserPicture();
+    const QList<QRect> runs = TextRuns(strip, QRect(0, 6, strip.width() / 2, 20));
+    ASSERT_EQ(runs.size(), 4);
+    ASSERT_TRUE(ClickAt(InBrowser(runs[2].center())));
+    ASSERT_TRUE(Shows(kHome)) << CaptionsText();
+}
+
+// The address box's menu, over the window as well, draws.
+void DemoDayX11::AddressBoxMenuDraws()
+{
     ASSERT_TRUE(RightClickAt(InBrowser(QPoint(900, 48))));
     const TXWindow edit = Popup();
     ASSERT_NE(edit.Id, 0u) << "no menu of the address box";
@@ -372,7 +383,8 @@ TEST_F(DemoDayX11, a_users_day_in_the_demo)
         return buttons.size() == 2 && buttons[1].x() > 1500;
     })) << "the window did not take 1600 x 1000";
 
-    ASSERT_NO_FATAL_FAILURE(MainMenuAndTabListDrawTheirItems());
+    ASSERT_NO_FATAL_FAILURE(MainMenuDrawsItsItems());
+    ASSERT_NO_FATAL_FAILURE(AddressBoxMenuDraws());
     ASSERT_NO_FATAL_FAILURE(FolderMenuOnATileOffersItsSettings());
     ASSERT_NO_FATAL_FAILURE(ALetterInANumberIsRefused());
     ASSERT_NO_FATAL_FAILURE(LeavingTheChangedOrderAsks());
