@@ -17,6 +17,12 @@ void TOrviCookieHook::AddMonitor(const TspRef<IOrviCookieNotify> &AMonitor)
     FNotifys.push_back(AMonitor);
 }
 
+void TOrviCookieHook::RemoveMonitor(const IOrviCookieNotify *AMonitor)
+{
+    const std::lock_guard lock(FLock);
+    std::erase_if(FNotifys, [AMonitor](const TspRef<IOrviCookieNotify> &AHeld) { return AHeld.get() == AMonitor; });
+}
+
 void TOrviCookieHook::DoCookieSet(const QString &AUrl, const QString &ACookies)
 {
     const std::lock_guard lock(FLock);

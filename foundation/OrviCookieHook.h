@@ -30,6 +30,10 @@ public:
     // Holds a reference until the monitor asks to go or the hook ends; an
     // absent monitor is ignored.
     void AddMonitor(const TspRef<IOrviCookieNotify> &AMonitor);
+    // Lets go of the monitor at once, so that an owner that ends before the
+    // process does is not freed by the hook at exit, after the services it
+    // calls as it goes.
+    void RemoveMonitor(const IOrviCookieNotify *AMonitor);
     // Calls the monitors from the last added to the first. A monitor may
     // add monitors from inside its call; they hear of the next cookie.
     void DoCookieSet(const QString &AUrl, const QString &ACookies);

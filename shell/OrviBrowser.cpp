@@ -115,9 +115,10 @@ bool TOrviBrowser::RepairPage(pid_t AProcessId)
         return false;
     if (!CreatePage(*page))
         return true;
-    const QString url = page->Url();
-    page->SetUrl(QString());
-    page->Navigate(url, datComm, true, QString(), QString());
+    // The fresh process shows the error page for the address instead of
+    // loading it again unasked: what the page held is gone, and the user
+    // reloads it with "刷新".
+    QueueLines(page->Handle(), orviMsg::PageEnded, FHandle, {page->Url(), QString()});
     plat::SendMessage(FHandle, orviMsg::ProcessExited, 0, plat::LPARAM(page->Handle()));
     return true;
 }

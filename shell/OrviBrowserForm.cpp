@@ -70,6 +70,12 @@ void SetBackColor(QWidget &AWidget, QPalette::ColorRole ARole, const QColor &ACo
     AWidget.setPalette(palette);
 }
 
+QMenu *DrawnMenu(QMenu *AMenu)
+{
+    AMenu->setAttribute(Qt::WA_TranslucentBackground);
+    return AMenu;
+}
+
 QToolButton *ToolButton(QWidget *AParent, const QString &AName, const QString &AHint)
 {
     auto *button = new QToolButton(AParent);
@@ -538,6 +544,12 @@ void TOrviBrowserForm::ShowLocal(int ATab, const QString &AUrl, TOrviPage *APage
 {
     if (FBrowser->NewPage(AUrl.toLower(), QString(), false, QString(), QString()))
         return;
+    // A page process may hold unsaved edits: it is asked first, and its
+    // answer shows the address (CloseAnswer).
+    if (TOrviPage *shown = APage || ATab < 0 ? nullptr : FBrowser->TabPage(ATab); shown && shown->MustAskToLeave()) {
+        shown->AskToLeave(AUrl);
+        return;
+    }
     TOrviPage *page = APage;
     std::unique_ptr<TOrviPage> hidden;
     if (!page && ATab >= 0) {

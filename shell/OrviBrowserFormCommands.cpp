@@ -182,6 +182,8 @@ void TOrviBrowserForm::CreateMenus()
         if (FChromeTabs->currentIndex() >= 0)
             Navigate(QStringLiteral("quillgrid://home"), datComm);
     });
+    for (QMenu *menu : findChildren<QMenu *>())
+        OrviBrowserFormImpl::DrawnMenu(menu);
 }
 
 bool TOrviBrowserForm::MemberLoggedIn() const

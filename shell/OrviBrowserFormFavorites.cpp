@@ -38,7 +38,7 @@ void TOrviBrowserForm::FillFavorites(QWidget &ATarget, const TOrviFavorite &AFol
         auto *action = new QAction(item.Caption(), &ATarget);
         if (item.GetIsFolder()) {
             action->setData(TOrviFavorite::FolderIcon);
-            auto *menu = new QMenu(toolbarFavorite);
+            auto *menu = OrviBrowserFormImpl::DrawnMenu(new QMenu(toolbarFavorite));
             FillFavorites(*menu, item);
             action->setMenu(menu);
         } else {

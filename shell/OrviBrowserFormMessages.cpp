@@ -277,8 +277,16 @@ void TOrviBrowserForm::ClosePageMessage(plat::WPARAM AMode, plat::HWND APage)
         UpdateActivePage();
 }
 
+// The answer to closing the page, or to leaving it for a local page.
 void TOrviBrowserForm::CloseAnswer(plat::WPARAM AAnswer, plat::HWND APage)
 {
+    TOrviPage *page = FBrowser->FindPageFromWnd(APage);
+    if (page && page->IsAskedToLeave()) {
+        const QString url = page->TakeLeaveAnswer(AAnswer == 1);
+        if (const int tab = FBrowser->FindTab(page); tab >= 0 && !url.isEmpty())
+            NavigateTab(tab, url, datComm, QString(), QString());
+        return;
+    }
     if (AAnswer != 1)
         return;
     FBrowser->ClosePage(APage, true);

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+class QMenu;
+
 // Writes a habit; a file that cannot be written is logged, not raised, as
 // the writers run from the window's handlers.
 void SaveHabit(const std::function<void()> &AWrite);
@@ -19,6 +21,11 @@ class TOrviBrowserForm;
 namespace OrviBrowserFormImpl {
 
 void SetBackColor(QWidget &AWidget, QPalette::ColorRole ARole, const QColor &AColor);
+// A menu of the window with a window of its own of the translucent kind:
+// an X server without a compositor shows an opaque popup that lies wholly
+// over the browser window (which holds the page processes' windows) as a
+// black box, where a translucent one shows what it draws.
+QMenu *DrawnMenu(QMenu *AMenu);
 
 } // namespace OrviBrowserFormImpl
 

@@ -88,8 +88,12 @@ TView &TOrviCustomHtmlForm::ViewIn(IOrviViewContainer &AContainer, TOrviPageServ
 {
     auto *view = static_cast<TView *>(
         FindIn(AContainer, APageService, [](QWidget &AControl) { return dynamic_cast<TView *>(&AControl) != nullptr; }));
-    if (!view)
+    if (!view) {
         view = static_cast<TView *>(AContainer.CreateView([](QWidget *AOwner) { return new TView(AOwner); }));
+        // It fills the page at once: a page that is not resized after it
+        // (another view went before it) would keep it at a window's first size.
+        AContainer.AlignView(*view);
+    }
     view->FPageService = &APageService;
     return *view;
 }

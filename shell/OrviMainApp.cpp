@@ -129,6 +129,9 @@ TOrviMainApp::~TOrviMainApp()
     }
     if (auto changed = TspRef<IOrviChangedNotify>(dynamic_cast<IOrviChangedNotify *>(FAppMgr.get())))
         GetAppInfoWriter()->RemoveNotify(changed);
+    // The manager logs its applications out as it goes, through the cookie
+    // store: it goes now, not with the hook at exit, after the store.
+    GetOrviCookieHook().RemoveMonitor(dynamic_cast<IOrviCookieNotify *>(FAppMgr.get()));
     FLoginMessages.reset();
     FAppMgr = nullptr;
     Terminate();

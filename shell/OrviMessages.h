@@ -95,6 +95,9 @@ enum : std::uint32_t {
     Quit = 1224,
     Activated = 1225,
     HidePage = 1226,
+    // To the fresh page process of a page whose process died: lines
+    // [address, bookmark]; it shows the error page for the address.
+    PageEnded = 1227,
     DebugText = 1249,
     DebugShow = 1250,
     FullScreen = 1261,

@@ -10,6 +10,7 @@
 #include "OrviHtmlFormMB.h"
 #include "OrviBizContentProcess.h"
 #include "OrviApp.h"
+#include "OrviApplication.h"
 #include "OrviAppStart.h"
 #include "OrviBrowserForm.h"
 #include "OrviCmdLine.h"
@@ -153,7 +154,7 @@ int RunQuillgrid(int argc, char **argv)
     if (const std::optional<int> refused = CheckQuillgridSwitches(argc, argv))
         return *refused;
     WkePrepareEngine();
-    QApplication app(argc, argv);
+    TOrviApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("企业浏览器"));
     QApplication::setQuitOnLastWindowClosed(false);
     TOrviModules::Initialize();

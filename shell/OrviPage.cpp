@@ -18,6 +18,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <utility>
+
 namespace OrviPageImpl {
 
 const QString AppListUrl = QStringLiteral("quillgrid://applist");
@@ -111,6 +113,7 @@ void TOrviPage::Bind(plat::HWND AHandle, pid_t AProcessId)
 {
     FHandle = AHandle;
     FProcessId = AProcessId;
+    FLeaveAgreed = false;
     if (FHandle != 0)
         Initialize();
 }
@@ -121,7 +124,15 @@ void TOrviPage::Initialize()
     plat::ShowWindow(FHandle, plat::SW_HIDE);
     const TOrviMainApp *app = FBrowser->App();
     plat::PostMessage(FHandle, orviMsg::MainAppFound, 0, plat::LPARAM(app ? app->Handle() : 0));
-    if (FPageWin != 0)
+    EmbedInPageWin();
+}
+
+// A local page is a widget of this process, which the panel holds as its
+// child (the browser window places it): its window embedded as well would
+// sit apart from it and leave the panel showing a first picture of it.
+void TOrviPage::EmbedInPageWin()
+{
+    if (FHandle != 0 && FPageWin != 0 && !FLocal)
         plat::SetParent(FHandle, FPageWin);
 }
 
@@ -328,6 +339,19 @@ bool TOrviPage::CloseQuery()
     return true;
 }
 
+void TOrviPage::AskToLeave(const QString &AUrl)
+{
+    FLeaveUrl = AUrl;
+    CloseQuery();
+}
+
+QString TOrviPage::TakeLeaveAnswer(bool AAgreed)
+{
+    FLeaveAgreed = AAgreed;
+    const QString url = std::exchange(FLeaveUrl, QString());
+    return AAgreed ? url : QString();
+}
+
 void TOrviPage::GoHome()
 {
     Navigate(QStringLiteral("quillgrid://home"), datComm, false, QString(), QString());
@@ -397,8 +421,8 @@ void TOrviPage::SetPageWin(plat::HWND AValue)
     if (AValue == FPageWin)
         return;
     FPageWin = AValue;
-    if (FHandle != 0 && !FLoading)
-        plat::SetParent(FHandle, FPageWin);
+    if (!FLoading)
+        EmbedInPageWin();
 }
 
 void TOrviPage::Loaded()
@@ -414,7 +438,9 @@ void TOrviPage::Loaded()
 // address: the page is asked to close, and a new address enters the history.
 void TOrviPage::EnterPageUrl(const QString &AUrl)
 {
-    CloseQuery();
+    // A page that agreed to be left has been asked already.
+    if (!FLeaveAgreed)
+        CloseQuery();
     if (!FBookMarking && AUrl != FUrl) {
         ResetPageState(AUrl);
         AddHistoryEntry(AUrl);

@@ -141,6 +141,14 @@ public:
     void Activate(bool AActivate, int AWidth, int AHeight);
     void AdjustSize(int AWidth, int AHeight);
     bool CloseQuery();
+    // A page process is asked before a local page takes its place, as
+    // closing the tab asks it: AskToLeave keeps the address and asks; the
+    // page's close answer takes it back (agreed: the address to show now,
+    // once; refused: none, and the page stays).
+    bool MustAskToLeave() const { return FProcessId != 0 && !FLeaveAgreed; }
+    void AskToLeave(const QString &AUrl);
+    bool IsAskedToLeave() const { return !FLeaveUrl.isEmpty(); }
+    QString TakeLeaveAnswer(bool AAgreed);
     void GoHome();
     void GoStop();
     void Refresh(TOrviDataAccessType AType = datComm);
@@ -177,6 +185,7 @@ private:
     enum class TLetGo { Tell, Silently };
     void LetWindowGo(TLetGo AHow = TLetGo::Tell);
     void EnterPageUrl(const QString &AUrl);
+    void EmbedInPageWin();
     void ShowInPageWin();
     void StepHistory(int AStep, plat::UINT AOwnMessage, int AOwnState, int AIndex, bool ANavigate);
     int WebHistory(plat::UINT AQuery, QStringList &AList) const;
@@ -196,4 +205,6 @@ private:
     bool FNavigating = false;
     bool FLoading = false;
     bool FBookMarking = false;
+    QString FLeaveUrl;
+    bool FLeaveAgreed = false;
 };

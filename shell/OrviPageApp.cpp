@@ -39,7 +39,7 @@ QString Item(const QStringList &ALines, int AIndex)
 bool IsLinesMessage(plat::UINT ACode)
 {
     return ACode == orviMsg::SyncFloat || ACode == orviMsg::NavigateRequest || ACode == orviMsg::NavigateOrder
-           || ACode == orviMsg::SetCookie || ACode == orviMsg::SetCookies;
+           || ACode == orviMsg::SetCookie || ACode == orviMsg::SetCookies || ACode == orviMsg::PageEnded;
 }
 
 } // namespace OrviPageAppHelpers
@@ -357,6 +357,14 @@ void TOrviPageApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const 
         FBrowser = AWParam;
         SyncFloat(Item(ALines, 0), Item(ALines, 1));
         return;
+    case orviMsg::PageEnded:
+        FBrowser = AWParam;
+        FUrl = Item(ALines, 0);
+        FBookmark = Item(ALines, 1);
+        TakeCookieUrl();
+        if (OnPageEnded)
+            OnPageEnded(FUrl, FBookmark);
+        return;
     case orviMsg::NavigateRequest:
         FUrl = Item(ALines, 0);
         FBookmark = Item(ALines, 1);
@@ -380,6 +388,7 @@ void TOrviPageApp::DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const 
 
 plat::LRESULT TOrviPageApp::NavigateOrder(plat::WPARAM ABrowser, const QStringList &AOrder)
 {
+    const QString shown = FUrl;
     FUrl = Item(AOrder, 0);
     FBookmark = Item(AOrder, 1);
     FHeaders = Item(AOrder, 2);
@@ -388,6 +397,10 @@ plat::LRESULT TOrviPageApp::NavigateOrder(plat::WPARAM ABrowser, const QStringLi
     FAccessType = TOrviDataAccessType(isNumber ? accessType : 0);
     const bool blank = IsBlankUrl(FUrl);
     if (!QueryClose(true)) {
+        // The browser showed the new address and caption as it asked: the
+        // page that stays gives back its own.
+        QueueLines(FBrowser, Handle(), orviMsg::PageUrl, {shown, FlagText(false)});
+        TOrviProxyPage::SetCaption(FCaption);
         if (!blank)
             plat::PostMessage(Handle(), orviMsg::Redirect);
         return -1;
@@ -523,6 +536,7 @@ void TOrviPageApp::SetUrl(const QString &AUrl, bool AIsAddToHistory)
 
 void TOrviPageApp::SetCaption(const QString &ACaption)
 {
+    FCaption = ACaption;
     if (FIsFloatPage)
         QueueString(Handle(), Handle(), orviMsg::FloatCaption, ACaption);
     else

@@ -156,6 +156,9 @@ public:
     TOrviOnPageDlgQuery OnDlgQuery;
     // The caption of a float page, which has no tab to show it.
     std::function<void(const QString &ACaption)> OnFloatCaption;
+    // This process took the place of the page's process, which died
+    // showing the address.
+    std::function<void(const QString &AUrl, const QString &ABookmark)> OnPageEnded;
 
 protected:
     void DoCopyDataString(plat::UINT ACode, plat::WPARAM AWParam, const QString &AText) override;
@@ -184,6 +187,9 @@ private:
     plat::HWND FSericeApp = 0;
     std::unique_ptr<TOrviCookies> FCookies;
     QString FUrl;
+    // The caption last shown, given back to the browser when the page
+    // refuses to be navigated away.
+    QString FCaption;
     QString FBookmark;
     QString FHeaders;
     TOrviDataAccessType FAccessType = datComm;

@@ -114,6 +114,11 @@ TOrviPageForm::TOrviPageForm(TOrviPageFormKind AKind)
         DoOnFloat(Sender, AUrl, ABookmark);
     };
     FPageApp->OnStop = [this](QObject *Sender) { DoOnStop(Sender); };
+    // What the page showed may be lost with its process: the user is told,
+    // and "刷新" loads it again.
+    FPageApp->OnPageEnded = [this](const QString &AUrl, const QString &ABookmark) {
+        ShowError(AUrl, EOrviException(QStringLiteral("页面进程意外结束，未保存的内容已丢失。点击“刷新”重新打开页面。")), ABookmark);
+    };
     FPageApp->OnDlgQuery = [this](QObject *, bool &AHasDlg) { AHasDlg = HasLayer(); };
     FPageApp->OnFloatCaption = [this](const QString &ACaption) {
         setWindowTitle(ACaption);

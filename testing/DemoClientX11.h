@@ -312,6 +312,14 @@ public:
             return -1;
         return FProcess.exitStatus() == QProcess::CrashExit ? FProcess.exitCode() : 0;
     }
+    // The exit code of a client that ended by itself within 60 s; -1 when
+    // it still runs or a signal ended it.
+    int ExitCode()
+    {
+        if (FProcess.state() != QProcess::NotRunning && !FProcess.waitForFinished(60000))
+            return -1;
+        return FProcess.exitStatus() == QProcess::NormalExit ? FProcess.exitCode() : -1;
+    }
 
 private:
     QProcess FProcess;

@@ -66,6 +66,22 @@ TEST(TOrviCookieHook, the_hook_holds_a_reference_until_it_ends)
     EXPECT_EQ(monitor->RefCount(), 1);
 }
 
+TEST(TOrviCookieHook, a_removed_monitor_is_let_go_at_once_and_not_called_again)
+{
+    QStringList calls;
+    TspRef<TCountingMonitor> monitor = spNew<TCountingMonitor>("gone", calls, false);
+    TOrviCookieHook hook;
+    hook.AddMonitor(monitor);
+    hook.AddMonitor(spNew<TCountingMonitor>("stays", calls, false));
+
+    hook.RemoveMonitor(monitor.get());
+    hook.DoCookieSet("http://h/", "a=1");
+
+    EXPECT_EQ(monitor->RefCount(), 1);
+    EXPECT_EQ(calls, QStringList{"stays http://h/ a=1"});
+    EXPECT_EQ(hook.MonitorCount(), 1);
+}
+
 TEST(TOrviCookieHook, a_monitor_may_add_another_from_inside_its_call)
 {
     QStringList calls;

@@ -206,7 +206,7 @@ void TFolderView::CreateActions()
             DesignNode(*node);
     });
     actFolderProp = NewAction(QStringLiteral("文件夹属性"), 8, [this] {
-        if (TOrviCatalogNode *folder = CurrentCatalog())
+        if (TOrviCatalogNode *folder = PropFolder())
             DesignNode(*folder);
     });
     actDesignStyle = NewAction(QStringLiteral("设计样式"), 5, [this] { DesignStyle(); });
@@ -671,9 +671,11 @@ void TFolderView::TileClick(TOrviCustomControl *ATile)
     UpdateSelectionButtons();
 }
 
+// The tile is selected as a click selects it, so that the menu's commands
+// act on it.
 void TFolderView::TilePopup(TOrviCustomControl *ATile)
 {
-    SelectFolderItem(dynamic_cast<TOrviHotControl *>(ATile));
+    TileClick(ATile);
     FIsPopupAtItem = true;
     popupMenuFolder->popup(QCursor::pos());
 }
@@ -1049,9 +1051,20 @@ void TFolderView::FillFolderMenu()
     QMenu *back = popupMenuFolder->addMenu(QStringLiteral("后退"));
     back->setEnabled(actBack->isEnabled());
     FillAncestors(*back);
-    TOrviCatalogNode *folder = CurrentCatalog();
-    if (!FIsPopupAtItem && folder && folder->Permissions().CanEdit())
+    TOrviCatalogNode *folder = PropFolder();
+    if (folder && folder->Permissions().CanEdit())
         popupMenuFolder->addAction(actFolderProp);
+}
+
+// The folder whose settings "文件夹属性" opens: the folder tile the menu was
+// opened on, else the shown folder. A template's tile has none: its
+// settings are "设计".
+TOrviCatalogNode *TFolderView::PropFolder() const
+{
+    if (!FIsPopupAtItem)
+        return CurrentCatalog();
+    TOrviCatalogNode *node = SelectedCatalog();
+    return node && !node->IsTemplate ? node : nullptr;
 }
 
 void TFolderView::FillAncestors(QMenu &AMenu)

@@ -196,6 +196,7 @@ private:
     // The folder of the id, else the top folder.
     TOrviCatalogNode *FolderOrRoot(const QString &ACatalogId) const;
     TOrviCatalogNode *SelectedCatalog() const;
+    TOrviCatalogNode *PropFolder() const;
 
     void ShowFolder(const QString &ABookmark, bool AForce);
     bool ShowsBoundTemplate(const TOrviCatalogNode &AFolder);

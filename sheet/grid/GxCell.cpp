@@ -381,7 +381,9 @@ QString TGxCell::FormatDisplayText(bool ADisplayText, TColor &AColor) const
         else if (IsNumberValue())
             text = FormatNumberText(GetAsFloat(), AColor);
         else
-            text = GetAsString();
+            // The result's text: an error shows as its error text, as it
+            // is painted, where reading it as a string raises.
+            GetFormulaCode()->GetText(text);
         break;
     case zvtInteger:
         if (ADisplayText && Grid().DontShowZero() && GetAsInteger() == 0)

@@ -570,8 +570,39 @@ TEST_F(OrviBrowserFormTest, only_the_product_scheme_opens_the_member_login_page)
     Form->Navigate("http://viplogin?redirect=x", datComm);
     Form->Navigate("https://viplogin/", datComm);
     Form->Navigate("QUILLGRID://VipLogin?noError=1", datComm);
+    // The page that shows is asked first, and agrees.
+    Post(1222, 1, Pages[0].Handle());
 
     EXPECT_EQ(shown, QStringList{"QUILLGRID://VipLogin?noError=1"});
+}
+
+// A local page takes the place of a page process only once the page agreed,
+// as closing its tab asks it: a refusal keeps the page, its process and its
+// address; an agreement shows the local page.
+TEST_F(OrviBrowserFormTest, a_local_page_asks_the_page_it_replaces_first)
+{
+    Form->Navigate("http://h/form", datComm);
+    TOrviPage *page = Form->Browser()->ActivePage();
+    ASSERT_NE(page, nullptr);
+    const pid_t process = page->ProcessId();
+    ASSERT_NE(process, 0);
+    const QString address = Form->UrlBox().text();
+
+    Form->Navigate("quillgrid://about", datComm);
+
+    EXPECT_EQ(Got(Pages[0], 1221, 1).size(), 1u) << "the page was not asked";
+    EXPECT_EQ(page->ProcessId(), process);
+    Post(1222, plat::WPARAM(-1), Pages[0].Handle());
+    EXPECT_EQ(page->ProcessId(), process);
+    EXPECT_EQ(page->LocalWindow(), nullptr);
+    EXPECT_EQ(Form->UrlBox().text(), address);
+
+    Form->Navigate("quillgrid://about", datComm);
+    Post(1222, 1, Pages[0].Handle());
+
+    EXPECT_NE(page->LocalWindow(), nullptr);
+    EXPECT_EQ(page->ProcessId(), 0);
+    EXPECT_EQ(Tabs().count(), 1);
 }
 
 TEST_F(OrviBrowserFormTest, the_member_item_runs_the_member_login_window_when_no_member_is_logged_in)
@@ -711,4 +742,21 @@ TEST(OrviBrowserFormPictures, home_and_menu_buttons_show_their_pictures)
             for (int x = 0; x < picture.width(); ++x)
                 EXPECT_EQ(qAlpha(shown.pixel(x, y)), qAlpha(picture.pixel(x, y))) << x << "," << y;
     }
+}
+
+// A local page is a widget of the browser's process that the page panel
+// holds as its child, in all of it; its window is not embedded in the
+// panel's as well, where it sat apart from the widget and left a first
+// picture of the page showing above it.
+TEST_F(OrviBrowserFormTest, a_local_page_is_the_page_panels_child_and_not_embedded_in_it)
+{
+    Form->Navigate("quillgrid://about", datComm);
+
+    const TOrviPage *page = Form->Browser()->ActivePage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->LocalWindow(), nullptr);
+    const QWidget &local = page->LocalWindow()->Widget();
+    EXPECT_EQ(local.parentWidget(), &Form->PnlPage());
+    EXPECT_EQ(local.geometry(), Form->PnlPage().rect());
+    EXPECT_EQ(plat::GetParent(page->Handle()), 0u);
 }

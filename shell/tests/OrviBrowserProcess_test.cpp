@@ -70,6 +70,29 @@ TEST_F(OrviBrowserProcessTest, a_typed_address_gets_a_page_process_which_is_repl
     EXPECT_TRUE(plat::IsWindow(page->Handle()));
 }
 
+// What the page held went with its process: the fresh one shows the error
+// page for the address, and the refresh command loads the address again.
+TEST_F(OrviBrowserProcessTest, a_page_whose_process_died_shows_the_error_page_until_it_is_refreshed)
+{
+    TOrviPage *page = Type("ended");
+    ASSERT_NE(page, nullptr);
+    const pid_t first = page->ProcessId();
+    ASSERT_TRUE(WaitFor([&] { return page->Caption() != u"加载页面出错" && !page->Caption().isEmpty(); }));
+    const QString caption = page->Caption();
+
+    ::kill(first, SIGKILL);
+
+    EXPECT_TRUE(WaitFor([&] { return page->ProcessId() != first && page->Caption() == u"加载页面出错"; },
+                        std::chrono::seconds(30)))
+        << page->Caption().toStdString();
+    EXPECT_EQ(Form->Tabs().tabText(0), u"加载页面出错");
+
+    page->Refresh();
+
+    EXPECT_TRUE(WaitFor([&] { return page->Caption() == caption; }, std::chrono::seconds(30)))
+        << page->Caption().toStdString();
+}
+
 TEST_F(OrviBrowserProcessTest, dragging_the_only_tab_out_is_refused_and_one_of_two_opens_a_window)
 {
     Type("first");

@@ -5,6 +5,7 @@
 #include "OrviAppStart.h"
 #include "OrviBrowserRecord.h"
 #include "OrviChiefApp.h"
+#include "OrviCookieHook.h"
 #include "OrviCookieStore.h"
 #include "OrviCookies.h"
 #include "OrviCopyData.h"
@@ -222,6 +223,19 @@ TEST_F(OrviMainAppTest, a_command_line_opens_a_browser_and_the_last_one_closed_e
 
     EXPECT_EQ(App->GetBrowserCount(), 0);
     EXPECT_EQ(Count(1224), 1);
+}
+
+// The application manager hears of cookies while the client runs and goes
+// with it: the process's hook would free it at exit, after the cookie store
+// that its logout needs.
+TEST_F(OrviMainAppTest, the_application_manager_leaves_the_cookie_hook_as_the_client_ends)
+{
+    const int running = GetOrviCookieHook().MonitorCount();
+    ASSERT_GT(running, 0);
+
+    App.reset();
+
+    EXPECT_EQ(GetOrviCookieHook().MonitorCount(), running - 1);
 }
 
 TEST_F(OrviMainAppTest, cookie_messages_change_the_store_and_reach_every_page)

@@ -261,3 +261,33 @@ TEST_F(TFolderViewTest, a_tile_keeps_its_own_colour_through_a_skin_change_and_on
     EXPECT_EQ(Tile("销售订单")->DefaultColor(), 0xFF804020u);
     EXPECT_EQ(Tile("客户档案")->DefaultColor(), 0xFF112233u);
 }
+
+// A right-click on a tile selects it, as a click does, so that the menu's
+// commands act on it; "文件夹属性" opens the settings of the folder the menu
+// was opened on: the folder tile's, or the shown folder's outside the
+// tiles; a template's tile has none (its settings are "设计").
+TEST_F(TFolderViewTest, the_tile_menu_acts_on_the_tile_and_offers_the_folder_settings_of_a_folder_tile)
+{
+    const struct
+    {
+        const char *Tile;
+        bool FolderProp;
+    } cases[] = {{"销售", true}, {"收款单", false}, {nullptr, true}};
+    Open();
+
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.Tile ? test.Tile : "outside the tiles");
+        if (test.Tile)
+            Tile(test.Tile)->OnPopup(Tile(test.Tile));
+        else
+            FView->FolderListBox().OnPopup(nullptr);
+        const QList<QAction *> shown = FView->popupMenuFolder->actions();
+        FView->popupMenuFolder->hide();
+
+        if (test.Tile) {
+            EXPECT_EQ(FView->SelectedItem(), Tile(test.Tile));
+            EXPECT_TRUE(FView->actOpen->isEnabled());
+        }
+        EXPECT_EQ(shown.contains(FView->actFolderProp), test.FolderProp);
+    }
+}

@@ -55,6 +55,21 @@ TEST_F(TGxGridFormulasTest, a_cell_formula_reads_its_references)
     EXPECT_EQ(Grid.Formulas().Count(), 0);
 }
 
+// A letter typed where a formula reads a number: the formula's cell shows
+// its error text, for display and in the painter's path, and raises nothing.
+TEST_F(TGxGridFormulasTest, a_formula_ending_in_an_error_shows_its_error_text)
+{
+    Cell(0, 0).SetAsFloat(4);
+    Cell(1, 0).SetFormula(QStringLiteral("=A1*3"));
+
+    Cell(0, 0).SetEditText(QStringLiteral("x"));
+
+    QString shown;
+    EXPECT_NO_THROW(shown = Cell(1, 0).GetDisplayText(true));
+    EXPECT_EQ(shown, QStringLiteral("#VALUE! x"));
+    EXPECT_EQ(Cell(1, 0).GetDisplayText(false), QStringLiteral("=A1*3"));
+}
+
 TEST_F(TGxGridFormulasTest, a_defined_function_is_answered_by_the_grid)
 {
     Cell(0, 0).SetFormula(QStringLiteral("=DBL(4)"));
