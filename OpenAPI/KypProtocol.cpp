@@ -1,5 +1,7 @@
 #include "KypProtocol.h"
 
+#include "KypException.h"
+
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
@@ -31,8 +33,10 @@ qsizetype HostEnd(const QString &AText)
 }
 
 // User information, the lower-cased host without white space at its ends
-// and the port unless it is the scheme's default.
-QString EncodeAuthority(const QString &AScheme, const QString &AHostPart)
+// and the port unless it is the scheme's default. A host of white space alone
+// is refused: trimmed, it would leave another address (one whose next
+// encoding is empty).
+QString EncodeAuthority(const QString &AUrl, const QString &AScheme, const QString &AHostPart)
 {
     const qsizetype at = AHostPart.indexOf(u'@');
     const QString user = AHostPart.left(at + 1);
@@ -43,6 +47,8 @@ QString EncodeAuthority(const QString &AScheme, const QString &AHostPart)
         port = host.mid(colon);
         host.truncate(colon);
     }
+    if (!host.isEmpty() && host.trimmed().isEmpty())
+        throw KypException::EKypException(QStringLiteral("地址[%1]的主机名是空白，无法访问!").arg(AUrl));
     host = host.trimmed();
     if ((port == u":80" && AScheme == u"http://") || (port == u":443" && AScheme == u"https://"))
         port.clear();
@@ -74,7 +80,7 @@ QString TKypProtocol::UrlEncode(const QString &AUrl)
         fragment = path.mid(hash);
         path.truncate(hash);
     }
-    QString result = scheme + KypProtocol::EncodeAuthority(scheme, hostPart)
+    QString result = scheme + KypProtocol::EncodeAuthority(AUrl, scheme, hostPart)
                      + (IsStringEncode(path, KypPathSafeChars) ? path : StringEncode(path, KypPathSafeChars))
                      + fragment;
     if (hasQuery)

@@ -28,7 +28,8 @@ public:
     // directory. An empty target gives the current address and an empty
     // current address the target.
     static QString GetFullUrl(const QString &ACurFullUrl, const QString &ATargetUrl);
-    // Blank input gives "". An address without a scheme gets "http://".
+    // Blank input gives "". An address without a scheme gets "http://". A host
+    // of white space alone raises KypException::EKypException.
     static QString UrlEncode(const QString &AUrl);
     static QString UrlDecode(const QString &AUrl) { return TOrviProtocol::UrlDecode(AUrl); }
     // Names and values encoded with the parameter-safe set; "&" and "=" stay.

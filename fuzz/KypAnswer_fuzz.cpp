@@ -4,7 +4,8 @@
 // response cookie reader, its first line through the address encoder (which
 // must leave its own result unchanged), and its body, after a blank line,
 // into a data object, a list answer and a name/value list. Only the value
-// model's own exceptions may come out.
+// model's own exceptions may come out, and the encoder's refusal of a blank
+// host (never of its own result).
 
 #include "KypFormDataObject.h"
 #include "KypHttpCookies.h"
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -40,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASi
 
     TKypHttpDomainCookies cookies(QStringLiteral("127.0.0.1:8080"));
     cookies.LoadFromHeaders(lines);
-    const QString encoded = TKypProtocol::UrlEncode(lines.first());
-    if (TKypProtocol::UrlEncode(encoded) != encoded)
+    std::optional<QString> encoded;
+    Tolerate([&] { encoded = TKypProtocol::UrlEncode(lines.first()); });
+    if (encoded && TKypProtocol::UrlEncode(*encoded) != *encoded)
         std::abort();
     (void)TKypProtocol::GetFullUrl(QStringLiteral("http://h:8080/a/b/c"), lines.first());
 

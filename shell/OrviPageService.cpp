@@ -148,22 +148,38 @@ void TOrviPageImageService::Activate(bool IsActive)
 }
 
 TOrviPageService::TOrviPageService(TOrviPageServiceManager &AOwner, QWidget *AView, const QString &AFullUrl)
-    : FOwner(AOwner), FView(AView), FFullUrl(AFullUrl)
+    : FOwner(&AOwner), FView(AView), FFullUrl(AFullUrl)
 {
 }
 
 TOrviPageService::~TOrviPageService() = default;
 
+TOrviPageServiceManager &TOrviPageService::Owner() const
+{
+    if (!FOwner)
+        throw EOrviException(QStringLiteral("页面已关闭"));
+    return *FOwner;
+}
+
 TOrviPageApp &TOrviPageService::PageApp() const
 {
-    if (!FOwner.PageApp())
+    if (!Owner().PageApp())
         throw EOrviException(QStringLiteral("TOrviPageService: the page app is not set"));
-    return *FOwner.PageApp();
+    return *Owner().PageApp();
 }
 
 bool TOrviPageService::IsFloat() const
 {
-    return FOwner.IsPageAppFloat();
+    return Owner().IsPageAppFloat();
+}
+
+// The page's window and timer go with the page; a worker that still holds
+// the service may free it on its own thread.
+void TOrviPageService::LetGo()
+{
+    FOwner = nullptr;
+    FView = nullptr;
+    FSyncOpenUrlAtSelf.reset();
 }
 
 void TOrviPageService::Run(TOrviHttpStringResponseCmd &ACmd) const
@@ -179,7 +195,7 @@ QString TOrviPageService::GetFullTargetUrl(const QString &ATargetUrl) const
 
 TOrviPageService *TOrviPageService::CreatePageService(const QString &AUrl, QWidget *AView)
 {
-    return FOwner.GetPageService(GetFullTargetUrl(AUrl), AView);
+    return Owner().GetPageService(GetFullTargetUrl(AUrl), AView);
 }
 
 TspRef<IOrviSessionInfo> TOrviPageService::CreateSessionInfo(const QString &AUrl) const
@@ -532,23 +548,27 @@ bool TOrviPageService::SetIntent(const TOrviClientIntent &AIntent)
 
 TOrviPageImageService &TOrviPageService::GetImageService()
 {
-    return FOwner.GetImageService();
+    return Owner().GetImageService();
 }
 
 TOrviPageViewBuffer &TOrviPageService::GetPageViewBuffer()
 {
-    return FOwner.GetPageViewBuffer();
+    return Owner().GetPageViewBuffer();
 }
 
 TOrviPageServiceManager::TOrviPageServiceManager() = default;
-TOrviPageServiceManager::~TOrviPageServiceManager() = default;
+TOrviPageServiceManager::~TOrviPageServiceManager()
+{
+    for (const std::shared_ptr<TOrviPageService> &service : FServices)
+        service->LetGo();
+}
 
 TOrviPageService *TOrviPageServiceManager::GetPageService(const QString &AFullUrl, QWidget *AView)
 {
     for (const auto &service : FServices)
         if (service->View() == AView && service->FullUrl().compare(AFullUrl, Qt::CaseInsensitive) == 0)
             return service.get();
-    FServices.push_back(std::make_unique<TOrviPageService>(*this, AView, AFullUrl));
+    FServices.push_back(std::make_shared<TOrviPageService>(*this, AView, AFullUrl));
     return FServices.back().get();
 }
 

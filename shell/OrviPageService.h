@@ -113,7 +113,12 @@ private:
     std::unique_ptr<IOrviImageViewer> FView;
 };
 
-class TOrviPageService
+// The manager holds its services shared: a worker thread whose run may
+// outlive the page holds its service too (weak_from_this().lock() on the
+// main thread, before the run starts). When the page frees the manager the
+// service is let go: its exchanges (which use its address alone) still run,
+// while what needs the page raises "页面已关闭".
+class TOrviPageService : public std::enable_shared_from_this<TOrviPageService>
 {
 public:
     TOrviPageService(TOrviPageServiceManager &AOwner, QWidget *AView, const QString &AFullUrl);
@@ -210,11 +215,16 @@ public:
     std::function<void(const QString &ALoginUrl, bool &AIsNeedRetry)> FHandleServerTimeOut;
 
 private:
+    friend class TOrviPageServiceManager;
+
+    TOrviPageServiceManager &Owner() const;
     TOrviPageApp &PageApp() const;
     void Run(TOrviHttpStringResponseCmd &ACmd) const;
     bool IsFloat() const;
+    // On the main thread, as the page frees the manager.
+    void LetGo();
 
-    TOrviPageServiceManager &FOwner;
+    TOrviPageServiceManager *FOwner;
     QWidget *FView = nullptr;
     std::unique_ptr<TOrviSyncOpenUrlAtSelf> FSyncOpenUrlAtSelf;
     QString FFullUrl;
@@ -240,7 +250,7 @@ public:
 
 private:
     TOrviPageApp *FPageApp = nullptr;
-    std::vector<std::unique_ptr<TOrviPageService>> FServices;
+    std::vector<std::shared_ptr<TOrviPageService>> FServices;
     TOrviPageViewBuffer FPageViewBuffer;
     std::unique_ptr<TOrviPageImageService> FImageService;
 };

@@ -28,10 +28,18 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace quilltest {
+
+// How long a demo test waits for each event it needs (a window mapped, a
+// page's caption or frame, a server answer, a program's end): generous
+// enough for a loaded two-core machine, since a wait ends with its event.
+inline constexpr std::chrono::seconds DemoEventBound{120};
+inline constexpr int DemoEventBoundMs = int(std::chrono::milliseconds(DemoEventBound).count());
 
 // The picture of an X window dump (xwd) of 24 or 32 bits a pixel; none for
 // another dump.
@@ -127,8 +135,9 @@ inline QList<plat::JsonPtr> PostedQueryBodies(const TPlatformServer &AServer, co
     return queries;
 }
 
-// Waits up to 30 s for a body posted below APath after the ACount first that
-// AWanted accepts (any when none is given); the last such one, or none.
+// Waits up to DemoEventBound for a body posted below APath after the ACount
+// first that AWanted accepts (any when none is given); the last such one, or
+// none.
 inline plat::JsonPtr NextPostedQueryBody(const TPlatformServer &AServer, const QString &APath, qsizetype ACount,
                                          const std::function<bool(const plat::JsonPtr &)> &AWanted = {})
 {
@@ -141,7 +150,7 @@ inline plat::JsonPtr NextPostedQueryBody(const TPlatformServer &AServer, const Q
                     found = queries[i];
             return bool(found);
         },
-        std::chrono::seconds(30));
+        DemoEventBound);
     return found;
 }
 
@@ -219,15 +228,29 @@ inline QList<QRect> BoxButtons(const QImage &AImage)
     return {};
 }
 
-// xdotool with its arguments on ADisplay; true when it succeeded.
-inline bool XDoToolOn(const testpeer::TVirtualDisplay &ADisplay, const QStringList &AArguments)
+// xdotool with its arguments on ADisplay: its output, or none when it failed.
+inline std::optional<QString> XDoToolOutputOn(const testpeer::TVirtualDisplay &ADisplay, const QStringList &AArguments)
 {
     QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", ADisplay.Display());
     tool.setProcessEnvironment(environment);
     tool.start("xdotool", AArguments);
-    return tool.waitForFinished(20000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    if (!tool.waitForFinished(20000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+// xdotool with its arguments on ADisplay; true when it succeeded.
+inline bool XDoToolOn(const testpeer::TVirtualDisplay &ADisplay, const QStringList &AArguments)
+{
+    return XDoToolOutputOn(ADisplay, AArguments).has_value();
+}
+
+// The top-level X window that has the keyboard focus of ADisplay; 0 for none.
+inline qulonglong FocusedWindowOn(const testpeer::TVirtualDisplay &ADisplay)
+{
+    return XDoToolOutputOn(ADisplay, {"getwindowfocus"}).value_or(QString()).trimmed().toULongLong();
 }
 
 // The process that shows AWindow on ADisplay (its _NET_WM_PID); 0 when unknown.
@@ -295,20 +318,20 @@ public:
     int Settings() const { return FSettings; }
     // A second start on AAddress, as a followed link starts the program: it
     // hands the address to the running client and ends; its exit code, -1
-    // when it did not end within 30 s.
+    // when it did not end within DemoEventBound.
     int HandOver(const QString &AAddress)
     {
         QProcess second;
         second.setProcessEnvironment(FProcess.processEnvironment());
         second.start(FProgram, {AAddress});
-        return second.waitForFinished(30000) ? second.exitCode() : -1;
+        return second.waitForFinished(DemoEventBoundMs) ? second.exitCode() : -1;
     }
     qint64 ProcessId() const { return FProcess.processId(); }
-    // The signal that ended the client within 60 s; 0 when it did not end
-    // so, -1 when it still runs.
+    // The signal that ended the client within DemoEventBound; 0 when it did
+    // not end so, -1 when it still runs.
     int EndedBySignal()
     {
-        if (!FProcess.waitForFinished(60000))
+        if (!FProcess.waitForFinished(DemoEventBoundMs))
             return -1;
         return FProcess.exitStatus() == QProcess::CrashExit ? FProcess.exitCode() : 0;
     }
@@ -357,7 +380,7 @@ protected:
     bool Shows(const QString &ACaption) const
     {
         return WaitFor([&] { return Captions().contains(ACaption + QStringLiteral(" - 栖格企业浏览器")); },
-                       std::chrono::seconds(60));
+                       DemoEventBound);
     }
     std::string CaptionsText() const { return Captions().join(" | ").toStdString(); }
 
@@ -414,7 +437,7 @@ protected:
             if (pictures.size() > 3)
                 pictures.removeFirst();
             return pictures.size() == 3 && !pictures.back().isEmpty() && pictures.count(pictures.back()) == 3;
-        }, std::chrono::seconds(30));
+        }, DemoEventBound);
         return page;
     }
     QByteArray Picture(qulonglong AWindow) const { return XwdDump({"-id", QString::number(AWindow)}); }

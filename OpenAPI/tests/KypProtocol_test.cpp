@@ -1,5 +1,6 @@
 #include "KypProtocol.h"
 
+#include "KypException.h"
 #include "KypHttpCookies.h"
 #include "QuillTest.h"
 
@@ -38,6 +39,15 @@ TEST(TKypProtocol, url_encode_normalises_once_and_then_leaves_the_address_alone)
 
         EXPECT_EQ(encoded, c.Encoded);
         EXPECT_EQ(TKypProtocol::UrlEncode(encoded), encoded);
+    }
+}
+
+TEST(TKypProtocol, url_encode_refuses_a_host_of_white_space_alone)
+{
+    for (const QString &url : {u"http:// ?x"_qs, u"://\r?"_qs, u"http://u@\t/a"_qs, u"https://\r:8080#f"_qs}) {
+        SCOPED_TRACE(url.toStdString());
+        EXPECT_EQ(quilltest::RaisedMessage<KypException::EKypException>([&] { TKypProtocol::UrlEncode(url); }),
+                  u"地址[%1]的主机名是空白，无法访问!"_qs.arg(url));
     }
 }
 

@@ -39,7 +39,9 @@ struct TOrviServiceButtons
 TOrviServiceButtons OrviServiceButtons(TOrviBaseFormDlg &AView);
 
 // AChanged runs on every change of the controls' values: texts of edits and
-// drop-downs, chosen entries, check boxes and buttons.
+// drop-downs, chosen entries, check boxes and buttons, until AContext goes.
+// A context that goes before the controls (a member of the view) keeps what
+// they report while the widget base frees them from a half-destroyed view.
 void OrviWatchChanges(QObject &AContext, const QList<QWidget *> &AControls, const std::function<void()> &AChanged);
 
 // True when the edit's trimmed text is an integer of at least AMin, then

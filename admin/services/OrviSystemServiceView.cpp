@@ -53,7 +53,7 @@ void TOrviSystemServiceView::ControlChanged()
 
 void TOrviSystemServiceView::WatchChanges(const QList<QWidget *> &AControls)
 {
-    OrviWatchChanges(*this, AControls, [this] { ControlChanged(); });
+    OrviWatchChanges(FChangeWatch, AControls, [this] { ControlChanged(); });
 }
 
 void TOrviSystemServiceView::AddDialogButtons(QBoxLayout &ALayout)

@@ -18,6 +18,7 @@
 #include "OrviSystemServiceForm.h"
 
 #include <QtCore/QList>
+#include <QtCore/QObject>
 
 #include <memory>
 
@@ -60,4 +61,8 @@ protected:
 
 private:
     std::unique_ptr<TOrviSystemServiceForm> FServiceForm;
+    // The context of the change watches: it goes with the view's own part,
+    // before the widget base frees the controls, some of which (an editable
+    // combo box) still report a change as they go.
+    QObject FChangeWatch;
 };

@@ -101,33 +101,18 @@ TCellStyleDefineView::TCellStyleDefineView(QWidget *AOwner)
     CreatePreview();
     CreateButtons();
     layout->addStretch();
-    for (const TOnOffPart &part : TCellStyleDefineViewParts::OnOffParts)
-        connect(this->*part.Check, &QCheckBox::toggled, this, [this, &part](bool AChecked) {
-            Edit(part.IsNotify, [this, &part, AChecked] {
-                (FStyleDefine->*part.SetIsApply)(AChecked);
-                if (AChecked)
-                    (FStyleDefine->*part.SetValue)((this->*part.Combo)->currentIndex() == 0);
-            });
-        });
-    for (const TOnOffPart &part : TCellStyleDefineViewParts::OnOffParts)
-        connect(this->*part.Combo, &QComboBox::activated, this, [this, &part](int AIndex) {
-            Edit(part.IsNotify, [this, &part, AIndex] {
-                (this->*part.Check)->setChecked(true);
-                (FStyleDefine->*part.SetIsApply)(true);
-                (FStyleDefine->*part.SetValue)(AIndex == 0);
-            });
-        });
+    // The slots hand their part to member functions that make the edits
+    // themselves: an edit lambda nested in a slot lambda of the constructor
+    // was given a wrong `this`.
+    for (const TOnOffPart &part : TCellStyleDefineViewParts::OnOffParts) {
+        connect(this->*part.Check, &QCheckBox::toggled, this,
+                [this, &part](bool AChecked) { OnOffChecked(part, AChecked); });
+        connect(this->*part.Combo, &QComboBox::activated, this, [this, &part](int AIndex) { OnOffChosen(part, AIndex); });
+    }
     for (const TColorPart &part : TCellStyleDefineViewParts::ColorParts) {
-        connect(this->*part.Check, &QCheckBox::toggled, this, [this, &part](bool AChecked) {
-            Edit(true, [this, &part, AChecked] { (FStyleDefine->*part.SetIsApply)(AChecked); });
-        });
-        (this->*part.Edit)->OnChange = [this, &part] {
-            Edit(true, [this, &part] {
-                (this->*part.Check)->setChecked(true);
-                (FStyleDefine->*part.SetIsApply)(true);
-                (FStyleDefine->*part.SetValue)((this->*part.Edit)->Color());
-            });
-        };
+        connect(this->*part.Check, &QCheckBox::toggled, this,
+                [this, &part](bool AChecked) { ColorChecked(part, AChecked); });
+        (this->*part.Edit)->OnChange = [this, &part] { ColorChosen(part); };
     }
     connect(chkFontStyle, &QCheckBox::toggled, this, &TCellStyleDefineView::FontStyleChecked);
     connect(lstFontStyle, &QListWidget::currentRowChanged, this, &TCellStyleDefineView::FontStyleChosen);
@@ -265,12 +250,16 @@ void TCellStyleDefineView::ShowValues()
                                                              : -1);
 }
 
-void TCellStyleDefineView::Edit(bool IsNotify, const std::function<void()> &AEdit)
+bool TCellStyleDefineView::BeginEdit()
 {
     if (IsUpdating() || !FStyleDefine)
-        return;
+        return false;
     BeginUpdate();
-    AEdit();
+    return true;
+}
+
+void TCellStyleDefineView::EndEdit(bool IsNotify)
+{
     EndUpdate();
     if (!IsNotify)
         return;
@@ -278,27 +267,65 @@ void TCellStyleDefineView::Edit(bool IsNotify, const std::function<void()> &AEdi
     SetIsChanged(true);
 }
 
+void TCellStyleDefineView::OnOffChecked(const TOnOffPart &APart, bool AChecked)
+{
+    if (!BeginEdit())
+        return;
+    (FStyleDefine->*APart.SetIsApply)(AChecked);
+    if (AChecked)
+        (FStyleDefine->*APart.SetValue)((this->*APart.Combo)->currentIndex() == 0);
+    EndEdit(APart.IsNotify);
+}
+
+void TCellStyleDefineView::OnOffChosen(const TOnOffPart &APart, int AIndex)
+{
+    if (!BeginEdit())
+        return;
+    (this->*APart.Check)->setChecked(true);
+    (FStyleDefine->*APart.SetIsApply)(true);
+    (FStyleDefine->*APart.SetValue)(AIndex == 0);
+    EndEdit(APart.IsNotify);
+}
+
+void TCellStyleDefineView::ColorChecked(const TColorPart &APart, bool AChecked)
+{
+    if (!BeginEdit())
+        return;
+    (FStyleDefine->*APart.SetIsApply)(AChecked);
+    EndEdit(true);
+}
+
+void TCellStyleDefineView::ColorChosen(const TColorPart &APart)
+{
+    if (!BeginEdit())
+        return;
+    (this->*APart.Check)->setChecked(true);
+    (FStyleDefine->*APart.SetIsApply)(true);
+    (FStyleDefine->*APart.SetValue)((this->*APart.Edit)->Color());
+    EndEdit(true);
+}
+
 void TCellStyleDefineView::FontStyleChecked(bool AChecked)
 {
-    Edit(true, [this, AChecked] {
-        FStyleDefine->SetIsApplyFontCommStyle(AChecked);
-        if (AChecked && lstFontStyle->currentRow() < 0)
-            lstFontStyle->setCurrentRow(0);
-        else if (!AChecked)
-            lstFontStyle->setCurrentRow(-1);
-        StoreFontStyle();
-    });
+    if (!BeginEdit())
+        return;
+    FStyleDefine->SetIsApplyFontCommStyle(AChecked);
+    if (AChecked && lstFontStyle->currentRow() < 0)
+        lstFontStyle->setCurrentRow(0);
+    else if (!AChecked)
+        lstFontStyle->setCurrentRow(-1);
+    StoreFontStyle();
+    EndEdit(true);
 }
 
 void TCellStyleDefineView::FontStyleChosen(int ARow)
 {
-    if (ARow < 0)
+    if (ARow < 0 || !BeginEdit())
         return;
-    Edit(true, [this] {
-        chkFontStyle->setChecked(true);
-        FStyleDefine->SetIsApplyFontCommStyle(true);
-        StoreFontStyle();
-    });
+    chkFontStyle->setChecked(true);
+    FStyleDefine->SetIsApplyFontCommStyle(true);
+    StoreFontStyle();
+    EndEdit(true);
 }
 
 void TCellStyleDefineView::StoreFontStyle()

@@ -12,7 +12,6 @@
 
 #include "OrviBaseDlg.h"
 
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -23,6 +22,10 @@ class QWidget;
 class TGxGridStyle;
 class TOrviCellColorEdit;
 class TOrviCellStyleDefine;
+namespace CellStyleDefineViewP {
+struct TColorPart;
+struct TOnOffPart;
+} // namespace CellStyleDefineViewP
 
 class TCellStyleDefineView : public TOrviBaseDlg
 {
@@ -44,11 +47,18 @@ private:
     void CreateEffectRows();
     void CreatePreview();
     void CreateButtons();
-    // Runs AEdit inside the update bracket, unless the bracket is open; a
-    // change that notifies then refreshes the preview and marks the dialog.
-    void Edit(bool IsNotify, const std::function<void()> &AEdit);
+    // An edit runs inside the update bracket: BeginEdit opens it, false when
+    // it is open already or no style is bound; EndEdit closes it, and a change
+    // that notifies then refreshes the preview and marks the dialog.
+    bool BeginEdit();
+    void EndEdit(bool IsNotify);
     void FontStyleChecked(bool AChecked);
     void FontStyleChosen(int ARow);
+    // The edits of a part's check box and of its entry or colour.
+    void OnOffChecked(const CellStyleDefineViewP::TOnOffPart &APart, bool AChecked);
+    void OnOffChosen(const CellStyleDefineViewP::TOnOffPart &APart, int AIndex);
+    void ColorChecked(const CellStyleDefineViewP::TColorPart &APart, bool AChecked);
+    void ColorChosen(const CellStyleDefineViewP::TColorPart &APart);
     void StoreFontStyle();
     void ShowValues();
     void RefreshPreview();

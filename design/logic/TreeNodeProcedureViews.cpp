@@ -39,17 +39,21 @@ TBatchUpdateImageProcedureView::TBatchUpdateImageProcedureView(QWidget *AOwner) 
     layout()->addWidget(
         TableMapPageControls::Row(*this, "pnlImageField", {TableMapPageControls::Label(*this, QStringLiteral("图片数据项")), cbbImageField}));
     static_cast<QVBoxLayout *>(layout())->addStretch();
-    using TSetter = void (TOrviBatchUpdateImageProcedure::*)(TOrviFieldMap *);
-    const std::pair<QComboBox *, TSetter> boxes[] = {{cbbMatchField, &TOrviBatchUpdateImageProcedure::SetMatchField},
-                                                     {cbbImageField, &TOrviBatchUpdateImageProcedure::SetImageField}};
-    for (const auto &[box, setter] : boxes)
-        connect(box, &QComboBox::currentIndexChanged, this, [this, box = box, setter = setter](int AIndex) {
-            if (UpdateCtrl().IsUpdating())
-                return;
-            (FOperateProcedure->*setter)(
-                dynamic_cast<TOrviFieldMap *>(TOrviProcedureFieldBindBaseController::GetComboboxBindField(*box, AIndex)));
-            DoChanged();
-        });
+    for (QComboBox *box : {cbbMatchField, cbbImageField})
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box](int AIndex) { FieldChosen(*box, AIndex); });
+}
+
+void TBatchUpdateImageProcedureView::FieldChosen(const QComboBox &ABox, int AIndex)
+{
+    if (UpdateCtrl().IsUpdating())
+        return;
+    auto *field =
+        dynamic_cast<TOrviFieldMap *>(TOrviProcedureFieldBindBaseController::GetComboboxBindField(ABox, AIndex));
+    if (&ABox == cbbMatchField)
+        FOperateProcedure->SetMatchField(field);
+    else
+        FOperateProcedure->SetImageField(field);
+    DoChanged();
 }
 
 void TBatchUpdateImageProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)

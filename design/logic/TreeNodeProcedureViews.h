@@ -27,6 +27,9 @@ protected:
     void InnerInitView() override;
 
 private:
+    // The box's field becomes the procedure's match or picture field.
+    void FieldChosen(const QComboBox &ABox, int AIndex);
+
     QLineEdit *edtName;
     QComboBox *cbbMatchField;
     QComboBox *cbbImageField;

@@ -72,7 +72,7 @@ protected:
 
 TEST(TFileLog, the_file_is_named_after_program_time_and_process_and_made_at_the_first_line)
 {
-    const QString root = quilltest::MakeTempDir("filelog-name") + "deeper/Log";
+    const QString root = quilltest::MakeEmptyTempDir("filelog-name") + "deeper/Log";
     TFileLog log(root);
     EXPECT_FALSE(QDir(root).exists());
 
@@ -90,7 +90,7 @@ TEST(TFileLog, the_file_is_named_after_program_time_and_process_and_made_at_the_
 
 TEST(TFileLog, a_folder_that_cannot_be_made_loses_the_line_and_the_next_line_tries_again)
 {
-    const QString dir = quilltest::MakeTempDir("filelog-blocked");
+    const QString dir = quilltest::MakeEmptyTempDir("filelog-blocked");
     QFile(dir + "blocker").open(QIODevice::WriteOnly);
     TFileLog log(dir + "blocker/Log");
 
@@ -107,7 +107,7 @@ TEST(TFileLog, a_folder_that_cannot_be_made_loses_the_line_and_the_next_line_tri
 
 TEST(TFileLog, lines_from_many_threads_never_interleave)
 {
-    const QString root = quilltest::MakeTempDir("filelog-threads");
+    const QString root = quilltest::MakeEmptyTempDir("filelog-threads");
     TFileLog log(root);
     constexpr int threads = 8;
     constexpr int lines = 200;

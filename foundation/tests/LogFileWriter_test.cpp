@@ -25,7 +25,7 @@ const QDateTime Stamp(QDate(2026, 1, 2), QTime(3, 4, 5, 6));
 
 TEST(TLogFileWriter, a_new_file_gets_the_mark_and_stamped_lines_with_indented_continuations)
 {
-    const QString name = quilltest::MakeTempDir("writer-new") + "a.log";
+    const QString name = quilltest::MakeEmptyTempDir("writer-new") + "a.log";
 
     {
         const TspRef<ILogFileWriter> writer = spNew<TLogFileWriter>(name, TLogSync::Sync);
@@ -50,7 +50,7 @@ TEST(TLogFileWriter, an_existing_file_is_continued_in_its_own_encoding_after_two
         {"without mark", "old\r\n", plat::ToAnsi(u"你"_qs)},
         {"with mark", "\xEF\xBB\xBFold\r\n", QString(u"你"_qs).toUtf8()},
     };
-    const QString dir = quilltest::MakeTempDir("writer-existing");
+    const QString dir = quilltest::MakeEmptyTempDir("writer-existing");
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
         const QString name = dir + c.Name + ".log";
@@ -65,7 +65,7 @@ TEST(TLogFileWriter, an_existing_file_is_continued_in_its_own_encoding_after_two
 
 TEST(TLogFileWriter, a_file_that_cannot_be_opened_fails_the_construction)
 {
-    const QString name = quilltest::MakeTempDir("writer-missing") + "no/such/folder/a.log";
+    const QString name = quilltest::MakeEmptyTempDir("writer-missing") + "no/such/folder/a.log";
 
     EXPECT_THROW(spNew<TLogFileWriter>(name, TLogSync::Sync), EOrviException);
 }

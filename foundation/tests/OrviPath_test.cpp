@@ -60,7 +60,7 @@ void ExpectPaths(const TOrviPath &APath, const QString &ARoot, const QString &AD
 
 TEST(TOrviPath, the_older_folder_alone_is_moved_to_the_current_name)
 {
-    const QString root = quilltest::MakeTempDir("older-only");
+    const QString root = quilltest::MakeEmptyTempDir("older-only");
     Touch(root + "Orvisoft/OrviBOS/Service.ini");
 
     const TOrviPath path(root);
@@ -73,7 +73,7 @@ TEST(TOrviPath, the_older_folder_alone_is_moved_to_the_current_name)
 
 TEST(TOrviPath, with_both_folders_the_older_one_stays_in_use)
 {
-    const QString root = quilltest::MakeTempDir("both");
+    const QString root = quilltest::MakeEmptyTempDir("both");
     QDir().mkpath(root + "Orvisoft/OrviBOS");
     QDir().mkpath(root + "Orvisoft/Quillgrid");
 
@@ -86,7 +86,7 @@ TEST(TOrviPath, with_both_folders_the_older_one_stays_in_use)
 
 TEST(TOrviPath, folders_are_created_by_the_operations_that_return_them)
 {
-    const TOrviPath path(quilltest::MakeTempDir("created"));
+    const TOrviPath path(quilltest::MakeEmptyTempDir("created"));
 
     for (const QString &folder : {path.GetUnzipPath(), path.GetUserPath("http://h/a/"), path.GetOrviBOSTempPath(),
                                   QFileInfo(path.GetAllUsersServiceConf()).path()}) {

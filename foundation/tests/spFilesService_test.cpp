@@ -16,7 +16,7 @@
 // nothing behind.
 TEST(TspFilesService, without_a_service_manager_every_operation_fails)
 {
-    const QString program = quilltest::MakeTempDir("service") + "daemon";
+    const QString program = quilltest::MakeEmptyTempDir("service") + "daemon";
     QFile::copy("/bin/sleep", program);
 
     EXPECT_FALSE(TspFiles::InstallService(program, "quilltest-daemon", "Daemon", "A daemon", QString(), QString()));
@@ -32,7 +32,7 @@ TEST(TspFilesService, without_a_service_manager_every_operation_fails)
 
 TEST(TspFilesService, names_that_are_no_unit_names_are_refused)
 {
-    const QString program = quilltest::MakeTempDir("service-names") + "daemon";
+    const QString program = quilltest::MakeEmptyTempDir("service-names") + "daemon";
     QFile::copy("/bin/sleep", program);
     for (const char *name : {"", "../escape", "a b", "-option", "x/y", ".hidden"}) {
         SCOPED_TRACE(name);
@@ -249,7 +249,7 @@ TEST_F(TspFilesServiceManagerTest, service_file_is_the_stored_command_line)
 
 TEST_F(TspFilesServiceManagerTest, install_writes_an_enabled_user_unit_and_its_registry_record)
 {
-    const QString folder = quilltest::MakeTempDir("service dir");
+    const QString folder = quilltest::MakeEmptyTempDir("service dir");
     const QString program = folder + "da%e$mon";
     QFile::copy("/bin/sleep", program);
     const QString dependencies = QString("a.service") + QChar() + "../bad" + QChar() + QChar();
@@ -273,7 +273,7 @@ TEST_F(TspFilesServiceManagerTest, install_writes_an_enabled_user_unit_and_its_r
 
 TEST_F(TspFilesServiceManagerTest, a_program_path_with_a_control_character_is_refused)
 {
-    const QString folder = quilltest::MakeTempDir("control");
+    const QString folder = quilltest::MakeEmptyTempDir("control");
     for (const QString &name : {QString("d\nExecStartPre=false\nX=y"), QString("d\rx"), QString("d\tx")}) {
         SCOPED_TRACE(name.toStdString());
         const QString program = folder + name;

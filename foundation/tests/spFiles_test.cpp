@@ -47,7 +47,7 @@ TEST(TspFiles, version_texts_fill_fields_in_order)
 
 TEST(TspFiles, file_version_is_found_in_our_programs_only)
 {
-    const QString dir = quilltest::MakeTempDir("fileversion");
+    const QString dir = quilltest::MakeEmptyTempDir("fileversion");
     WriteBytes(dir + "plain.bin", QByteArray(4096, 'x'));
     // Put together at run time: the tag must not appear in this test program.
     const QByteArray tag = QByteArray("\x01QuillFile") + "Version:";
@@ -72,7 +72,7 @@ TEST(TspFiles, empty_text_file_is_just_the_byte_order_mark)
 
 TEST(TspFiles, text_files_are_decoded_by_their_byte_order_mark)
 {
-    const QString dir = quilltest::MakeTempDir("decode");
+    const QString dir = quilltest::MakeEmptyTempDir("decode");
     struct Case {
         const char *name;
         QByteArray bytes;
@@ -105,7 +105,7 @@ TEST(TspFiles, text_round_trips_through_a_file)
 
 TEST(TspFiles, copy_file_respects_fail_if_exists_and_same_path)
 {
-    const QString dir = quilltest::MakeTempDir("copy");
+    const QString dir = quilltest::MakeEmptyTempDir("copy");
     WriteBytes(dir + "src.txt", "new");
     WriteBytes(dir + "dst.txt", "old");
 
@@ -122,7 +122,7 @@ TEST(TspFiles, copy_file_respects_fail_if_exists_and_same_path)
 
 TEST(TspFiles, copy_file_treats_other_letter_case_as_another_file)
 {
-    const QString dir = quilltest::MakeTempDir("copycase");
+    const QString dir = quilltest::MakeEmptyTempDir("copycase");
     WriteBytes(dir + "a.txt", "content");
 
     EXPECT_TRUE(TspFiles::CopyFile(dir + "a.txt", dir + "A.TXT", true));
@@ -132,7 +132,7 @@ TEST(TspFiles, copy_file_treats_other_letter_case_as_another_file)
 
 TEST(TspFiles, copy_files_copies_the_whole_tree)
 {
-    const QString source = quilltest::MakeTempDir("tree-src");
+    const QString source = quilltest::MakeEmptyTempDir("tree-src");
     WriteBytes(source + "a.txt", "a");
     WriteBytes(source + "sub/b.txt", "b");
     QDir().mkpath(source + "empty");
@@ -148,7 +148,7 @@ TEST(TspFiles, copy_files_copies_the_whole_tree)
 
 TEST(TspFiles, removing_reports_missing_paths_as_asked)
 {
-    const QString dir = quilltest::MakeTempDir("remove");
+    const QString dir = quilltest::MakeEmptyTempDir("remove");
     WriteBytes(dir + "f.txt", "x");
     QDir().mkpath(dir + "full/inner");
 
@@ -163,9 +163,9 @@ TEST(TspFiles, removing_reports_missing_paths_as_asked)
 
 TEST(TspFiles, remove_empty_dir_removes_trees_without_files_only)
 {
-    const QString empty = quilltest::MakeTempDir("rmempty");
+    const QString empty = quilltest::MakeEmptyTempDir("rmempty");
     QDir().mkpath(empty + "a/b/c");
-    const QString kept = quilltest::MakeTempDir("rmkept");
+    const QString kept = quilltest::MakeEmptyTempDir("rmkept");
     QDir().mkpath(kept + "a/b");
     WriteBytes(kept + "a/f.txt", "x");
 
@@ -178,7 +178,7 @@ TEST(TspFiles, remove_empty_dir_removes_trees_without_files_only)
 
 TEST(TspFiles, file_masks_ignore_case_and_take_sets)
 {
-    const QString dir = quilltest::MakeTempDir("masks");
+    const QString dir = quilltest::MakeEmptyTempDir("masks");
     for (const char *name : {"a1.TXT", "b2.txt", "c3.log", "sub/d4.txt"})
         WriteBytes(dir + name, "x");
     struct Case {
@@ -212,7 +212,7 @@ TEST(TspFiles, file_masks_ignore_case_and_take_sets)
 
 TEST(TspFiles, link_file_starts_its_program_in_the_program_folder)
 {
-    const QString dir = quilltest::MakeTempDir("link with blank");
+    const QString dir = quilltest::MakeEmptyTempDir("link with blank");
     WriteBytes(dir + "prog", "x");
 
     TspFiles::CreateLinkFile(dir + "prog", dir + "prog.desktop", "栖格企业浏览器");

@@ -86,7 +86,7 @@ TEST(TspPaths, missing_folders_count_as_empty_and_read_only)
 
 TEST(TspPaths, empty_files_ignores_empty_subfolders_but_not_files)
 {
-    const QString dir = quilltest::MakeTempDir("emptyfiles");
+    const QString dir = quilltest::MakeEmptyTempDir("emptyfiles");
     QDir().mkpath(dir + "a/b");
 
     EXPECT_TRUE(TspPaths::IsEmptyFiles(dir));
@@ -98,7 +98,7 @@ TEST(TspPaths, empty_files_ignores_empty_subfolders_but_not_files)
 
 TEST(TspPaths, clean_empty_dir_removes_empty_subtrees_and_keeps_files)
 {
-    const QString dir = quilltest::MakeTempDir("cleanempty");
+    const QString dir = quilltest::MakeEmptyTempDir("cleanempty");
     Touch(dir + "keep.txt");
     QDir().mkpath(dir + "empty/deeper");
 
@@ -110,9 +110,9 @@ TEST(TspPaths, clean_empty_dir_removes_empty_subtrees_and_keeps_files)
 
 TEST(TspPaths, clean_dir_removes_the_tree_but_never_follows_links)
 {
-    const QString outside = quilltest::MakeTempDir("outside");
+    const QString outside = quilltest::MakeEmptyTempDir("outside");
     Touch(outside + "precious.txt");
-    const QString dir = quilltest::MakeTempDir("cleandir");
+    const QString dir = quilltest::MakeEmptyTempDir("cleandir");
     Touch(dir + "a.txt");
     Touch(dir + "sub/b.txt");
     ASSERT_TRUE(QFile::link(outside, dir + "sub/link"));
@@ -125,7 +125,7 @@ TEST(TspPaths, clean_dir_removes_the_tree_but_never_follows_links)
 
 TEST(TspPaths, clean_dir_without_subfolders_keeps_the_folders)
 {
-    const QString dir = quilltest::MakeTempDir("cleanflat");
+    const QString dir = quilltest::MakeEmptyTempDir("cleanflat");
     Touch(dir + "a.txt");
     Touch(dir + "sub/b.txt");
 
@@ -150,7 +150,7 @@ TEST(TspPaths, create_path_makes_every_level_and_refuses_relative_paths)
 
 TEST(TspPaths, read_only_probe_leaves_nothing_behind)
 {
-    const QString dir = quilltest::MakeTempDir("probe");
+    const QString dir = quilltest::MakeEmptyTempDir("probe");
 
     EXPECT_FALSE(TspPaths::IsReadOnly(dir));
 
@@ -159,7 +159,7 @@ TEST(TspPaths, read_only_probe_leaves_nothing_behind)
 
 TEST(TspPaths, search_path_finds_the_first_folder_holding_the_file)
 {
-    const QString dir = quilltest::MakeTempDir("search");
+    const QString dir = quilltest::MakeEmptyTempDir("search");
     Touch(dir + "x/y/target.ini");
 
     EXPECT_EQ(TspPaths::SearchPath(dir, "/target.ini"), dir + "x/y");
@@ -168,7 +168,7 @@ TEST(TspPaths, search_path_finds_the_first_folder_holding_the_file)
 
 TEST(TspPaths, higher_version_file_sorts_as_text_not_as_version)
 {
-    const QString dir = quilltest::MakeTempDir("versions");
+    const QString dir = quilltest::MakeEmptyTempDir("versions");
     Touch(dir + "v10.exe");
     Touch(dir + "V9.EXE");
     Touch(dir + "v99.txt");

@@ -6,6 +6,7 @@
 #include "OrviException.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviFormPersister.h"
+#include "OrviPageService.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviThread.h"
 
@@ -50,6 +51,7 @@ void TOrviRunSpecManager::InitBizPageService(const TOrviBizPageService &ABizPage
     FRunDataSpecUrl = TOrviBizPageServiceUrl::GetQueryRuleUri(ABizPageService);
     FDataSpecListUrl = TOrviBizPageServiceUrl::GetFormListRuleUri(ABizPageService);
     FPageServices = ABizPageService;
+    FPageServiceHold = ABizPageService.PageService ? ABizPageService.PageService->weak_from_this().lock() : nullptr;
 }
 
 void TOrviRunSpecManager::InitDataSpecCataList()

@@ -151,6 +151,8 @@ private:
     QString FRunDataSpecUrl;
     QString FSelfTemplateName;
     TOrviBizPageService FPageServices;
+    // Runs on worker threads may end after the page: they keep its service.
+    std::shared_ptr<TOrviPageService> FPageServiceHold;
     std::unique_ptr<TOrviDataSpecCatalogManager> FOwnedCatalogList;
     TOrviDataSpecCatalogManager *FDataSpecCatalogList = nullptr;
     std::vector<std::unique_ptr<TOrviDataSpecResult>> FAllSpecList;

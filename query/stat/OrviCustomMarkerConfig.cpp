@@ -26,8 +26,11 @@ plat::JsonPtr TOrviCustomMarkerConfig::SaveJson() const
 TOrviTableMarkerConfig::TOrviTableMarkerConfig()
     : TOrviList(TOwnership::Borrow), FFieldObserver(std::make_unique<TOrviFieldObserver>())
 {
-    FFieldObserver->OnFieldDelete = [this](TOrviComponent *ASender) {
-        Remove(static_cast<const TOrviField *>(ASender));
+    // Only the address is compared: the field part of the sender is gone, so
+    // it cannot be cast back to a field.
+    FFieldObserver->OnFieldDelete = [this](const TOrviComponent *ASender) {
+        if (const auto found = std::find(begin(), end(), ASender); found != end())
+            Delete(int(found - begin()));
     };
 }
 

@@ -1,6 +1,7 @@
 #include "OrviPageService.h"
 
 #include "OrviAppInfoFiler.h"
+#include "OrviException.h"
 #include "OrviMultiPartParamList.h"
 #include "OrviNetRequest.h"
 #include "OrviNetResponse.h"
@@ -255,6 +256,27 @@ TEST_F(OrviPageServiceQueryTest, methods_choose_the_command_and_only_posts_send_
     EXPECT_TRUE(put->GetString("body").contains("name=\"f\""));
     EXPECT_EQ(del->GetString("method"), "DELETE");
     EXPECT_EQ(FResponse.GetContent(), "ok");
+}
+
+// A data interface's worker holds the service of its page, which the client
+// may close before the run ends.
+TEST_F(OrviPageServiceQueryTest, a_service_held_past_its_page_still_queries_and_refuses_what_needs_the_page)
+{
+    std::shared_ptr<TOrviPageService> held;
+    {
+        TOrviPageServiceManager page;
+        page.InitPageApp(FApp.get());
+        held = page.GetPageService("http://h/a/p", FPage.get())->weak_from_this().lock();
+    }
+
+    const plat::JsonPtr get = Query("GET", [&](TOrviNetRequest &ARequest, TOrviStringResponse &AResponse) {
+        held->QueryData(FServer.Url("/_test/status?code=200&body=ok"), ARequest, AResponse);
+    });
+
+    ASSERT_TRUE(get);
+    EXPECT_EQ(FResponse.GetContent(), "ok");
+    EXPECT_EQ(held->View(), nullptr);
+    EXPECT_EQ(quilltest::RaisedMessage<EOrviException>([&] { held->OpenUrl("x"); }), "页面已关闭");
 }
 
 TEST_F(OrviPageServiceQueryTest, an_unknown_method_and_an_url_encoded_put_are_refused_before_sending)

@@ -30,6 +30,11 @@
 namespace QuillgridDemoTest {
 
 const QString Suffix = QStringLiteral(" - 栖格企业浏览器");
+// How long each step waits for its event (a hand-over's end, a page's
+// caption): generous enough for a loaded two-core machine, since a wait ends
+// with its event.
+constexpr std::chrono::seconds StepBound{120};
+constexpr int StepBoundMs = int(std::chrono::milliseconds(StepBound).count());
 
 class QuillgridDemo : public testing::Test
 {
@@ -78,7 +83,7 @@ protected:
     int HandOver(const QString &AAddress)
     {
         QProcess &program = Start({AAddress});
-        return program.waitForFinished(30000) ? program.exitCode() : -1;
+        return program.waitForFinished(StepBoundMs) ? program.exitCode() : -1;
     }
 
     // The captions of the browser windows of the process, less their suffix.
@@ -93,8 +98,7 @@ protected:
     // Whether ACount browser windows of the process show the page's caption.
     static bool Shows(pid_t AProcess, const QString &ACaption, qsizetype ACount = 1)
     {
-        return quilltest::WaitFor([&] { return Captions(AProcess).count(ACaption + Suffix) == ACount; },
-                                  std::chrono::seconds(60));
+        return quilltest::WaitFor([&] { return Captions(AProcess).count(ACaption + Suffix) == ACount; }, StepBound);
     }
 
     // The requests of the path, in order.
@@ -441,7 +445,7 @@ TEST_F(QuillgridDemo, a_new_sales_order_is_numbered_after_the_stored_orders)
 
     ASSERT_TRUE(Shows(client, "新建:销售订单")) << Captions(client).join(", ").toStdString();
     ASSERT_TRUE(quilltest::WaitFor([&] { return FServer.Paths().contains("POST /app/query/销售订单/func_code1"); },
-                                   std::chrono::seconds(60)))
+                                   StepBound))
         << FServer.Paths().join(", ").toStdString();
     plat::THttpRequestData next;
     next.Method = "POST";
@@ -471,7 +475,7 @@ TEST_F(QuillgridDemo, the_home_page_links_the_sales_order_list_which_opens_with_
     EXPECT_EQ(orders->Count(), 3);
     // The first order is current: its detail tables come below the list.
     EXPECT_TRUE(quilltest::WaitFor([&] { return FServer.Paths().contains("GET /app/销售订单/1"); },
-                                   std::chrono::seconds(30)))
+                                   StepBound))
         << FServer.Paths().join(", ").toStdString();
 }
 

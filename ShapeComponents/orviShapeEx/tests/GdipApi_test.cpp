@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
-        FDir = quilltest::MakeTempDir(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        FDir = quilltest::MakeEmptyTempDir(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ASSERT_TRUE(QDir().mkpath(FDir + QStringLiteral("bin")));
     }
 

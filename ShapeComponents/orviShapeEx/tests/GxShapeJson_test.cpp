@@ -182,7 +182,7 @@ TEST(GxShapeJson, an_object_handed_back_twice_shortens_the_list_and_its_after_lo
 
 TEST(GxShapeJson, text_files_are_utf8_without_byte_order_mark)
 {
-    const QString file = quilltest::MakeTempDir(QStringLiteral("shapejson")) + QStringLiteral("a.json");
+    const QString file = quilltest::MakeEmptyTempDir(QStringLiteral("shapejson")) + QStringLiteral("a.json");
     EXPECT_EQ(LoadTextFromFile(file), QString());
     EXPECT_FALSE(LoadJsonFromFile(file));
 

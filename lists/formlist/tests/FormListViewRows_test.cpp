@@ -192,14 +192,16 @@ TEST_F(TFormListViewRowsTest, a_form_saved_elsewhere_that_the_list_lacks_reloads
     const bool waits = FView->RefreshDataTimer().isActive();
     const int interval = FView->RefreshDataTimer().interval();
     const int queries = int(ListQueries().size());
-    FView->tmrRefreshDataTimer();
+
+    // The timer's own run reloads the list: a run of the handler here would
+    // race it, the timer firing while the handler waits for the server.
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !FView->NeedRefreshData(); }));
 
     EXPECT_TRUE(waits);
     EXPECT_EQ(interval, 500);
     EXPECT_TRUE(FView->ModifiedFormIDList().isEmpty());
     EXPECT_EQ(int(ListQueries().size()), queries + 1);
     EXPECT_EQ(LastQueryBody()->Get("pageInfo")->GetInteger("pageIndex"), 0);
-    EXPECT_FALSE(FView->NeedRefreshData());
 }
 
 TEST_F(TFormListViewRowsTest, a_listed_form_saved_elsewhere_updates_only_its_row_at_the_next_activation)

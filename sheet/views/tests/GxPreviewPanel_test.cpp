@@ -358,6 +358,9 @@ TEST_F(TGxReportPreviewPanelTest, the_dragged_line_is_painted_dotted_across_the_
     EXPECT_EQ(image.pixel(At(201, 600)), shadow);
     EXPECT_NE(image.pixel(At(201, 601)), shadow);
     Panel.CancelMode();
+    // The test's pressed button is process-wide: the next test's moves would
+    // still drag with it.
+    Release(200, 500);
 }
 
 TEST_F(TGxReportPreviewPanelTest, a_column_edge_dragged_left_of_its_own_left_edge_hides_the_column)

@@ -60,7 +60,7 @@ protected:
         }
         if (FScript.state() != QProcess::NotRunning) {
             ::kill(-pid_t(FScript.processId()), SIGTERM);
-            FScript.waitForFinished(60000);
+            FScript.waitForFinished(quilltest::DemoEventBoundMs);
         }
     }
 
@@ -87,7 +87,14 @@ protected:
                 Output();
                 return !WindowLine(ACaption).isEmpty();
             },
-            std::chrono::seconds(90));
+            quilltest::DemoEventBound);
+    }
+    // The X window of the browser window with that page caption; 0 while
+    // there is none.
+    qulonglong BrowserWindow(const QString &ACaption) const
+    {
+        const QList<testpeer::TXWindow> windows = testpeer::ListedWindows(WindowLine(ACaption));
+        return windows.size() == 1 ? windows.front().Id : 0;
     }
     bool XDoTool(const QStringList &AArguments) const { return quilltest::XDoToolOn(FDisplay, AArguments); }
     // The message centre's window "栖格消息" while it shows; none otherwise.
@@ -105,11 +112,11 @@ protected:
     bool HideMessageCentre()
     {
         testpeer::TXWindow centre;
-        if (!quilltest::WaitFor([&] { return (centre = MessageCentre()).Id != 0; }, std::chrono::seconds(90)))
+        if (!quilltest::WaitFor([&] { return (centre = MessageCentre()).Id != 0; }, quilltest::DemoEventBound))
             return false;
         const QPoint close(centre.Screen.right() - 32, centre.Screen.top() + 26);
         return XDoTool({"mousemove", QString::number(close.x()), QString::number(close.y()), "click", "1"})
-               && quilltest::WaitFor([&] { return MessageCentre().Id == 0; });
+               && quilltest::WaitFor([&] { return MessageCentre().Id == 0; }, quilltest::DemoEventBound);
     }
     // What the server's message service counted (requests of the message
     // centre: "upgrades" of the push link, "msgs" of the message synchronisation).
@@ -146,7 +153,7 @@ TEST_F(RunDemoScriptX11, ctrl_c_stops_client_and_server_quietly_with_the_client_
     ASSERT_GT(port, 0) << Output().toStdString();
     ::kill(-pid_t(FScript.processId()), SIGINT);
 
-    ASSERT_TRUE(FScript.waitForFinished(60000));
+    ASSERT_TRUE(FScript.waitForFinished(quilltest::DemoEventBoundMs));
     EXPECT_EQ(FScript.exitCode(), 128 + SIGINT) << Output().toStdString();
     for (const char *chatter : {"Traceback", "run-demo.sh: line", "qt.webenginecontext", "ERROR:"})
         EXPECT_FALSE(Output().contains(chatter)) << chatter << " in:\n" << Output().toStdString();
@@ -171,8 +178,16 @@ TEST_F(RunDemoScriptX11, the_client_logs_in_as_the_demos_user_and_its_forms_name
     EXPECT_EQ(users, QStringList{u"王五@/app/"_qs});
     ASSERT_TRUE(HideMessageCentre());
 
-    // The address box spans the window's second row.
-    ASSERT_TRUE(XDoTool({"mousemove", "500", "48", "click", "1", "key", "ctrl+a"}));
+    // The address box spans the window's second row. Keys go where the X
+    // server's focus is when they are pressed: they wait until the client
+    // has taken it from the click, whose handling a loaded machine delays.
+    const qulonglong browser = BrowserWindow("栖格演示平台");
+    ASSERT_NE(browser, 0u);
+    ASSERT_TRUE(XDoTool({"mousemove", "500", "48", "click", "1"}));
+    ASSERT_TRUE(quilltest::WaitFor([&] { return quilltest::FocusedWindowOn(FDisplay) == browser; },
+                                   quilltest::DemoEventBound))
+        << "the focus is on " << quilltest::FocusedWindowOn(FDisplay) << ", not on the browser window " << browser;
+    ASSERT_TRUE(XDoTool({"key", "ctrl+a"}));
     ASSERT_TRUE(XDoTool({"type", "--delay", "20", QStringLiteral("quillgrid://127.0.0.1:%1/app/销售订单/1").arg(Port())}));
     ASSERT_TRUE(XDoTool({"key", "Return"}));
     ASSERT_TRUE(Shows("编辑:销售订单[SO0001]")) << Output().toStdString();
@@ -188,7 +203,7 @@ TEST_F(RunDemoScriptX11, the_client_logs_in_as_the_demos_user_and_its_forms_name
             text = quilltest::BoxOf(Screen(), statusBar, &quilltest::IsDark);
             return text.width() > 60;
         },
-        std::chrono::seconds(30)))
+        quilltest::DemoEventBound))
         << "the status bar's text spans " << text.width() << " pixels";
 }
 
@@ -201,12 +216,12 @@ TEST_F(RunDemoScriptX11, the_message_centre_starts_with_the_client_reads_the_dem
 {
     ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
     testpeer::TXWindow window;
-    ASSERT_TRUE(quilltest::WaitFor([&] { return (window = MessageCentre()).Id != 0; }, std::chrono::seconds(90)))
+    ASSERT_TRUE(quilltest::WaitFor([&] { return (window = MessageCentre()).Id != 0; }, quilltest::DemoEventBound))
         << Output().toStdString();
     const qint64 centre = quilltest::WindowProcessOn(FDisplay, window.Id);
     ASSERT_GT(centre, 0);
 
-    EXPECT_TRUE(quilltest::WaitFor([&] { return MessageServiceCount("msgs") >= 1; }, std::chrono::seconds(60)))
+    EXPECT_TRUE(quilltest::WaitFor([&] { return MessageServiceCount("msgs") >= 1; }, quilltest::DemoEventBound))
         << "the message centre fetched no messages";
     EXPECT_GE(MessageServiceCount("upgrades"), 1);
     // Its "×" only hides the window: the message centre keeps running.
@@ -214,8 +229,8 @@ TEST_F(RunDemoScriptX11, the_message_centre_starts_with_the_client_reads_the_dem
     EXPECT_FALSE(quilltest::HasEnded(centre));
 
     ::kill(-pid_t(FScript.processId()), SIGINT);
-    ASSERT_TRUE(FScript.waitForFinished(60000));
+    ASSERT_TRUE(FScript.waitForFinished(quilltest::DemoEventBoundMs));
     EXPECT_EQ(FScript.exitCode(), 128 + SIGINT) << Output().toStdString();
-    EXPECT_TRUE(quilltest::WaitFor([&] { return quilltest::HasEnded(centre); }, std::chrono::seconds(30)))
+    EXPECT_TRUE(quilltest::WaitFor([&] { return quilltest::HasEnded(centre); }, quilltest::DemoEventBound))
         << "the message centre " << centre << " outlived the client";
 }
