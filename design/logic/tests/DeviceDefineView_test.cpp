@@ -3,9 +3,11 @@
 #include "DeviceProgram.h"
 #include "OrviDeviceDefine.h"
 #include "OrviFormCtrlDefine.h"
+#include "QueryDlg.h"
 #include "logicdesign/LogicDesignTestBed.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -79,6 +81,38 @@ TEST_F(TDeviceDefineViewTest, a_device_that_cannot_be_reached_offers_nothing_and
     EXPECT_TRUE(names.isEmpty());
     EXPECT_EQ(DataNames().currentText(), "x");
     EXPECT_TRUE(Spy.Shown.isEmpty());
+    QFile::remove(ini.fileName());
+}
+
+TEST_F(TDeviceDefineViewTest, a_device_program_that_is_not_running_starts_once_the_user_allows_it)
+{
+    const QString device = NewDeviceName();
+    QTemporaryDir folder;
+    const QString started = folder.filePath(QStringLiteral("started"));
+    const QString line = QStringLiteral(R"(-c "printf ok > '%1'")").arg(started);
+    QDir().mkpath(TOrviPaths::GetOrviBrowserPath());
+    QFile ini(TOrviPaths::GetOrviBrowserPath() + QStringLiteral("Device.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[%1]\nPort=1\nPath=/bin/sh\nParameter=%2\n").arg(device, line).toUtf8());
+    ini.close();
+    QStringList questions;
+    int answer = mrCancel;
+    Spy.OnView = [&](TApiView &AView) {
+        if (auto *query = dynamic_cast<TQueryDlg *>(&AView)) {
+            questions << query->lblMsg->text();
+            AView.SetModalResult(answer);
+        }
+    };
+    OpenDevice(QStringLiteral(R"({"name":"dev1","caption":"秤","deviceName":"%1"})").arg(device));
+
+    EXPECT_TRUE(DroppedDownNames().isEmpty());
+    answer = mrOk;
+    DroppedDownNames();
+
+    EXPECT_TRUE(quilltest::WaitFor([&] { return QFile::exists(started); }));
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions[0].startsWith(QStringLiteral("确定要访问外部程序[/bin/sh]吗?\n命令行: ") + line))
+        << questions[0].toStdString();
     QFile::remove(ini.fileName());
 }
 
