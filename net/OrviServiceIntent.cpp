@@ -128,10 +128,9 @@ void TOrviReleaseCallIntent::ReadFromJson(const plat::JsonPtr &ABeanJo)
         FReason = std::int32_t(ABeanJo->GetInteger(QStringLiteral("reason")));
 }
 
-// Only the reason is written, unlike the other client intents.
 plat::JsonPtr TOrviReleaseCallIntent::SaveToJson() const
 {
-    plat::JsonPtr json = plat::TJsonNode::Object();
+    plat::JsonPtr json = TOrviClientIntent::SaveToJson();
     json->SetInteger(QStringLiteral("reason"), FReason);
     return json;
 }

@@ -131,11 +131,12 @@ public:
     QString FNumber;
 };
 
-// Posted; the reason stays with the sender.
-class TOrviReleaseCallIntent : public TOrviVoidPostIntent
+// Sent as JSON like the make-call intent, so that the service learns why
+// the call ends (a posted message has no room for the reason).
+class TOrviReleaseCallIntent : public TOrviClientIntent
 {
 public:
-    using TOrviVoidPostIntent::TOrviVoidPostIntent;
+    using TOrviClientIntent::TOrviClientIntent;
 
     plat::UINT GetMsg() const override { return 1240; }
     void ReadFromJson(const plat::JsonPtr &ABeanJo) override;

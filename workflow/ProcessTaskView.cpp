@@ -13,7 +13,6 @@
 #include "OrviBizFormula.h"
 #include "OrviDateTimeEdit.h"
 #include "OrviFieldMap.h"
-#include "OrviFormTemplateDesignerView.h"
 #include "OrviGridHelper.h"
 #include "OrviGridUpdateBracket.h"
 #include "OrviMessageLayer.h"
@@ -23,6 +22,7 @@
 #include "OrviTableMap.h"
 #include "OrviTableMapHelper.h"
 #include "OrviTaskBizDefine.h"
+#include "OrviTaskClientFormulaView.h"
 #include "OrviTemplateBuffer.h"
 #include "OrviUserTemplate.h"
 #include "OrviVariableConfigHelper.h"
@@ -641,7 +641,7 @@ void TProcessTaskView::ChooseOtherFormTemplate()
 
 void TProcessTaskView::EditClientFormula()
 {
-    if (!FTaskTemplate || !TOrviTemplateDesignerHooks::ClientFormulaEditor)
+    if (!FTaskTemplate)
         return;
     if (!FDataSpecHelper) {
         FDataSpecHelper = std::make_unique<TOrviDataSpecHelper>();
@@ -655,7 +655,7 @@ void TProcessTaskView::EditClientFormula()
     param.BizTemplate = FTaskTemplate;
     param.PrivilegeManager = &FTaskTemplate->PrivilegeManager();
     param.BizPageService = *FBizPageService;
-    if (TOrviTemplateDesignerHooks::ClientFormulaEditor(param, nullptr, nullptr))
+    if (TOrviTaskClientFormulaView::Execute(param, nullptr))
         DoTaskChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "ErrorView.h"
 #include "OrviDataGrid.h"
 #include "OrviDlgButtonPanel.h"
+#include "OrviGridHelper.h"
 #include "OrviMessageLayer.h"
 #include "OrviPost.h"
 #include "OrviRoleFiller.h"
@@ -86,6 +87,8 @@ void TPostView::CreatePages()
     gridUser->SetColCount(2);
     gridUser->SetRowCount(1);
     gridUser->GetCells(1, 0).SetText(QStringLiteral("用户名"));
+    for (TOrviDataGrid *grid : {gridRole, gridUser})
+        TGridBaseImp::SetGridPasteValueMode(*grid);
     pcPages->addTab(rolePage, QStringLiteral("角色"));
     pcPages->addTab(gridUser, QStringLiteral("用户"));
 }

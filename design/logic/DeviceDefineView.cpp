@@ -60,7 +60,8 @@ void TDeviceDefineView::FillDataNames()
     const QString deviceName = edtDeviceName->text().trimmed();
     if (!deviceName.isEmpty()) {
         const TOrviHourGlass busy;
-        cbbDataName->addItems(TOrviCustomDeviceDefineRegister::GetInstance().GetDataSetList(deviceName));
+        cbbDataName->addItems(
+            TOrviCustomDeviceDefineRegister::GetInstance().GetDataSetList(deviceName, DeviceProgramStarter()));
     }
     cbbDataName->setEditText(text);
 }

@@ -17,13 +17,14 @@
 
 namespace ExistCodeBlocksSelectViewP {
 
-// The blocks of AList offered for AScope, their rows holding them; the first current.
+// The blocks of AList offered for AScope and not hidden by the designer,
+// their rows holding them; the first current.
 void FillBlockList(TOrviVornGridNaviTreeView &AGrid, const TOrviList<TOrviClientCodeBlock> &AList, TOrviScope AScope)
 {
     const TOrviUpdateScope update(AGrid);
     AGrid.Tree().Clear();
     for (TOrviClientCodeBlock *block : AList)
-        if (CodeBlockPickers::IsOfferedIn(block->Scopes, AScope)) {
+        if (CodeBlockPickers::IsOfferedIn(block->Scopes, AScope) && TOrviSystemCodeBlockList::GetBlockVisible(block)) {
             TGxTreeNode *row = AGrid.Tree().AddNode(nullptr);
             row->SetCaption(block->Caption);
             row->SetData(block);

@@ -7,6 +7,8 @@
 #include "OrviCustomScriptCatalog.h"
 #include "OrviExpressViewBuilder.h"
 #include "OrviFieldParam.h"
+#include "OrviOutsideProgram.h"
+#include "OrviSession.h"
 
 #include <QtCore/QPointer>
 
@@ -82,4 +84,14 @@ void TOrviClientDefineBaseView::UpdateEventParams(TOrviClientEventHandler *AEven
     const IOrviBizClass *trigger = AEvent->GetTriggerBizClass();
     if (trigger && trigger->GetBizObject() != FSrcTemplate->GetBizObject())
         AView->UpdateSelectData(*FSrcTemplate, *trigger);
+}
+
+TOrviDeviceProgramStarter TOrviClientDefineBaseView::DeviceProgramStarter()
+{
+    return [this](const QString &AExeFile, const QString &AParameters) {
+        const TspRef<IOrviSessionInfo> session = FBizPageService.CreateSessionInfo();
+        const QString templateName = FSrcTemplate ? FSrcTemplate->GetName() : QString();
+        if (session)
+            TOrviOutsideProgram::StartWithConsent(*session, AExeFile, AParameters, templateName, this);
+    };
 }

@@ -12,6 +12,7 @@
 // for faces (OrviCallerIntf.h) overrides SetCaller.
 
 #include "OrviCallerIntf.h"
+#include "OrviDeviceDefine.h"
 #include "OrviPropertyView.h"
 #include "OrviResourceRule.h"
 
@@ -49,6 +50,10 @@ public:
     // itself is that table or the logic is a form list's; no event clears
     // the parameters. Nothing without an editor.
     void UpdateEventParams(TOrviClientEventHandler *AEvent, TExpressView *AView);
+
+    // Starts a device program for this page's template once the user allows
+    // it, as a running form starts one (the asking page's session decides).
+    TOrviDeviceProgramStarter DeviceProgramStarter();
 
     IOrviCaller *Caller() const { return FCaller; }
     TOrviDataSpecHelper *DataSpecHelper() const { return FDataSpecHelper; }

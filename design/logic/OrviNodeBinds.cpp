@@ -287,9 +287,7 @@ bool TOrviGroupNodeBind::RemoveUnchosenSysCtrls(const TOrviCtrlDefineEventHelper
     for (int i = FBindNode.ChildCount() - 1; i >= 0; --i) {
         auto *obj = static_cast<TOrviEventObjNodeBind *>(TOrviEventTreeBuilder::BindOf(FBindNode.FindItem(i)));
         const QString name = obj->GetEventHandler()->GetObjName();
-        const bool chosen = std::any_of(AChosen.begin(), AChosen.end(),
-                                        [&name](const TOrviCtrlDefineInfo *AInfo) { return AInfo->CtrlName == name; });
-        if (!name.isEmpty() && (!AList.IsSysCtrl(name) || chosen))
+        if (!name.isEmpty() && (!AList.IsSysCtrl(name) || TOrviCtrlDefineEventHelper::IsInList(name, AChosen)))
             continue;
         if (!obj->RemoveObj(QStringLiteral("删除按钮失败!")))
             return false;

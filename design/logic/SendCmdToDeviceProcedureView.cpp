@@ -122,7 +122,7 @@ void TSendCmdToDeviceProcedureView::DeviceChanged()
         const TOrviUpdateScope update(UpdateCtrl());
         const QString device = DeviceType();
         QStringList commands;
-        if (TOrviDeviceDesignHelper::IsStdDevice(device)) {
+        if (TOrviDeviceDesignHelper::IsStdDevice(device, DeviceProgramStarter())) {
             const QString typed = cbbCommand->currentText().trimmed();
             TOrviDeviceDesignHelper::GetCommandList(device, commands);
             cbbCommand->clear();
@@ -144,7 +144,7 @@ void TSendCmdToDeviceProcedureView::DeviceChanged()
 void TSendCmdToDeviceProcedureView::CommandChanged()
 {
     const QString device = DeviceType();
-    if (TOrviDeviceDesignHelper::IsStdDevice(device))
+    if (TOrviDeviceDesignHelper::IsStdDevice(device, DeviceProgramStarter()))
         SyncParams(device, cbbCommand->currentText().trimmed());
     DoChanged();
 }

@@ -9,6 +9,7 @@
 #include "OrviDataSpecQueryHelper.h"
 #include "OrviDataSpecResult.h"
 #include "OrviDataTable.h"
+#include "OrviExportExcel.h"
 #include "OrviFilterItem.h"
 #include "OrviFormatDateTime.h"
 #include "OrviGridBizObjectSet.h"
@@ -137,7 +138,8 @@ bool TOrviLocalFuzzySearcher::FuzzySearch(const QString &AFuzzText)
 // The popup.
 
 TDataListSelectExView::TDataListSelectExView(QWidget *AOwner)
-    : TDataListSelectBaseView(AOwner), FPageInfo(std::make_unique<TOrviPageInfo>())
+    : TDataListSelectBaseView(AOwner), FPageInfo(std::make_unique<TOrviPageInfo>()),
+      FClientEventAnalyser(std::make_unique<TOrviDataListClientEventAnalyser>(*this))
 {
     pnlAppend = new QPushButton(QStringLiteral("点击我加载更多"), pnlClient);
     pnlAppend->setObjectName(QStringLiteral("pnlAppend"));
@@ -195,6 +197,7 @@ void TDataListSelectExView::LayOutAutoComplete()
     gridListValue->SetColor(TColor(0xFFFFFF));
     gridListValue->SetOptions(gridListValue->Options() + TGridOptions{goRowSelect});
     gridListValue->SetColVisible(0, false);
+    gridListValue->Selection().DisableDrag = true;
 }
 
 // Requests.
@@ -368,10 +371,13 @@ int TDataListSelectExView::VisibleRecordCount() const
 
 QSize TDataListSelectExView::DropDownSize() const
 {
+    // The columns fill the list, which spans the view once it shows; before
+    // that their widths are still those of the result.
     int width = 0;
     for (int col = 0; col < gridListValue->ColCount(); ++col)
         if (gridListValue->GetColVisible(col))
             width += gridListValue->GetColWidths(col);
+    width = std::max(width, this->width());
     const int height = gridListValue->GetRowHeights(0) * FPageInfo->PageSize + 1;
     return {std::min(width + 1, MaxPopupWidth), std::min(height, MaxPopupHeight)};
 }
@@ -392,12 +398,19 @@ void TDataListSelectExView::ShowDropDown()
             IsCanHide = !focus || !FPopuper->isAncestorOf(focus);
         };
         FPopuper->SetChildView(this);
+        // The columns fill the view's width, so it takes the result's size first.
+        resize(FSpec->ViewSize().x(), FSpec->ViewSize().y());
     }
     const QSize size = isFirst ? DropDownSize() : FPopuper->size();
     FPopuper->Popup([rect, size](TOrviPopupMenuView &APopup) {
         APopup.UpdatePopition(rect, size.width(), size.height());
     });
     FHasShown = true;
+}
+
+void TDataListSelectExView::SaveToExcel(bool, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam)
+{
+    TOrviFormListGridExportExcel::ExportExcel(*gridListValue, TemplateName(), {}, AExcelContentParam.get());
 }
 
 // Keys, choice and closing.

@@ -18,6 +18,7 @@
 
 #include "DataListSelectBaseView.h"
 #include "OrviFieldType.h"
+#include "OrviTemplateFuncClientEventAnalyser.h"
 
 #include <Rect.h>
 
@@ -59,6 +60,13 @@ private:
     std::vector<TOrviBizField *> FFuzzyFieldList;
 };
 
+// The popup's analyser: that of every pick dialog.
+class TOrviDataListClientEventAnalyser : public TOrviTemplateFuncClientEventAnalyser
+{
+public:
+    using TOrviTemplateFuncClientEventAnalyser::TOrviTemplateFuncClientEventAnalyser;
+};
+
 class TDataListSelectExView : public TDataListSelectBaseView
 {
     Q_OBJECT
@@ -94,6 +102,10 @@ public:
     void LoadMore();
     // Page 0 of 20 rows, a new request.
     void Refresh() override;
+    // The list as a form list exports it (the popup picks one row, so it
+    // has no export of chosen rows).
+    void SaveToExcel(bool IsCSV, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam) override;
+    TOrviClientEventAnalyser *GetClientEventAnalyser() override { return FClientEventAnalyser.get(); }
 
     TOrviFormPopuper *Popuper() const { return FPopuper; }
     TOrviPageInfo &PopupPageInfo() const { return *FPageInfo; }
@@ -152,5 +164,6 @@ private:
     TNotifyProc FCallbackOnClose;
     std::unique_ptr<TOrviPageInfo> FPageInfo;
     std::unique_ptr<TOrviLocalFuzzySearcher> FLocalFuzzySearcher;
+    std::unique_ptr<TOrviDataListClientEventAnalyser> FClientEventAnalyser;
     QStringList FAutoCompeteList;
 };

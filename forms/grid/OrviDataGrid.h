@@ -79,6 +79,8 @@ class TOrviDataGrid : public TOrviFormGrid<TVornDataGrid>
 {
 public:
     using TOrviFormGrid::TOrviFormGrid;
+    // A view that is left ends the grid's mouse mode.
+    using TOrviFormGrid::CancelMode;
 };
 
 // Made with tree lines hidden and no tree options.

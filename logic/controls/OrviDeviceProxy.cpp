@@ -92,9 +92,8 @@ void TOrviDeviceProxy::DoExecServerApp(const QStringList &AProgram)
         return;
     }
     const QString commandLine = AProgram.value(1);
-    if (!TOrviOutsideProgram::MayStart(*FBizForm->GetSessionInfo(), program, commandLine, FBizForm->TemplateName()))
-        return;
-    if (TOrviOutsideProgram::Start(program, commandLine, TOrviProgramWait::NoWait, FBizForm))
+    if (TOrviOutsideProgram::StartWithConsent(*FBizForm->GetSessionInfo(), program, commandLine,
+                                              FBizForm->TemplateName(), FBizForm))
         plat::SetTimer(Handle(), DeviceReactivateTimer, DeviceReactivateDelay);
 }
 

@@ -9,6 +9,8 @@
 #include "OrviSystemCodeBlockList.h"
 #include "OrviTemplatePrivilege.h"
 
+#include <algorithm>
+
 // ---- the group and the base
 
 TOrviCtrlEventHandler *TOrviCtrlEventGroup::FindEventByBtnName(const QString &ACtrlName) const
@@ -39,6 +41,13 @@ const TOrviCtrlDefineInfo *TOrviCtrlDefineEventHelper::FindCtrlDefineInfo(const 
 bool TOrviCtrlDefineEventHelper::HasAdded(const TOrviCtrlDefineInfo &ABtnDefineInfo) const
 {
     return FEventGroup.FindEventByBtnName(ABtnDefineInfo.CtrlName) != nullptr;
+}
+
+bool TOrviCtrlDefineEventHelper::IsInList(const QString &ACtrlName,
+                                          const std::vector<const TOrviCtrlDefineInfo *> &ASysCtrlList)
+{
+    return std::any_of(ASysCtrlList.begin(), ASysCtrlList.end(),
+                       [&ACtrlName](const TOrviCtrlDefineInfo *AInfo) { return AInfo->CtrlName == ACtrlName; });
 }
 
 // ---- toolbar buttons

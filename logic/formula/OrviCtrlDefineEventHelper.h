@@ -51,6 +51,8 @@ public:
     const TOrviCtrlDefineInfo *FindCtrlDefineInfo(const QString &ACtrlName) const;
     bool IsSysCtrl(const QString &ACtrlName) const { return FindCtrlDefineInfo(ACtrlName); }
     bool HasAdded(const TOrviCtrlDefineInfo &ABtnDefineInfo) const;
+    // Whether ASysCtrlList holds a control of that name, exactly.
+    static bool IsInList(const QString &ACtrlName, const std::vector<const TOrviCtrlDefineInfo *> &ASysCtrlList);
 
 protected:
     virtual QString GetBtnEventName() const = 0;

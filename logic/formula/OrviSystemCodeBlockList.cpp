@@ -14,6 +14,7 @@
 #include "OrviProcedureRegister.h"
 #include "OrviRowColProcedures.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -187,4 +188,29 @@ TOrviClientCodeBlock *TOrviSystemCodeBlockList::FindByCaption(const QString &ACa
         if (block->Caption == ACaption)
             return block;
     return nullptr;
+}
+
+bool TOrviSystemCodeBlockList::GetBlockVisible(const TOrviClientCodeBlock *ABlock)
+{
+    const std::vector<const TOrviClientCodeBlock *> &hidden = SystemCodeBlockList().FHideList;
+    return std::find(hidden.begin(), hidden.end(), ABlock) == hidden.end();
+}
+
+void TOrviSystemCodeBlockList::HideBlock(const TOrviClientCodeBlock *ABlock)
+{
+    if (GetBlockVisible(ABlock))
+        SystemCodeBlockList().FHideList.push_back(ABlock);
+}
+
+std::unique_ptr<TOrviClientCodeBlock> TOrviSystemCodeBlockList::Replace(
+    std::unique_ptr<TOrviClientCodeBlock> ANewCodeBlock, TOrviClientCodeBlock *AOldCodeBlock)
+{
+    TOrviSystemCodeBlockList &list = SystemCodeBlockList();
+    const int index = list.IndexOf(AOldCodeBlock);
+    if (index < 0 || !ANewCodeBlock)
+        return ANewCodeBlock;
+    std::unique_ptr<TOrviClientCodeBlock> old = list.Extract(AOldCodeBlock);
+    list.Insert(index, ANewCodeBlock.release());
+    std::erase(list.FHideList, AOldCodeBlock);
+    return old;
 }

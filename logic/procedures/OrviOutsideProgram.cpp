@@ -100,3 +100,10 @@ bool TOrviOutsideProgram::MayStart(IOrviSessionInfo &ASession, const QString &AP
         TOrviForeignAppUserHabit::AddToWhiteList(ASession, listed);
     return true;
 }
+
+bool TOrviOutsideProgram::StartWithConsent(IOrviSessionInfo &ASession, const QString &AProgram,
+                                           const QString &ACommandLine, const QString &ATemplateName, QWidget *APage)
+{
+    return MayStart(ASession, AProgram, ACommandLine, ATemplateName) &&
+           Start(AProgram, ACommandLine, TOrviProgramWait::NoWait, APage);
+}

@@ -31,6 +31,9 @@ public:
     // ("不再提醒" white-lists the pair).
     static bool MayStart(IOrviSessionInfo &ASession, const QString &AProgram, const QString &ACommandLine,
                          const QString &ATemplateName);
+    // MayStart, then Start without waiting; true when the program started.
+    static bool StartWithConsent(IOrviSessionInfo &ASession, const QString &AProgram, const QString &ACommandLine,
+                                 const QString &ATemplateName, QWidget *APage);
     // False, with one WARN log line, when nothing was started. With Wait a
     // started program is waited for in a local event loop with APage
     // (when given) disabled.

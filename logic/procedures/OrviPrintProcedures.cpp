@@ -205,6 +205,14 @@ bool TOrviLocalPrinterConfig::FindPrinter(IOrviSessionInfo &ASessionInfo, const 
     return true;
 }
 
+QString TOrviLocalPrinterConfig::GetPrinter(IOrviSessionInfo &ASessionInfo, const QString &ALabel)
+{
+    QString printer;
+    if (!FindPrinter(ASessionInfo, ALabel, printer))
+        RaiseOrviErrorFmt(QStringLiteral("本地打印配置文件中未找到【%1】的打印机标签"), ALabel);
+    return printer;
+}
+
 plat::JsonPtr TOrviPrintItemConfig::SaveToJson() const
 {
     plat::JsonPtr result = plat::TJsonNode::Object();

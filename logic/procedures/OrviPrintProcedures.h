@@ -36,6 +36,8 @@ public:
     // The printer of the label (section "printer", labels ignoring case);
     // false for an empty label, a missing file or label.
     static bool FindPrinter(IOrviSessionInfo &ASessionInfo, const QString &ALabel, QString &APrinter);
+    // The printer of the label; raises "本地打印配置文件中未找到【%s】的打印机标签" when FindPrinter finds none.
+    static QString GetPrinter(IOrviSessionInfo &ASessionInfo, const QString &ALabel);
 };
 
 enum TOrviPageNumberType : std::uint8_t { pntExpression, pntSeries };

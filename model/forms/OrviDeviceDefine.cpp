@@ -126,14 +126,26 @@ namespace OrviDeviceDefineModule {
 constexpr int GreetingWait = 2000;
 constexpr int DataSetGreetingWait = 1000;
 
+// Starts AClient; a program found not running goes to AStarter, which is
+// let go afterwards since a kept client outlives the asking view.
+void StartClient(TOrviAppClient &AClient, const TOrviDeviceProgramStarter &AStarter)
+{
+    if (AStarter)
+        AClient.OnExecServerApp = [&AStarter](TOrviAppClient &, const QString &AExeFile,
+                                              const QString &AParameters) { AStarter(AExeFile, AParameters); };
+    AClient.SetActive(true);
+    AClient.OnExecServerApp = {};
+}
+
 } // namespace OrviDeviceDefineModule
 
-QStringList TOrviCustomDeviceDefineRegister::GetDataSetList(const QString &ADeviceName)
+QStringList TOrviCustomDeviceDefineRegister::GetDataSetList(const QString &ADeviceName,
+                                                            const TOrviDeviceProgramStarter &AStarter)
 {
     TOrviAppClient client;
     client.SetAppName(ADeviceName);
     client.Timeout = OrviDeviceDefineModule::DataSetGreetingWait;
-    client.SetActive(true);
+    OrviDeviceDefineModule::StartClient(client, AStarter);
     client.RefreshEventList();
     QStringList result;
     for (int i = client.DataSets.Count() - 1; i >= 0; --i)
@@ -173,14 +185,15 @@ bool TOrviCustomDeviceDefineRegister::GetParamList(const QString &ADeviceName, c
     return !AParamList.isEmpty();
 }
 
-bool TOrviCustomDeviceDefineRegister::IsValidDevice(const QString &ADeviceName)
+bool TOrviCustomDeviceDefineRegister::IsValidDevice(const QString &ADeviceName,
+                                                    const TOrviDeviceProgramStarter &AStarter)
 {
     if (const TOrviAppClient *client = FindClient(ADeviceName))
         return client->Commands.Count() > 0;
     auto client = std::make_unique<TOrviAppClient>();
     client->SetAppName(ADeviceName);
     client->Timeout = OrviDeviceDefineModule::GreetingWait;
-    client->SetActive(true);
+    OrviDeviceDefineModule::StartClient(*client, AStarter);
     if (client->Session().isEmpty())
         return false;
     client->RefreshCommandList();
@@ -225,9 +238,10 @@ bool TOrviDeviceDesignHelper::GetParamList(const QString &ADeviceName, const QSt
     return !AParamList.isEmpty();
 }
 
-bool TOrviDeviceDesignHelper::IsStdDevice(const QString &ADeviceName)
+bool TOrviDeviceDesignHelper::IsStdDevice(const QString &ADeviceName, const TOrviDeviceProgramStarter &AStarter)
 {
     if (TOrviSysDeviceDefineRegister::GetInstance().IsSysDeviceDefine(ADeviceName))
         return true;
-    return !ADeviceName.isEmpty() && TOrviCustomDeviceDefineRegister::GetInstance().IsValidDevice(ADeviceName);
+    return !ADeviceName.isEmpty() &&
+           TOrviCustomDeviceDefineRegister::GetInstance().IsValidDevice(ADeviceName, AStarter);
 }

@@ -11,11 +11,16 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class TOrviAppClient;
 class TOrviUserTemplate;
+
+// Starts the program of a local device that its application link found not
+// running (its file and command line), under the asking view's consent rule.
+using TOrviDeviceProgramStarter = std::function<void(const QString &AExeFile, const QString &AParameters)>;
 
 // Makes the business class of a device's data: a template whose master
 // table has one text field per value the device sends.
@@ -107,12 +112,14 @@ public:
     // ignoring case); false when the device was not reached or the command
     // has parameters but none was added, true for an unknown command.
     bool GetParamList(const QString &ADeviceName, const QString &ACommand, QStringList &AParamList) const;
-    // Whether the device has commands, reaching it the first time.
-    bool IsValidDevice(const QString &ADeviceName);
+    // Whether the device has commands, reaching it the first time; a device
+    // whose program is not running has AStarter start it and is asked again
+    // next time.
+    bool IsValidDevice(const QString &ADeviceName, const TOrviDeviceProgramStarter &AStarter = {});
     // The data set names of the device's events in the order its program
     // answers them, asked now in a session of their own that waits at most
     // a second for the program's greeting; none when it cannot be reached.
-    QStringList GetDataSetList(const QString &ADeviceName);
+    QStringList GetDataSetList(const QString &ADeviceName, const TOrviDeviceProgramStarter &AStarter = {});
 
 private:
     TOrviAppClient *FindClient(const QString &ADeviceName) const;
@@ -129,5 +136,5 @@ public:
     static bool GetCommandList(const QString &ADeviceName, QStringList &AComandList);
     static bool GetParamList(const QString &ADeviceName, const QString &ACommand, QStringList &AParamList);
     // A built-in device (exact name), else a custom one that has commands.
-    static bool IsStdDevice(const QString &ADeviceName);
+    static bool IsStdDevice(const QString &ADeviceName, const TOrviDeviceProgramStarter &AStarter = {});
 };

@@ -61,7 +61,7 @@ TEST(TOrviServiceIntent, a_json_intent_is_sent_as_copy_data_and_read_back)
               R"({"sender":42,"app":3,"token":"t","url":"","voip":"","account":"","user":"","domainPath":"srv\/app"})");
 }
 
-TEST(TOrviServiceIntent, a_release_call_posts_its_code_with_app_and_sender_only)
+TEST(TOrviServiceIntent, a_release_call_sends_its_reason_with_app_and_sender)
 {
     TIntentRecorder receiver;
     TOrviReleaseCallIntent intent(42);
@@ -69,14 +69,16 @@ TEST(TOrviServiceIntent, a_release_call_posts_its_code_with_app_and_sender_only)
     intent.FReason = 9;
     plat::LRESULT result = 0;
 
-    EXPECT_TRUE(intent.Send(receiver.Handle(), result));
+    ASSERT_TRUE(intent.Send(receiver.Handle(), result));
 
-    ASSERT_TRUE(quilltest::WaitFor([&] { return !receiver.Posted.isEmpty(); }));
-    EXPECT_EQ(receiver.Posted[0].Msg, 1240u);
-    EXPECT_EQ(receiver.Posted[0].WParam, 5u);
-    EXPECT_EQ(receiver.Posted[0].LParam, 42);
-    EXPECT_TRUE(receiver.Texts.isEmpty());
-    EXPECT_EQ(intent.SaveToJsonStr(), R"({"reason":9})");
+    EXPECT_EQ(result, 7);
+    EXPECT_TRUE(receiver.Posted.isEmpty());
+    ASSERT_EQ(receiver.Texts.size(), 1);
+    EXPECT_EQ(receiver.Texts[0].first, 1240u);
+    EXPECT_EQ(receiver.Texts[0].second, R"({"sender":42,"app":5,"reason":9})");
+    const auto copy = TOrviServiceIntent::CreateFromMessage<TOrviReleaseCallIntent>(42, receiver.Texts[0].second);
+    EXPECT_EQ(copy->FReason, 9);
+    EXPECT_EQ(copy->AppId(), 5);
 }
 
 // The call centre's accept, register, unregister and release intents report

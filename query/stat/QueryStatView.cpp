@@ -58,6 +58,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
 #include <QtGui/QFont>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -67,6 +68,7 @@
 namespace QueryStatViewP {
 
 constexpr int GridBorderColor = 11646394;
+constexpr TColor SeparatorRowColor = 0xFFFFFF;
 
 // The palettes of the marker toolbar: a few plain colours and "清空颜色".
 const plat::TColor MarkerColors[] = {0x000000FF, 0x0000FFFF, 0x0000FF00, 0x00FF0000, 0x00FFFF00, 0x00000000};
@@ -138,6 +140,7 @@ void TQueryStatView::CreateLayout()
     gridQueryStat->SetCurCol(1);
     gridQueryStat->SetCurRow(2);
     TGridBaseImp::SetGridPasteValueMode(*gridQueryStat);
+    BindGridEvents();
     toolbarPage = TOrviPageToolBar::Create(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -192,6 +195,20 @@ void TQueryStatView::CreateActions()
     popupMenuGrid = new QMenu(this);
     popupMenuGrid->addAction(actSetColVisible);
     popupMenuGrid->addAction(actResetCol);
+}
+
+void TQueryStatView::BindGridEvents()
+{
+    gridQueryStat->viewport()->installEventFilter(this);
+    // The row just above the lock row separates the frozen rows from the list.
+    gridQueryStat->OnCellGetColor = [this](TGxCustomGrid *, const QPoint &ACoord, TColor &AColor) {
+        if (ACoord.y() == gridQueryStat->ViewLockRow() - 1)
+            AColor = QueryStatViewP::SeparatorRowColor;
+    };
+    gridQueryStat->OnSelectionChange = [this](TGxCustomGrid *, const QRect &) {
+        if (!GetUpdateCtrl().IsUpdating())
+            ShowStatusText(TOrviGridHelper::StatSelectInfo(*gridQueryStat, false) + QStringLiteral("  "));
+    };
 }
 
 // Loading.
@@ -591,10 +608,8 @@ void TQueryStatView::DoRowSelected(TOrviBizObject *ABizObject)
         UpdateMarkerToolBar();
     else
         toolBarMarker->hide();
-    if (GetUpdateCtrl().IsUpdating())
-        return;
-    ShowStatusText(TOrviGridHelper::StatSelectInfo(*gridQueryStat, false) + QStringLiteral("  "));
-    FClientEventAnalyser->BizObjectSelectChanged(GetDataListSet(), ABizObject);
+    if (!GetUpdateCtrl().IsUpdating())
+        FClientEventAnalyser->BizObjectSelectChanged(GetDataListSet(), ABizObject);
 }
 
 void TQueryStatView::UpdateMarkerToolBar()
@@ -653,6 +668,22 @@ void TQueryStatView::DoOuterMouseUp(TGxCustomGrid *, Qt::MouseButton AButton, pl
 {
     if (AButton == Qt::RightButton)
         popupMenuGrid->popup(QCursor::pos());
+}
+
+// A left click on the corner cell selects as "全选" does, in place of the
+// grid's own corner click, which would take the filter row in as well.
+bool TQueryStatView::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    const QEvent::Type type = AEvent->type();
+    if (AWatched != gridQueryStat->viewport() ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick))
+        return TOrviDataGridListView::eventFilter(AWatched, AEvent);
+    const auto *mouse = static_cast<QMouseEvent *>(AEvent);
+    if (mouse->button() != Qt::LeftButton || gridQueryStat->PtToCoord(mouse->position().toPoint()) != QPoint(0, 0))
+        return TOrviDataGridListView::eventFilter(AWatched, AEvent);
+    if (type == QEvent::MouseButtonPress)
+        ActSelAll();
+    return true;
 }
 
 void TQueryStatView::DoBizObjectDblClick(TOrviBizObjectSet *ABizObjectSet, TOrviBizObject *ABizObject,
@@ -845,6 +876,7 @@ void TQueryStatView::DeActivateView()
 {
     TOrviDataGridListView::DeActivateView();
     gridQueryStat->FlushClipboard();
+    gridQueryStat->CancelMode();
 }
 
 void RegisterQueryStatView()

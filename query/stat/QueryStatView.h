@@ -63,6 +63,7 @@ public:
     bool FindData(const QString &AName, TGxFormulaValue &AData) override;
     void ActivateView() override;
     void DeActivateView() override;
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
     void DoObserveViewMsg(const TOrviBizViewBroadcastMsg &AMsg) override;
     QWidget *GetMainToolBarCtrl() override;
 
@@ -137,6 +138,7 @@ private:
     void ActHideCol();
     void ActSetColVisible();
     void ActSelAll();
+    void BindGridEvents();
 
     TOrviDataGrid *gridQueryStat;
     QToolBar *toolBarFunc;

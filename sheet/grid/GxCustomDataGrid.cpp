@@ -442,6 +442,8 @@ void TGxCustomDataGrid::RowCountChanged(std::int32_t AOld, std::int32_t AValue)
             area->SetBottom(AValue - 1);
     }
     RebuildAreaIndex();
+    if (OnRowCountChange)
+        OnRowCountChange(this, AOld, AValue);
 }
 
 // TVornDataGrid -----------------------------------------------------------------

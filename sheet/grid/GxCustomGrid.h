@@ -151,6 +151,11 @@ struct TGxGridEvents
     TRangeQuery OnBeforeClear;
     TRangeNotify OnAfterClear;
     TColRow OnInsertRow, OnInsertCol, OnDeletingRow, OnRowMoved, OnColMoved;
+    // The old and the new row count; raised by the data grid.
+    TColRow OnRowCountChange;
+    // The widget that gains the focus from the grid, when it is not the
+    // grid's editor (null when the focus leaves the application).
+    std::function<void(TGxCustomGrid *, QWidget *)> OnKillFocus;
     std::function<void(TGxCustomGrid *, std::int32_t, std::int32_t, bool &)> OnColWidthChanging;
     TColRow OnColWidthChange, OnRowHeightChange;
     TCellNotify OnCellMouseEnter, OnCellMouseLeave;

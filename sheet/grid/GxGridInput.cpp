@@ -39,7 +39,10 @@ bool TGxCustomGrid::IsActiveControl() const
 void TGxCustomGrid::focusOutEvent(QFocusEvent *AEvent)
 {
     QWidget *now = QApplication::focusWidget();
-    if (!now || !FEditor->isAncestorOf(now))
+    const bool toEditor = now && (now == FEditor.get() || now == FEditor->Control() || FEditor->isAncestorOf(now));
+    if (OnKillFocus && !toEditor)
+        OnKillFocus(this, now);
+    if (!toEditor)
         QGuiApplication::inputMethod()->reset();
     TGxBaseCustomControl::focusOutEvent(AEvent);
 }

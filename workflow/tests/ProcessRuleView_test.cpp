@@ -23,6 +23,10 @@
 #include "OrviProtocol.h"
 #include "OrviTableMap.h"
 #include "OrviTaskBizDefine.h"
+#include "OrviTaskClientFormulaView.h"
+#include "OrviVornGridNaviTreeView.h"
+#include "GxTree.h"
+#include "GxTreeNode.h"
 #include "OrviUserTemplate.h"
 #include "OrviVariableConfigHelper.h"
 #include "ProcessTaskView.h"
@@ -678,6 +682,35 @@ TEST_F(TProcessTaskViewTest, replacing_the_other_form_asks_and_clears_the_formul
     ASSERT_EQ(task.DataConfig().Count(), 1);
     EXPECT_EQ(task.DataConfig().Items(0).Count(), 0);
     EXPECT_TRUE(FView->GetIsChanged());
+}
+
+TEST_F(TProcessTaskViewTest, the_client_formula_button_opens_the_task_editor_on_the_form_tree_alone)
+{
+    TProcessTaskView &view = ShowTask();
+    ASSERT_TRUE(view.TaskTemplate());
+    QStringList opened;
+    FSpy.OnView = [&opened](TApiView &AView) {
+        auto *editor = dynamic_cast<TOrviTaskClientFormulaView *>(&AView);
+        if (!editor)
+            return;
+        opened << AView.windowTitle();
+        EXPECT_TRUE(editor->PageControl().isTabVisible(0));
+        EXPECT_FALSE(editor->PageControl().isTabVisible(1));
+        EXPECT_EQ(editor->PageControl().currentIndex(), 0);
+        const TGxTree &tree = editor->FormEventTree().Tree();
+        QStringList roots;
+        for (int i = 0; i < tree.RootItemCount(); ++i)
+            roots << tree.RootItems(i)->Caption();
+        EXPECT_FALSE(roots.isEmpty());
+        EXPECT_FALSE(roots.contains(QStringLiteral("状态改变"))) << roots.join(u',').toStdString();
+        AView.SetModalResult(mrCancel);
+    };
+    FView->SetIsChanged(false);
+
+    view.findChild<QPushButton *>(QStringLiteral("btnClientFormula"))->click();
+
+    EXPECT_EQ(opened, QStringList{QStringLiteral("填表公式管理")}) << Shown().toStdString();
+    EXPECT_FALSE(FView->GetIsChanged());
 }
 
 TEST_F(TProcessTaskViewTest, switching_forms_back_and_forth_restores_each_choice)

@@ -8,6 +8,8 @@
 #include "OrviListForm.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
+#include "GxGridStyle.h"
+#include "OrviDataGrid.h"
 #include "OrviPost.h"
 #include "PostSelectView.h"
 #include "PostView.h"
@@ -16,6 +18,8 @@
 #include "StringListSelectView.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
 
@@ -236,6 +240,28 @@ TEST_F(TOrgnizationViewTest, the_post_dialog_refuses_an_empty_name_and_the_post_
     EXPECT_EQ(dialog.TempPost().SuperiorName(), "销售经理");
     EXPECT_EQ(dialog.gridUser->GetCells(1, 1).GetText(), "zhangsan");
     EXPECT_NE(dialog.GetModalResult(), mrOk);
+}
+
+TEST_F(TOrgnizationViewTest, both_post_grids_paste_the_copied_text_without_its_style)
+{
+    TVornDataGrid source;
+    source.SetColCount(3);
+    source.SetRowCount(3);
+    source.GetCells(1, 1).SetAsString(QStringLiteral("粗体"));
+    source.GetCells(1, 1).GetStyle().SetFontStyle(TFontStyles{fsBold});
+    TPostView dialog;
+
+    for (TOrviDataGrid *grid : {dialog.gridRole, dialog.gridUser}) {
+        SCOPED_TRACE(grid == dialog.gridRole ? "roles" : "users");
+        grid->SetRowCount(3);
+        source.CopyToClipboard(QRect(1, 1, 1, 1));
+
+        grid->PasteFromClipboard(QRect(1, 2, 1, 1));
+
+        EXPECT_EQ(grid->GetCells(1, 2).GetAsString(), QStringLiteral("粗体"));
+        EXPECT_FALSE(grid->GetCells(1, 2).GetStyle().FontStyle().Contains(fsBold));
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(TOrgnizationViewTest, a_batch_import_adds_departments_that_the_server_accepts_and_the_tree_shows_them)

@@ -3,9 +3,11 @@
 #include "DeviceProgram.h"
 #include "OrviDeviceDefine.h"
 #include "OrviFormCtrlDefine.h"
+#include "QueryDlg.h"
 #include "logicdesign/LogicDesignTestBed.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -34,6 +36,15 @@ protected:
         for (int i = 0; i < DataNames().count(); ++i)
             result << DataNames().itemText(i);
         return result;
+    }
+    // The settings file of the devices, holding AText; its path.
+    static QString WriteDeviceIni(const QString &AText)
+    {
+        QDir().mkpath(TOrviPaths::GetOrviBrowserPath());
+        QFile ini(TOrviPaths::GetOrviBrowserPath() + QStringLiteral("Device.ini"));
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(AText.toUtf8());
+        return ini.fileName();
     }
     // A device name no earlier test (nor an earlier repetition) reached.
     static QString NewDeviceName() { return QStringLiteral("dev") + QUuid::createUuid().toString(QUuid::Id128); }
@@ -64,11 +75,7 @@ TEST_F(TDeviceDefineViewTest, the_data_names_come_from_the_device_programs_event
 TEST_F(TDeviceDefineViewTest, a_device_that_cannot_be_reached_offers_nothing_and_says_nothing)
 {
     const QString device = NewDeviceName();
-    QDir().mkpath(TOrviPaths::GetOrviBrowserPath());
-    QFile ini(TOrviPaths::GetOrviBrowserPath() + QStringLiteral("Device.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[%1]\nPort=1\nHost=127.0.0.2\n").arg(device).toUtf8());
-    ini.close();
+    const QString ini = WriteDeviceIni(QStringLiteral("[%1]\nPort=1\nHost=127.0.0.2\n").arg(device));
     OpenDevice(QStringLiteral(R"({"name":"dev1","caption":"秤","deviceName":"%1","dataName":"x"})").arg(device));
     QElapsedTimer clock;
     clock.start();
@@ -79,7 +86,35 @@ TEST_F(TDeviceDefineViewTest, a_device_that_cannot_be_reached_offers_nothing_and
     EXPECT_TRUE(names.isEmpty());
     EXPECT_EQ(DataNames().currentText(), "x");
     EXPECT_TRUE(Spy.Shown.isEmpty());
-    QFile::remove(ini.fileName());
+    QFile::remove(ini);
+}
+
+TEST_F(TDeviceDefineViewTest, a_device_program_that_is_not_running_starts_once_the_user_allows_it)
+{
+    const QString device = NewDeviceName();
+    QTemporaryDir folder;
+    const QString started = folder.filePath(QStringLiteral("started"));
+    const QString line = QStringLiteral(R"(-c "printf ok > '%1'")").arg(started);
+    const QString ini = WriteDeviceIni(QStringLiteral("[%1]\nPort=1\nPath=/bin/sh\nParameter=%2\n").arg(device, line));
+    QStringList questions;
+    int answer = mrCancel;
+    Spy.OnView = [&](TApiView &AView) {
+        if (auto *query = dynamic_cast<TQueryDlg *>(&AView)) {
+            questions << query->lblMsg->text();
+            AView.SetModalResult(answer);
+        }
+    };
+    OpenDevice(QStringLiteral(R"({"name":"dev1","caption":"秤","deviceName":"%1"})").arg(device));
+
+    EXPECT_TRUE(DroppedDownNames().isEmpty());
+    answer = mrOk;
+    DroppedDownNames();
+
+    EXPECT_TRUE(quilltest::WaitFor([&] { return QFile::exists(started); }));
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions[0].startsWith(QStringLiteral("确定要访问外部程序[/bin/sh]吗?\n命令行: ") + line))
+        << questions[0].toStdString();
+    QFile::remove(ini);
 }
 
 TEST_F(TDeviceDefineViewTest, without_a_device_name_nothing_is_asked)

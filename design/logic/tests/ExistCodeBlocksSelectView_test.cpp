@@ -77,6 +77,42 @@ TEST_F(TExistCodeBlocksSelectViewTest, both_lists_hold_the_blocks_offered_for_th
     EXPECT_EQ(picker.UserBlockListGrid().CurNode()->Caption(), "批量审核");
 }
 
+TEST_F(TExistCodeBlocksSelectViewTest, a_hidden_built_in_block_is_left_out_until_another_takes_its_place)
+{
+    TOrviSystemCodeBlockList &list = TOrviSystemCodeBlockList::SystemCodeBlockList();
+    TOrviClientCodeBlock *refresh = list.FindBlock(QStringLiteral("refresh"));
+    ASSERT_TRUE(refresh);
+    const int index = list.IndexOf(refresh);
+    TOrviSystemCodeBlockList::HideBlock(refresh);
+    const auto builtIn = [this] {
+        TExistCodeBlocksSelectView picker;
+        picker.InitParam(*Formula, lsFormList);
+        return Captions(picker.SysBlockListGrid());
+    };
+
+    EXPECT_FALSE(TOrviSystemCodeBlockList::GetBlockVisible(refresh));
+    EXPECT_FALSE(builtIn().contains("刷新"));
+    EXPECT_TRUE(builtIn().contains("新建表单(本模板)"));
+
+    std::unique_ptr<TOrviClientCodeBlock> replacement = refresh->Clone();
+    replacement->Caption = QStringLiteral("刷新列表");
+    TOrviClientCodeBlock *standIn = replacement.get();
+    std::unique_ptr<TOrviClientCodeBlock> original = TOrviSystemCodeBlockList::Replace(std::move(replacement), refresh);
+
+    ASSERT_EQ(original.get(), refresh);
+    EXPECT_EQ(list.IndexOf(standIn), index);
+    EXPECT_FALSE(TOrviSystemCodeBlockList::IsSystem(refresh));
+    EXPECT_TRUE(builtIn().contains("刷新列表"));
+    EXPECT_EQ(TOrviSystemCodeBlockList::Replace(refresh->Clone(), refresh)->Caption, "刷新");
+
+    const std::unique_ptr<TOrviClientCodeBlock> gone = TOrviSystemCodeBlockList::Replace(std::move(original), standIn);
+
+    EXPECT_EQ(gone.get(), standIn);
+    EXPECT_EQ(list.IndexOf(refresh), index);
+    EXPECT_TRUE(TOrviSystemCodeBlockList::GetBlockVisible(refresh));
+    EXPECT_TRUE(builtIn().contains("刷新"));
+}
+
 TEST_F(TExistCodeBlocksSelectViewTest, a_reference_answers_the_block_itself)
 {
     bool isAddRef = false;

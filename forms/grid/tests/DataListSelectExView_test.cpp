@@ -1,6 +1,7 @@
 #include "DataListSelectExView.h"
 
 #include "GxCustomDataGrid.h"
+#include "GxGridSelection.h"
 #include "OrviBizObject.h"
 #include "OrviDataGrid.h"
 #include "OrviDataRow.h"
@@ -191,7 +192,7 @@ TEST_F(DataListSelectExViewTest, a_first_result_without_rows_opens_no_popup)
     EXPECT_EQ(View->Popuper(), nullptr);
 }
 
-TEST_F(DataListSelectExViewTest, the_drop_down_follows_the_page_size_and_stays_within_600_by_300)
+TEST_F(DataListSelectExViewTest, the_drop_down_takes_the_result_size_first_so_its_columns_fill_600_by_300)
 {
     struct TCase
     {
@@ -208,9 +209,8 @@ TEST_F(DataListSelectExViewTest, the_drop_down_follows_the_page_size_and_stays_w
         const QSize size = View->Popuper()->size();
 
         EXPECT_EQ(size.height(), std::min(grid.GetRowHeights(0) * 20 + 1, 300));
-        EXPECT_EQ(size.width() == 600, item.Columns > 0);
-        EXPECT_GT(size.width(), 1);
-        EXPECT_LE(size.width(), 600);
+        EXPECT_EQ(size.width(), 600);
+        EXPECT_TRUE(View->gridListValue->Selection().DisableDrag);
         View->CancelPopup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(View.isNull());

@@ -127,6 +127,20 @@ TEST_F(TVoipProcedureTest, a_call_carries_the_evaluated_number_and_its_call_type
     EXPECT_EQ(Records(), QStringList{"next"});
 }
 
+TEST_F(TVoipProcedureTest, a_released_call_carries_its_reason_to_the_service)
+{
+    FindServiceCentre();
+    const auto procedure = Read(R"({"name":"releaseCall","caption":"挂机","resaon":3})");
+
+    ASSERT_TRUE(Run(*procedure));
+
+    const std::vector<TProxyMessage> releases = Got(FService, 1240, 1);
+    ASSERT_EQ(releases.size(), 1u);
+    const plat::JsonPtr intent = plat::TJsonNode::Parse(releases[0].Text());
+    EXPECT_EQ(intent->GetInteger(QStringLiteral("reason")), 3);
+    EXPECT_EQ(plat::HWND(intent->GetInteger(QStringLiteral("sender"))), FView->Handle());
+}
+
 TEST_F(TVoipProcedureTest, an_empty_number_raises_the_parameter_error_and_sends_nothing)
 {
     FindServiceCentre();

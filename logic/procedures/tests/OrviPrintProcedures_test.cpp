@@ -87,6 +87,15 @@ TEST_F(TPrintProcedures, a_label_names_its_configured_printer_else_the_printer_o
     }
 }
 
+TEST_F(TPrintProcedures, the_configured_printer_of_a_label_is_given_or_its_absence_raised)
+{
+    Label(QStringLiteral("Office"), QStringLiteral("PDF-A"));
+
+    EXPECT_EQ(TOrviLocalPrinterConfig::GetPrinter(*FView.GetSessionInfo(), QStringLiteral("office")), "PDF-A");
+    EXPECT_EQ(logictest::RaisedLines([&] { TOrviLocalPrinterConfig::GetPrinter(*FView.GetSessionInfo(), QStringLiteral("前台")); }),
+              QStringLiteral("本地打印配置文件中未找到【前台】的打印机标签"));
+}
+
 TEST_F(TPrintProcedures, a_label_without_printer_is_refused_before_printing)
 {
     Label(QStringLiteral("仓库"), QStringLiteral("HP-1"));

@@ -7,15 +7,18 @@
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxGridRowColumn.h"
+#include "GxGridSelection.h"
 #include "GxGridStyle.h"
 #include "ListPageQueries.h"
 #include "NetViewsModalSpy.h"
 #include "OrviBizContentProcess.h"
 #include "OrviBizViewBroadcastMsg.h"
 #include "OrviConditionRowStyle.h"
+#include "OrviCopyData.h"
 #include "OrviDataGrid.h"
 #include "OrviFormListConfig.h"
 #include "OrviPivotTableConfig.h"
+#include "OrviGridHelper.h"
 #include "OrviGridMarkerController.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviMultiBizObjectPivotTableView.h"
@@ -32,8 +35,11 @@
 #include "QuillTest.h"
 #include "pageapp/PageAppTestBed.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
+#include <QtGui/QAction>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolBar>
 
@@ -399,4 +405,108 @@ TEST_F(TQueryStatViewTest, the_client_shows_its_content_type_in_the_page_and_the
     EXPECT_FALSE(property("prop_isInPivotTableView").VBoolean);
     TGxFormulaValue other;
     EXPECT_FALSE(view.FindData(QStringLiteral("prop_other"), other));
+}
+
+namespace {
+
+class TQueryStatGridTest : public TQueryStatViewTest
+{
+protected:
+    // The texts of the status bar's second panel shown so far.
+    QStringList StatusTexts() const
+    {
+        QStringList texts;
+        for (const TProxyMessage &message : FBrowser.Received())
+            if (const QString text = DecodeCopyDataLines(message.Text()).value(0);
+                message.Message.Msg == plat::WM_COPYDATA && message.Kind == orviMsg::StateText &&
+                text.startsWith(QStringLiteral("2\n")))
+                texts << text.mid(2);
+        return texts;
+    }
+    static void ClickCell(TGxCustomDataGrid &AGrid, int ACol, int ARow)
+    {
+        const QPoint at = AGrid.CalcRangeRect(QRect(ACol, ARow, 1, 1)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, AGrid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(AGrid.viewport(), &event);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(TQueryStatGridTest, the_corner_cell_selects_as_the_select_all_item_does)
+{
+    TQueryStatView &view = Open();
+    TGxCustomDataGrid &grid = view.Grid();
+    ASSERT_GE(grid.RowCount(), 3);
+    const QList<QAction *> actions = view.findChildren<QAction *>();
+    const auto selectAll = std::find_if(actions.begin(), actions.end(),
+                                        [](const QAction *AAction) { return AAction->text() == QStringLiteral("全选"); });
+    ASSERT_NE(selectAll, actions.end());
+    grid.SelectRange(2, 3, 2, 3);
+    (*selectAll)->trigger();
+    const QRect all = grid.Selection().Bounds();
+    grid.SelectRange(2, 3, 2, 3);
+
+    ClickCell(grid, 0, 0);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(grid.Selection().Bounds(), all);
+    EXPECT_EQ(all.bottomRight(), QPoint(grid.ColCount() - 1, grid.RowCount() - 1));
+}
+
+TEST_F(TQueryStatGridTest, leaving_the_view_ends_a_selection_the_mouse_began)
+{
+    TQueryStatView &view = Open();
+    TGxCustomDataGrid &grid = view.Grid();
+    const QPoint at = grid.CalcRangeRect(QRect(2, 3, 1, 1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(grid.viewport(), &press);
+    ASSERT_TRUE(grid.Selection().Selecting());
+
+    view.DeActivateView();
+
+    EXPECT_FALSE(grid.Selection().Selecting());
+    EXPECT_EQ(grid.State(), gsNormal);
+}
+
+TEST_F(TQueryStatGridTest, the_row_above_the_lock_row_is_white)
+{
+    TQueryStatView &view = Open();
+    TGxCustomDataGrid &grid = view.Grid();
+    grid.SetViewLockRow(3);
+    const int col = ColumnOf(QStringLiteral("数量"));
+
+    for (const int row : {1, 2, 3}) {
+        SCOPED_TRACE(row);
+        TColor color = 0x123456;
+
+        grid.DoCellGetColor(QPoint(col, row), color);
+
+        EXPECT_EQ(color, row == 2 ? TColor(0xFFFFFF) : TColor(0x123456));
+    }
+}
+
+TEST_F(TQueryStatGridTest, the_selection_statistics_follow_each_selection_change_within_a_row)
+{
+    TQueryStatView &view = Open();
+    TGxCustomDataGrid &grid = view.Grid();
+    const int quantity = ColumnOf(QStringLiteral("数量"));
+    const int amount = ColumnOf(QStringLiteral("金额"));
+    ASSERT_GT(grid.RowCount(), 3);
+    grid.SelectRange(quantity, 3, quantity, 3);
+    const QString single = TOrviGridHelper::StatSelectInfo(grid, false) + QStringLiteral("  ");
+
+    grid.SelectRange(std::min(quantity, amount), 3, std::max(quantity, amount), 3);
+
+    // The texts travel through a sender thread: wait for the last one.
+    const QString expected = TOrviGridHelper::StatSelectInfo(grid, false) + QStringLiteral("  ");
+    ASSERT_NE(expected, single);
+    EXPECT_TRUE(quilltest::WaitFor([&] {
+        const QStringList texts = StatusTexts();
+        return !texts.isEmpty() && texts.last().startsWith(expected);
+    })) << StatusTexts().join(u'|').toStdString();
 }

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 QStringList GxMenuCaptions(const QMenu &AMenu)
@@ -92,6 +95,22 @@ TEST_F(TGxCustomDataGridTest, popup_paths_reuse_their_parents_and_always_add_sep
     } catch (const Exception &error) {
         EXPECT_EQ(error.Message(), QStringLiteral("PopupMenu is nil"));
     }
+}
+
+TEST_F(TGxCustomDataGridTest, a_row_count_change_reports_the_old_and_the_new_count)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> heard;
+    Grid.OnRowCountChange = [&heard](TGxCustomGrid *, std::int32_t AOld, std::int32_t ANew) {
+        heard.emplace_back(AOld, ANew);
+    };
+    const std::int32_t before = Grid.RowCount();
+
+    Grid.SetRowCount(before + 3);
+    Grid.SetRowCount(before + 3);
+    Grid.SetRowCount(before + 1);
+
+    EXPECT_EQ(heard, (std::vector<std::pair<std::int32_t, std::int32_t>>{{before, before + 3},
+                                                                          {before + 3, before + 1}}));
 }
 
 TEST_F(TGxCustomDataGridTest, one_sorted_column_at_a_time)

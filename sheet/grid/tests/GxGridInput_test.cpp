@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Records the clipboard operations the keys ask for.
@@ -313,6 +315,29 @@ TEST_F(TGxGridInputTest, a_grid_that_is_its_own_window_is_active_while_the_focus
     Grid.HideEditor(true);
     FocusIn(other);
     EXPECT_FALSE(Grid.IsActiveControl());
+}
+
+TEST(TGxGridKillFocus, the_event_names_the_widget_taking_the_focus_unless_it_is_the_editor)
+{
+    QWidget form;
+    TGxCustomGrid grid(&form);
+    grid.SetColCount(5);
+    grid.SetRowCount(5);
+    QWidget neighbour(&form);
+    neighbour.setFocusPolicy(Qt::StrongFocus);
+    form.show();
+    QApplication::processEvents();
+    std::vector<QWidget *> heard;
+    grid.OnKillFocus = [&heard](TGxCustomGrid *, QWidget *AGetFocus) { heard.push_back(AGetFocus); };
+    FocusIn(grid);
+
+    grid.ShowEditor(true);
+    QApplication::processEvents();
+    grid.HideEditor(true);
+    FocusIn(grid);
+    neighbour.setFocus();
+
+    EXPECT_EQ(heard, std::vector<QWidget *>{&neighbour});
 }
 
 TEST(TGxGridActiveControl, inside_a_window_the_grid_is_active_while_it_is_the_windows_focus_widget)
