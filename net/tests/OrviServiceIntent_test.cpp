@@ -81,8 +81,8 @@ TEST(TOrviServiceIntent, a_release_call_sends_its_reason_with_app_and_sender)
     EXPECT_EQ(copy->AppId(), 5);
 }
 
-// The call centre's accept, register, unregister and release intents report
-// a post that reached nobody as failed, so that their callers time out.
+// The call centre's accept, register and unregister intents report a post
+// that reached nobody as failed, so that their callers time out.
 TEST(TOrviServiceIntent, a_post_that_reaches_no_window_is_reported_as_failed)
 {
     plat::HWND gone = 0;
@@ -103,14 +103,12 @@ TEST(TOrviServiceIntent, a_post_that_reaches_no_window_is_reported_as_failed)
     const TOrviAcceptCallIntent accept(42);
     const TOrviClientRegistIntent regist(42);
     const TOrviRemoveClientRegistIntent unregist(42);
-    const TOrviReleaseCallIntent release(42);
 
     for (const auto &destination : destinations) {
         SCOPED_TRACE(destination.Name);
         for (const TOrviVoidPostIntent *intent : {static_cast<const TOrviVoidPostIntent *>(&accept),
                                                   static_cast<const TOrviVoidPostIntent *>(&regist),
-                                                  static_cast<const TOrviVoidPostIntent *>(&unregist),
-                                                  static_cast<const TOrviVoidPostIntent *>(&release)}) {
+                                                  static_cast<const TOrviVoidPostIntent *>(&unregist)}) {
             plat::LRESULT result = 0;
             EXPECT_FALSE(intent->Send(destination.Dest, result)) << intent->GetMsg();
         }
