@@ -35,6 +35,7 @@
 #include "OrviFormListBizTableManager.h"
 #include "OrviGridHelper.h"
 #include "OrviGridMarkerController.h"
+#include "OrviGridRowKeySort.h"
 #include "OrviListBizObjectSetLoader.h"
 #include "OrviMessageLayer.h"
 #include "OrviMultiBizObjectPivotTableView.h"
@@ -79,6 +80,52 @@ QAction *AddColorButton(QToolBar &ABar, const QString &AName, const QString &ACa
     if (auto *tool = qobject_cast<QToolButton *>(ABar.widgetForAction(button)))
         tool->setPopupMode(QToolButton::MenuButtonPopup);
     return button;
+}
+
+// The grid rows of the visible records, in record order.
+std::vector<std::int32_t> VisibleRecordRows(const TOrviVertExBizTable &AList, const TGxCustomGrid &AGrid)
+{
+    std::vector<std::int32_t> rows;
+    rows.reserve(std::size_t(AList.GetObjectCount()));
+    for (int i = 0; i < AList.GetObjectCount(); ++i) {
+        const TOrviDetailBizObject *record = AList.GetDetailBizObject(i);
+        if (record && AGrid.GetRowVisible(record->SrcPos()))
+            rows.push_back(record->SrcPos());
+    }
+    return rows;
+}
+
+// A record's cell of an aggregated column, read straight from the grid cell
+// that the record's business cell reads: pictures and files are empty
+// without their note, and a row-less record has an empty 0.
+class TFooterCell : public IOrviAggFuncCell
+{
+public:
+    explicit TFooterCell(const TOrviBizColGridMapItem &AColumn)
+        : FColumn(AColumn), FEmptyByNote(IsNoteField(AColumn.BizField()->FieldType()))
+    {
+    }
+    // The grid cell is made when missing, as the business cell makes it.
+    void MoveTo(std::int32_t ARow) { FCell = ARow < 0 ? nullptr : &FColumn.GetSrcCell(ARow); }
+    double Value() const override { return FCell ? double(FCell->GetAsFloat()) : 0; }
+    bool IsEmpty() const override { return !FCell || (FEmptyByNote ? FCell->Note().isEmpty() : FCell->IsEmpty()); }
+
+private:
+    static bool IsNoteField(TOrviFieldType AType) { return AType == lftImage || AType == lftFile; }
+
+    const TOrviBizColGridMapItem &FColumn;
+    const bool FEmptyByNote;
+    const TGxCell *FCell = nullptr;
+};
+
+// The column's cells at the rows, once each.
+void AppendColumn(TOrviAggFuncItem &AItem, const TOrviBizColGridMapItem &AColumn, const std::vector<std::int32_t> &ARows)
+{
+    TFooterCell cell(AColumn);
+    for (const std::int32_t row : ARows) {
+        cell.MoveTo(row);
+        AItem.AppendValue(cell);
+    }
 }
 
 } // namespace QueryStatViewP
@@ -469,19 +516,15 @@ void TQueryStatView::UpdateFooter()
         TOrviBizColGridMapItem *column = list->BizColMap().FindItemByCaption(field->Caption());
         if (!column || !gridQueryStat->GetColVisible(column->GetSrcPos()))
             continue;
-        std::unique_ptr<TOrviAggFuncValueItem> item = TOrviAggFuncValueItem::Create(field->AggFunc, *column);
+        std::unique_ptr<TOrviAggFuncValueItem> item = TOrviAggFuncValueItem::Create(field->AggFunc);
         if (!item)
             RaiseOrviError(QStringLiteral("Error Message"));
         item->ObjectData = column;
         items.push_back(std::move(item));
     }
-    for (int i = 0; i < list->GetObjectCount(); ++i) {
-        auto *record = dynamic_cast<TOrviDetailBizObject *>(list->GetBizObject(i));
-        if (!record || !gridQueryStat->GetRowVisible(record->SrcPos()))
-            continue;
-        for (const auto &item : items)
-            item->AppendValue(record);
-    }
+    const std::vector<std::int32_t> rows = QueryStatViewP::VisibleRecordRows(*list, *gridQueryStat);
+    for (const auto &item : items)
+        QueryStatViewP::AppendColumn(*item, *static_cast<const TOrviBizColGridMapItem *>(item->ObjectData), rows);
     // A new footer row: columns that lost their item show nothing.
     gridQueryStat->SetFooterRowCount(0);
     gridQueryStat->SetFooterRowCount(items.empty() ? 0 : 1);
@@ -519,7 +562,7 @@ void TQueryStatView::SortByField(TOrviBizField *AField, bool IsDesc)
     const std::int32_t top = std::max(grid.ViewLockRow(), grid.FixedRowCount());
     if (!column || grid.RowCount() <= top)
         return;
-    grid.SortRow(column->GetSrcPos(), column->GetSrcPos(), top, grid.RowCount() - 1, !IsDesc);
+    TOrviGridRowKeySort::Sort(grid, column->GetSrcPos(), top, grid.RowCount() - 1, !IsDesc);
     list.SortObjectByGridPos();
     if (FGridMarkerController) {
         FGridMarkerController->Clear();
