@@ -128,6 +128,44 @@ void AppendColumn(TOrviAggFuncItem &AItem, const TOrviBizColGridMapItem &AColumn
     }
 }
 
+// Each record's first grid row, in list order.
+std::vector<int> RecordRows(const TOrviVertExBizTable &AList)
+{
+    std::vector<int> rows(std::size_t(AList.GetObjectCount()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TOrviDetailBizObject *record = AList.GetDetailBizObject(int(i));
+        rows[i] = record ? record->SrcPos() : -1;
+    }
+    return rows;
+}
+
+// The records' list order after the rows from ATop moved as ARowOrder says
+// (element k: the offset of the row that went to ATop + k), as a stable sort
+// by their new first rows gives it: the records above ATop first, as they
+// were, then those of the moved rows in the rows' new order, then any below.
+std::vector<int> RecordOrder(const std::vector<int> &AFirstRows, std::int32_t ATop,
+                             const std::vector<std::int32_t> &ARowOrder)
+{
+    const auto moved = [&](int ARow) { return ARow >= ATop && ARow - ATop < std::int32_t(ARowOrder.size()); };
+    std::vector<int> recordAt(ARowOrder.size(), -1), order;
+    order.reserve(AFirstRows.size());
+    for (std::size_t i = 0; i < AFirstRows.size(); ++i) {
+        if (moved(AFirstRows[i]))
+            recordAt[std::size_t(AFirstRows[i] - ATop)] = int(i);
+        else if (AFirstRows[i] < ATop)
+            order.push_back(int(i));
+    }
+    for (const std::int32_t row : ARowOrder) {
+        if (recordAt[std::size_t(row)] >= 0)
+            order.push_back(recordAt[std::size_t(row)]);
+    }
+    for (std::size_t i = 0; i < AFirstRows.size(); ++i) {
+        if (!moved(AFirstRows[i]) && AFirstRows[i] >= ATop)
+            order.push_back(int(i));
+    }
+    return order;
+}
+
 } // namespace QueryStatViewP
 
 TQueryStatView::TQueryStatView(QWidget *AOwner)
@@ -562,8 +600,14 @@ void TQueryStatView::SortByField(TOrviBizField *AField, bool IsDesc)
     const std::int32_t top = std::max(grid.ViewLockRow(), grid.FixedRowCount());
     if (!column || grid.RowCount() <= top)
         return;
-    TOrviGridRowKeySort::Sort(grid, column->GetSrcPos(), top, grid.RowCount() - 1, !IsDesc);
-    list.SortObjectByGridPos();
+    // The records follow their rows without a second sort.
+    const std::vector<int> firstRows = QueryStatViewP::RecordRows(list);
+    const std::vector<std::int32_t> rows =
+        TOrviGridRowKeySort::Sort(grid, column->GetSrcPos(), top, grid.RowCount() - 1, !IsDesc);
+    if (rows.empty())
+        list.SortObjectByGridPos();
+    else
+        list.ArrangeObjects(QueryStatViewP::RecordOrder(firstRows, top, rows));
     if (FGridMarkerController) {
         FGridMarkerController->Clear();
         FGridMarkerController->UpdateGridView();
