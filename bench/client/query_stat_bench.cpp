@@ -19,6 +19,7 @@
 
 #include "../sheet/BenchApplication.h"
 #include "BenchPageApp.h"
+#include "BenchThreadTime.h"
 #include "FirstPaint.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
@@ -96,14 +97,19 @@ double FooterOf(TQueryStatView &AView, const QString &ACaption)
     return cell ? double(cell->GetAsFloat()) : -1;
 }
 
+// Runs one timed action; the counter thread_ms is this thread's processor
+// time per iteration (the figure to read on a shared machine).
 template <class TAction>
 void Measure(benchmark::State &AState, TAction AAction)
 {
+    const double start = ThreadCpuMs();
     try {
         AAction();
     } catch (const std::exception &E) {
         AState.SkipWithError(E.what());
     }
+    const double ms = ThreadCpuMs() - start;
+    AState.counters["thread_ms"] += ms / double(AState.max_iterations);
 }
 
 void BM_QueryStatOpenPaged(benchmark::State &AState)

@@ -6,10 +6,10 @@
 #include "../../sheet/engine/tests/GxRecalcTestSheet.h"
 
 #include "BenchPeer.h"
+#include "BenchThreadTime.h"
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <map>
 #include <memory>
 
@@ -36,20 +36,13 @@ public:
     template <class F>
     void Time(F ACall)
     {
-        const double start = ThreadMs();
+        const double start = ThreadCpuMs();
         ACall();
-        FMs += ThreadMs() - start;
+        FMs += ThreadCpuMs() - start;
     }
     double PerIteration(const benchmark::State &AState) const { return FMs / double(AState.iterations()); }
 
 private:
-    static double ThreadMs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    }
-
     double FMs = 0;
 };
 

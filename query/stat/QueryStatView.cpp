@@ -96,35 +96,55 @@ std::vector<std::int32_t> VisibleRecordRows(const TOrviVertExBizTable &AList, co
 }
 
 // A record's cell of an aggregated column, read straight from the grid cell
-// that the record's business cell reads: pictures and files are empty
-// without their note, and a row-less record has an empty 0.
+// that the record's business cell reads, and only when the item asks (a
+// count reads nothing): pictures and files are empty without their note,
+// and a row-less record has an empty 0.
 class TFooterCell : public IOrviAggFuncCell
 {
 public:
-    explicit TFooterCell(const TOrviBizColGridMapItem &AColumn)
-        : FColumn(AColumn), FEmptyByNote(IsNoteField(AColumn.BizField()->FieldType()))
+    TFooterCell(TGxCustomGrid &AGrid, const TOrviBizColGridMapItem &AColumn)
+        : FGrid(AGrid), FCol(AColumn.GetSrcPos()), FEmptyByNote(IsNoteField(AColumn.BizField()->FieldType()))
     {
     }
-    // The grid cell is made when missing, as the business cell makes it.
-    void MoveTo(std::int32_t ARow) { FCell = ARow < 0 ? nullptr : &FColumn.GetSrcCell(ARow); }
-    double Value() const override { return FCell ? double(FCell->GetAsFloat()) : 0; }
-    bool IsEmpty() const override { return !FCell || (FEmptyByNote ? FCell->Note().isEmpty() : FCell->IsEmpty()); }
+    void MoveTo(std::int32_t ARow)
+    {
+        FRow = ARow;
+        FCell = nullptr;
+    }
+    double Value() const override
+    {
+        const TGxCell *cell = Cell();
+        return cell ? double(cell->GetAsFloat()) : 0;
+    }
+    bool IsEmpty() const override
+    {
+        const TGxCell *cell = Cell();
+        return !cell || (FEmptyByNote ? cell->Note().isEmpty() : cell->IsEmpty());
+    }
 
 private:
     static bool IsNoteField(TOrviFieldType AType) { return AType == lftImage || AType == lftFile; }
+    // Made when missing, as the business cell makes it.
+    const TGxCell *Cell() const
+    {
+        if (!FCell && FRow >= 0)
+            FCell = &FGrid.GetCells(FCol, FRow);
+        return FCell;
+    }
 
-    const TOrviBizColGridMapItem &FColumn;
+    TGxCustomGrid &FGrid;
+    const std::int32_t FCol;
     const bool FEmptyByNote;
-    const TGxCell *FCell = nullptr;
+    std::int32_t FRow = -1;
+    mutable const TGxCell *FCell = nullptr;
 };
 
-// The column's cells at the rows, once each.
-void AppendColumn(TOrviAggFuncItem &AItem, const TOrviBizColGridMapItem &AColumn, const std::vector<std::int32_t> &ARows)
+// The column's cells at the rows, each read at most once.
+void AppendColumn(TOrviAggFuncItem &AItem, TFooterCell &ACell, const std::vector<std::int32_t> &ARows)
 {
-    TFooterCell cell(AColumn);
     for (const std::int32_t row : ARows) {
-        cell.MoveTo(row);
-        AItem.AppendValue(cell);
+        ACell.MoveTo(row);
+        AItem.AppendValue(ACell);
     }
 }
 
@@ -561,8 +581,10 @@ void TQueryStatView::UpdateFooter()
         items.push_back(std::move(item));
     }
     const std::vector<std::int32_t> rows = QueryStatViewP::VisibleRecordRows(*list, *gridQueryStat);
-    for (const auto &item : items)
-        QueryStatViewP::AppendColumn(*item, *static_cast<const TOrviBizColGridMapItem *>(item->ObjectData), rows);
+    for (const auto &item : items) {
+        QueryStatViewP::TFooterCell cell(*gridQueryStat, *static_cast<const TOrviBizColGridMapItem *>(item->ObjectData));
+        QueryStatViewP::AppendColumn(*item, cell, rows);
+    }
     // A new footer row: columns that lost their item show nothing.
     gridQueryStat->SetFooterRowCount(0);
     gridQueryStat->SetFooterRowCount(items.empty() ? 0 : 1);
