@@ -139,12 +139,20 @@ private:
     mutable const TGxCell *FCell = nullptr;
 };
 
-// The column's cells at the rows, each read at most once.
-void AppendColumn(TOrviAggFuncItem &AItem, TFooterCell &ACell, const std::vector<std::int32_t> &ARows)
+// Each row's cells of the aggregated columns, row by row so that a row's
+// storage is fetched once for all of them, each cell read at most once.
+void AppendRows(const std::vector<std::unique_ptr<TOrviAggFuncValueItem>> &AItems, TGxCustomGrid &AGrid,
+                const std::vector<std::int32_t> &ARows)
 {
+    std::vector<TFooterCell> cells;
+    cells.reserve(AItems.size());
+    for (const auto &item : AItems)
+        cells.emplace_back(AGrid, *static_cast<const TOrviBizColGridMapItem *>(item->ObjectData));
     for (const std::int32_t row : ARows) {
-        ACell.MoveTo(row);
-        AItem.AppendValue(ACell);
+        for (std::size_t i = 0; i < AItems.size(); ++i) {
+            cells[i].MoveTo(row);
+            AItems[i]->AppendValue(cells[i]);
+        }
     }
 }
 
@@ -580,11 +588,7 @@ void TQueryStatView::UpdateFooter()
         item->ObjectData = column;
         items.push_back(std::move(item));
     }
-    const std::vector<std::int32_t> rows = QueryStatViewP::VisibleRecordRows(*list, *gridQueryStat);
-    for (const auto &item : items) {
-        QueryStatViewP::TFooterCell cell(*gridQueryStat, *static_cast<const TOrviBizColGridMapItem *>(item->ObjectData));
-        QueryStatViewP::AppendColumn(*item, cell, rows);
-    }
+    QueryStatViewP::AppendRows(items, *gridQueryStat, QueryStatViewP::VisibleRecordRows(*list, *gridQueryStat));
     // A new footer row: columns that lost their item show nothing.
     gridQueryStat->SetFooterRowCount(0);
     gridQueryStat->SetFooterRowCount(items.empty() ? 0 : 1);
