@@ -61,9 +61,7 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target benchmarks
 	-npm install --prefix $(BENCH_BUILD)/bench/peers --no-audit --no-fund $(BENCH_PEERS)
-	for program in $(BENCH_BUILD)/bench/bench_*; do \
-		echo "== $$program"; QT_QPA_PLATFORM=offscreen "$$program" || exit 1; \
-	done
+	bash bench/run-benchmarks.sh $(BENCH_BUILD)
 
 clean:
 	rm -rf $(BUILD)

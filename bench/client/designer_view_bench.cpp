@@ -67,7 +67,8 @@ void AddLargeFields(TOrviTableMap &AMaster)
     }
 }
 
-// A page process of the designer pages, every question answered Yes.
+// A page process of the designer pages with its own server, every question
+// answered Yes while it lasts; each benchmark makes and ends its own.
 class TDesignerBed
 {
 public:
@@ -139,15 +140,9 @@ private:
     TOrviPageServiceManager FManager;
 };
 
-TDesignerBed &DesignerBed()
-{
-    static TDesignerBed bed;
-    return bed;
-}
-
 void BM_TemplateDesignOpenDemo(benchmark::State &AState)
 {
-    TDesignerBed &bed = DesignerBed();
+    TDesignerBed bed;
     for (auto _ : AState) {
         std::unique_ptr<TTemplateDesignView> view;
         try {
@@ -165,7 +160,7 @@ BENCHMARK(BM_TemplateDesignOpenDemo)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_TemplateDesignOpenLarge(benchmark::State &AState)
 {
-    TDesignerBed &bed = DesignerBed();
+    TDesignerBed bed;
     try {
         bed.SaveLargeTemplate();
     } catch (const std::exception &E) {
@@ -186,7 +181,7 @@ BENCHMARK(BM_TemplateDesignOpenLarge)->Unit(benchmark::kMillisecond)->Iterations
 
 void BM_TemplateDesignSaveLarge(benchmark::State &AState)
 {
-    TDesignerBed &bed = DesignerBed();
+    TDesignerBed bed;
     std::unique_ptr<TTemplateDesignView> view;
     try {
         bed.SaveLargeTemplate();

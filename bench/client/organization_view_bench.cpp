@@ -23,6 +23,8 @@ namespace OrganizationViewBench {
 
 constexpr int kDepartments = 1000;
 
+// The benchmark's page process with its own server, every question
+// answered No while it lasts.
 struct TOrganizationBenchSetup
 {
     TOrganizationBenchSetup()
@@ -32,6 +34,9 @@ struct TOrganizationBenchSetup
         // The seeded five and the made ones.
         App.Get(QStringLiteral("/_test/adminorg?departments=%1").arg(kDepartments - 5));
     }
+    ~TOrganizationBenchSetup() { SetShowModalForm({}); }
+    TOrganizationBenchSetup(const TOrganizationBenchSetup &) = delete;
+    TOrganizationBenchSetup &operator=(const TOrganizationBenchSetup &) = delete;
 
     std::unique_ptr<TOrgnizationView> OpenPage()
     {
@@ -51,15 +56,9 @@ struct TOrganizationBenchSetup
     TBenchPageApp App;
 };
 
-TOrganizationBenchSetup &Setup()
-{
-    static TOrganizationBenchSetup *setup = new TOrganizationBenchSetup;
-    return *setup;
-}
-
 void BM_OrganizationPageOpen(benchmark::State &AState)
 {
-    TOrganizationBenchSetup &setup = Setup();
+    TOrganizationBenchSetup setup;
     int departments = 0;
     for (auto _ : AState)
         departments = setup.OpenPage()->Tree().Tree().Count();

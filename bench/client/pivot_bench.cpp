@@ -231,7 +231,6 @@ struct TPivotForm
 {
     TPivotForm()
     {
-        BenchApplication();
         RegisterSheetClasses();
         RegisterSheetInfoKinds();
         RegisterSingleBizObjectSet();
@@ -259,6 +258,8 @@ struct TPivotForm
     }
     TOrviVertExBizTable &Detail() const { return dynamic_cast<TOrviVertExBizTable &>(*Manager->GetBizObjectSet(1)); }
 
+    // First: the widgets below need the application.
+    QApplication &App = BenchApplication();
     std::unique_ptr<TOrviUserTemplate> Template = PivotOrder();
     TOrviFormCustomTemplateStruct Struct;
     TOrviBizPageService Page;

@@ -32,7 +32,8 @@ namespace ProcessRuleBench {
 constexpr int kElements = 2000;
 constexpr int kPerRow = 50;
 
-// The designer pages of a page process, every question answered Yes.
+// The designer pages of a page process with its own server, every question
+// answered Yes while it lasts; each benchmark makes and ends its own.
 class TProcessRuleBed
 {
 public:
@@ -70,17 +71,11 @@ private:
     TBenchPageApp FPageApp{{QStringLiteral("--demo")}};
 };
 
-TProcessRuleBed &ProcessRuleBed()
-{
-    static TProcessRuleBed bed;
-    return bed;
-}
-
 // A new rule (a fresh one at each run) of kElements tasks in rows, saved so
 // that nothing differs.
-std::unique_ptr<TProcessRuleView> LargeRule()
+std::unique_ptr<TProcessRuleView> LargeRule(TProcessRuleBed &ABed)
 {
-    std::unique_ptr<TProcessRuleView> view = ProcessRuleBed().Open(TProcessRuleBed::RulePath(QStringLiteral("大流程")) + QStringLiteral("&new=1"));
+    std::unique_ptr<TProcessRuleView> view = ABed.Open(TProcessRuleBed::RulePath(QStringLiteral("大流程")) + QStringLiteral("&new=1"));
     // Hidden, the panel does not repaint the whole drawing for every element added.
     view->hide();
     for (int i = 0; i < kElements; ++i)
@@ -95,9 +90,10 @@ std::unique_ptr<TProcessRuleView> LargeRule()
 
 void BM_ProcessRuleIdle(benchmark::State &AState)
 {
+    TProcessRuleBed bed;
     std::unique_ptr<TProcessRuleView> view;
     try {
-        view = LargeRule();
+        view = LargeRule(bed);
     } catch (const std::exception &E) {
         AState.SkipWithError(E.what());
         return;
@@ -118,7 +114,7 @@ BENCHMARK(BM_ProcessRuleIdle)->Unit(benchmark::kMicrosecond);
 
 void BM_ProcessRuleOpen(benchmark::State &AState)
 {
-    TProcessRuleBed &bed = ProcessRuleBed();
+    TProcessRuleBed bed;
     const QString path = TProcessRuleBed::RulePath(QStringLiteral("销售订单审批"));
     int elements = 0;
     try {

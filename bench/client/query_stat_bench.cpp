@@ -19,6 +19,7 @@
 
 #include "../sheet/BenchApplication.h"
 #include "BenchPageApp.h"
+#include "BenchThreadTime.h"
 #include "FirstPaint.h"
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
@@ -29,6 +30,7 @@
 #include "OrviDataGrid.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviGridMarkerController.h"
+#include "OrviModalForm.h"
 #include "OrviModules.h"
 #include "OrviNetResponse.h"
 #include "OrviPageInfo.h"
@@ -48,6 +50,9 @@ namespace QueryStatBench {
 
 constexpr int kRows = 100000;
 
+// One benchmark's page process with its own server, made and ended by the
+// benchmark; the pages' questions show as dialogs, whatever an earlier
+// benchmark answered them with.
 class TStatViewBed
 {
 public:
@@ -55,6 +60,7 @@ public:
     {
         BenchApplication();
         TOrviModules::Initialize();
+        SetShowModalForm({});
         FApp.Get(QStringLiteral("/_test/querystat?rows=%1").arg(kRows));
         FService = FApp.PageService(Url());
     }
@@ -84,12 +90,6 @@ private:
     TOrviPageService *FService = nullptr;
 };
 
-TStatViewBed &Bed()
-{
-    static TStatViewBed bed;
-    return bed;
-}
-
 double FooterOf(TQueryStatView &AView, const QString &ACaption)
 {
     TOrviBizColGridMapItem *item = AView.GetDataListSet()->BizColMap().FindItemByCaption(ACaption);
@@ -97,28 +97,35 @@ double FooterOf(TQueryStatView &AView, const QString &ACaption)
     return cell ? double(cell->GetAsFloat()) : -1;
 }
 
+// Runs one timed action; the counter thread_ms is this thread's processor
+// time per iteration (the figure to read on a shared machine).
 template <class TAction>
 void Measure(benchmark::State &AState, TAction AAction)
 {
+    const double start = ThreadCpuMs();
     try {
         AAction();
     } catch (const std::exception &E) {
         AState.SkipWithError(E.what());
     }
+    const double ms = ThreadCpuMs() - start;
+    AState.counters["thread_ms"] += ms / double(AState.max_iterations);
 }
 
 void BM_QueryStatOpenPaged(benchmark::State &AState)
 {
-    Bed().SetPaging(100);
+    TStatViewBed bed;
+    bed.SetPaging(100);
     for (auto _ : AState)
-        Measure(AState, [] { Bed().Open(); });
+        Measure(AState, [&] { bed.Open(); });
 }
 BENCHMARK(BM_QueryStatOpenPaged)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_QueryStatPageTurn(benchmark::State &AState)
 {
-    Bed().SetPaging(100);
-    std::unique_ptr<TQueryStatView> view = Bed().Open();
+    TStatViewBed bed;
+    bed.SetPaging(100);
+    std::unique_ptr<TQueryStatView> view = bed.Open();
     for (auto _ : AState)
         Measure(AState, [&] {
             view->QueryInfo().PageInfo()->PageIndex += 1;
@@ -130,8 +137,9 @@ BENCHMARK(BM_QueryStatPageTurn)->Unit(benchmark::kMillisecond)->Iterations(10);
 // Sorting by 金额, alternately descending and ascending.
 void SortByAmount(benchmark::State &AState, int APageSize)
 {
-    Bed().SetPaging(APageSize);
-    std::unique_ptr<TQueryStatView> view = Bed().Open();
+    TStatViewBed bed;
+    bed.SetPaging(APageSize);
+    std::unique_ptr<TQueryStatView> view = bed.Open();
     TOrviBizField *amount = view->GetDataListSet()->FindFieldByCaption(QStringLiteral("金额"));
     bool desc = false;
     for (auto _ : AState)
@@ -149,8 +157,9 @@ BENCHMARK(BM_QueryStatServerSort)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_QueryStatAllRows(benchmark::State &AState)
 {
-    Bed().SetPaging(0);
-    std::unique_ptr<TQueryStatView> view = Bed().Open();
+    TStatViewBed bed;
+    bed.SetPaging(0);
+    std::unique_ptr<TQueryStatView> view = bed.Open();
     for (auto _ : AState)
         Measure(AState, [&] { view->RefreshByQuery(); });
     AState.counters["rows"] = view->GetDataListSet()->GetObjectCount();
@@ -167,8 +176,9 @@ BENCHMARK(BM_QueryStatLocalSort)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_QueryStatLocalFilter(benchmark::State &AState)
 {
-    Bed().SetPaging(0);
-    std::unique_ptr<TQueryStatView> view = Bed().Open();
+    TStatViewBed bed;
+    bed.SetPaging(0);
+    std::unique_ptr<TQueryStatView> view = bed.Open();
     TOrviSingleBizObjectSet &query = *view->BizTableManager()->QueryRowObjectSet();
     TGxCell *cell = query.GridMap()->FindCell(query.FindFieldByCaption(QStringLiteral("区域")));
     for (auto _ : AState) {
@@ -183,8 +193,9 @@ BENCHMARK(BM_QueryStatLocalFilter)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 void BM_QueryStatFooter(benchmark::State &AState)
 {
-    Bed().SetPaging(0);
-    std::unique_ptr<TQueryStatView> view = Bed().Open();
+    TStatViewBed bed;
+    bed.SetPaging(0);
+    std::unique_ptr<TQueryStatView> view = bed.Open();
     for (auto _ : AState)
         Measure(AState, [&] { view->UpdateFooter(); });
 }
@@ -192,9 +203,10 @@ BENCHMARK(BM_QueryStatFooter)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_QueryStatRowStyles(benchmark::State &AState)
 {
-    Bed().SetPaging(0, 10000);
-    Bed().SetTwoRowStyles();
-    std::unique_ptr<TQueryStatView> view = Bed().Open();
+    TStatViewBed bed;
+    bed.SetPaging(0, 10000);
+    bed.SetTwoRowStyles();
+    std::unique_ptr<TQueryStatView> view = bed.Open();
     for (auto _ : AState)
         Measure(AState, [&] { view->RefreshByQuery(); });
     AState.counters["rows"] = view->GetDataListSet()->GetObjectCount();

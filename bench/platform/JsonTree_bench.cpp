@@ -1,8 +1,9 @@
 // Reading and writing the JSON tree beside RapidJSON's document (DOM) and
-// QJsonDocument, timed on the same text in the same iterations. The counters
-// "vs_rapidjson" and "vs_qjson" are the peer's time over the tree's: the tree
-// is meant to keep 0.6 of RapidJSON's reading speed (0.8 of its writing) and
-// to read at least twice as fast as QJsonDocument.
+// QJsonDocument, timed back to back on the same text in the same iterations,
+// each document's reading and writing repeated. The counters "vs_rapidjson"
+// and "vs_qjson" are the peer's time over the tree's: the tree is meant to
+// read and write 1.5 times as fast as RapidJSON's document and at least
+// twice as fast as QJsonDocument.
 
 #include "JsonBenchDocuments.h"
 #include "JsonNode.h"
@@ -107,12 +108,18 @@ void Write(benchmark::State &AState, const QByteArray &AText)
     times.Report(AState, AText);
 }
 
+// A shared machine makes single readings wander: the median of the
+// repetitions is the figure to read.
+constexpr int Repetitions = 5;
+
 const bool registered = [] {
     for (const jsonbench::TDocument &doc : jsonbench::Documents()) {
         benchmark::RegisterBenchmark((std::string("Parse/") + doc.Name).c_str(), Parse, doc.Text)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(Repetitions);
         benchmark::RegisterBenchmark((std::string("Write/") + doc.Name).c_str(), Write, doc.Text)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(Repetitions);
     }
     return true;
 }();

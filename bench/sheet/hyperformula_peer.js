@@ -5,7 +5,7 @@
 //   fanout        A1 and B1..B100000 = A1+(i-1); the median of seven changes
 //   fanout-first  the same sheet; the first change after it was built
 //                 (the median over three fresh sheets)
-// Prints milliseconds.
+// Prints processor milliseconds.
 "use strict";
 
 let HyperFormula;
@@ -36,10 +36,13 @@ function fanOut() {
     return build(rows);
 }
 
+// The process's processor milliseconds (user and system, its collector
+// included): the machine is shared, so waiting for a processor is left out.
 function timeChange(hf, value) {
-    const start = process.hrtime.bigint();
+    const start = process.cpuUsage();
     hf.setCellContents({ sheet: 0, col: 0, row: 0 }, [[value]]);
-    return Number(process.hrtime.bigint() - start) / 1e6;
+    const used = process.cpuUsage(start);
+    return (used.user + used.system) / 1e3;
 }
 
 function median(times) {

@@ -6,8 +6,7 @@
 #include "../../sheet/engine/tests/GxRecalcTestSheet.h"
 
 #include "BenchPeer.h"
-
-#include <QtCore/QElapsedTimer>
+#include "BenchThreadTime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,21 +27,22 @@ double HyperFormulaMs(const QStringList &AMode)
     return times[AMode] = NodePeerMs(QStringLiteral("hyperformula_peer.js"), AMode);
 }
 
-// The milliseconds of the timed calls, summed over the iterations.
+// The processor milliseconds of the timed calls on this thread, summed over
+// the iterations: the machine is shared, so time spent waiting for a
+// processor is left out (the peer counts its process's processor time too).
 class TCallTimer
 {
 public:
     template <class F>
     void Time(F ACall)
     {
-        FTimer.start();
+        const double start = ThreadCpuMs();
         ACall();
-        FMs += double(FTimer.nsecsElapsed()) / 1e6;
+        FMs += ThreadCpuMs() - start;
     }
     double PerIteration(const benchmark::State &AState) const { return FMs / double(AState.iterations()); }
 
 private:
-    QElapsedTimer FTimer;
     double FMs = 0;
 };
 
@@ -55,6 +55,10 @@ void BM_RecalcChain(benchmark::State &AState)
     for (std::int32_t row = 1; row < length; ++row)
         sheet.SetFormula(0, row, QStringLiteral("A%1+1").arg(row));
     long double start = 0;
+    // Untimed passes first: the first ones after the formulas were set pay
+    // for the calculation graph's first growth.
+    for (int warm = 0; warm < 3; ++warm)
+        sheet.SetNumber(0, 0, ++start);
     TCallTimer timer;
     for (auto _ : AState)
         timer.Time([&] { sheet.SetNumber(0, 0, ++start); });
@@ -63,7 +67,7 @@ void BM_RecalcChain(benchmark::State &AState)
     ReportPeer(AState, timer.PerIteration(AState),
                HyperFormulaMs({QStringLiteral("chain"), QString::number(length)}), "hyperformula");
 }
-BENCHMARK(BM_RecalcChain)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_RecalcChain)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->Repetitions(3);
 
 // B1..B100000 all read A1. The warm benchmark changes A1 again and again;
 // the first-change one times only the first change after the formulas were

@@ -101,6 +101,17 @@ void TOrviBizObjectManager::Sort()
     Renumber(0);
 }
 
+void TOrviBizObjectManager::Arrange(const std::vector<int> &AOrder)
+{
+    if (FOwner.AutoObjectIndex())
+        return;
+    std::vector<std::unique_ptr<TOrviDetailBizObject>> items(FItems.size());
+    for (std::size_t k = 0; k < AOrder.size(); ++k)
+        items[k] = std::move(FItems[std::size_t(AOrder[k])]);
+    FItems = std::move(items);
+    Renumber(0);
+}
+
 void TOrviBizObjectManager::Renumber(int AFromIndex)
 {
     if (FOwner.AutoObjectIndex())

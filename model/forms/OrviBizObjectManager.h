@@ -61,6 +61,10 @@ public:
     bool IsUpdating() const { return FUpdateCount > 0; }
     // By SrcPos ascending, then renumbered.
     void Sort();
+    // In the order of AOrder (element k: the index of the record that goes
+    // to k), then renumbered; nothing with the owner's automatic indexes,
+    // as Sort.
+    void Arrange(const std::vector<int> &AOrder);
     void Renumber(int AFromIndex);
 
     // The first record whose band starts at the line; null when none.

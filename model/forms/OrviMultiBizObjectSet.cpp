@@ -965,6 +965,11 @@ void TOrviMultiBizObjectSet::SortObjectByGridPos()
     FBizObjectList->Sort();
 }
 
+void TOrviMultiBizObjectSet::ArrangeObjects(const std::vector<int> &AOrder)
+{
+    FBizObjectList->Arrange(AOrder);
+}
+
 void TOrviMultiBizObjectSet::SortColumnByGridPos(std::vector<int> &AFieldIndexes)
 {
     if (AFieldIndexes.size() < 2)

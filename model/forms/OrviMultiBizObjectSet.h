@@ -193,6 +193,11 @@ public:
     // Only with a record-order field: list index as order, records modified.
     void ResetObjectsRecOrder();
     void SortObjectByGridPos();
+    // The records in the order of AOrder, a permutation of their list
+    // indexes (element k is the index of the record that goes to k), then
+    // renumbered; for a caller that moved the rows itself and knows the
+    // order SortObjectByGridPos would find. Not with FAutoObjectIndex.
+    void ArrangeObjects(const std::vector<int> &AOrder);
     void SortColumnByGridPos(std::vector<int> &AFieldIndexes) override;
     // With IsIncludeHide only visible records are searched; without it all.
     bool HasTextValue(TOrviBizField *AField, const QString &AText, bool IsIncludeHide, bool IsCaseSensitivity);

@@ -1,63 +1,39 @@
 #include "OrviAggFunc.h"
 
-#include "OrviBizCell.h"
-#include "OrviBizColGridMap.h"
-
-std::unique_ptr<TOrviAggFuncValueItem> TOrviAggFuncValueItem::Create(TOrviAggFunc AAggFunc,
-                                                                     const IOrviRowCellGettor &AValueGettor)
+std::unique_ptr<TOrviAggFuncValueItem> TOrviAggFuncValueItem::Create(TOrviAggFunc AAggFunc)
 {
     switch (AAggFunc) {
     case afSum:
-        return std::make_unique<TOrviAggFuncSumItem>(AValueGettor);
+        return std::make_unique<TOrviAggFuncSumItem>();
     case afCount:
-        return std::make_unique<TOrviAggFuncCountItem>(AValueGettor);
+        return std::make_unique<TOrviAggFuncCountItem>();
     case afAvg:
-        return std::make_unique<TOrviAggFuncAvgItem>(AValueGettor);
+        return std::make_unique<TOrviAggFuncAvgItem>();
     case afMax:
-        return std::make_unique<TOrviAggFuncMaxItem>(AValueGettor);
+        return std::make_unique<TOrviAggFuncMaxItem>();
     case afMin:
-        return std::make_unique<TOrviAggFuncMinItem>(AValueGettor);
+        return std::make_unique<TOrviAggFuncMinItem>();
     case afNone:
         break;
     }
     return nullptr;
 }
 
-TOrviBizCell *TOrviAggFuncValueItem::GetCell(TOrviBizObject *ARow) const
+void TOrviAggFuncMaxItem::AppendValue(const IOrviAggFuncCell &ACell)
 {
-    return FValueGettor.GetRowCell(ARow);
-}
-
-double TOrviAggFuncValueItem::GetValue(TOrviBizObject *ARow) const
-{
-    const TOrviBizCell *cell = GetCell(ARow);
-    return cell ? cell->AsFloat() : 0;
-}
-
-bool TOrviAggFuncValueItem::GetNonEmptyValue(TOrviBizObject *ARow, double &AValue) const
-{
-    const TOrviBizCell *cell = GetCell(ARow);
-    if (!cell || cell->IsValueEmpty(false))
-        return false;
-    AValue = cell->AsFloat();
-    return true;
-}
-
-void TOrviAggFuncMaxItem::AppendValue(TOrviBizObject *ARow)
-{
-    double value = 0;
-    if (!GetNonEmptyValue(ARow, value))
+    if (ACell.IsEmpty())
         return;
+    const double value = ACell.Value();
     if (!FHasStatValue || value > FAggResult)
         FAggResult = value;
     FHasStatValue = true;
 }
 
-void TOrviAggFuncMinItem::AppendValue(TOrviBizObject *ARow)
+void TOrviAggFuncMinItem::AppendValue(const IOrviAggFuncCell &ACell)
 {
-    double value = 0;
-    if (!GetNonEmptyValue(ARow, value))
+    if (ACell.IsEmpty())
         return;
+    const double value = ACell.Value();
     if (!FHasStatValue || !(value >= FAggResult))
         FAggResult = value;
     FHasStatValue = true;

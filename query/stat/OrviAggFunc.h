@@ -1,20 +1,26 @@
 #pragma once
 // The aggregate items of a list footer: each computes one total (sum,
-// count, average, maximum or minimum) over the records appended to it. An
-// item knows no grid or field: its cell getter hands it a record's cell,
-// and ObjectData tells the caller where the result goes (the statistics
-// page keeps the footer's column there). A record's value is its cell's
-// numeric reading; sum, count and average take every record, empty cells
-// included, while maximum and minimum skip empty cells. Every result is 0
-// until a value counts.
+// count, average, maximum or minimum) over the cells appended to it, one
+// for each record. An item knows no grid, field or record: the caller walks
+// the column and hands each record's cell over, the item reads of it only
+// what its rule needs, and ObjectData tells the caller where the result goes
+// (the statistics page keeps the footer's column there). Sum, count and
+// average take every cell, empty ones included, while maximum and minimum
+// skip empty cells. Every result is 0 until a value counts.
 
 #include "OrviListDataSpecDefine.h"
 
 #include <memory>
 
-class IOrviRowCellGettor;
-class TOrviBizCell;
-class TOrviBizObject;
+// One record's cell of the aggregated column.
+class IOrviAggFuncCell
+{
+public:
+    virtual ~IOrviAggFuncCell() = default;
+    // The cell's number; 0 for an empty cell.
+    virtual double Value() const = 0;
+    virtual bool IsEmpty() const = 0;
+};
 
 class TOrviAggFuncItem
 {
@@ -22,7 +28,7 @@ public:
     virtual ~TOrviAggFuncItem() = default;
 
     virtual double GetAggResult() const = 0;
-    virtual void AppendValue(TOrviBizObject *ARow) = 0;
+    virtual void AppendValue(const IOrviAggFuncCell &ACell) = 0;
 
     // Borrowed; the caller's own.
     void *ObjectData = nullptr;
@@ -31,40 +37,26 @@ public:
 class TOrviAggFuncValueItem : public TOrviAggFuncItem
 {
 public:
-    explicit TOrviAggFuncValueItem(const IOrviRowCellGettor &AValueGettor) : FValueGettor(AValueGettor) {}
-
     double GetAggResult() const override { return FAggResult; }
     // The kind's item for AAggFunc; none for afNone.
-    static std::unique_ptr<TOrviAggFuncValueItem> Create(TOrviAggFunc AAggFunc,
-                                                         const IOrviRowCellGettor &AValueGettor);
+    static std::unique_ptr<TOrviAggFuncValueItem> Create(TOrviAggFunc AAggFunc);
 
 protected:
-    TOrviBizCell *GetCell(TOrviBizObject *ARow) const;
-    // The cell's number; 0 without a cell.
-    double GetValue(TOrviBizObject *ARow) const;
-    // The cell's number; false for an empty cell.
-    bool GetNonEmptyValue(TOrviBizObject *ARow, double &AValue) const;
-
     bool FHasStatValue = false;
     double FAggResult = 0;
-
-private:
-    const IOrviRowCellGettor &FValueGettor;
 };
 
 class TOrviAggFuncSumItem : public TOrviAggFuncValueItem
 {
 public:
-    using TOrviAggFuncValueItem::TOrviAggFuncValueItem;
-    void AppendValue(TOrviBizObject *ARow) override { FAggResult += GetValue(ARow); }
+    void AppendValue(const IOrviAggFuncCell &ACell) override { FAggResult += ACell.Value(); }
 };
 
 class TOrviAggFuncCountItem : public TOrviAggFuncValueItem
 {
 public:
-    using TOrviAggFuncValueItem::TOrviAggFuncValueItem;
     double GetAggResult() const override { return double(FCount); }
-    void AppendValue(TOrviBizObject *) override { ++FCount; }
+    void AppendValue(const IOrviAggFuncCell &) override { ++FCount; }
 
 private:
     int FCount = 0;
@@ -73,11 +65,10 @@ private:
 class TOrviAggFuncAvgItem : public TOrviAggFuncSumItem
 {
 public:
-    using TOrviAggFuncSumItem::TOrviAggFuncSumItem;
     double GetAggResult() const override { return FCount == 0 ? 0 : FAggResult / FCount; }
-    void AppendValue(TOrviBizObject *ARow) override
+    void AppendValue(const IOrviAggFuncCell &ACell) override
     {
-        TOrviAggFuncSumItem::AppendValue(ARow);
+        TOrviAggFuncSumItem::AppendValue(ACell);
         ++FCount;
     }
 
@@ -88,14 +79,12 @@ private:
 class TOrviAggFuncMaxItem : public TOrviAggFuncValueItem
 {
 public:
-    using TOrviAggFuncValueItem::TOrviAggFuncValueItem;
-    void AppendValue(TOrviBizObject *ARow) override;
+    void AppendValue(const IOrviAggFuncCell &ACell) override;
 };
 
 // A value that does not compare (a not-a-number) replaces the result.
 class TOrviAggFuncMinItem : public TOrviAggFuncValueItem
 {
 public:
-    using TOrviAggFuncValueItem::TOrviAggFuncValueItem;
-    void AppendValue(TOrviBizObject *ARow) override;
+    void AppendValue(const IOrviAggFuncCell &ACell) override;
 };

@@ -35,6 +35,7 @@
 #include "OrviFormListBizTableManager.h"
 #include "OrviGridHelper.h"
 #include "OrviGridMarkerController.h"
+#include "OrviGridRowKeySort.h"
 #include "OrviListBizObjectSetLoader.h"
 #include "OrviMessageLayer.h"
 #include "OrviMultiBizObjectPivotTableView.h"
@@ -81,6 +82,118 @@ QAction *AddColorButton(QToolBar &ABar, const QString &AName, const QString &ACa
     if (auto *tool = qobject_cast<QToolButton *>(ABar.widgetForAction(button)))
         tool->setPopupMode(QToolButton::MenuButtonPopup);
     return button;
+}
+
+// The grid rows of the visible records, in record order.
+std::vector<std::int32_t> VisibleRecordRows(const TOrviVertExBizTable &AList, const TGxCustomGrid &AGrid)
+{
+    std::vector<std::int32_t> rows;
+    rows.reserve(std::size_t(AList.GetObjectCount()));
+    for (int i = 0; i < AList.GetObjectCount(); ++i) {
+        const TOrviDetailBizObject *record = AList.GetDetailBizObject(i);
+        if (record && AGrid.GetRowVisible(record->SrcPos()))
+            rows.push_back(record->SrcPos());
+    }
+    return rows;
+}
+
+// A record's cell of an aggregated column, read straight from the grid cell
+// that the record's business cell reads, and only when the item asks (a
+// count reads nothing): pictures and files are empty without their note,
+// and a row-less record has an empty 0.
+class TFooterCell : public IOrviAggFuncCell
+{
+public:
+    TFooterCell(TGxCustomGrid &AGrid, const TOrviBizColGridMapItem &AColumn)
+        : FGrid(AGrid), FCol(AColumn.GetSrcPos()), FEmptyByNote(IsNoteField(AColumn.BizField()->FieldType()))
+    {
+    }
+    void MoveTo(std::int32_t ARow)
+    {
+        FRow = ARow;
+        FCell = nullptr;
+    }
+    double Value() const override
+    {
+        const TGxCell *cell = Cell();
+        return cell ? double(cell->GetAsFloat()) : 0;
+    }
+    bool IsEmpty() const override
+    {
+        const TGxCell *cell = Cell();
+        return !cell || (FEmptyByNote ? cell->Note().isEmpty() : cell->IsEmpty());
+    }
+
+private:
+    static bool IsNoteField(TOrviFieldType AType) { return AType == lftImage || AType == lftFile; }
+    // Made when missing, as the business cell makes it.
+    const TGxCell *Cell() const
+    {
+        if (!FCell && FRow >= 0)
+            FCell = &FGrid.GetCells(FCol, FRow);
+        return FCell;
+    }
+
+    TGxCustomGrid &FGrid;
+    const std::int32_t FCol;
+    const bool FEmptyByNote;
+    std::int32_t FRow = -1;
+    mutable const TGxCell *FCell = nullptr;
+};
+
+// Each row's cells of the aggregated columns, row by row so that a row's
+// storage is fetched once for all of them, each cell read at most once.
+void AppendRows(const std::vector<std::unique_ptr<TOrviAggFuncValueItem>> &AItems, TGxCustomGrid &AGrid,
+                const std::vector<std::int32_t> &ARows)
+{
+    std::vector<TFooterCell> cells;
+    cells.reserve(AItems.size());
+    for (const auto &item : AItems)
+        cells.emplace_back(AGrid, *static_cast<const TOrviBizColGridMapItem *>(item->ObjectData));
+    for (const std::int32_t row : ARows) {
+        for (std::size_t i = 0; i < AItems.size(); ++i) {
+            cells[i].MoveTo(row);
+            AItems[i]->AppendValue(cells[i]);
+        }
+    }
+}
+
+// Each record's first grid row, in list order.
+std::vector<int> RecordRows(const TOrviVertExBizTable &AList)
+{
+    std::vector<int> rows(std::size_t(AList.GetObjectCount()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TOrviDetailBizObject *record = AList.GetDetailBizObject(int(i));
+        rows[i] = record ? record->SrcPos() : -1;
+    }
+    return rows;
+}
+
+// The records' list order after the rows from ATop moved as ARowOrder says
+// (element k: the offset of the row that went to ATop + k), as a stable sort
+// by their new first rows gives it: the records above ATop first, as they
+// were, then those of the moved rows in the rows' new order, then any below.
+std::vector<int> RecordOrder(const std::vector<int> &AFirstRows, std::int32_t ATop,
+                             const std::vector<std::int32_t> &ARowOrder)
+{
+    const auto moved = [&](int ARow) { return ARow >= ATop && ARow - ATop < std::int32_t(ARowOrder.size()); };
+    std::vector<int> recordAt(ARowOrder.size(), -1), order;
+    order.reserve(AFirstRows.size());
+    for (std::size_t i = 0; i < AFirstRows.size(); ++i) {
+        if (moved(AFirstRows[i]))
+            recordAt[std::size_t(AFirstRows[i] - ATop)] = int(i);
+        else if (AFirstRows[i] < ATop)
+            order.push_back(int(i));
+    }
+    for (const std::int32_t row : ARowOrder) {
+        if (recordAt[std::size_t(row)] >= 0)
+            order.push_back(recordAt[std::size_t(row)]);
+    }
+    for (std::size_t i = 0; i < AFirstRows.size(); ++i) {
+        if (!moved(AFirstRows[i]) && AFirstRows[i] >= ATop)
+            order.push_back(int(i));
+    }
+    return order;
 }
 
 } // namespace QueryStatViewP
@@ -486,19 +599,13 @@ void TQueryStatView::UpdateFooter()
         TOrviBizColGridMapItem *column = list->BizColMap().FindItemByCaption(field->Caption());
         if (!column || !gridQueryStat->GetColVisible(column->GetSrcPos()))
             continue;
-        std::unique_ptr<TOrviAggFuncValueItem> item = TOrviAggFuncValueItem::Create(field->AggFunc, *column);
+        std::unique_ptr<TOrviAggFuncValueItem> item = TOrviAggFuncValueItem::Create(field->AggFunc);
         if (!item)
             RaiseOrviError(QStringLiteral("Error Message"));
         item->ObjectData = column;
         items.push_back(std::move(item));
     }
-    for (int i = 0; i < list->GetObjectCount(); ++i) {
-        auto *record = dynamic_cast<TOrviDetailBizObject *>(list->GetBizObject(i));
-        if (!record || !gridQueryStat->GetRowVisible(record->SrcPos()))
-            continue;
-        for (const auto &item : items)
-            item->AppendValue(record);
-    }
+    QueryStatViewP::AppendRows(items, *gridQueryStat, QueryStatViewP::VisibleRecordRows(*list, *gridQueryStat));
     // A new footer row: columns that lost their item show nothing.
     gridQueryStat->SetFooterRowCount(0);
     gridQueryStat->SetFooterRowCount(items.empty() ? 0 : 1);
@@ -536,8 +643,14 @@ void TQueryStatView::SortByField(TOrviBizField *AField, bool IsDesc)
     const std::int32_t top = std::max(grid.ViewLockRow(), grid.FixedRowCount());
     if (!column || grid.RowCount() <= top)
         return;
-    grid.SortRow(column->GetSrcPos(), column->GetSrcPos(), top, grid.RowCount() - 1, !IsDesc);
-    list.SortObjectByGridPos();
+    // The records follow their rows without a second sort.
+    const std::vector<int> firstRows = QueryStatViewP::RecordRows(list);
+    const std::vector<std::int32_t> rows =
+        TOrviGridRowKeySort::Sort(grid, column->GetSrcPos(), top, grid.RowCount() - 1, !IsDesc);
+    if (rows.empty())
+        list.SortObjectByGridPos();
+    else
+        list.ArrangeObjects(QueryStatViewP::RecordOrder(firstRows, top, rows));
     if (FGridMarkerController) {
         FGridMarkerController->Clear();
         FGridMarkerController->UpdateGridView();

@@ -588,12 +588,21 @@ void TGxValue::ValueChanged()
 
 void TGxValue::QueueDependents()
 {
-    for (TGxValue *dependent : FValueNotifies.Snapshot()) {
-        if (!dependent->IsFormula())
-            FValueNotifies.Remove(dependent);
-        else if (TGxFormulaCode *code = dependent->GetFormulaCode())
-            code->QueueCalc();
-    }
+    // One dependent (a chain's every link) is queued without copying the list.
+    if (TGxValue *sole = FValueNotifies.Sole())
+        return QueueDependent(sole);
+    for (TGxValue *dependent : FValueNotifies.Snapshot())
+        QueueDependent(dependent);
+}
+
+// A dependent with formula code is a formula whatever its kind says, so the
+// kind is only asked (a virtual call) when there is no code.
+void TGxValue::QueueDependent(TGxValue *ADependent)
+{
+    if (TGxFormulaCode *code = ADependent->GetFormulaCode())
+        code->QueueCalc();
+    else if (!ADependent->IsFormula())
+        FValueNotifies.Remove(ADependent);
 }
 
 void TGxValue::ReplaceDependentsRef(TGxValue *AOldRef, TGxValue *ANewRef)

@@ -152,6 +152,8 @@ protected:
 private:
     using TNotes = std::vector<std::pair<QString, QString>>; // name and text, newest first
 
+    // Queues a dependent that is still a formula, drops one that is not.
+    void QueueDependent(TGxValue *ADependent);
     void StoreNumber(long double AValue);
     void BecomeFormula(TGxFormulaCode *ACode);
     void FinishFormula(std::int32_t ASourceCol, std::int32_t ASourceRow, bool ATryCalc);

@@ -37,6 +37,8 @@ public:
     bool Contains(const TGxValue *AValue) const;
     bool Empty() const { return FBits == 0; }
     std::size_t Count() const;
+    // The value when it is the only one (most lists), else null.
+    TGxValue *Sole() const { return Single(); }
     // The live values in registration order.
     std::vector<TGxValue *> Items() const;
     TSnapshot Snapshot() const;

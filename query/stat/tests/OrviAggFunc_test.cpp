@@ -1,8 +1,5 @@
 #include "OrviAggFunc.h"
 
-#include "OrviBizColGridMap.h"
-#include "TestBizCell.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,36 +8,26 @@
 
 namespace {
 
-// The cells of one float column, handed out in the order the records are
-// appended; an absent value is an empty cell.
-class TAggColumn : public IOrviRowCellGettor
+// A float cell; an absent value is an empty cell, read as 0.
+class TAggCell : public IOrviAggFuncCell
 {
 public:
-    explicit TAggColumn(const std::vector<std::optional<double>> &AValues)
-    {
-        for (const std::optional<double> &value : AValues) {
-            FCells.push_back(FField.Make());
-            if (value)
-                FCells.back()->SetAsFloat(*value);
-        }
-    }
-
-    TOrviBizCell *GetRowCell(TOrviBizObject *) const override { return FCells[FNext++ % FCells.size()].get(); }
-
-    double Total(TOrviAggFunc AAggFunc) const
-    {
-        FNext = 0;
-        std::unique_ptr<TOrviAggFuncValueItem> item = TOrviAggFuncValueItem::Create(AAggFunc, *this);
-        for (std::size_t i = 0; i < FCells.size(); ++i)
-            item->AppendValue(nullptr);
-        return item->GetAggResult();
-    }
+    explicit TAggCell(std::optional<double> AValue) : FValue(AValue) {}
+    double Value() const override { return FValue.value_or(0); }
+    bool IsEmpty() const override { return !FValue; }
 
 private:
-    modeltest::TTestCellOf FField{lftFloat};
-    std::vector<std::unique_ptr<modeltest::TTestBizCell>> FCells;
-    mutable std::size_t FNext = 0;
+    std::optional<double> FValue;
 };
+
+// The total of one aggregate over a column's values.
+double Total(TOrviAggFunc AAggFunc, const std::vector<std::optional<double>> &AValues)
+{
+    std::unique_ptr<TOrviAggFuncValueItem> item = TOrviAggFuncValueItem::Create(AAggFunc);
+    for (const std::optional<double> &value : AValues)
+        item->AppendValue(TAggCell(value));
+    return item->GetAggResult();
+}
 
 struct TAggCase
 {
@@ -62,27 +49,24 @@ TEST(TOrviAggFuncItem, totals_follow_each_aggregate_rule)
     };
     for (const TAggCase &c : cases) {
         SCOPED_TRACE(c.Name);
-        const TAggColumn column(c.Values);
 
-        EXPECT_DOUBLE_EQ(column.Total(afSum), c.Sum);
-        EXPECT_DOUBLE_EQ(column.Total(afCount), c.Count);
-        EXPECT_DOUBLE_EQ(column.Total(afAvg), c.Avg);
-        EXPECT_DOUBLE_EQ(column.Total(afMax), c.Max);
-        EXPECT_DOUBLE_EQ(column.Total(afMin), c.Min);
+        EXPECT_DOUBLE_EQ(Total(afSum, c.Values), c.Sum);
+        EXPECT_DOUBLE_EQ(Total(afCount, c.Values), c.Count);
+        EXPECT_DOUBLE_EQ(Total(afAvg, c.Values), c.Avg);
+        EXPECT_DOUBLE_EQ(Total(afMax, c.Values), c.Max);
+        EXPECT_DOUBLE_EQ(Total(afMin, c.Values), c.Min);
     }
 }
 
 TEST(TOrviAggFuncItem, minimum_takes_a_value_that_does_not_compare)
 {
-    const TAggColumn column({3.0, std::nan("")});
+    const std::vector<std::optional<double>> values{3.0, std::nan("")};
 
-    EXPECT_TRUE(std::isnan(column.Total(afMin)));
-    EXPECT_DOUBLE_EQ(column.Total(afMax), 3);
+    EXPECT_TRUE(std::isnan(Total(afMin, values)));
+    EXPECT_DOUBLE_EQ(Total(afMax, values), 3);
 }
 
 TEST(TOrviAggFuncItem, no_item_for_a_field_without_aggregate)
 {
-    const TAggColumn column({1.0});
-
-    EXPECT_EQ(TOrviAggFuncValueItem::Create(afNone, column), nullptr);
+    EXPECT_EQ(TOrviAggFuncValueItem::Create(afNone), nullptr);
 }

@@ -285,6 +285,30 @@ TEST_F(TQueryStatViewTest, unpaged_sorts_and_filters_work_on_the_rows_in_the_gri
     EXPECT_EQ(Queries().size(), before);
 }
 
+TEST_F(TQueryStatViewTest, an_unpaged_sort_takes_the_records_along_in_both_directions)
+{
+    FServer.Get("/_test/querystat?paged=0");
+    TQueryStatView &view = Open();
+    const auto gridTexts = [&] {
+        QStringList shown;
+        for (std::int32_t row = 2; row < view.Grid().RowCount(); ++row)
+            shown << view.Grid().GetCells(ColumnOf("商品"), row).GetText();
+        return shown;
+    };
+
+    for (const bool desc : {false, true}) {
+        SCOPED_TRACE(desc);
+        bool handled = false;
+        view.DoSortList(&List(), List().FindFieldByCaption("金额"), desc, handled);
+
+        // 网线 and 键盘 tie: each direction keeps its own order of the two.
+        EXPECT_EQ(gridTexts(), desc ? (QStringList{"笔记本", "显示器", "鼠标", "耳机", "网线", "键盘"})
+                                    : (QStringList{"键盘", "网线", "耳机", "鼠标", "显示器", "笔记本"}));
+        EXPECT_EQ(Column("商品"), gridTexts());
+        EXPECT_EQ(Footer(), (QStringList{"17", "500", "1650.5", "6"}));
+    }
+}
+
 TEST(TQueryStatView, the_pivot_asks_for_a_query_first)
 {
     TQueryStatView view;
