@@ -5,6 +5,7 @@
 #include "OrviCenterSettings.h"
 #include "frmMain.h"
 
+#include <CommonDialogs.h>
 #include <Job.h>
 #include <ProgramSwitches.h>
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     plat::SetCertificatePinSource(&TOrviCenterSettings::CertificatePins);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    plat::InstallQtTexts();
     int result = 0;
     {
         TfrmMain form;

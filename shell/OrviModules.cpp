@@ -25,6 +25,8 @@
 #include "SpTBXSkinManager.h"
 #include "WkeWebbrowser.h"
 
+#include <CommonDialogs.h>
+
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -156,6 +158,7 @@ int RunQuillgrid(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("企业浏览器"));
     QApplication::setQuitOnLastWindowClosed(false);
+    plat::InstallQtTexts();
     TOrviModules::Initialize();
     int result = 0;
     if (TOrviApp::InitApp()) {

@@ -38,6 +38,8 @@
 #include "ShapeFormGroupBar.h"
 #include "UserTemplateInfoView.h"
 
+#include <CommonDialogs.h>
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
@@ -384,12 +386,12 @@ void TShapeFormDesignView::CreateToolBar()
     style->setPopupMode(QToolButton::InstantPopup);
     auto *styleMenu = new QMenu(style);
     connect(styleMenu->addAction(QStringLiteral("导出样式")), &QAction::triggered, this, [this] {
-        const QString name = QFileDialog::getSaveFileName(this, QString(), QString(), StyleFileFilter);
+        const QString name = QFileDialog::getSaveFileName(this, QString(), plat::FileDialogFolder({}), StyleFileFilter);
         if (!name.isEmpty())
             FDesign->SaveFile(QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".style") : name);
     });
     connect(styleMenu->addAction(QStringLiteral("导入样式")), &QAction::triggered, this, [this] {
-        const QString name = QFileDialog::getOpenFileName(this, QString(), QString(), StyleFileFilter);
+        const QString name = QFileDialog::getOpenFileName(this, QString(), plat::FileDialogFolder({}), StyleFileFilter);
         if (!name.isEmpty())
             ImportStyle(name);
     });
