@@ -46,8 +46,22 @@ protected:
         environment.remove("QT_LOGGING_RULES");
         FScript.setProcessEnvironment(environment);
         FScript.setProcessChannelMode(QProcess::MergedChannels);
-        FScript.start("setsid", {"-w", "bash", quilltest::SourceDir() + "/scripts/run-demo.sh", FBuild});
-        ASSERT_TRUE(FScript.waitForStarted());
+        ASSERT_TRUE(Start());
+    }
+    bool Start(const QStringList &ASwitches = {})
+    {
+        FOutput.clear();
+        FScript.start("setsid", QStringList{"-w", "bash", quilltest::SourceDir() + "/scripts/run-demo.sh", FBuild}
+                                    + ASwitches);
+        return FScript.waitForStarted();
+    }
+    // Ctrl+C in the terminal: an interrupt to the script's process group.
+    bool Interrupt()
+    {
+        ::kill(-pid_t(FScript.processId()), SIGINT);
+        const bool finished = FScript.waitForFinished(60000);
+        Output();
+        return finished;
     }
     void TearDown() override
     {
@@ -144,15 +158,41 @@ TEST_F(RunDemoScriptX11, ctrl_c_stops_client_and_server_quietly_with_the_client_
     ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
     const int port = Port();
     ASSERT_GT(port, 0) << Output().toStdString();
-    ::kill(-pid_t(FScript.processId()), SIGINT);
 
-    ASSERT_TRUE(FScript.waitForFinished(60000));
+    ASSERT_TRUE(Interrupt());
     EXPECT_EQ(FScript.exitCode(), 128 + SIGINT) << Output().toStdString();
     for (const char *chatter : {"Traceback", "run-demo.sh: line", "qt.webenginecontext", "ERROR:"})
         EXPECT_FALSE(Output().contains(chatter)) << chatter << " in:\n" << Output().toStdString();
     QTcpSocket server;
     server.connectToHost("127.0.0.1", quint16(port));
     EXPECT_FALSE(server.waitForConnected(3000)) << "the platform server still answers";
+}
+
+// make run keeps its run folder and the server's data: the next run starts on
+// what the last one left (a server whose data is already seeded included);
+// --fresh starts from a clean folder.
+TEST_F(RunDemoScriptX11, the_next_run_keeps_the_run_folder_and_the_servers_data_and_fresh_starts_clean)
+{
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    ASSERT_TRUE(Interrupt());
+    const QString kept = FBuild + "run/data/kept.txt";
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QStringList serverData = QDir(FBuild + "run/server").entryList(QDir::Files);
+    ASSERT_FALSE(serverData.isEmpty());
+
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    EXPECT_TRUE(QFile::exists(kept));
+    for (const QString &name : serverData)
+        EXPECT_TRUE(QFile::exists(FBuild + "run/server/" + name)) << name.toStdString();
+    ASSERT_TRUE(Interrupt());
+    EXPECT_FALSE(Output().contains("Traceback")) << Output().toStdString();
+
+    ASSERT_TRUE(Start({"--fresh"}));
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    EXPECT_FALSE(QFile::exists(kept));
 }
 
 // The status bar of a form names the session's account and user:
