@@ -8,6 +8,7 @@
 #include <CommonDialogs.h>
 #include <Job.h>
 #include <ProgramSwitches.h>
+#include <WindowWidget.h>
 
 #include <QtWidgets/QApplication>
 
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         TfrmMain form;
+        plat::PlaceByDefault(form);
         form.show();
         result = QApplication::exec();
     }

@@ -656,12 +656,21 @@ def sum_amounts(form, echoes, template):
 DEMO_LOGIN = {"hooks": {"style": "designed", "loginInfo": "1", "redirect": "/"}, "names": {"u1": "王五"}}
 
 
+def open_order(form_id):
+    """A message's action: its 详情 opens the order in the demo application
+    (the member server's app list names it "demo")."""
+    return {"cmd": "openForm", "appOpenID": "demo", "templateName": TEMPLATE, "formId": str(form_id)}
+
+
 def seed_messages(msg):
     msg.add_conversation({"sessionID": "demo1", "caption": "销售部", "type": "1", "updatedAt": 1715738400000})
     msg.add_messages({"sessionID": "demo1", "messages": [
-        {"content": {"title": "新订单", "content": "订单SO0001已提交"}, "type": "1", "createdAt": 1715738400000},
-        {"content": {"title": "审核", "content": "订单SO0001部门审核通过"}, "type": "1", "createdAt": 1715738460000},
-        {"content": {"title": "提醒", "content": "订单SO0003待收款"}, "type": "1", "createdAt": 1715738520000}]})
+        {"content": {"title": "新订单", "content": "订单SO0001已提交", "action": open_order(1)}, "type": "1",
+         "createdAt": 1715738400000},
+        {"content": {"title": "审核", "content": "订单SO0001部门审核通过", "action": open_order(1)}, "type": "1",
+         "createdAt": 1715738460000},
+        {"content": {"title": "提醒", "content": "订单SO0003待收款", "action": open_order(3)}, "type": "1",
+         "createdAt": 1715738520000}]})
 
 
 def demo_hook(handler, query):

@@ -232,6 +232,32 @@ TEST_F(RunDemoScriptX11, the_client_logs_in_as_the_demos_user_and_its_forms_name
         << "the status bar's text spans " << text.width() << " pixels";
 }
 
+// Without a window manager the message centre's window opens a step beside
+// the client's, not exactly over it. A card's "详情" opens the order its
+// message names in the client; the card's "加载更多" above shows whole.
+TEST_F(RunDemoScriptX11, the_message_centre_opens_beside_the_client_and_a_cards_details_open_its_order)
+{
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    testpeer::TXWindow centre;
+    ASSERT_TRUE(quilltest::WaitFor([&] { return (centre = MessageCentre()).Id != 0; }, std::chrono::seconds(90)));
+    const QList<testpeer::TXWindow> client = testpeer::ListedWindows(WindowLine("栖格演示平台"));
+    ASSERT_EQ(client.size(), 1);
+    EXPECT_NE(centre.Screen.topLeft(), client.front().Screen.topLeft());
+
+    // The conversation 销售部 heads the list; its first card's title
+    // "新订单" is dark once the cards show.
+    const QPoint at = centre.Screen.topLeft();
+    ASSERT_TRUE(XDoTool({"mousemove", QString::number(at.x() + 114), QString::number(at.y() + 109), "click", "1"}));
+    const QRect title(at + QPoint(400, 170), QSize(80, 26));
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !quilltest::BoxOf(Screen(), title, &quilltest::IsDark).isEmpty(); },
+                                   std::chrono::seconds(30)));
+    const QRect pull(at + QPoint(560, 62), QSize(160, 28));
+    EXPECT_GT(quilltest::BoxOf(Screen(), pull, &quilltest::IsDark).height(), 8) << "加载更多 is cut";
+    ASSERT_TRUE(XDoTool({"mousemove", QString::number(at.x() + 414), QString::number(at.y() + 244), "click", "1"}));
+
+    EXPECT_TRUE(Shows("编辑:销售订单[SO0001]")) << Output().toStdString();
+}
+
 // The member's remembered login logs him in at start, and the main client
 // starts the message centre in its job: its window shows, and it opens the
 // push link and fetches the demo's messages over the server's TLS port,
