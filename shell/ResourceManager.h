@@ -55,8 +55,9 @@ public:
     // failed to load (index 0), the application's icons in imgListSmall
     // with their 32-pixel twins at the same indexes in imgList32, and the
     // table lists' pictures in imgListTable (0 to 3 a table by fill
-    // direction, 6 a field, 9 a state field). The others stay empty until
-    // their pictures join the program.
+    // direction, 6 a field, 9 a state field), and in ilBizView the business
+    // views' icons from the icon theme (indexes 0 to 125). The others stay
+    // empty until their pictures join the program.
     TOrviImageList imgList32{32, 32};
     TOrviImageList imgListSmall;
     TOrviImageList ilBizView;

@@ -318,7 +318,7 @@ def add_save_steps(db):
          "procedure": {"name": "saveForm", "caption": "保存"}})
     formula.setdefault("eventList", []).extend([
         {"triggerEvent": "onToolBarBtnClick",
-         "triggerObjList": {"name": "s_save", "caption": "保存", "visible": True, "enabled": True},
+         "triggerObjList": {"name": "s_save", "caption": "保存", "visible": True, "enabled": True, "imageIndex": 0},
          "codeBlockList": [SAVE_BLOCK]},
         {"triggerEvent": "onFormShortCut", "triggerObjList": {"name": "k_save", "shortCut": "Ctrl+S"},
          "codeBlockList": [SAVE_BLOCK]}])
@@ -326,12 +326,14 @@ def add_save_steps(db):
                                                                      TEMPLATE))
 
 
-# (button name, caption, block caption, procedure) of the file toolbar buttons.
+# (button name, caption, block caption, procedure, image index) of the file
+# toolbar buttons; the pictures of 导出Excel and 批量导入 suit saving to and
+# loading from a file.
 FILE_BUTTONS = [
-    ("s_exportExcel", "导出Excel", "导出Excel", {"name": "exportToExcel", "caption": "导出Excel"}),
-    ("b_saveFile", "保存到文件", "保存到文件", {"name": "saveFormToFile", "caption": "保存表单到文件", "fileName": ""}),
+    ("s_exportExcel", "导出Excel", "导出Excel", {"name": "exportToExcel", "caption": "导出Excel"}, 7),
+    ("b_saveFile", "保存到文件", "保存到文件", {"name": "saveFormToFile", "caption": "保存表单到文件", "fileName": ""}, 7),
     ("b_loadFile", "加载表单文件", "加载表单文件",
-     {"name": "loadFormFromFile", "caption": "加载本地表单文件", "fileName": ""}),
+     {"name": "loadFormFromFile", "caption": "加载本地表单文件", "fileName": ""}, 6),
 ]
 
 
@@ -339,12 +341,13 @@ def add_file_steps(db):
     row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
     template = json.loads(row[0])
     formula = template.setdefault("clientFormula", {"version": 1})
-    for name, caption, block, procedure in FILE_BUTTONS:
+    for name, caption, block, procedure, image in FILE_BUTTONS:
         formula.setdefault("codeBlockList", []).append(
             {"codeTemplateType": "singleProcedureBlock", "caption": block, "procedure": procedure})
         formula.setdefault("eventList", []).append(
             {"triggerEvent": "onToolBarBtnClick",
-             "triggerObjList": {"name": name, "caption": caption, "visible": True, "enabled": True},
+             "triggerObjList": {"name": name, "caption": caption, "visible": True, "enabled": True,
+                                "imageIndex": image},
              "codeBlockList": [block]})
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
@@ -506,7 +509,8 @@ def add_approval(db):
     formula.setdefault("codeBlockList", []).append(APPROVE_STEPS)
     formula.setdefault("eventList", []).append(
         {"triggerEvent": "onToolBarBtnClick",
-         "triggerObjList": {"name": "b_approve", "caption": "审批", "visible": True, "enabled": True},
+         "triggerObjList": {"name": "b_approve", "caption": "审批", "visible": True, "enabled": True,
+                            "imageIndex": 118},
          "codeBlockList": [APPROVE_BLOCK]})
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
