@@ -158,12 +158,9 @@ TResourceManager *TResourceManager::Instance()
 
 QIcon TResourceManager::BizViewIcon(int AImageIndex)
 {
-    // The theme's icon itself, so that a HiDPI screen draws it sharp.
-    if (QIcon themed = ResourceManager::BizViewThemeIcon(AImageIndex); !themed.isNull() && Instance())
-        return themed;
-    const TResourceManager *resources = Instance();
-    const QImage image = resources ? resources->ilBizView.Image(AImageIndex) : QImage();
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    // The theme's icon itself, not the list's picture, so that a HiDPI
+    // screen draws it sharp.
+    return Instance() ? ResourceManager::BizViewThemeIcon(AImageIndex) : QIcon();
 }
 
 int TResourceManager::GetFileIcon(const QString &AFileType)

@@ -34,8 +34,8 @@ public:
     // "xls" 3, "pdf" 4, "jpg" 5, "png" 7 that the lower-case type holds;
     // otherwise 0.
     static int GetFileIcon(const QString &AFileType);
-    // The business views' picture at that index as an icon; none without
-    // the picture or before the resources were made.
+    // The business views' icon of that image index, from the icon theme;
+    // none for an index without a meaning or before the resources were made.
     static QIcon BizViewIcon(int AImageIndex);
     // The bytes of the program's resource of that name; empty when there is
     // none.
