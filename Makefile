@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # make bench measures an optimised build of its own.
 BENCH_BUILD ?= build-release
 
-.PHONY: deps configure build run test test-release test-sanitize fuzz bench clean
+.PHONY: deps configure build run run-fresh test test-release test-sanitize fuzz bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -16,9 +16,17 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+DEMO_TARGETS = quillgrid orvicenter quill_fixture_styles quill_member_login_writer
+
+# make run keeps the demo's run folder and server data between runs;
+# make run-fresh starts them clean.
 run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target quillgrid orvicenter quill_fixture_styles quill_member_login_writer
+	cmake --build $(BUILD) -j $(JOBS) --target $(DEMO_TARGETS)
 	bash scripts/run-demo.sh $(BUILD)
+
+run-fresh: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(DEMO_TARGETS)
+	bash scripts/run-demo.sh $(BUILD) --fresh
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300

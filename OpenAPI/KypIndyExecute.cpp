@@ -4,6 +4,7 @@
 #include "KypProtocol.h"
 #include "KypRequest.h"
 
+#include <OrviConnectFailure.h>
 #include <OrviNetResponse.h>
 #include <OrviPlatformSettings.h>
 
@@ -162,7 +163,7 @@ private:
             RaiseWithDetail(
                 EKypServerCloseException(
                     QStringLiteral("服务器连接出错了! 请检查服务器是否已经关闭! 错误信息:%1")
-                        .arg(QStringLiteral("Socket Error # %1\r\n%2").arg(AResult.ErrorCode).arg(AResult.ErrorText))),
+                        .arg(ConnectFailureText(FData.URL))),
                 detail);
         case plat::THttpFailure::ConnectTimedOut:
             RaiseWithDetail(

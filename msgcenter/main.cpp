@@ -5,8 +5,10 @@
 #include "OrviCenterSettings.h"
 #include "frmMain.h"
 
+#include <CommonDialogs.h>
 #include <Job.h>
 #include <ProgramSwitches.h>
+#include <WindowWidget.h>
 
 #include <QtWidgets/QApplication>
 
@@ -20,9 +22,11 @@ int main(int argc, char *argv[])
     plat::SetCertificatePinSource(&TOrviCenterSettings::CertificatePins);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    plat::InstallQtTexts();
     int result = 0;
     {
         TfrmMain form;
+        plat::PlaceByDefault(form);
         form.show();
         result = QApplication::exec();
     }

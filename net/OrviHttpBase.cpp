@@ -3,6 +3,7 @@
 #include "FileLog.h"
 #include "LogSecrets.h"
 #include "OrviAppInfoFiler.h"
+#include "OrviConnectFailure.h"
 #include "OrviCookieStore.h"
 #include "OrviCopyData.h"
 #include "OrviHttpCookies.h"
@@ -269,7 +270,7 @@ private:
         case plat::THttpFailure::Refused:
             RaiseWithDetail(EOrviServerCloseException(
                                 QStringLiteral("服务器连接出错了! 请检查服务器是否已经关闭! 错误信息:%1")
-                                    .arg(QStringLiteral("Socket Error # %1\r\n%2").arg(AResult.ErrorCode).arg(AResult.ErrorText))),
+                                    .arg(ConnectFailureText(FData.URL))),
                             detail);
         case plat::THttpFailure::ConnectTimedOut:
             RaiseWithDetail(EOrviServerConnectTimeOutException(

@@ -1,5 +1,10 @@
 #include "CommonDialogs.h"
 
+#include "Folders.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QTranslator>
 #include <QtGui/QPageLayout>
 #include <QtPrintSupport/QPageSetupDialog>
 #include <QtPrintSupport/QPrinter>
@@ -18,7 +23,9 @@ namespace {
 
 std::optional<QString> RunFileDialog(const TFileRequest &ARequest, QFileDialog::AcceptMode AMode)
 {
-    QFileDialog dialog(QApplication::activeWindow(), ARequest.Title, ARequest.FileName);
+    QFileDialog dialog(QApplication::activeWindow(), ARequest.Title, FileDialogFolder(ARequest.FileName));
+    if (const QFileInfo file(ARequest.FileName); !ARequest.FileName.isEmpty() && !file.isDir())
+        dialog.selectFile(file.fileName());
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(AMode);
     dialog.setFileMode(AMode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -88,6 +95,26 @@ IDialogs &Dialogs()
 {
     static TQtDialogs qtDialogs;
     return GInstalled ? *GInstalled : qtDialogs;
+}
+
+QString FileDialogFolder(const QString &AFileName)
+{
+    const QFileInfo file(ToFilePath(AFileName));
+    if (file.isAbsolute()) {
+        const QString folder = file.isDir() ? file.filePath() : file.path();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return FolderPath(TFolder::Documents);
+}
+
+bool InstallQtTexts()
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(translator.release());
 }
 
 QStringList QtNameFilters(const QString &AFilter)

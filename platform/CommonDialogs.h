@@ -40,7 +40,8 @@ struct TFileRequest
     QString Filter;
     QString Title;
     QString DefaultExt;
-    // The file or folder the dialog starts at; empty for the current folder.
+    // The file or folder the dialog starts at; a bare name or nothing starts
+    // in the user's documents folder.
     QString FileName;
 };
 
@@ -72,6 +73,16 @@ IDialogs &Dialogs();
 // filter details. A description without patterns matches every file; an
 // empty filter gives no filters.
 QStringList QtNameFilters(const QString &AFilter);
+
+// The folder a file dialog opens in for a proposed file: the name's own
+// folder when it names an absolute one that exists, else the user's
+// documents folder, never the working folder.
+QString FileDialogFolder(const QString &AFileName);
+
+// Qt's own dialogs and buttons (file dialogs, "OK", "Cancel") speak Chinese as
+// the rest of the program does; without Qt's translations installed they stay
+// in English, and this answers false. Needs the application object.
+bool InstallQtTexts();
 
 // A dialog as a script saw it asked.
 struct TDialogRequest

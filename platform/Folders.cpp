@@ -26,6 +26,14 @@ QString FirstConfigDir()
     return QStringLiteral("/etc/xdg");
 }
 
+// File dialogs start here; a documents folder that was never made is no
+// place to start.
+QString DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString RawFolderPath(TFolder AFolder)
 {
     switch (AFolder) {
@@ -43,6 +51,8 @@ QString RawFolderPath(TFolder AFolder)
         return FromEnvironment("XDG_RUNTIME_DIR", QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     case TFolder::Home:
         return QDir::homePath();
+    case TFolder::Documents:
+        return DocumentsFolder();
     }
     return {};
 }

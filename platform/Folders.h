@@ -18,6 +18,7 @@ enum class TFolder {
     Temp,           // QDir::tempPath(), so $TMPDIR
     Runtime,        // $XDG_RUNTIME_DIR
     Home,           // $HOME
+    Documents,      // the user's documents folder (XDG user folders) when it exists, else $HOME
 };
 
 // The shell's folder numbers that the system asks for.

@@ -12,6 +12,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev qt6-pdf-dev libgl-dev
   qt6-image-formats-plugins
+  # Qt's own dialog texts in Chinese; the icons of tool bars, menus and trees
+  qt6-translations-l10n breeze-icon-theme libqt6svg6
   # X protocol calls beside Qt's (embedded windows)
   libxcb1-dev
   # network and crypto

@@ -1,11 +1,20 @@
 #!/bin/bash
 # make run: the client against the local platform server's demo application
-# (with its sales application, --demo),
-# in fresh settings folders under the build folder. Closing the client's last
-# window or Ctrl+C ends both; the script ends with the client's exit status.
+# (with its sales application, --demo), in settings folders under the build
+# folder (BUILD/run). The run folder and the server's data are kept from one
+# run to the next, so that what a user saved is there the next time; with
+# --fresh (make run-fresh) the run starts from a clean folder. Closing the
+# client's last window or Ctrl+C ends both; the script ends with the client's
+# exit status.
+# Usage: run-demo.sh [BUILD [--fresh]]
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
+fresh=${2:-}
+if [ -n "$fresh" ] && [ "$fresh" != --fresh ]; then
+    echo "make run: unknown switch $fresh (only --fresh)" >&2
+    exit 2
+fi
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ -z "${DISPLAY:-}" ]; then
@@ -14,7 +23,11 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 root="$build/run"
-rm -rf "$root"
+if [ -n "$fresh" ]; then
+    rm -rf "$root"
+fi
+# The runtime folder holds the last run's sockets and locks, never data.
+rm -rf "$root/runtime"
 mkdir -p "$root"/{data,config,cache,state,etc,runtime,server}
 chmod 700 "$root/runtime"
 export XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_CACHE_HOME="$root/cache" \

@@ -26,6 +26,8 @@
 #include "SpTBXSkinManager.h"
 #include "WkeWebbrowser.h"
 
+#include <CommonDialogs.h>
+
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -157,6 +159,7 @@ int RunQuillgrid(int argc, char **argv)
     TOrviApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("企业浏览器"));
     QApplication::setQuitOnLastWindowClosed(false);
+    plat::InstallQtTexts();
     TOrviModules::Initialize();
     int result = 0;
     if (TOrviApp::InitApp()) {

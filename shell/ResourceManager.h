@@ -34,8 +34,8 @@ public:
     // "xls" 3, "pdf" 4, "jpg" 5, "png" 7 that the lower-case type holds;
     // otherwise 0.
     static int GetFileIcon(const QString &AFileType);
-    // The business views' picture at that index as an icon; none without
-    // the picture or before the resources were made.
+    // The business views' icon of that image index, from the icon theme;
+    // none for an index without a meaning or before the resources were made.
     static QIcon BizViewIcon(int AImageIndex);
     // The bytes of the program's resource of that name; empty when there is
     // none.
@@ -55,8 +55,9 @@ public:
     // failed to load (index 0), the application's icons in imgListSmall
     // with their 32-pixel twins at the same indexes in imgList32, and the
     // table lists' pictures in imgListTable (0 to 3 a table by fill
-    // direction, 6 a field, 9 a state field). The others stay empty until
-    // their pictures join the program.
+    // direction, 6 a field, 9 a state field), and in ilBizView the business
+    // views' icons from the icon theme (indexes 0 to 125). The others stay
+    // empty until their pictures join the program.
     TOrviImageList imgList32{32, 32};
     TOrviImageList imgListSmall;
     TOrviImageList ilBizView;

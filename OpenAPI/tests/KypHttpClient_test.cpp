@@ -209,7 +209,8 @@ TEST_F(TKypHttpClientTest, failures_map_to_the_family_with_a_detail_line)
         [&] { TKypHttpExecute::GetForm(refused->ActionURL(), *refused, refused.get()); });
     ASSERT_TRUE(socket);
     EXPECT_TRUE(
-        socket->Message().startsWith("服务器连接出错了! 请检查服务器是否已经关闭! 错误信息:Socket Error # 10061\r\n"));
+        socket->Message().startsWith("服务器连接出错了! 请检查服务器是否已经关闭! 错误信息:无法连接到服务器 127.0.0.1:1"))
+        << socket->Message().toStdString();
 
     const quilltest::TUnansweringListener listener;
     ASSERT_NE(listener.Port(), 0);

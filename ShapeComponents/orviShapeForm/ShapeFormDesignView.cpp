@@ -39,6 +39,8 @@
 #include "ShapeFormGroupBar.h"
 #include "UserTemplateInfoView.h"
 
+#include <CommonDialogs.h>
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>

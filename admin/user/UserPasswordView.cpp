@@ -80,7 +80,7 @@ void TUserPasswordView::CreateControls()
         grid->addWidget(*buttons[i], i, 2);
         visible->Add(*rows[i].second, *buttons[i]);
     }
-    grid->addWidget(new QLabel(QStringLiteral("(6-30字符, 区分大小写, 不能有中文)"), this), 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("(%1)").arg(PwdRuleHint()), this), 3, 1);
     lblTooLong = new QLabel(QStringLiteral("密码长度不能超过30位"), this);
     lblTooLong->setVisible(false);
     grid->addWidget(lblTooLong, 4, 1);

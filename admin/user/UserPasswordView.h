@@ -23,6 +23,12 @@ public:
     static QString ContentType() { return QStringLiteral("application/x-orvi-userpassword+json"); }
     QString GetFormViewClassID() const override { return QStringLiteral("userPasswordView"); }
     static int PwdMaxSize() { return 30; }
+    // The rules a new password must meet, as its editors show them: the
+    // check below refuses fewer than three classes, so the hint says so.
+    static QString PwdRuleHint()
+    {
+        return QStringLiteral("6-30字符, 区分大小写, 不能有中文, 大写/小写/数字/特殊字符至少三种");
+    }
     // How many of digits, capitals, small letters and other characters
     // the password uses.
     static int PwdCharClassCount(const QString &APwd);

@@ -112,7 +112,7 @@ QWidget *TUserView::CreateMemberPage()
     lblPwd = label(QStringLiteral("密码"));
     edtPassword = UserEdit(page, "edtPassword");
     edtPassword->setEchoMode(QLineEdit::Password);
-    edtPassword->setPlaceholderText(QStringLiteral("6-30字符, 区分大小写, 不能有中文"));
+    edtPassword->setPlaceholderText(TUserPasswordView::PwdRuleHint());
     btnShowPassword = OrviNamed(TOrviPWDVisibleCtrler::CreateShowButton(page), "btnShowPassword");
     lblConfirm = label(QStringLiteral("确认密码"));
     edtConfirm = UserEdit(page, "edtConfirm");

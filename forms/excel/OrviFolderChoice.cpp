@@ -2,13 +2,15 @@
 
 #include "OrviModalForm.h"
 
+#include <CommonDialogs.h>
+
 #include <QtWidgets/QFileDialog>
 
 namespace OrviFolderChoiceImpl {
 
 bool ChooseFolderByDialog(QString &AFolder)
 {
-    QFileDialog dialog(nullptr, QString(), AFolder);
+    QFileDialog dialog(nullptr, QString(), plat::FileDialogFolder(AFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);

@@ -1,5 +1,7 @@
 #include "OrviMenuItemConstructor.h"
 
+#include "ResourceManager.h"
+
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 
@@ -15,6 +17,7 @@ QAction *TOrviMenuItemConstructor::NewMenuItem(QMenu &AMenu, const QString &ACap
 {
     auto *item = new QAction(ACaption, &AMenu);
     item->setProperty(MenuImageIndexProp, AImgIndex);
+    item->setIcon(TResourceManager::BizViewIcon(AImgIndex));
     if (ATag.isValid())
         item->setProperty(MenuTagProp, ATag);
     if (AClick)

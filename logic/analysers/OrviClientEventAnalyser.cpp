@@ -20,6 +20,7 @@
 #include "OrviPropDefine.h"
 #include "OrviProcedureHandler.h"
 #include "OrviQuillgridMsgDataFormat.h"
+#include "ResourceManager.h"
 
 #include <QtWidgets/QMenu>
 
@@ -306,6 +307,7 @@ void TOrviClientEventAnalyser::AddPopupMenuItem(QMenu &AMenu, const TOrviToolBar
 {
     QAction *item = AMenu.addAction(ABtn.Caption());
     item->setProperty("imageIndex", ABtn.ImageIndex());
+    item->setIcon(TResourceManager::BizViewIcon(ABtn.ImageIndex()));
     item->setEnabled(ABtn.Enabled());
     QObject::connect(item, &QAction::triggered, &AMenu, [this, name = ABtn.Name()] {
         if (FToolBarManager)

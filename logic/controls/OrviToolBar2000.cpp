@@ -4,6 +4,7 @@
 
 #include "OrviComponentName.h"
 #include "OrviException.h"
+#include "ResourceManager.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
@@ -124,6 +125,10 @@ QAction *TOrviToolBar2000::TGroupFixer::FindOrMake(QAction *AParent, const QStri
 TOrviToolBar2000::TOrviToolBar2000(QToolBar &AToolbar, const QString &AName)
     : TOrviToolBar(AName), FToolbar(&AToolbar), FGroupFixer(std::make_unique<TGroupFixer>(AToolbar))
 {
+    // Each button shows its picture, of the image list's 16 pixels, with
+    // its caption beside it; the bar keeps the height of its captions.
+    AToolbar.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    AToolbar.setIconSize(QSize(16, 16));
 }
 
 TOrviToolBar2000::~TOrviToolBar2000()
@@ -245,5 +250,6 @@ void TOrviToolbar2000Btn::Update()
         FOwner.AutoHide();
     }
     FItem->setProperty(OrviToolBar2000Module::ImageIndexProperty, ImageIndex());
+    FItem->setIcon(TResourceManager::BizViewIcon(ImageIndex()));
     FItem->setChecked(Checked());
 }

@@ -150,8 +150,13 @@ void TFrmContent::FrameResize()
 {
     if (FFrames.Count() == 0)
         return;
+    // A content that followed its newest card keeps following it when the
+    // page gets its size after the cards came.
+    const bool atEnd = verticalScrollBar()->value() == verticalScrollBar()->maximum();
     FFrames.AdjustWidth(ContentWidth());
     SetContentHeight(FFrames.CalculatePos() + BottomSpace);
+    if (atEnd)
+        ScrollToEnd();
 }
 
 void TFrmContent::pullLoadPanelAppendExecuteLoad()
@@ -283,9 +288,12 @@ void TFrmContent::SetContentHeight(int AHeight)
     viewport()->update();
 }
 
+// Cards that fit below the pull panel leave it shown whole: only the bottom
+// space would scroll, and it would slide "加载更多" half under the header.
 void TFrmContent::ScrollToEnd()
 {
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    const bool fits = PullHeight + FContentHeight - BottomSpace <= viewport()->height();
+    verticalScrollBar()->setValue(fits ? verticalScrollBar()->minimum() : verticalScrollBar()->maximum());
 }
 
 void TFrmContent::PlacePullPanel()

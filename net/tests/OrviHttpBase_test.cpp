@@ -202,7 +202,8 @@ TEST_F(TOrviHttpBaseTest, transport_failures_map_to_their_messages)
     const auto refused = Raised<EOrviServerCloseException>(
         [&] { TOrviHttpBase::GetForm("http://127.0.0.1:1/x", request, nullptr); });
     ASSERT_TRUE(refused);
-    EXPECT_TRUE(refused->Message().startsWith("服务器连接出错了! 请检查服务器是否已经关闭! 错误信息:Socket Error # 10061\r\n"));
+    EXPECT_TRUE(refused->Message().startsWith("服务器连接出错了! 请检查服务器是否已经关闭! 错误信息:无法连接到服务器 127.0.0.1:1"))
+        << refused->Message().toStdString();
 
     request.Method = "PUT";
     const auto put = Raised<EOrviServerReturnException>(

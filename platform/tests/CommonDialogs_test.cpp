@@ -1,7 +1,10 @@
 #include "CommonDialogs.h"
 
+#include "Folders.h"
+
 #include "QuillTest.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtGui/QPageLayout>
@@ -134,4 +137,39 @@ TEST(Dialogs, the_file_dialog_shows_title_and_descriptions_as_given)
     EXPECT_EQ(title, "选择图片文件");
     EXPECT_EQ(shown, QStringList({"A(*.x)", "B(*.y;*.z)"}));
     EXPECT_EQ(chosen, std::optional<QString>(folder + "a.x"));
+}
+
+TEST(Dialogs, a_file_dialog_starts_in_the_proposed_folder_or_else_the_documents_folder)
+{
+    const QString documents = QDir::homePath() + "/Documents/";
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const QString folder = quilltest::MakeTempDir("start");
+    const struct
+    {
+        QString FileName;
+        QString Expected;
+    } cases[] = {
+        {folder + "report.xlsx", QDir::cleanPath(folder)},
+        {folder, QDir::cleanPath(folder)},
+        {"report.xlsx", documents},
+        {"sub/report.xlsx", documents},
+        {"", documents},
+        {folder + "missing/report.xlsx", documents},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.FileName.toStdString());
+
+        EXPECT_EQ(QDir::cleanPath(plat::FileDialogFolder(c.FileName)), QDir::cleanPath(c.Expected));
+    }
+    EXPECT_EQ(plat::FolderPath(plat::TFolder::Documents), documents);
+}
+
+// Qt's own file dialog words ("Look in:", "Cancel") come from Qt's
+// translations, which the program installs at start.
+TEST(Dialogs, qt_dialogs_speak_chinese_once_the_qt_texts_are_installed)
+{
+    ASSERT_TRUE(plat::InstallQtTexts()) << "Qt's Chinese translations (qt6-translations-l10n) are missing";
+
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "查找范围：");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "取消");
 }

@@ -7,6 +7,8 @@
 #include "ProgramResources.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
 #include <QtWidgets/QDialog>
 
 #include <gtest/gtest.h>
@@ -77,4 +79,34 @@ TEST(TResourceManager, the_module_carries_its_pictures_and_shows_sheet_dialogs_t
     EXPECT_FALSE(ShowFormHook());
     EXPECT_FALSE(SheetDialogModalShowHook());
     SetShowModalForm({});
+}
+
+// The business views' list holds a picture for every index in use; an index
+// with a meaning draws its theme icon there and in tool bars and menus, one
+// without a meaning stays blank.
+TEST(TResourceManager, business_view_pictures_draw_the_theme_icon_of_their_index)
+{
+    const TResourceManager resources;
+    const auto inked = [](const QImage &AImage) {
+        for (int y = 0; y < AImage.height(); ++y)
+            for (int x = 0; x < AImage.width(); ++x)
+                if (qAlpha(AImage.pixel(x, y)) > 0)
+                    return true;
+        return false;
+    };
+    const struct
+    {
+        int Index;
+        bool Drawn;
+    } cases[] = {{0, true}, {7, true}, {19, true}, {36, true}, {118, true}, {125, true}, {1, false}, {124, false}};
+
+    ASSERT_EQ(resources.ilBizView.Count(), 126);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Index);
+
+        EXPECT_EQ(inked(resources.ilBizView.Image(c.Index)), c.Drawn)
+            << "Breeze (breeze-icon-theme, libqt6svg6) is missing";
+        EXPECT_EQ(!TResourceManager::BizViewIcon(c.Index).isNull(), c.Drawn);
+    }
+    EXPECT_TRUE(TResourceManager::BizViewIcon(-1).isNull());
 }

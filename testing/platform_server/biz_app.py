@@ -86,7 +86,7 @@ RESOURCE_RULE = [
     {"name": "systemVariableList", "url": "/app/sysvars", "caption": "系统变量"},
     {"name": "dudedododQuery", "url": "/app/dudedodod/{templateName}", "caption": "DudeDodod"},
     {"name": "dudedododPinboard", "url": "/app/dudedodod/pinboard?templateId={templateId}&templateName={templateName}",
-     "caption": "DudeDodod看板"},
+     "caption": "Dudedodod看板"},
 ]
 
 UPLOAD = re.compile(r"^/app/([^/]+)/file$")
@@ -267,7 +267,7 @@ def dudedodod_cookies(own):
 def pinboard_page(handler, query):
     name = html.escape(query.get("templateName", [""])[0])
     form_id = html.escape(query.get("templateId", [""])[0])
-    page = ("<html><head><title>DudeDodod看板 %s</title></head><body><h1>看板 %s</h1><p>模板编号 %s</p>"
+    page = ("<html><head><title>Dudedodod看板 %s</title></head><body><h1>看板 %s</h1><p>模板编号 %s</p>"
             "<button id=\"close\" onclick=\"window.close()\">关闭</button></body></html>" % (name, name, form_id))
     handler.send_body(200, page.encode("utf-8"), "text/html; charset=utf-8", dudedodod_cookies("dudePinboard"))
 

@@ -326,19 +326,21 @@ def add_save_steps(db, name=TEMPLATE):
          "procedure": {"name": "saveForm", "caption": "保存"}})
     formula.setdefault("eventList", []).extend([
         {"triggerEvent": "onToolBarBtnClick",
-         "triggerObjList": {"name": "s_save", "caption": "保存", "visible": True, "enabled": True},
+         "triggerObjList": {"name": "s_save", "caption": "保存", "visible": True, "enabled": True, "imageIndex": 0},
          "codeBlockList": [SAVE_BLOCK]},
         {"triggerEvent": "onFormShortCut", "triggerObjList": {"name": "k_save", "shortCut": "Ctrl+S"},
          "codeBlockList": [SAVE_BLOCK]}])
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False), name))
 
 
-# (button name, caption, block caption, procedure) of the file toolbar buttons.
+# (button name, caption, block caption, procedure, image index) of the file
+# toolbar buttons; the pictures of 导出Excel and 批量导入 suit saving to and
+# loading from a file.
 FILE_BUTTONS = [
-    ("s_exportExcel", "导出Excel", "导出Excel", {"name": "exportToExcel", "caption": "导出Excel"}),
-    ("b_saveFile", "保存到文件", "保存到文件", {"name": "saveFormToFile", "caption": "保存表单到文件", "fileName": ""}),
+    ("s_exportExcel", "导出Excel", "导出Excel", {"name": "exportToExcel", "caption": "导出Excel"}, 7),
+    ("b_saveFile", "保存到文件", "保存到文件", {"name": "saveFormToFile", "caption": "保存表单到文件", "fileName": ""}, 7),
     ("b_loadFile", "加载表单文件", "加载表单文件",
-     {"name": "loadFormFromFile", "caption": "加载本地表单文件", "fileName": ""}),
+     {"name": "loadFormFromFile", "caption": "加载本地表单文件", "fileName": ""}, 6),
 ]
 
 
@@ -346,12 +348,13 @@ def add_file_steps(db):
     row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
     template = json.loads(row[0])
     formula = template.setdefault("clientFormula", {"version": 1})
-    for name, caption, block, procedure in FILE_BUTTONS:
+    for name, caption, block, procedure, image in FILE_BUTTONS:
         formula.setdefault("codeBlockList", []).append(
             {"codeTemplateType": "singleProcedureBlock", "caption": block, "procedure": procedure})
         formula.setdefault("eventList", []).append(
             {"triggerEvent": "onToolBarBtnClick",
-             "triggerObjList": {"name": name, "caption": caption, "visible": True, "enabled": True},
+             "triggerObjList": {"name": name, "caption": caption, "visible": True, "enabled": True,
+                                "imageIndex": image},
              "codeBlockList": [block]})
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
@@ -513,7 +516,8 @@ def add_approval(db):
     formula.setdefault("codeBlockList", []).append(APPROVE_STEPS)
     formula.setdefault("eventList", []).append(
         {"triggerEvent": "onToolBarBtnClick",
-         "triggerObjList": {"name": "b_approve", "caption": "审批", "visible": True, "enabled": True},
+         "triggerObjList": {"name": "b_approve", "caption": "审批", "visible": True, "enabled": True,
+                            "imageIndex": 118},
          "codeBlockList": [APPROVE_BLOCK]})
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
@@ -705,12 +709,21 @@ def sign_order_code(db, code, result, comment):
 DEMO_LOGIN = {"hooks": {"style": "designed", "loginInfo": "1", "redirect": "/"}, "names": {"u1": "王五"}}
 
 
+def open_order(form_id):
+    """A message's action: its 详情 opens the order in the demo application
+    (the member server's app list names it "demo")."""
+    return {"cmd": "openForm", "appOpenID": "demo", "templateName": TEMPLATE, "formId": str(form_id)}
+
+
 def seed_messages(msg):
     msg.add_conversation({"sessionID": "demo1", "caption": "销售部", "type": "1", "updatedAt": 1715738400000})
     msg.add_messages({"sessionID": "demo1", "messages": [
-        {"content": {"title": "新订单", "content": "订单SO0001已提交"}, "type": "1", "createdAt": 1715738400000},
-        {"content": {"title": "审核", "content": "订单SO0001部门审核通过"}, "type": "1", "createdAt": 1715738460000},
-        {"content": {"title": "提醒", "content": "订单SO0003待收款"}, "type": "1", "createdAt": 1715738520000}]})
+        {"content": {"title": "新订单", "content": "订单SO0001已提交", "action": open_order(1)}, "type": "1",
+         "createdAt": 1715738400000},
+        {"content": {"title": "审核", "content": "订单SO0001部门审核通过", "action": open_order(1)}, "type": "1",
+         "createdAt": 1715738460000},
+        {"content": {"title": "提醒", "content": "订单SO0003待收款", "action": open_order(3)}, "type": "1",
+         "createdAt": 1715738520000}]})
 
 
 def demo_hook(handler, query):

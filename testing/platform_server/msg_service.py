@@ -422,7 +422,8 @@ def member_apps(handler, with_msg_service=True):
     base = "%s://%s/msg/" % (scheme, handler.headers.get("Host", "localhost"))
     apps = [{"OpenID": "orvi-msg", "名称": "消息中心", "类型": "消息服务", "访问地址": base,
              "IconUrl": base + "icons/msg.png"},
-            {"OpenID": "demo", "名称": "演示应用", "类型": "本地服务器", "访问地址": base + "demo/",
+            {"OpenID": "demo", "名称": "演示应用", "类型": "本地服务器",
+             "访问地址": getattr(handler.server, "demo_app", None) or base + "demo/",
              "IconUrl": base + "icons/demo.png"}]
     return apps if with_msg_service else [app for app in apps if app["类型"] != "消息服务"]
 

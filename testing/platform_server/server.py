@@ -445,6 +445,9 @@ class Server(http_server.TLSHTTPServer):
         # A second listener on the same data shares the message service.
         self.msg = msg or msg_service.MsgService(store)
         self.demo = False
+        # With --demo: the plain address of the demo application, which the
+        # member sites' app list names, so that a message's 详情 opens there.
+        self.demo_app = None
 
     def get_request(self):
         sock, address = super().get_request()
@@ -485,10 +488,12 @@ def main():
     server = Server((args.host, args.port), store, context)
     if args.demo:
         demo_pages.prepare(server)
+        server.demo_app = "http://%s:%d/app/" % (args.host, server.server_address[1])
     more = []
     if args.member_tls:
         member = Server((args.host, 0), store, self_signed_context(args.member_tls), server.msg)
         member.demo = server.demo
+        member.demo_app = server.demo_app
         more.append(member)
     peer.serve(server, *more)
 

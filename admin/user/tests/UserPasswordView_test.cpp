@@ -121,3 +121,15 @@ TEST_F(TUserPasswordViewTest, holding_a_show_button_reveals_the_text_and_keeps_t
     EXPECT_EQ(view->edtOldPwd->selectionLength(), 3);
     EXPECT_EQ(view->edtNewPwd->echoMode(), QLineEdit::Password);
 }
+
+TEST_F(TUserPasswordViewTest, the_hint_names_the_three_classes_rule_the_check_applies)
+{
+    std::unique_ptr<TUserPasswordView> view = OpenPasswordView();
+    ASSERT_NE(view, nullptr) << OpenErrorText().toStdString();
+
+    QStringList shown;
+    for (const QLabel *label : view->findChildren<QLabel *>())
+        shown << label->text();
+
+    EXPECT_TRUE(shown.contains("(6-30字符, 区分大小写, 不能有中文, 大写/小写/数字/特殊字符至少三种)")) << shown.join('|').toStdString();
+}

@@ -162,6 +162,26 @@ TEST_F(TMsgPageTest, content_items_stand_apart_and_the_content_ends_sixty_below_
     EXPECT_EQ(frames.At(1).Geometry.left(), (content->viewport()->width() - TfrmSystemMsg::CardWidth) / 2);
 }
 
+// Three cards fit the page: "加载更多" above them shows whole, not half
+// scrolled under the conversation's header; a long conversation opens on its
+// newest card.
+TEST_F(TMsgPageTest, cards_that_fit_leave_the_pull_panel_whole_and_a_long_conversation_opens_at_its_end)
+{
+    Form->show();
+    Page()->AddMsgs(Session("1").get(), Rows(3, 1).get());
+    Page()->AddMsgs(Session("2").get(), Rows(40, 1).get());
+    Page()->SelectItem(Page()->FindItem("1"));
+    TFrmContent *few = Content("1");
+    ASSERT_TRUE(WaitFor([&] { return few->isVisible() && few->viewport()->height() > 400; }));
+
+    EXPECT_EQ(few->PullPanel()->geometry().top(), 0);
+    Page()->SelectItem(Page()->FindItem("2"));
+    TFrmContent *many = Content("2");
+    ASSERT_TRUE(WaitFor([&] { return many->isVisible(); }));
+    EXPECT_EQ(many->verticalScrollBar()->value(), many->verticalScrollBar()->maximum());
+    EXPECT_GT(many->verticalScrollBar()->maximum(), 0);
+}
+
 TEST_F(TMsgPageTest, copy_puts_the_card_text_on_the_clipboard_and_details_run_the_action)
 {
     Form->MsgService()->GetLoginInfo()->Login(nullptr, nullptr, nullptr,

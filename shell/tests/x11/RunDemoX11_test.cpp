@@ -46,8 +46,22 @@ protected:
         environment.remove("QT_LOGGING_RULES");
         FScript.setProcessEnvironment(environment);
         FScript.setProcessChannelMode(QProcess::MergedChannels);
-        FScript.start("setsid", {"-w", "bash", quilltest::SourceDir() + "/scripts/run-demo.sh", FBuild});
-        ASSERT_TRUE(FScript.waitForStarted());
+        ASSERT_TRUE(Start());
+    }
+    bool Start(const QStringList &ASwitches = {})
+    {
+        FOutput.clear();
+        FScript.start("setsid", QStringList{"-w", "bash", quilltest::SourceDir() + "/scripts/run-demo.sh", FBuild}
+                                    + ASwitches);
+        return FScript.waitForStarted();
+    }
+    // Ctrl+C in the terminal: an interrupt to the script's process group.
+    bool Interrupt()
+    {
+        ::kill(-pid_t(FScript.processId()), SIGINT);
+        const bool finished = FScript.waitForFinished(quilltest::DemoEventBoundMs);
+        Output();
+        return finished;
     }
     void TearDown() override
     {
@@ -151,15 +165,41 @@ TEST_F(RunDemoScriptX11, ctrl_c_stops_client_and_server_quietly_with_the_client_
     ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
     const int port = Port();
     ASSERT_GT(port, 0) << Output().toStdString();
-    ::kill(-pid_t(FScript.processId()), SIGINT);
 
-    ASSERT_TRUE(FScript.waitForFinished(quilltest::DemoEventBoundMs));
+    ASSERT_TRUE(Interrupt());
     EXPECT_EQ(FScript.exitCode(), 128 + SIGINT) << Output().toStdString();
     for (const char *chatter : {"Traceback", "run-demo.sh: line", "qt.webenginecontext", "ERROR:"})
         EXPECT_FALSE(Output().contains(chatter)) << chatter << " in:\n" << Output().toStdString();
     QTcpSocket server;
     server.connectToHost("127.0.0.1", quint16(port));
     EXPECT_FALSE(server.waitForConnected(3000)) << "the platform server still answers";
+}
+
+// make run keeps its run folder and the server's data: the next run starts on
+// what the last one left (a server whose data is already seeded included);
+// --fresh starts from a clean folder.
+TEST_F(RunDemoScriptX11, the_next_run_keeps_the_run_folder_and_the_servers_data_and_fresh_starts_clean)
+{
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    ASSERT_TRUE(Interrupt());
+    const QString kept = FBuild + "run/data/kept.txt";
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QStringList serverData = QDir(FBuild + "run/server").entryList(QDir::Files);
+    ASSERT_FALSE(serverData.isEmpty());
+
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    EXPECT_TRUE(QFile::exists(kept));
+    for (const QString &name : serverData)
+        EXPECT_TRUE(QFile::exists(FBuild + "run/server/" + name)) << name.toStdString();
+    ASSERT_TRUE(Interrupt());
+    EXPECT_FALSE(Output().contains("Traceback")) << Output().toStdString();
+
+    ASSERT_TRUE(Start({"--fresh"}));
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    EXPECT_FALSE(QFile::exists(kept));
 }
 
 // The status bar of a form names the session's account and user:
@@ -205,6 +245,32 @@ TEST_F(RunDemoScriptX11, the_client_logs_in_as_the_demos_user_and_its_forms_name
         },
         quilltest::DemoEventBound))
         << "the status bar's text spans " << text.width() << " pixels";
+}
+
+// Without a window manager the message centre's window opens a step beside
+// the client's, not exactly over it. A card's "详情" opens the order its
+// message names in the client; the card's "加载更多" above shows whole.
+TEST_F(RunDemoScriptX11, the_message_centre_opens_beside_the_client_and_a_cards_details_open_its_order)
+{
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    testpeer::TXWindow centre;
+    ASSERT_TRUE(quilltest::WaitFor([&] { return (centre = MessageCentre()).Id != 0; }, std::chrono::seconds(90)));
+    const QList<testpeer::TXWindow> client = testpeer::ListedWindows(WindowLine("栖格演示平台"));
+    ASSERT_EQ(client.size(), 1);
+    EXPECT_NE(centre.Screen.topLeft(), client.front().Screen.topLeft());
+
+    // The conversation 销售部 heads the list; its first card's title
+    // "新订单" is dark once the cards show.
+    const QPoint at = centre.Screen.topLeft();
+    ASSERT_TRUE(XDoTool({"mousemove", QString::number(at.x() + 114), QString::number(at.y() + 109), "click", "1"}));
+    const QRect title(at + QPoint(400, 170), QSize(80, 26));
+    ASSERT_TRUE(quilltest::WaitFor([&] { return !quilltest::BoxOf(Screen(), title, &quilltest::IsDark).isEmpty(); },
+                                   std::chrono::seconds(30)));
+    const QRect pull(at + QPoint(560, 62), QSize(160, 28));
+    EXPECT_GT(quilltest::BoxOf(Screen(), pull, &quilltest::IsDark).height(), 8) << "加载更多 is cut";
+    ASSERT_TRUE(XDoTool({"mousemove", QString::number(at.x() + 414), QString::number(at.y() + 244), "click", "1"}));
+
+    EXPECT_TRUE(Shows("编辑:销售订单[SO0001]")) << Output().toStdString();
 }
 
 // The member's remembered login logs him in at start, and the main client
