@@ -52,7 +52,9 @@ EXCEPTIONS = {
     "ShapeComponents/orviShapeForm": "admin/pickers admin/shapeform design/logic design/template forms/grid",
     # Charts and form panels use the shared dialog bases of design/template.
     "pivotchart": "design/template forms/trees",
-    "forms/grid": "design/template query/select",
+    # The shared dialog bases; the drop-down list saves its rows with the form
+    # list's workbook export.
+    "forms/grid": "design/template lists/formlist query/select",
     "forms/extra": "design/template",
     "forms/trees": "design/template shell/views",
     "forms/filters": "shell/views",
