@@ -20,7 +20,6 @@
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -504,47 +503,21 @@ bool WindowManagerRuns()
     return check != 0 && WindowProperty(connection, check, "_NET_SUPPORTING_WM_CHECK") == check;
 }
 
-// The default place after the last one a shown window holds, counted in
-// steps from `origin`: one past the highest step at which a viewable window
-// below the root sits, whichever program shows it (the message centre's
-// window opens beside the client's, not over it); 0 when none does.
-int NextDefaultStep(xcb_connection_t *connection, QPoint origin, xcb_window_t own)
-{
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr), &std::free);
-    if (!tree)
-        return 0;
-    const xcb_window_t *children = xcb_query_tree_children(tree.get());
-    int next = 0;
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, children[i]), nullptr),
-            &std::free);
-        if (children[i] == own || !attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
-            continue;
-        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[i]), nullptr), &std::free);
-        const int offset = geometry ? geometry->x - origin.x() : -1;
-        if (geometry && offset >= 0 && geometry->y - origin.y() == offset && offset % kDefaultPlaceStep == 0)
-            next = std::max(next, offset / kDefaultPlaceStep + 1);
-    }
-    return next;
-}
-
 } // namespace
 
 void PlaceByDefault(QWidget &window)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!detail::IsX11Platform() || !x11 || !x11->connection() || WindowManagerRuns())
+    if (!detail::IsX11Platform() || WindowManagerRuns())
         return;
+    static int step = 0;
     const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
-    const int step = NextDefaultStep(x11->connection(), area.topLeft(), xcb_window_t(window.internalWinId()));
     QRect place(area.topLeft() + QPoint(step, step) * kDefaultPlaceStep, window.frameGeometry().size());
-    if (!area.contains(place))
+    if (!area.contains(place)) {
+        step = 0;
         place.moveTopLeft(area.topLeft());
+    }
+    ++step;
     window.move(place.topLeft());
 }
 

@@ -80,8 +80,9 @@ protected:
     QImage Page() const { return XwdImage(Picture(FPage.Id)); }
     bool Keys(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "150"} + AKeys); }
     bool Type(const QString &AText) const { return XDoTool({"type", "--delay", "60", AText}); }
-    // The buttons of the tool bar at the top of the page, left to right.
-    QList<QRect> ToolButtons(int AHeight, int AGap = 5) const
+    // The buttons of the tool bar at the top of the page, left to right, each
+    // one run of its icon and caption.
+    QList<QRect> ToolButtons(int AHeight, int AGap = 10) const
     {
         const QImage page = Page();
         return TextRuns(page, QRect(0, 0, page.width() * 2 / 3, AHeight), AGap);

@@ -75,8 +75,9 @@ TEST_F(WorkflowX11, an_approval_of_so0002_fails_it_back_to_the_finance_task)
     ASSERT_TRUE(Shows(QStringLiteral("编辑:销售订单[SO0002]"))) << CaptionsText();
     const TXWindow page = SettledPage();
     const QImage form = XwdImage(Picture(page.Id));
-    // 保存, 导出Excel, 保存到文件, 加载表单文件, 审批 on the view's tool bar.
-    const QList<QRect> buttons = TextRuns(form, QRect(0, 0, form.width() * 2 / 3, 28));
+    // 保存, 导出Excel, 保存到文件, 加载表单文件, 审批 on the view's tool bar,
+    // each one run of its icon and caption.
+    const QList<QRect> buttons = TextRuns(form, QRect(0, 0, form.width() * 2 / 3, 28), 10);
     ASSERT_GE(buttons.size(), 5) << "the tool bar shows no button 审批";
 
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + buttons[4].center()));

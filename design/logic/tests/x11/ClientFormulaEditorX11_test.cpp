@@ -306,8 +306,9 @@ protected:
         ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/1")), 0);
         ASSERT_TRUE(Shows("编辑:销售订单[SO0001]")) << CaptionsText();
         APicture = PagePicture(APage);
-        // The form's tool bar: 保存, 导出Excel, 保存到文件, 加载表单文件, 审批, then the new 按钮1.
-        const QList<QRect> formButtons = quilltest::TextRuns(APicture, FirstTextLine(APicture), 8);
+        // The form's tool bar: 保存, 导出Excel, 保存到文件, 加载表单文件, 审批, then the new 按钮1,
+        // each one run of its icon and caption.
+        const QList<QRect> formButtons = quilltest::TextRuns(APicture, FirstTextLine(APicture), 10);
         ASSERT_GE(formButtons.size(), 6);
         ASSERT_TRUE(quilltest::BoxRect(APicture).isEmpty()) << "a ABox before the click";
         ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + formButtons[5].center()));
