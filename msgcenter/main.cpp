@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         TfrmMain form;
-        plat::PlaceByDefault(form);
+        plat::PlaceByDefault(form, 1);
         form.show();
         result = QApplication::exec();
     }

@@ -505,11 +505,11 @@ bool WindowManagerRuns()
 
 } // namespace
 
-void PlaceByDefault(QWidget &window)
+void PlaceByDefault(QWidget &window, int AFirstStep)
 {
     if (!detail::IsX11Platform() || WindowManagerRuns())
         return;
-    static int step = 0;
+    static int step = AFirstStep;
     const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     QRect place(area.topLeft() + QPoint(step, step) * kDefaultPlaceStep, window.frameGeometry().size());

@@ -84,13 +84,13 @@ QPoint ScreenOrigin(const QWidget &widget);
 // transient for, so that a window manager keeps it above what the user sees.
 QWindow *ScreenTopLevel(const QWidget &widget);
 // Places a window that the program shows without a place of its own where
-// Windows would: each one a step right of and below the last one shown at
-// such a place (by this program or another, such as the message centre
-// beside the client), back in the corner when it would leave the screen.
-// Only where no window manager runs, which places windows itself; without
-// one each window would open in the corner exactly over the last, and the X
-// server then leaves the new window's own drawing unshown.
-void PlaceByDefault(QWidget &window);
+// Windows would: each one a step right of and below the last one this
+// program placed, the first AFirstStep steps in (the message centre one step
+// beside the client's first window), back in the corner when it would leave
+// the screen. Only where no window manager runs, which places windows
+// itself; without one each window would open in the corner exactly over the
+// last, and the X server then leaves the new window's own drawing unshown.
+void PlaceByDefault(QWidget &window, int AFirstStep = 0);
 
 // Makes `container` the parent of `child` (0: none). Returns the previous
 // parent, or 0 when the child has no widget.
