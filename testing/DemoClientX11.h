@@ -440,6 +440,25 @@ protected:
         }, DemoEventBound);
         return page;
     }
+    // The page's message box once it shows (waited for): its buttons on
+    // the screen, left to right; none when no box came.
+    QList<QPoint> BoxButtonsShown() const
+    {
+        QList<QPoint> buttons;
+        WaitFor([&] {
+            const testpeer::TXWindow page = SettledPage();
+            buttons.clear();
+            for (const QRect &button : BoxButtons(XwdImage(Picture(page.Id))))
+                buttons.append(page.Screen.topLeft() + button.center());
+            return buttons.size() >= 2;
+        }, std::chrono::seconds(30));
+        return buttons;
+    }
+    bool BoxGone() const
+    {
+        return WaitFor([&] { return BoxRect(XwdImage(Picture(SettledPage().Id))).isEmpty(); },
+                       std::chrono::seconds(30));
+    }
     QByteArray Picture(qulonglong AWindow) const { return XwdDump({"-id", QString::number(AWindow)}); }
     // The whole screen as it shows, windows over windows.
     QByteArray ScreenPicture() const { return XwdDump({"-root"}); }

@@ -146,25 +146,6 @@ protected:
         const QList<QRect> runs = TextRuns(picture, QRect(0, 6, picture.width() / 3, 20));
         return runs.size() > 1 ? browser.Screen.topLeft() + runs[1].center() : QPoint();
     }
-    // The page's message box once it shows (waited for): its buttons on
-    // the screen, left to right; none when no box came.
-    QList<QPoint> BoxButtonsShown() const
-    {
-        QList<QPoint> buttons;
-        WaitFor([&] {
-            const TXWindow page = SettledPage();
-            buttons.clear();
-            for (const QRect &button : BoxButtons(XwdImage(Picture(page.Id))))
-                buttons.append(page.Screen.topLeft() + button.center());
-            return buttons.size() >= 2;
-        }, std::chrono::seconds(30));
-        return buttons;
-    }
-    bool BoxGone() const
-    {
-        return WaitFor([&] { return BoxRect(XwdImage(Picture(SettledPage().Id))).isEmpty(); },
-                       std::chrono::seconds(30));
-    }
     plat::JsonPtr StoredOrder() const { return FServer.Get("/app/销售订单/1"); }
     // A shown window of the page's process other than the page, whose top
     // is just below AUnder: the typing popup under a cell; none while there

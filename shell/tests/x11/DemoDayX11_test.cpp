@@ -151,25 +151,6 @@ protected:
         const TXWindow page = SettledPage();
         return !page.Screen.isEmpty() && ClickAt(CellCentre(page.Screen, ACell)) && Type(AText) && Key("Return");
     }
-    // The page's message box once it shows: its buttons on the screen, left
-    // to right; none when no box came.
-    QList<QPoint> BoxButtonsShown() const
-    {
-        QList<QPoint> buttons;
-        WaitFor([&] {
-            const TXWindow page = SettledPage();
-            buttons.clear();
-            for (const QRect &button : BoxButtons(XwdImage(Picture(page.Id))))
-                buttons.append(page.Screen.topLeft() + button.center());
-            return buttons.size() >= 2;
-        }, std::chrono::seconds(30));
-        return buttons;
-    }
-    bool BoxGone() const
-    {
-        return WaitFor([&] { return BoxRect(XwdImage(Picture(SettledPage().Id))).isEmpty(); },
-                       std::chrono::seconds(30));
-    }
     // The page shows the home page in all of its window: its heading sits
     // at the window's top left, not in a box in the middle.
     bool HomeFillsItsTab() const
