@@ -2,6 +2,8 @@
 
 #include "OrviModalForm.h"
 
+#include <CommonDialogs.h>
+
 #include <QtCore/QFileInfo>
 #include <QtGui/QColor>
 #include <QtWidgets/QColorDialog>
@@ -70,6 +72,7 @@ bool ChooseFile(TOrviFileChoice &AChoice, QFileDialog::AcceptMode AMode)
         dialog.setFileMode(AChoice.Select == TOrviFileSelect::Many ? QFileDialog::ExistingFiles
                                                                    : QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
+    dialog.setDirectory(plat::FileDialogFolder(AChoice.FileName));
     if (AChoice.FilterIndex >= 1 && AChoice.FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[AChoice.FilterIndex - 1]);
     if (!AChoice.FileName.isEmpty())

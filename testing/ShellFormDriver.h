@@ -9,6 +9,7 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
@@ -37,6 +38,23 @@ void WhenShown(std::function<void(T &)> AAct)
         }
     });
     timer->start();
+}
+
+// Takes the keyboard focus off a shown file dialog's name box: the dialog
+// leaves the box's text alone (a selected file, a type's new suffix) while
+// the box holds the focus, which it may once an earlier test made the
+// program's windows active.
+inline void LeaveNameBox(QFileDialog &ADialog)
+{
+    if (QWidget *focused = ADialog.focusWidget())
+        focused->clearFocus();
+}
+
+// Names AFile in a shown file dialog as typing it would.
+inline void SelectFileAsTyped(QFileDialog &ADialog, const QString &AFile)
+{
+    LeaveNameBox(ADialog);
+    ADialog.selectFile(AFile);
 }
 
 template <class T>

@@ -28,6 +28,7 @@ TEST(OrviChoiceDialogs, the_save_dialog_offers_the_types_and_a_chosen_type_renam
         filters = ADialog.nameFilters();
         preselected = ADialog.selectedNameFilter();
         auto *types = ADialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        LeaveNameBox(ADialog);
         types->setCurrentIndex(0);
         Q_EMIT types->textActivated(types->itemText(0));
         renamed = QFileInfo(ADialog.selectedFiles().value(0)).fileName();
@@ -94,7 +95,7 @@ TEST(OrviChoiceDialogs, the_open_dialog_stays_open_while_its_check_refuses_the_c
     bool openAfterRefusal = false;
     WhenShown<QFileDialog>([&](QFileDialog &ADialog) {
         title = ADialog.windowTitle();
-        ADialog.selectFile(folder + "a.txt");
+        SelectFileAsTyped(ADialog, folder + "a.txt");
         static_cast<QDialog &>(ADialog).accept();
         openAfterRefusal = ADialog.isVisible();
         static_cast<QDialog &>(ADialog).accept();
@@ -122,7 +123,7 @@ TEST(OrviChoiceDialogs, an_open_dialog_for_many_files_answers_every_file_chosen)
     WhenShown<QFileDialog>([&](QFileDialog &ADialog) {
         mode = ADialog.fileMode();
         ADialog.setDirectory(folder);
-        ADialog.selectFile(QStringLiteral("\"a.txt\" \"b.txt\""));
+        SelectFileAsTyped(ADialog, QStringLiteral("\"a.txt\" \"b.txt\""));
         static_cast<QDialog &>(ADialog).accept();
     });
 

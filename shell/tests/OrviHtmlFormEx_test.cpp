@@ -134,7 +134,7 @@ TEST_F(OrviHtmlFormEx, the_second_kernel_shows_the_html_without_the_login_bridge
     QString proposed;
     WhenShown<QFileDialog>([&](QFileDialog &ADialog) {
         proposed = QFileInfo(ADialog.selectedFiles().value(0)).fileName();
-        ADialog.selectFile(target);
+        SelectFileAsTyped(ADialog, target);
         static_cast<QDialog &>(ADialog).accept();
     });
     const QString attachment = FServer.Url("/_test/attachment/x?body=hello&disposition=")

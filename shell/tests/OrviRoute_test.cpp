@@ -249,7 +249,7 @@ TEST_F(OrviRouteTest, an_attachment_is_offered_for_saving_and_then_closes_the_pa
 {
     const QString target = quilltest::MakeEmptyTempDir("route-save") + "saved.bin";
     WhenShown<QFileDialog>([target](QFileDialog &ADialog) {
-        ADialog.selectFile(target);
+        SelectFileAsTyped(ADialog, target);
         static_cast<QDialog &>(ADialog).accept();
     });
 
