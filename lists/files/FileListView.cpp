@@ -26,8 +26,10 @@
 #include "OrviPageService.h"
 #include "OrviParamBindManager.h"
 #include "OrviQueryInfo.h"
+#include "OrviRunSpecManager.h"
 #include "OrviSetFormOptionHelper.h"
 #include "OrviTableMap.h"
+#include "OrviTemplateStructDesignFixup.h"
 #include "OrviToolbarDycBtnUpdateHelper.h"
 #include "OrviUpdateController.h"
 #include "OrviUploadAction.h"
@@ -39,6 +41,7 @@
 #include <GxFormulaValue.h>
 #include <JsonNode.h>
 #include <OrviBizContentProcess.h>
+#include <OrviPageEvent.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -189,7 +192,11 @@ TFileListView::TFileListView(QWidget *AOwner)
     FPageInfoToolBarControl->Init(&GetUpdateCtrl(), this, [this](TOrviPageInfo &) { RebuildList(TQueryStep::Query); });
 }
 
-TFileListView::~TFileListView() = default;
+TFileListView::~TFileListView()
+{
+    // The base's destruction unhooks only its own events.
+    UnhookAppEvents();
+}
 
 void TFileListView::CreateLayout()
 {
@@ -310,11 +317,50 @@ QString TFileListView::TemplateName()
 
 void TFileListView::InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &)
 {
+    if (FNeedInitView)
+        SetSideBar();
     FNeedInitView = true;
     UpdateData(AContent);
     UpdateUrl(AData.Url());
     setObjectName(TemplateName());
     RebuildList(TQueryStep::None);
+}
+
+void TFileListView::SetSideBar()
+{
+    TOrviPageService *service = GetPageService();
+    if (!service)
+        return;
+    service->SetBarDesign(QStringLiteral("leftBar"), false);
+    service->SetSideBarSkin(QStringLiteral("leftBar"), QString());
+}
+
+void TFileListView::InitPageEvents(TOrviPageEvents &APageEvents)
+{
+    TOrviBaseFormListView::InitPageEvents(APageEvents);
+    if (GetIsDlg())
+        return;
+    FPageEvents = &APageEvents;
+    APageEvents.FOnBookmark = [this](QObject *, const QString &ABookmark) { ExecuteBookmark(ABookmark); };
+}
+
+void TFileListView::UnhookAppEvents()
+{
+    TOrviBaseFormListView::UnhookAppEvents();
+    if (FPageEvents)
+        FPageEvents->FOnBookmark = nullptr;
+    FPageEvents = nullptr;
+}
+
+void TFileListView::ExecuteBookmark(const QString &) {}
+
+TOrviRunSpecManager &TFileListView::GetFuncRunManager()
+{
+    if (!FRunSpecManager) {
+        FRunSpecManager = TOrviRunSpecManagerCreator::Create(CreateBizPageService(), true);
+        FRunSpecManager->InitSelfTemplateName(TemplateName());
+    }
+    return *FRunSpecManager;
 }
 
 void TFileListView::UpdateData(const plat::JsonPtr &AFileContentJo)
@@ -657,6 +703,14 @@ void TFileListView::DoMenuPopup(TOrviBizObjectSet *ABizObjectSet, const QString 
     }
 }
 
+void TFileListView::DoQueryRowPopupMenu(TOrviBizObjectSet *, QMenu &APopupMenu)
+{
+    AddPopupMenuItem(APopupMenu, QStringLiteral("隐藏列"), [this] { HideSelectedColumns(); });
+    AddPopupMenuItem(APopupMenu, QStringLiteral("列设置"), [this] { SetColumnsVisible(); });
+    AddPopupMenuItem(APopupMenu, QStringLiteral("恢复列默认设置"), [this] { ResetListHabit(); });
+    APopupMenu.addSeparator();
+}
+
 // Actions.
 
 void TFileListView::actUpExecute()
@@ -967,6 +1021,7 @@ void TFileListView::ActivateView()
     if (FShowingFilterView)
         FShowingFilterView->show();
     FShowingFilterView = nullptr;
+    SetSideBar();
 }
 
 void TFileListView::DeActivateView()

@@ -36,6 +36,7 @@ class TOrviClientFormula;
 class TOrviDataGrid;
 class TOrviFormPermissions;
 class TOrviQueryInfo;
+class TOrviRunSpecManager;
 class TOrviTableMap;
 class TOrviUserTemplate;
 class TFileListView;
@@ -123,6 +124,7 @@ public:
     explicit TFileListView(QWidget *AOwner = nullptr);
     ~TFileListView() override;
 
+    // The class-level content type the view registry keys the class by.
     static QString ContentType() { return QStringLiteral("application/x-orvi-list-file+json"); }
     QString GetFormViewClassID() const override { return QStringLiteral("filelist"); }
 
@@ -150,6 +152,12 @@ public:
     void RenameRow(TOrviBizObject &ARow);
     // A folder's address entered, as the page's new address.
     void EnterFolder(const QString &AHref);
+    // Made on first use over the view's page service, with the list's
+    // template as its own; freed with the view.
+    TOrviRunSpecManager &GetFuncRunManager();
+    // A folder page has no anchors: the page's bookmark event is taken and
+    // ends here, so that the handler of a page shown before does not run.
+    void ExecuteBookmark(const QString &ABookmark);
 
     // The list base's hooks.
     QString TemplateName() override;
@@ -169,12 +177,15 @@ public:
     // Incremental mode: the next rows after those shown.
     void DoScrollToEnd(TOrviBizObjectSet *ASender) override;
     void DoMenuPopup(TOrviBizObjectSet *ABizObjectSet, const QString &ATriggerGridName, QMenu *APopupMenu) override;
+    // The column items: hide the selected columns, column settings, the
+    // default columns again.
+    void DoQueryRowPopupMenu(TOrviBizObjectSet *AQueryRowSet, QMenu &APopupMenu) override;
     TOrviClientEventAnalyser *GetClientEventAnalyser() override { return FClientEventAnalyser.get(); }
     QWidget *GetMainToolBarCtrl() override;
     void DoObserveViewMsg(const TOrviBizViewBroadcastMsg &AMsg) override;
     // A pending refresh starts after 500 ms; files changed elsewhere refresh
-    // the list; a view not loaded reloads. Errors come with the context
-    // "加载文件[<caption>]出错!".
+    // the list; a view not loaded reloads; the side bar is set as when the
+    // view opened. Errors come with the context "加载文件[<caption>]出错!".
     void ActivateView() override;
     void DeActivateView() override;
     bool FindData(const QString &AName, TGxFormulaValue &AData) override;
@@ -192,13 +203,19 @@ public:
     // A row of the list is recorded as changed and the list refreshes.
     void FormSaved(const QString &ATemplateName, const QString &AFormId, const QString &ACatalogId) override;
 
+    void InitPageEvents(TOrviPageEvents &APageEvents) override;
+    void UnhookAppEvents() override;
+
 protected:
+    // A first opening also sets the page's left bar out of design mode and
+    // without a skin of its own.
     void InitBizView(TOrviStringResponse &AData, const plat::JsonPtr &AContent, const QString &ABookmark) override;
 
 private:
     enum class TQueryStep { None, Query };
 
     void CreateLayout();
+    void SetSideBar();
     QToolBar *CreatePagingBar();
     void UpdateData(const plat::JsonPtr &AFileContentJo);
     void InitTempate(const plat::JsonPtr &AFileContentJo);
@@ -240,6 +257,7 @@ private:
     bool FNeedInitView = true;
     std::map<const TOrviBizObject *, std::unique_ptr<TOrviFormPermissions>> FItemPermissionBuffer;
     std::unique_ptr<TOrviPageInfoTBXToolBarControl> FPageInfoToolBarControl;
+    std::unique_ptr<TOrviRunSpecManager> FRunSpecManager;
     std::unique_ptr<TOrviFileItemListForm> FFileListForm;
     std::unique_ptr<TOrviTableMap> FMainTableMap;
     std::unique_ptr<TOrviUserTemplate> FSrcTemplate;
@@ -251,6 +269,7 @@ private:
     TOrviPageInfoConfig FPageInfoConfig;
     std::unique_ptr<TOrviQueryInfo> FQueryInfo;
     std::unique_ptr<TOrviBizFormToolDycBtnUpdateHelper> FCustomBtnUpdateHelper;
+    TOrviPageEvents *FPageEvents = nullptr;
 };
 
 void RegisterFileListView();

@@ -117,10 +117,10 @@ void TFormListView::CreateActions()
     actLockCol = action(QStringLiteral("actLockCol"), QStringLiteral("冻结窗格列"), [this] { ActLockCol(true); });
     actCancelLockCol =
         action(QStringLiteral("actCancelLockCol"), QStringLiteral("取消冻结窗格列"), [this] { ActLockCol(false); });
-    actHideCol = action(QStringLiteral("actHideCol"), QStringLiteral("隐藏列"), [this] { ActHideCol(); });
+    actHideCol = action(QStringLiteral("actHideCol"), QStringLiteral("隐藏列"), [this] { HideSelectedColumns(); });
     actResetCol = action(QStringLiteral("actResetCol"), QStringLiteral("恢复列默认设置"), [this] { ResetListHabit(); });
     actSetColVisible =
-        action(QStringLiteral("actSetColVisible"), QStringLiteral("列设置"), [this] { ActSetColVisible(); });
+        action(QStringLiteral("actSetColVisible"), QStringLiteral("列设置"), [this] { SetColumnsVisible(); });
     actPageSet = action(QStringLiteral("actPageSet"), QStringLiteral("分页设置"), [this] { ActPageSet(); });
     actCopy = action(QStringLiteral("actCopy"), QStringLiteral("复制"),
                      [this] { FActiveFormListGrid->CopyToClipboard(FActiveFormListGrid->Selection().Bounds()); });

@@ -316,8 +316,6 @@ private:
 
     // Menus and actions.
     void ActLockCol(bool IsLock);
-    void ActHideCol();
-    void ActSetColVisible();
     void ActPageSet();
     void ActSelAll();
     void ActClearRowQuery();

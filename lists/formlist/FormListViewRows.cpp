@@ -6,7 +6,6 @@
 #include "FileLog.h"
 #include "GxCustomDataGrid.h"
 #include "GxTreeGrid.h"
-#include "GridColVisibleSetView.h"
 #include "OrviFilterView.h"
 #include "OrviBizObject.h"
 #include "OrviBizViewBroadcastMsg.h"
@@ -543,25 +542,6 @@ void TFormListView::ActLockCol(bool IsLock)
 {
     TGxCustomDataGrid &grid = *FActiveFormListGrid;
     grid.SetViewLockCol(IsLock ? grid.CurCol() : grid.FixedColCount());
-}
-
-void TFormListView::ActHideCol()
-{
-    TGxCustomDataGrid &grid = *FActiveFormListGrid;
-    auto *tree = dynamic_cast<TGxCustomTreeGrid *>(&grid);
-    TGridBaseImp::DoSthInGridCol(
-        grid,
-        [tree](TGxCustomGrid &AGrid, std::int32_t ACol) {
-            if (!tree || ACol != tree->TreeColumn())
-                AGrid.SetColVisible(ACol, false);
-            return true;
-        },
-        true);
-}
-
-void TFormListView::ActSetColVisible()
-{
-    TGridColVisibleSetView::Execute(this, *FActiveFormListGrid, true);
 }
 
 void TFormListView::ActPageSet()

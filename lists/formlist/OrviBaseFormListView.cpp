@@ -1,5 +1,8 @@
 #include "OrviBaseFormListView.h"
 
+#include "GridColVisibleSetView.h"
+#include "GxCustomDataGrid.h"
+#include "GxTreeGrid.h"
 #include "OrviBizField.h"
 #include "OrviClientEventAnalyser.h"
 #include "OrviClipboardCtrl.h"
@@ -9,6 +12,7 @@
 #include "OrviFormListBizTableManager.h"
 #include "OrviFormListConfig.h"
 #include "OrviFormlistQueryRowController.h"
+#include "OrviGridHelper.h"
 #include "OrviListBizObjectSetLoader.h"
 #include "OrviListFillerImageShowHelper.h"
 #include "OrviQueryInfo.h"
@@ -91,6 +95,30 @@ void TOrviBaseFormListView::DoResetListHabit()
 {
     if (IsQueryRowEnabled())
         GetQueryInfo().RowFilterManager().StoreFilerField();
+}
+
+// Columns.
+
+void TOrviBaseFormListView::HideSelectedColumns()
+{
+    TGxCustomDataGrid *grid = GetListGrid();
+    if (!grid)
+        return;
+    auto *tree = dynamic_cast<TGxCustomTreeGrid *>(grid);
+    TGridBaseImp::DoSthInGridCol(
+        *grid,
+        [tree](TGxCustomGrid &AGrid, std::int32_t ACol) {
+            if (!tree || ACol != tree->TreeColumn())
+                AGrid.SetColVisible(ACol, false);
+            return true;
+        },
+        true);
+}
+
+void TOrviBaseFormListView::SetColumnsVisible()
+{
+    if (TGxCustomDataGrid *grid = GetListGrid())
+        TGridColVisibleSetView::Execute(this, *grid, true);
 }
 
 // Sorting.

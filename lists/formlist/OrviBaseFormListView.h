@@ -47,6 +47,11 @@ public:
     void InitImageShowHelper();
     // The row's pictures; none hides the panels.
     void ShowCurRowImage(TOrviBizObject *ABizObject);
+    // The column items of the list menus, over the list grid: the selected
+    // columns hidden (a tree grid keeps its tree column), and the column
+    // settings dialog.
+    void HideSelectedColumns();
+    void SetColumnsVisible();
 
     // The hooks of the list pages.
     virtual TOrviQueryInfo &GetQueryInfo() = 0;

@@ -6,14 +6,18 @@
 #include "OrviBizViewBroadcastMsg.h"
 #include "OrviChoiceDialogs.h"
 #include "OrviCodeBlockContext.h"
+#include "OrviCopyData.h"
 #include "OrviException.h"
 #include "OrviFolderRenameView.h"
 #include "OrviFormCtrlCenter.h"
 #include "OrviFormCtrlCenterIntf.h"
 #include "OrviFormActionExecutor.h"
+#include "OrviFormlistQueryRowController.h"
 #include "OrviMessages.h"
 #include "OrviNetResponse.h"
+#include "OrviPageEvent.h"
 #include "OrviParamBindManager.h"
+#include "OrviRunSpecManager.h"
 #include "OrviSheetInfo.h"
 #include "OrviVertExBizTable.h"
 #include "PlatformServer.h"
@@ -135,6 +139,22 @@ protected:
         return plat::TJsonNode::Object();
     }
     void ClearLog() const { FServer.Get(QStringLiteral("/_test/log?all=1")); }
+    // The lines of the left bar's design and skin messages the browser got
+    // after the first AFrom, in order, once there are ACount.
+    std::vector<QStringList> BarMessages(std::size_t AFrom, std::size_t ACount) const
+    {
+        std::vector<QStringList> found;
+        quilltest::WaitFor([&] {
+            found.clear();
+            const std::vector<TProxyMessage> received = FBrowser.Received();
+            for (std::size_t i = AFrom; i < received.size(); ++i)
+                if (received[i].Kind == orviMsg::BarDesignMode || received[i].Kind == orviMsg::BarSkin)
+                    found.push_back(QStringList{QString::number(received[i].Kind)}
+                                    + DecodeCopyDataLines(received[i].Text()));
+            return found.size() >= ACount;
+        });
+        return found;
+    }
     // Renames the row's folder through its dialog from the row's menu, the
     // server's log cleared first; the views shown on the way.
     QStringList RenameFolder(const QString &AName, const QString &ANewName)
@@ -193,6 +213,77 @@ TEST_F(TFileListViewTest, a_folder_lists_its_folders_and_files_with_their_kinds_
     EXPECT_EQ(FView->ItemKind(Row("报告.docx")), TFileListView::ikFile);
     EXPECT_FALSE(FView->Action("向上")->isEnabled());
     EXPECT_TRUE(FView->Action("上传文件")->isEnabled());
+}
+
+TEST_F(TFileListViewTest, opening_and_each_activation_set_the_left_bar_out_of_design_without_a_skin)
+{
+    const std::vector<QStringList> expected{{QString::number(orviMsg::BarDesignMode), "leftBar", "F"},
+                                            {QString::number(orviMsg::BarSkin), "leftBar", ""}};
+    const std::size_t before = FBrowser.Count();
+
+    OpenOk(800);
+    const std::vector<QStringList> opened = BarMessages(before, 2);
+    const std::size_t activated = FBrowser.Count();
+    FView->SetIsLoad(true);
+    FView->ActivateView();
+
+    EXPECT_EQ(opened, expected);
+    EXPECT_EQ(BarMessages(activated, 2), expected);
+}
+
+TEST_F(TFileListViewTest, the_pages_bookmark_event_ends_in_the_list_while_it_is_hooked)
+{
+    OpenOk(800);
+    bool earlierPageRan = false;
+    FApp->Events.FOnBookmark = [&earlierPageRan](QObject *, const QString &) { earlierPageRan = true; };
+
+    FView->InitPageEvents(FApp->Events);
+    ASSERT_TRUE(FApp->Events.FOnBookmark);
+    FApp->Events.FOnBookmark(nullptr, QStringLiteral("part2"));
+    FView.reset();
+
+    EXPECT_FALSE(earlierPageRan);
+    EXPECT_FALSE(FApp->Events.FOnBookmark) << "no handler of a freed view is left behind";
+}
+
+TEST_F(TFileListViewTest, the_data_spec_runner_is_made_once_for_the_lists_page_and_template)
+{
+    OpenOk(800);
+
+    TOrviRunSpecManager &runner = FView->GetFuncRunManager();
+
+    EXPECT_EQ(&FView->GetFuncRunManager(), &runner);
+    EXPECT_EQ(runner.SelfTemplateName(), FView->TemplateName());
+    EXPECT_EQ(runner.BizPageService().PageService, FService);
+    EXPECT_EQ(runner.BizPageService().Url, FView->CreateBizPageService().Url);
+}
+
+TEST_F(TFileListViewTest, the_query_rows_menu_hides_the_selected_column_and_offers_the_column_settings)
+{
+    OpenOk(800);
+    TGxCustomDataGrid &grid = *FView->GetListGrid();
+    const std::int32_t column = grid.FixedColCount() + 1;
+    // The query row, right under the titles.
+    grid.ChangeCurrent(QPoint(column, 1), true, true);
+    ASSERT_NE(FView->QueryRowController(), nullptr);
+    QMenu menu;
+
+    FView->QueryRowController()->PopupQueryRowMenu(menu);
+
+    QStringList captions;
+    QAction *hide = nullptr;
+    for (QAction *action : menu.actions()) {
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (action->text() == u"隐藏列")
+            hide = action;
+    }
+    const QStringList own{"隐藏列", "列设置", "恢复列默认设置", "-"};
+    ASSERT_GE(captions.size(), own.size());
+    EXPECT_EQ(captions.mid(captions.size() - own.size()), own) << captions.join(u',').toStdString();
+    ASSERT_NE(hide, nullptr);
+    hide->trigger();
+    EXPECT_FALSE(grid.GetColVisible(column));
+    EXPECT_TRUE(grid.GetColVisible(column + 1));
 }
 
 TEST_F(TFileListViewTest, an_answer_without_the_current_folder_or_a_row_field_is_an_error)
