@@ -134,13 +134,15 @@ void TOrviExportExcel::ExportExcel(const QString &AFileName, const QString &AShe
                                    const QRect &ADataSrcRange, IOrviExportExcelContentParams *AExcelContentParam,
                                    bool IsSaveFixedRow)
 {
+    // Without a caption each part would go to a new sheet of its own.
+    const QString sheet = ASheetCaption.isEmpty() ? QStringLiteral("Sheet1") : ASheetCaption;
     const int frozenRow = ADateSrcGrid.ViewLockRow();
     ADateSrcGrid.SetViewLockRow(ADateSrcGrid.FixedRowCount());
     const auto restore = qScopeGuard([&] { ADateSrcGrid.SetViewLockRow(frozenRow); });
     if (IsXlsxBook(AFileName))
-        WriteXlsx(AFileName, ASheetCaption, ADateSrcGrid, ADataSrcRange, AExcelContentParam, IsSaveFixedRow);
+        WriteXlsx(AFileName, sheet, ADateSrcGrid, ADataSrcRange, AExcelContentParam, IsSaveFixedRow);
     else
-        WriteXls(AFileName, ASheetCaption, ADateSrcGrid, ADataSrcRange, IsSaveFixedRow);
+        WriteXls(AFileName, sheet, ADateSrcGrid, ADataSrcRange, IsSaveFixedRow);
 }
 
 QString TOrviExportExcel::DefaultFileName(const QString &AName)

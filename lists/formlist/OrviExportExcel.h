@@ -38,7 +38,7 @@ public:
     static void ExportExcel(const QString &AFileName, const QString &ASheetCaption, TGxCustomGrid &ADateSrcGrid,
                             int ADateSrcStartRow, IOrviExportExcelContentParams *AExcelContentParam,
                             bool IsSaveFixedRow);
-    // The one sheet ASheetCaption: with IsSaveFixedRow the fixed rows (over
+    // The one sheet ASheetCaption ("Sheet1" without one): with IsSaveFixedRow the fixed rows (over
     // the range's columns) at row 0 and the range below them, else the range
     // alone. A name ending in ".xlsx" or ".xlsq" (any case) is written as
     // that workbook, with the pictures as files when the parameters ask for

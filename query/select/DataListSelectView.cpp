@@ -8,8 +8,8 @@
 #include "OrviDataSpecQueryHelper.h"
 #include "OrviDataSpecResult.h"
 #include "OrviDataTable.h"
+#include "OrviExportExcel.h"
 #include "OrviFieldMap.h"
-#include "OrviFileDlg.h"
 #include "OrviListSelectFiller.h"
 #include "OrviQueryInfo.h"
 #include "OrviRunSpecManager.h"
@@ -117,13 +117,12 @@ void TDataListSelectView::InitClientLogic()
     toolBarFunc->setVisible(!toolBarFunc->actions().isEmpty());
 }
 
-void TDataListSelectView::SaveToExcel(bool IsCSV, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam)
+void TDataListSelectView::SaveToExcel(bool, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam)
 {
-    if (!FMultiSelect)
-        return TDataListSelectBaseView::SaveToExcel(IsCSV, AExcelContentParam);
-    QString fileName;
-    if (TOrviFileDlg::GetSaveExcelFile(TemplateName(), fileName))
-        gridListValue->SaveToExcel(fileName, TemplateName(), true, false);
+    if (FMultiSelect)
+        TOrviExportExcel::ExportExcel(*gridListValue, TemplateName(), 1, AExcelContentParam.get(), true);
+    else
+        TOrviFormListGridExportExcel::ExportExcel(*gridListValue, TemplateName(), {}, AExcelContentParam.get());
 }
 
 QWidget *TDataListSelectView::GetMainToolBarCtrl()

@@ -11,7 +11,7 @@
 #include "OrviColumnFieldMap.h"
 #include "OrviDataGrid.h"
 #include "OrviDataSpecResult.h"
-#include "OrviFileDlg.h"
+#include "OrviExportExcel.h"
 #include "OrviFieldMap.h"
 #include "OrviListBizObjectSetLoader.h"
 #include "OrviMessageLayer.h"
@@ -323,11 +323,9 @@ void TTreeDataListSelectView::Refresh()
         UpdateView(*spec, false);
 }
 
-void TTreeDataListSelectView::SaveToExcel(bool, const TspRef<IOrviExportExcelContentParams> &)
+void TTreeDataListSelectView::SaveToExcel(bool, const TspRef<IOrviExportExcelContentParams> &AExcelContentParam)
 {
-    QString fileName;
-    if (TOrviFileDlg::GetSaveExcelFile(TemplateName(), fileName))
-        treeGridValue->SaveToExcel(fileName, TemplateName(), true, false);
+    TOrviExportExcel::ExportExcel(*treeGridValue, TemplateName(), 1, AExcelContentParam.get(), true);
 }
 
 // Column 1 takes the grid's width; a dialog not shown yet has its width

@@ -115,6 +115,20 @@ TEST_F(TOrviExportExcelTest, the_rows_after_the_fixed_ones_go_out_under_their_ti
     }
 }
 
+TEST_F(TOrviExportExcelTest, titles_and_rows_without_a_sheet_caption_share_one_sheet)
+{
+    for (const char *file : {"nameless.xls", "nameless.xlsx"}) {
+        SCOPED_TRACE(file);
+        QString sheet;
+
+        TOrviExportExcel::ExportExcel(Folder + QString::fromUtf8(file), QString(), Grid, 1, nullptr, true);
+
+        EXPECT_EQ(quilltest::WorkbookRows(Folder + QString::fromUtf8(file), &sheet),
+                  (QStringList{"t1,t2,t3", "r1c1,r1c2,r1c3", "r2c1,r2c2,r2c3", "r3c1,r3c2,r3c3"}));
+        EXPECT_EQ(sheet, "Sheet1");
+    }
+}
+
 TEST_F(TOrviExportExcelTest, a_range_without_rows_writes_the_titles_alone)
 {
     const QString file = Folder + QStringLiteral("titles.xlsx");

@@ -413,6 +413,30 @@ TEST_F(DataListSelectViewTest, multi_select_saves_the_list_grid_to_the_chosen_fi
     EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("list.xlsx"))).size(), 0);
 }
 
+TEST_F(DataListSelectViewTest, single_select_exports_the_rows_the_list_shows_as_a_form_list_does)
+{
+    TDataListSelectView &view = Open(false, 3);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("single.xls"));
+    TOrviChoiceDialogs choices;
+    choices.ChooseSaveFile = [&fileName](TOrviFileChoice &AChoice) {
+        AChoice.FileName = fileName;
+        return true;
+    };
+    const TOrviChoiceDialogsScope scope(choices);
+
+    view.SaveToExcel(false, {});
+
+    TVornDataGrid saved;
+    saved.LoadFromExcel(fileName, 0, false);
+    QStringList texts;
+    for (int row = 0; row < saved.RowCount(); ++row)
+        for (int col = 0; col < saved.ColCount(); ++col)
+            texts << saved.GetCells(col, row).GetAsString();
+    for (const char *code : {"code1", "code2", "code3"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(code))) << code << ": " << texts.join(u',').toStdString();
+}
+
 TEST_F(DataListSelectViewTest, multi_select_ok_with_nothing_chosen_hints_and_stays_open)
 {
     TDataListSelectView &view = Open(true, 2);
