@@ -3,6 +3,7 @@
 #include "ErrorView.h"
 #include "ExpressView.h"
 #include "GxCustomDataGrid.h"
+#include "GxStyleRecord.h"
 #include "GxTree.h"
 #include "GxTreeGrid.h"
 #include "GxTreeNode.h"
@@ -187,6 +188,9 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
         true, false, true);
     FDestObjTree->OnCurrentChanging = [this](TGxCustomGrid *, const QPoint &ACoord, bool &AAllow) {
         AAllow = CanChangeTreeRow(ACoord.y());
+    };
+    FDestObjTree->OnCellGetFont = [](TGxCustomGrid *, const QPoint &, QFont &, TColor &AFontColor) {
+        AFontColor = clRed;
     };
     bodyLayout->addWidget(process, 1);
     layout->addWidget(body, 1);

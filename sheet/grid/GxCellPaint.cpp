@@ -54,8 +54,10 @@ void DrawTiles(QPainter &APainter, const QRect &ARect, const QImage &AImage, con
 
 QFont TGxCell::RealFont() const
 {
-    QFont font = GetRealStyle(uaFont).VclFont();
-    Grid().DoCellGetFont(FCol, GetRow(), font);
+    const TGxGridStyle &style = GetRealStyle(uaFont);
+    QFont font = style.VclFont();
+    TColor color = style.FontColor();
+    Grid().DoCellGetFont(FCol, GetRow(), font, color);
     return font;
 }
 
@@ -120,7 +122,7 @@ void TGxCell::DrawOnCanvas(TGxCanvas &ACanvas, const QRect &ARect, const QPoint 
     const TGxGridStyle &style = GetRealStyle(uaFont);
     ACanvas.Font = style.VclFont();
     ACanvas.FontColor = style.FontColor();
-    Grid().DoCellGetFont(ACoord.x(), ACoord.y(), ACanvas.Font);
+    Grid().DoCellGetFont(ACoord.x(), ACoord.y(), ACanvas.Font, ACanvas.FontColor);
     DrawContent(ACanvas, ARect, ACoord);
 }
 

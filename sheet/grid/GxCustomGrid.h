@@ -167,8 +167,8 @@ struct TGxGridEvents
     std::function<void(TGxCustomGrid *, TGxCanvas &, const QRect &, const QPoint &, const QString &, bool &)>
         OnDrawCellText, OnDrawCellTextW;
     std::function<void(TGxCustomGrid *, const QPoint &, TColor &)> OnCellGetColor;
-    // The font in points; the handler changes it.
-    std::function<void(TGxCustomGrid *, const QPoint &, QFont &)> OnCellGetFont;
+    // The font in points and its colour; the handler changes either.
+    std::function<void(TGxCustomGrid *, const QPoint &, QFont &, TColor &)> OnCellGetFont;
 };
 
 class TGxCustomGrid : public TGxBaseCustomControl,
@@ -722,7 +722,8 @@ public:
     // Dispatchers of the drawing events.
     bool DoDrawCell(TGxCanvas &ACanvas, const QRect &ARect, TGqCustomDrawStage AStage, const QPoint &ACoord);
     bool DoDrawCellText(TGxCanvas &ACanvas, const QRect &ARect, const QString &AText, const QPoint &ACoord);
-    bool DoCellGetFont(std::int32_t ACol, std::int32_t ARow, QFont &AFont) const;
+    // Callers that only measure pass a colour they leave unused.
+    bool DoCellGetFont(std::int32_t ACol, std::int32_t ARow, QFont &AFont, TColor &AFontColor) const;
     void DoCellGetColor(const QPoint &ACoord, TColor &AColor) const;
     // The header cell kind (the grid's default for fixed cells).
     virtual const TGxCellClass &GetDefaultFixedCellClass() const;

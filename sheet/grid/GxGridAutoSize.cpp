@@ -42,8 +42,10 @@ void GxAutoSizeInBracket(TGxCustomGrid &AGrid, TStep AStep)
 std::int32_t TGxCustomGrid::CalcCellTextHeight(const TGxCell &ACell, const QString &AText, const QRect &ARect,
                                                bool AWordWrap) const
 {
-    QFont font = ACell.GetRealStyle(uaFont).VclFont();
-    DoCellGetFont(ACell.GetCol(), ACell.GetRow(), font);
+    const TGxGridStyle &style = ACell.GetRealStyle(uaFont);
+    QFont font = style.VclFont();
+    TColor color = style.FontColor();
+    DoCellGetFont(ACell.GetCol(), ACell.GetRow(), font, color);
     return DrawTextHelper().CalcTextHeight(AText, ARect, font, plat::PixelsPerInch(), AWordWrap);
 }
 

@@ -198,11 +198,11 @@ bool TGxCustomGrid::DoDrawCellText(TGxCanvas &ACanvas, const QRect &ARect, const
     return defaultDraw;
 }
 
-bool TGxCustomGrid::DoCellGetFont(std::int32_t ACol, std::int32_t ARow, QFont &AFont) const
+bool TGxCustomGrid::DoCellGetFont(std::int32_t ACol, std::int32_t ARow, QFont &AFont, TColor &AFontColor) const
 {
     if (!OnCellGetFont)
         return false;
-    OnCellGetFont(const_cast<TGxCustomGrid *>(this), QPoint(ACol, ARow), AFont);
+    OnCellGetFont(const_cast<TGxCustomGrid *>(this), QPoint(ACol, ARow), AFont, AFontColor);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "StringBoxView.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -176,6 +177,29 @@ TEST_F(TBizCodeBlockViewTest, a_chosen_destination_gets_a_tree_of_its_tables_and
     EXPECT_EQ(block.Caption, "更新客户");
     EXPECT_EQ(block.ObjectProcess().DestObject, "客户档案");
     EXPECT_EQ(block.ObjectProcess().SrcObject, "本表单");
+}
+
+TEST_F(TBizCodeBlockViewTest, the_destination_tree_writes_its_nodes_in_red)
+{
+    TOrviBizEditCodeBlock block;
+    Pick(QStringLiteral("客户档案"));
+    int redPixels = 0;
+    int nodes = 0;
+
+    Run(block, [&](TBizCodeBlockView &AEditor) {
+        TOrviVornGridNaviTreeView &tree = AEditor.DestObjTree();
+        tree.resize(140, 200);
+        nodes = int(Captions(AEditor).size());
+        const QImage view = tree.viewport()->grab().toImage();
+        for (int y = 0; y < view.height(); ++y)
+            for (int x = 0; x < view.width(); ++x) {
+                const QColor pixel = view.pixelColor(x, y);
+                redPixels += pixel.red() > 160 && pixel.green() < 90 && pixel.blue() < 90;
+            }
+    });
+
+    ASSERT_GT(nodes, 1);
+    EXPECT_GT(redPixels, 0);
 }
 
 TEST_F(TBizCodeBlockViewTest, a_stored_block_keeps_its_matching_sub_processes_and_drops_the_others)

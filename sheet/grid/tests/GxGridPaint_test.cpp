@@ -6,6 +6,7 @@
 #include "GxCustomGrid.h"
 #include "GxFixedCellStyle.h"
 #include "GxGridStyle.h"
+#include "GxStyleRecord.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
 #include "GxPinnedScreenTest.h"
@@ -70,6 +71,30 @@ TEST_F(TGxGridPaintTest, a_noted_cell_shows_the_red_triangle_at_its_top_right)
     EXPECT_NE(view.pixelColor(107, 20), QColor(Qt::red));
     EXPECT_NE(view.pixelColor(112, 25), QColor(Qt::red));
     EXPECT_NE(view.pixelColor(112, 20 + 19), QColor(Qt::red)); // the cell below has no note
+}
+
+TEST_F(TGxGridPaintTest, the_font_event_colours_the_text_of_the_cells_it_chooses)
+{
+    for (std::int32_t col : {1, 2})
+        Grid.GetCells(col, 1).SetText(QStringLiteral("WWWW"));
+    Grid.OnCellGetFont = [](TGxCustomGrid *, const QPoint &ACoord, QFont &, TColor &AFontColor) {
+        if (ACoord == QPoint(1, 1))
+            AFontColor = clRed;
+    };
+    const auto redPixels = [](const QImage &AView, const QRect &ACell) {
+        int count = 0;
+        for (int y = ACell.top(); y <= ACell.bottom(); ++y)
+            for (int x = ACell.left(); x <= ACell.right(); ++x) {
+                const QColor pixel = AView.pixelColor(x, y);
+                count += pixel.red() > 160 && pixel.green() < 90 && pixel.blue() < 90;
+            }
+        return count;
+    };
+
+    const QImage view = View();
+
+    EXPECT_GT(redPixels(view, QRect(QPoint(41, 20), QPoint(112, 37))), 0);
+    EXPECT_EQ(redPixels(view, QRect(QPoint(114, 20), QPoint(185, 37))), 0);
 }
 
 TEST_F(TGxGridPaintTest, grid_lines_take_the_line_colour_or_the_control_colour_where_hidden)
