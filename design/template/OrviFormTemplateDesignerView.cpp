@@ -119,7 +119,8 @@ void TOrviFormTemplateDesignerView::LoadTemplateStyleFile()
 {
     if (!NeedLoadStyleFile())
         return;
-    if (FTemplateForm->StyleFileUrl().isEmpty()) {
+    // A template may name its style file by its id alone.
+    if (TOrviFileLoader::StyleFileAddresses(*this, *FTemplateForm).isEmpty()) {
         LoadStyleFile(nullptr);
         return;
     }

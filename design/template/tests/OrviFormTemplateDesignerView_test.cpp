@@ -82,6 +82,19 @@ TEST_F(TFormTemplateDesignerViewTest, a_saved_template_shows_its_name_and_loads_
     EXPECT_EQ(Paths(), (QStringList{"GET /design/销售订单", "GET /design/src/用户模板", "GET /design/stylefile/销售订单"}));
 }
 
+TEST_F(TFormTemplateDesignerViewTest, a_template_with_only_a_style_id_asks_the_ids_address_for_its_style)
+{
+    // No style is kept under that id: the failed download asks as any does.
+    FAnswers = {mrYes};
+
+    const auto view = OpenSaved(Param(QStringLiteral("extra"), QStringLiteral(R"({"styleFileUrl":"","styleFileId":"55"})")));
+
+    ASSERT_EQ(OpenErrorText(), u"(opened)");
+    EXPECT_TRUE(Paths().contains(QStringLiteral("GET /app/销售订单/style/55"))) << Paths().join(u';').toStdString();
+    EXPECT_TRUE(WasShown(QStringLiteral("询问|下载样式文件出错，是否忽略此错误，继续加载?")));
+    EXPECT_TRUE(view->IsFailLoadStyleFile());
+}
+
 TEST_F(TFormTemplateDesignerViewTest, a_failing_style_download_asks_and_yes_opens_without_it)
 {
     Hook(QStringLiteral("styleAnswer=500"));

@@ -95,6 +95,20 @@ QString PostedFilePart(const plat::JsonPtr &ARequest)
 
 } // namespace
 
+TEST_F(TTemplateDesignViewSaveTest, a_new_templates_list_thumbnails_come_from_its_answer)
+{
+    // The thumbnails are fields of the master table, the one named after the template.
+    QString extra = QString::fromUtf8(NewTemplateExtra).replace(u"主表"_qs, u"新订单"_qs);
+    extra.insert(1, QStringLiteral(R"("formListConfig":{"thumbnailConfig":["照片","无"]},)"));
+
+    const auto view = OpenDesigner(NewTemplatePath(QStringLiteral("新订单"), extra));
+
+    ASSERT_EQ(OpenErrorText(), u"(opened)");
+    const TOrviThumbnailConfig &thumbnails = view->TemplateForm()->FormListConfig().ThumbnailConfig();
+    ASSERT_EQ(thumbnails.Count(), 1);
+    EXPECT_EQ(thumbnails.Items(0), &Field(*view, u"新订单"_qs, u"照片"_qs));
+}
+
 TEST_F(TTemplateDesignViewSaveTest, a_new_templates_first_save_posts_it_once_with_its_page_style_file)
 {
     const auto view = OpenDesigner(NewTemplatePath(QStringLiteral("新订单"), QString::fromUtf8(NewTemplateExtra)));
