@@ -182,6 +182,9 @@ void TCallCenterToolBarView::CreateControls()
     tmr1->start();
     connect(tmr1, &QTimer::timeout, this, &TCallCenterToolBarView::UpdateClock);
     connect(edtPhoneNumber, &QLineEdit::textEdited, lblHint, &QWidget::hide);
+    tmrHideHint = new QTimer(this);
+    tmrHideHint->setInterval(1000);
+    connect(tmrHideHint, &QTimer::timeout, this, &TCallCenterToolBarView::tmrHideHintTimer);
     connect(cbbAgentState, &QComboBox::activated, this, &TCallCenterToolBarView::AgentStateChosen);
 }
 
@@ -239,6 +242,22 @@ void TCallCenterToolBarView::UpdateClock()
     lblDateTime->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
+void TCallCenterToolBarView::ShowHint()
+{
+    lblHint->show();
+    FHideHintTicks = 0;
+    tmrHideHint->start();
+}
+
+void TCallCenterToolBarView::tmrHideHintTimer()
+{
+    if (++FHideHintTicks <= 3)
+        return;
+    lblHint->hide();
+    FHideHintTicks = 0;
+    tmrHideHint->stop();
+}
+
 // The buttons.
 
 void TCallCenterToolBarView::SetDailState(int AState)
@@ -252,7 +271,7 @@ void TCallCenterToolBarView::btnDailClick()
     switch (btnDail->Tag) {
     case 0:
         if (edtPhoneNumber->text().trimmed().isEmpty())
-            return;
+            return ShowHint();
         ShowBusy();
         return SetDiallingLayout();
     case 1: return SetIdleLayout();

@@ -7,6 +7,9 @@
 // and the toolbar mirrors what they report: incoming and established calls,
 // the agent's state and the results of call-centre operations.
 //
+// A call asked for with a blank number shows the hint "请输入正确的电话号码",
+// which tmrHideHint hides on its fourth tick (or typing hides at once).
+//
 // The state of each button is its Tag: the call button's is its look (0
 // call, 1 hang up, 2 answer), a call-handling button's 0 active and 1
 // inactive, the hold button's 1 while it offers "恢复". Main thread.
@@ -78,6 +81,7 @@ public:
     TCallCenterButton *btnTripartiteTalk;
     QComboBox *cbbAgentState;
     QTimer *tmr1;
+    QTimer *tmrHideHint;
 
 protected:
     // Registers the page for the call-centre notices; the answer is ignored.
@@ -91,6 +95,8 @@ private:
     void btnMuteUserClick();
     void AgentStateChosen(int AIndex);
     void UpdateClock();
+    void ShowHint();
+    void tmrHideHintTimer();
 
     // The layouts of the buttons.
     void SetIdleLayout();
@@ -111,6 +117,7 @@ private:
     std::map<TOrviCMCOperateType, std::function<void(const TOrviCMCOperateResult &)>> FOperateResultHandlers;
     std::unique_ptr<TOrviCallCenterToolBarApp> FSelfProxy;
     QColor FAgentStateColor;
+    int FHideHintTicks = 0;
 };
 
 void RegisterCallCenterToolBarView();

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -207,6 +209,26 @@ TEST_F(TCallCenterToolBarTest, choosing_an_agent_state_colours_it_and_sends_noth
     FView.cbbAgentState->setCurrentIndex(1);
     Q_EMIT FView.cbbAgentState->activated(1);
     EXPECT_EQ(FView.AgentStateColor(), QColor(255, 0, 0));
+}
+
+TEST_F(TCallCenterToolBarTest, a_call_with_a_blank_number_shows_the_hint_until_the_fourth_tick)
+{
+    FView.tmrHideHint->setInterval(1);
+    int ticks = 0;
+    QObject::connect(FView.tmrHideHint, &QTimer::timeout, [&ticks] { ++ticks; });
+    FView.edtPhoneNumber->setText(QStringLiteral("  "));
+
+    FView.btnDail->click();
+
+    EXPECT_TRUE(FView.lblHint->isVisible());
+    EXPECT_TRUE(FView.tmrHideHint->isActive());
+    ASSERT_TRUE(quilltest::WaitFor([this] { return !FView.lblHint->isVisible(); }));
+    EXPECT_EQ(ticks, 4);
+    EXPECT_FALSE(FView.tmrHideHint->isActive());
+    EXPECT_EQ(Look(*FView.btnDail), "呼叫 on #52a552 0");
+    FView.btnDail->click();
+    QTest::keyClicks(FView.edtPhoneNumber, QStringLiteral("1"));
+    EXPECT_FALSE(FView.lblHint->isVisible()) << "typing hides it at once";
 }
 
 TEST_F(TCallCenterToolBarTest, a_call_button_state_outside_its_looks_raises)
