@@ -334,6 +334,9 @@ TShapeFormDesignView::TShapeFormDesignView(QWidget *AOwner) : TOrviFormTemplateD
     layout->setContentsMargins(0, 0, 0, 0);
     CreateToolBar();
     layout->addWidget(FToolBar);
+    actDelete = new QAction(this);
+    actDelete->setObjectName(QStringLiteral("actDelete"));
+    connect(actDelete, &QAction::triggered, this, [this] { RunGuarded([this] { actDeleteExecute(); }); });
     auto *body = new QSplitter(this);
     FDrawPanel = new TOrviDrawPanel(body);
     FDrawPanel->setObjectName(QStringLiteral("drawPanel"));
@@ -721,10 +724,13 @@ IOrviUIControl *TShapeFormDesignView::AddPaletteControl(int APaletteIndex, QPoin
     return control;
 }
 
-void TShapeFormDesignView::DeleteSelectedNode()
+void TShapeFormDesignView::actDeleteExecute()
 {
-    if (IOrviUIControl *control = NodeControl(FControlTree->currentItem()))
-        control->Delete();
+    IOrviUIControl *control = FSelectShape;
+    if (!control)
+        return;
+    control->Delete();
+    FSelectShape = nullptr;
 }
 
 IOrviUIControl *TShapeFormDesignView::NodeControl(QTreeWidgetItem *ANode)
@@ -758,7 +764,7 @@ bool TShapeFormDesignView::eventFilter(QObject *AWatched, QEvent *AEvent)
     if (AWatched == FControlTree && AEvent->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(AEvent);
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier)
-            RunGuarded([this] { DeleteSelectedNode(); });
+            actDelete->trigger();
     }
     return TOrviFormTemplateDesignerView::eventFilter(AWatched, AEvent);
 }

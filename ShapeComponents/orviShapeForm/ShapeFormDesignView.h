@@ -97,8 +97,9 @@ public:
     // The palette node's control at a window point of the draw panel (a
     // double click's is (20, 10), a drop's where it fell); null when none was made.
     IOrviUIControl *AddPaletteControl(int APaletteIndex, QPoint AAt = QPoint(20, 10));
-    // The tree's Delete: the selected node's control, never the root.
-    void DeleteSelectedNode();
+    // "actDelete", also the tree's Delete key: the selected control is
+    // deleted, the form itself never.
+    QAction *DeleteAction() const { return actDelete; }
     // A tree node dragged onto ATarget: the selected node's control goes
     // under the root or a container, never under itself.
     bool CanDropNode(QTreeWidgetItem *ATarget) const;
@@ -127,6 +128,7 @@ protected:
 
 private:
     void CreateToolBar();
+    void actDeleteExecute();
     void CreateHelpMenu();
     QWidget *CreateSidePanel();
     QTreeWidget *NewDragTree(QWidget *AParent, const char *AName,
@@ -175,6 +177,7 @@ private:
     QAction *FTemplateInfoAction = nullptr;
     QAction *FRebackAction = nullptr;
     QAction *FDebugAction = nullptr;
+    QAction *actDelete = nullptr;
     std::unique_ptr<TExpressView> FExpressView;
 };
 

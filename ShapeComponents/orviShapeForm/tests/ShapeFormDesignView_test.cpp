@@ -214,7 +214,7 @@ TEST_F(TShapeFormDesignViewTest, delete_in_the_tree_removes_the_control_but_neve
 
     EXPECT_EQ(view->ControlTree()->topLevelItem(0)->childCount(), 0);
     EXPECT_EQ(view->SelectShape(), nullptr);
-    view->DeleteSelectedNode();
+    view->DeleteAction()->trigger();
     EXPECT_EQ(TreeTexts(*view->ControlTree()).size(), 1);
 }
 
