@@ -17,19 +17,26 @@ namespace {
 // A receiver in another process that hangs does not hold the sender longer.
 inline constexpr int CopyDataTimeoutMs = 30000;
 
-plat::LRESULT SendBytes(plat::HWND AWnd, std::uintptr_t AKind, plat::WPARAM AWParam, const QByteArray &ABytes)
+std::optional<plat::LRESULT> SendBytesWithin(plat::HWND AWnd, std::uintptr_t AKind, plat::WPARAM AWParam,
+                                             const QByteArray &ABytes, int ATimeoutMs)
 {
     plat::COPYDATASTRUCT data;
     data.dwData = AKind;
     data.cbData = std::uint32_t(ABytes.size());
     data.lpData = ABytes.constData();
     const std::optional<plat::LRESULT> result = plat::SendMessageTimeout(
-        AWnd, plat::WM_COPYDATA, AWParam, reinterpret_cast<plat::LPARAM>(&data), CopyDataTimeoutMs);
+        AWnd, plat::WM_COPYDATA, AWParam, reinterpret_cast<plat::LPARAM>(&data), ATimeoutMs);
     if (!result)
         WriteLog(QStringLiteral("SendCopyData: window %1 did not answer message %2").arg(AWnd).arg(AKind),
                  TLogLevel::Warn);
-    return result.value_or(0);
+    return result;
 }
+
+plat::LRESULT SendBytes(plat::HWND AWnd, std::uintptr_t AKind, plat::WPARAM AWParam, const QByteArray &ABytes)
+{
+    return SendBytesWithin(AWnd, AKind, AWParam, ABytes, CopyDataTimeoutMs).value_or(0);
+}
+
 
 QByteArray Utf16Bytes(const QString &AText)
 {
@@ -41,6 +48,13 @@ QByteArray Utf16Bytes(const QString &AText)
 plat::LRESULT SendCopyDataString(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam, const QString &AText)
 {
     return SendBytes(AWnd, ACode, AWParam, Utf16Bytes(TOrviProtocol::StringEncode(AText, UrlValueSafeChars)));
+}
+
+std::optional<plat::LRESULT> SendCopyDataStringWithin(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam,
+                                                      const QString &AText, int ATimeoutMs)
+{
+    return SendBytesWithin(AWnd, ACode, AWParam, Utf16Bytes(TOrviProtocol::StringEncode(AText, UrlValueSafeChars)),
+                           ATimeoutMs);
 }
 
 plat::LRESULT SendCopyDataLines(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam, const QStringList &ALines)

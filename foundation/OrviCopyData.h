@@ -9,9 +9,13 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <optional>
 
 // dwData = ACode; the percent-encoded text as UTF-16.
 plat::LRESULT SendCopyDataString(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam, const QString &AText);
+// The same within ATimeoutMs; none when the window did not answer in time.
+std::optional<plat::LRESULT> SendCopyDataStringWithin(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam,
+                                                      const QString &AText, int ATimeoutMs);
 // The lines, each percent-encoded and followed by CR LF, as one text.
 plat::LRESULT SendCopyDataLines(plat::HWND AWnd, plat::UINT ACode, plat::WPARAM AWParam, const QStringList &ALines);
 // The lines of such a text, each decoded; the last line end adds no line.

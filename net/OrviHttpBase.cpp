@@ -185,6 +185,8 @@ private:
             return proceed;
         };
         const TOrviNetWorkObserver &observer = FRequest.NetWorkObserver;
+        if (observer.OnObseveAbort)
+            events.ShouldStop = [this] { return Abandoning(); };
         if (observer.OnWorkEvent || observer.OnObseveStopIO)
             events.OnSendProgress = [this](std::int64_t ASent, std::int64_t ATotal) { return Sending(ASent, ATotal); };
         if (observer.OnWorkEvent)
@@ -194,6 +196,15 @@ private:
                 return true;
             };
         return events;
+    }
+
+    // The stop flag makes the run end with the silent exception.
+    bool Abandoning()
+    {
+        if (!FRequest.NetWorkObserver.OnObseveAbort())
+            return false;
+        FRequest.StopIO();
+        return true;
     }
 
     // Until the body is out the observer may stop the transfer; once it is

@@ -24,10 +24,15 @@ using TOrviRequestWorkEvent = std::function<void(bool IsBegin, bool IsEnd, bool 
 // receiving (IsRead true): a begin with the total, the counts, an end.
 // OnObseveStopIO is asked, on the transfer's thread while the request is
 // being sent, whether to stop; true stops it with the silent exception.
+// OnObseveAbort is asked there in every phase, whenever the transfer looks
+// at its stop flag (at least once a second, also while the server says
+// nothing): true abandons the exchange with the silent exception. It is
+// for exchanges that commit nothing, whose answer nobody waits for any more.
 struct TOrviNetWorkObserver
 {
     TOrviRequestWorkEvent OnWorkEvent;
     std::function<bool()> OnObseveStopIO;
+    std::function<bool()> OnObseveAbort;
 };
 
 // Header lines "name:value" in order; names match ignoring case.

@@ -184,7 +184,7 @@ int OnSeekBody(void *AUser, curl_off_t AOffset, int AOrigin)
 int OnProgress(void *AUser, curl_off_t ADownTotal, curl_off_t ADownNow, curl_off_t AUpTotal, curl_off_t AUpNow)
 {
     auto &hop = *static_cast<THop *>(AUser);
-    if (hop.Events.Stop && hop.Events.Stop->load())
+    if ((hop.Events.Stop && hop.Events.Stop->load()) || (hop.Events.ShouldStop && hop.Events.ShouldStop()))
         return 1;
     if (hop.Idle(ADownNow, AUpNow)) {
         hop.IdleTimedOut = true;

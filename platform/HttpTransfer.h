@@ -151,6 +151,9 @@ struct THttpEvents
     // whenever libcurl reports progress, at least once a second, also while
     // the peer says nothing.
     const std::atomic<bool> *Stop = nullptr;
+    // Asked, on the transfer's thread, whenever Stop is looked at; true
+    // stops the transfer as Stop does.
+    std::function<bool()> ShouldStop;
 };
 
 class THttpTransfer

@@ -1,26 +1,6 @@
 #include "OrviCopyLines.h"
 
 #include "OrviCookies.h"
-#include "spInterfacedObject.h"
-
-namespace OrviCopyLinesTasks {
-
-class TSendTask final : public TspInterfacedObject, public OrviThreadIntfs::IThreadTask
-{
-public:
-    explicit TSendTask(std::function<void()> ASend) : FSend(std::move(ASend)) {}
-    void Execute() override { FSend(); }
-
-private:
-    std::function<void()> FSend;
-};
-
-} // namespace OrviCopyLinesTasks
-
-TspRef<OrviThreadIntfs::IThreadTask> MakeSendTask(std::function<void()> ASend)
-{
-    return spNew<OrviCopyLinesTasks::TSendTask>(std::move(ASend));
-}
 
 void SetCookieLines(const QStringList &ALines)
 {

@@ -60,8 +60,8 @@ public:
     void StopService(const QString &AName) override
     {
         const plat::HWND main = FApp.Handle();
-        FApp.ThreadPool()->PushTask(
-            MakeSendTask([main, AName] { SendCopyDataString(main, orviMsg::ServiceControl, 0, AName); }), 0);
+        FApp.ExecuteTask(MakeSendTask([main, AName] { SendCopyDataString(main, orviMsg::ServiceControl, 0, AName); }),
+                         0);
     }
 
 private:
@@ -183,7 +183,7 @@ void TOrviMainApp::StartFirstInstance()
     WriteLog(QStringLiteral("vMutex = 0"), TLogLevel::Info);
     if (!FSecondary)
         CheckAppError(HoldsInstanceLock(), 1);
-    FPool = spNew<TOrviThreadPool>(GetProcessorCount() + 2);
+    InitThreadPool(spNew<TOrviThreadPool>(GetProcessorCount() + 2));
     SetOrviMainAppLink(spNew<OrviMainAppImpl::TMainAppLink>(*this));
     CreateAppManager();
     FJob = std::make_unique<TOrviProcessJob>(Handle(), FProgram);
@@ -209,7 +209,7 @@ void TOrviMainApp::LoadSettings()
 void TOrviMainApp::CreateAppManager()
 {
     const auto manager =
-        spNew<TOrviAppMgr>(FPool, TOrviOpenAPIAppCenter::Singleton(), TOrviPlatformSettings::Current());
+        spNew<TOrviAppMgr>(ThreadPool(), TOrviOpenAPIAppCenter::Singleton(), TOrviPlatformSettings::Current());
     FAppMgr = TspRef<IOrviVIPAppInfo>(manager.get());
     GetOrviCookieHook().AddMonitor(TspRef<IOrviCookieNotify>(manager.get()));
     GetAppInfoWriter()->AddNotify(TspRef<IOrviChangedNotify>(manager.get()));
@@ -221,8 +221,8 @@ void TOrviMainApp::Terminate()
     if (FTerminated)
         return;
     FTerminated = true;
-    if (FPool)
-        FPool->Terminate();
+    if (ThreadPool())
+        ThreadPool()->Terminate();
     if (HoldsInstanceLock()) {
         FHMutex.reset();
         if (const auto &end = OrviMainAppHooks().StatisticsEnd)
@@ -237,7 +237,7 @@ void TOrviMainApp::Terminate()
 void TOrviMainApp::Dispatch(plat::TMessage &AMessage)
 {
     // A newcomer only waits for the first instance's answer to its window.
-    if (!FPool)
+    if (!ThreadPool())
         return;
     if (FLoginMessages->Dispatch(AMessage))
         return;
@@ -299,7 +299,7 @@ void TOrviMainApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
     case orviMsg::DebugText:
         if (!FBrowsers.empty()) {
             const plat::HWND browser = FBrowsers.front()->Handle();
-            FPool->PushTask(MakeSendTask([=] { SendCopyDataString(browser, orviMsg::DebugText, AWParam, AText); }), 0);
+            ExecuteTask(MakeSendTask([=] { SendCopyDataString(browser, orviMsg::DebugText, AWParam, AText); }), 0);
         }
         return;
     default: return;
@@ -339,7 +339,7 @@ void TOrviMainApp::SetCookies(const QStringList &ALines)
 void TOrviMainApp::RunTask(const QString &AText, plat::WPARAM AKind)
 {
     if (const TspRef<OrviThreadIntfs::IThreadTask> task = DeserializeTask(AText))
-        FPool->PushTask(task, std::int32_t(AKind));
+        ExecuteTask(task, std::int32_t(AKind));
 }
 
 TOrviBrowserRecord *TOrviMainApp::AddBrowser(std::unique_ptr<TOrviBrowserRecord> ABrowser)
@@ -427,21 +427,21 @@ std::vector<plat::HWND> TOrviMainApp::BroadcastWindows() const
 void TOrviMainApp::BroadcastMsg(plat::UINT AMsg, plat::WPARAM AWParam, const QString &AText)
 {
     const std::vector<plat::HWND> windows = BroadcastWindows();
-    FPool->PushTask(MakeSendTask([=] {
-                        for (auto window = windows.rbegin(); window != windows.rend(); ++window)
-                            SendCopyDataString(*window, AMsg, AWParam, AText);
-                    }),
-                    0);
+    ExecuteTask(MakeSendTask([=] {
+                    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+                        SendCopyDataString(*window, AMsg, AWParam, AText);
+                }),
+                0);
 }
 
 void TOrviMainApp::BroadcastMsg(plat::UINT AMsg, plat::WPARAM AWParam, const QStringList &ALines)
 {
     const std::vector<plat::HWND> windows = BroadcastWindows();
-    FPool->PushTask(MakeSendTask([=] {
-                        for (auto window = windows.rbegin(); window != windows.rend(); ++window)
-                            SendCopyDataLines(*window, AMsg, AWParam, ALines);
-                    }),
-                    0);
+    ExecuteTask(MakeSendTask([=] {
+                    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+                        SendCopyDataLines(*window, AMsg, AWParam, ALines);
+                }),
+                0);
 }
 
 TOrviProcessInfo TOrviMainApp::CreatePageProcess()

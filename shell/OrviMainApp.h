@@ -86,7 +86,6 @@ public:
     // Started with "-MultiInstance" or as a shadow copy.
     bool IsSecondary() const { return FSecondary; }
     plat::HWND FirstMainApp() const { return FMainAPP; }
-    const TspRef<OrviThreadIntfs::IThreadService> &ThreadPool() const { return FPool; }
     // The login state: the member and the servers.
     const TspRef<IOrviVIPAppInfo> &AppMgr() const { return FAppMgr; }
     bool UpdatingCookies() const { return FSetCookies > 0; }
@@ -185,7 +184,6 @@ private:
     plat::HWND FMainAPP = 0;
     std::unique_ptr<plat::TNamedObject> FHMutex;
     std::unique_ptr<TOrviProcessJob> FJob;
-    TspRef<OrviThreadIntfs::IThreadService> FPool;
     TspRef<IOrviVIPAppInfo> FAppMgr;
     std::unique_ptr<TOrviLoginMessages> FLoginMessages;
     std::vector<std::unique_ptr<OrviAPPService::TOrviService>> FServices;

@@ -72,7 +72,7 @@ OrviAPPService::TOrviService *TOrviMainApp::CreateService(OrviAPPService::TOrviS
     const TOrviProcessInfo process = CreateServiceProcess(AName, variables);
     if (process.hMainForm != 0) {
         if (AService->Proxy() != 0)
-            FPool->PushTask(AService->Recover(process.hMainForm, process.dwProcessId), 0);
+            ExecuteTask(AService->Recover(process.hMainForm, process.dwProcessId), 0);
         else
             AService->Initialize(process.hMainForm, process.dwProcessId);
         return AService;
@@ -132,7 +132,7 @@ void TOrviMainApp::ServiceRequest(const QString &AService, const QString &APath,
     OrviAPPService::TOrviService *service = StartService(AService);
     if (!service)
         return;
-    FPool->PushTask(service->DoTask(AFrom, ServiceRequestText(AService, APath, ARequest)), 0);
+    ExecuteTask(service->DoTask(AFrom, ServiceRequestText(AService, APath, ARequest)), 0);
 }
 
 void TOrviMainApp::ServiceMessage(const QString &AText, plat::WPARAM AFrom)
@@ -149,7 +149,7 @@ void TOrviMainApp::ServiceMessage(const QString &AText, plat::WPARAM AFrom)
     if (!service)
         return;
     WriteLog(QStringLiteral("服务请求:") + AText, TLogLevel::Info);
-    FPool->PushTask(service->DoTask(plat::HWND(AFrom), AText), 0);
+    ExecuteTask(service->DoTask(plat::HWND(AFrom), AText), 0);
 }
 
 plat::LRESULT TOrviMainApp::ServiceControl(const QString &AName, plat::WPARAM AStart)
@@ -202,7 +202,7 @@ void TOrviMainApp::AddTrayMenu(plat::WPARAM AService, const QString &ACaption)
         if (found == FServices.end())
             return;
         if (const TspRef<OrviThreadIntfs::IThreadTask> task = owner->DoOnTrayMenuClick(item->text()))
-            FPool->PushTask(task, 0);
+            ExecuteTask(task, 0);
     });
     if (FTrayMenu->actions().size() == 1)
         FTrayIcon->setVisible(true);

@@ -48,23 +48,25 @@ using namespace OrviPageAppHelpers;
 
 TOrviProxyPage::TOrviProxyPage(plat::HWND AWindow, const TspRef<OrviThreadIntfs::IThreadService> &APool,
                                plat::HWND ABrowser)
-    : TOrviMsgReceiver(AWindow), FBrowser(ABrowser), FPool(APool), FSender(spNew<TOrviThreadPool>(1))
+    : TOrviMsgReceiver(AWindow), FBrowser(ABrowser), FPool(APool)
 {
+    // One sender thread, so that queued sends leave in the order told.
+    InitThreadPool(spNew<TOrviThreadPool>(1));
 }
 
 TOrviProxyPage::~TOrviProxyPage()
 {
-    FSender->Terminate();
+    ThreadPool()->Terminate();
 }
 
 void TOrviProxyPage::QueueString(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QString &AText)
 {
-    FSender->PushTask(MakeSendTask([=] { SendCopyDataString(ADest, ACode, AFrom, AText); }), 0);
+    ExecuteTask(MakeSendTask([=] { SendCopyDataString(ADest, ACode, AFrom, AText); }), 0);
 }
 
 void TOrviProxyPage::QueueLines(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QStringList &ALines)
 {
-    FSender->PushTask(MakeSendTask([=] { SendCopyDataLines(ADest, ACode, AFrom, ALines); }), 0);
+    ExecuteTask(MakeSendTask([=] { SendCopyDataLines(ADest, ACode, AFrom, ALines); }), 0);
 }
 
 plat::LRESULT TOrviProxyPage::WaitLines(plat::HWND ADest, plat::WPARAM AWParam, plat::UINT ACode,
@@ -97,7 +99,7 @@ plat::LRESULT TOrviProxyPage::ActivateExistPage(const QString &AUrl, const QStri
 
 void TOrviProxyPage::Navigate(const QString &AUrl, const QString &ABookmark, const QString &AHeaders)
 {
-    QueueLines(Handle(), FBrowser, orviMsg::NavigateRequest, {AUrl, ABookmark, AHeaders});
+    DispatchData(FBrowser, orviMsg::NavigateRequest, TOrviSendWait::Queued, QStringList{AUrl, ABookmark, AHeaders});
 }
 
 void TOrviProxyPage::NewFloat(const QString &AUrl, const QString &ABookmark)
@@ -302,7 +304,7 @@ void TOrviPageApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, const
     case orviMsg::Broadcast:
         // A page hears its own broadcast only through its browser's answer.
         if (AWParam != Handle())
-            QueueString(Handle(), AWParam, orviMsg::BroadcastText, AText);
+            DispatchData(AWParam, orviMsg::BroadcastText, TOrviSendWait::Queued, AText);
         return;
     case orviMsg::GoToBookmark:
         FBookmark = AText;
@@ -538,7 +540,7 @@ void TOrviPageApp::SetCaption(const QString &ACaption)
 {
     FCaption = ACaption;
     if (FIsFloatPage)
-        QueueString(Handle(), Handle(), orviMsg::FloatCaption, ACaption);
+        DispatchData(Handle(), orviMsg::FloatCaption, TOrviSendWait::Queued, ACaption);
     else
         TOrviProxyPage::SetCaption(ACaption);
 }

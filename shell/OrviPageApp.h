@@ -68,9 +68,10 @@ public:
     virtual void ClosePage();
 
 protected:
-    // Queued: sent with AFrom as wParam by the one sender thread, so that
-    // what the page tells arrives in the order told (a title after the
-    // address that it follows).
+    // Queued: sent with AFrom as wParam by the one sender thread (the
+    // proxy's pool), so that what the page tells arrives in the order told
+    // (a title after the address that it follows); DispatchData queues there
+    // too.
     void QueueString(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QString &AText);
     void QueueLines(plat::HWND ADest, plat::HWND AFrom, plat::UINT ACode, const QStringList &ALines);
     // Sent from a thread of its own while this thread serves its messages.
@@ -79,10 +80,8 @@ protected:
     void PostToBrowser(plat::UINT ACode, plat::WPARAM AWParam = 0);
 
     plat::HWND FBrowser = 0;
+    // The page's worker pool.
     TspRef<OrviThreadIntfs::IThreadService> FPool;
-
-private:
-    TspRef<OrviThreadIntfs::IThreadService> FSender;
 };
 
 enum TOrviPageState { pasNoPage, pasPaging, pasPaged };
@@ -139,7 +138,8 @@ public:
     void ResponseCloseQuery();
 
     plat::HWND MainApp() const { return FMainApp; }
-    const TspRef<OrviThreadIntfs::IThreadService> &ThreadPool() const { return FPool; }
+    // The page's worker pool (the proxy's own pool is its sender thread).
+    const TspRef<OrviThreadIntfs::IThreadService> &WorkerPool() const { return FPool; }
     plat::HWND SericeApp() const { return FSericeApp; }
     bool IsFloatPage() const { return FIsFloatPage; }
     bool IsHidePage() const { return FIsHidePage; }

@@ -11,7 +11,7 @@ public:
     explicit TOrviPageAppLink(TOrviPageApp &APageApp) : FPageApp(APageApp) {}
 
     plat::HWND GetMainWindow() override { return FPageApp.MainApp(); }
-    TspRef<OrviThreadIntfs::IThreadService> GetThreadPool() override { return FPageApp.ThreadPool(); }
+    TspRef<OrviThreadIntfs::IThreadService> GetThreadPool() override { return FPageApp.WorkerPool(); }
     bool IsSecondaryInstance() override { return true; }
     void StartMemberService(const QString &, const TspRef<IOrviAppInfoSupport> &) override {}
     void StopService(const QString &AName) override { FPageApp.ServiceControl(AName, false); }

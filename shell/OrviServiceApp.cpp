@@ -45,9 +45,9 @@ TOrviServiceApp::TOrviServiceApp(plat::HWND AWindow, const QString &APluginFolde
 TOrviServiceApp::~TOrviServiceApp()
 {
     FPlugin.reset();
-    if (FPool)
-        FPool->Terminate();
-    FPool = nullptr;
+    if (ThreadPool())
+        ThreadPool()->Terminate();
+    InitThreadPool({});
 }
 
 void TOrviServiceApp::Initialize()
@@ -96,7 +96,7 @@ void TOrviServiceApp::LoadPlugin()
         FPluginLib.reset();
         return;
     }
-    FPool = spNew<TOrviThreadPool>(GetProcessorCount() + 2);
+    InitThreadPool(spNew<TOrviThreadPool>(GetProcessorCount() + 2));
     try {
         OrviServicePlugin::IOrviService *service = nullptr;
         factory(&service, this);
@@ -149,8 +149,8 @@ void TOrviServiceApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, co
         return;
     case orviMsg::TrayMenuItem:
         WriteLog(QStringLiteral("Message Tray: ") + AText, TLogLevel::Info);
-        if (FPlugin && FPool)
-            FPool->PushTask(MakeSendTask([this, AText] { FPlugin->TrayClick(AText.toStdU16String()); }), 0);
+        if (FPlugin && ThreadPool())
+            ExecuteTask(MakeSendTask([this, AText] { FPlugin->TrayClick(AText.toStdU16String()); }), 0);
         return;
     case orviMsg::NavigateNow:
         WriteLog(QStringLiteral("Message Navigate"), TLogLevel::Info);
@@ -163,11 +163,7 @@ void TOrviServiceApp::DoStringMessage(plat::UINT ACode, plat::WPARAM AWParam, co
 void TOrviServiceApp::Answer(plat::HWND ASender, const QString &AAnswer)
 {
     const plat::HWND own = Handle();
-    const auto send = [=] { SendCopyDataString(ASender, orviMsg::ServiceRequest, own, AAnswer); };
-    if (FPool)
-        FPool->PushTask(MakeSendTask(send), 0);
-    else
-        send();
+    ExecuteTask(MakeSendTask([=] { SendCopyDataString(ASender, orviMsg::ServiceRequest, own, AAnswer); }), 0);
 }
 
 void TOrviServiceApp::Send(plat::UINT ACode, const QStringList &ALines)
@@ -182,10 +178,7 @@ void TOrviServiceApp::Send(plat::UINT ACode, const QStringList &ALines)
         else
             SendCopyDataLines(main, ACode, own, ALines);
     };
-    if (FPool)
-        FPool->PushTask(MakeSendTask(send), 0);
-    else
-        send();
+    ExecuteTask(MakeSendTask(send), 0);
 }
 
 std::u16string TOrviServiceApp::GetServiceName()
@@ -218,17 +211,17 @@ std::int64_t TOrviServiceApp::VIPGetStatus()
 void TOrviServiceApp::Navigate(const std::u16string &AUrl, const std::u16string &ATarget,
                                const std::u16string &ABookmark, const std::u16string &AHeaders)
 {
-    if (FMainApp == 0 || !FPool)
+    if (FMainApp == 0 || !ThreadPool())
         return;
     const plat::HWND main = FMainApp;
     const plat::HWND own = Handle();
     const QStringList page{FromU16(AUrl), FromU16(ATarget), FromU16(ABookmark), FromU16(AHeaders)};
-    FPool->PushTask(MakeSendTask([=] {
-                        const plat::HWND browser = plat::HWND(plat::SendMessage(main, orviMsg::ActiveBrowser));
-                        if (browser != 0)
-                            SendCopyDataLines(browser, orviMsg::ActivatePage, own, page);
-                    }),
-                    0);
+    ExecuteTask(MakeSendTask([=] {
+                    const plat::HWND browser = plat::HWND(plat::SendMessage(main, orviMsg::ActiveBrowser));
+                    if (browser != 0)
+                        SendCopyDataLines(browser, orviMsg::ActivatePage, own, page);
+                }),
+                0);
 }
 
 void TOrviServiceApp::Log(const std::u16string &AText)

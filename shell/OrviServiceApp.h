@@ -74,6 +74,5 @@ private:
     QMap<QString, QString> FCaches;
     plat::HWND FMainApp = 0;
     std::unique_ptr<void, TLibraryCloser> FPluginLib;
-    TspRef<OrviThreadIntfs::IThreadService> FPool;
     std::unique_ptr<OrviServicePlugin::IOrviService, TServiceReleaser> FPlugin;
 };

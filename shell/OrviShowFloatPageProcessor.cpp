@@ -55,7 +55,6 @@ bool TOrviShowFloatPageProcessor::ShowFloatPage(const QString &AUrl)
         return false;
     }
     WriteLog(QStringLiteral("ShowFloatPage in Broswer:") + QString::number(FHanderBroswer), TLogLevel::Info);
-    plat::SendMessageTimeout(FHanderBroswer, orviMsg::ShowFloat, plat::WPARAM(Handle()), plat::LPARAM(Handle()),
-                             WaitMs);
+    SendDataTimeout(FHanderBroswer, orviMsg::ShowFloat, WaitMs, plat::LPARAM(Handle()));
     return true;
 }

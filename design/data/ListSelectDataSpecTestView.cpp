@@ -42,8 +42,10 @@ void TListSelectDataSpecTestView::DoQuery()
     auto *result = dynamic_cast<TOrviListSelectSpecResult *>(RunSpecOnThread(FQueryInfo->SaveToJson()));
     if (!result)
         return;
-    // Later pages of the list dialog go through the helper.
+    // Later pages of the list dialog go through the helper, to the test's
+    // runner thread.
     FQueryHelper = std::make_unique<TOrviListSelectSpecQueryHelper>(GetRunSpecManager(), *DataSrc(), FQueryInfo.get());
+    FQueryHelper->RunOnThread(WaitedRunner());
     std::vector<std::unique_ptr<TOrviDataRow>> rows;
     TDataListSelectView::Execute(FBizPageService, result, false, rows, FQueryHelper.get());
 }

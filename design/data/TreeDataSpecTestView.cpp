@@ -43,5 +43,5 @@ void TTreeDataSpecTestView::DoQuery()
     QString caption;
     QString key;
     TTreeDataListSelectView::ExecuteWithSpec(*result, GetRunSpecManager(), *DataSrc(), FQueryInfo.get(), operate,
-                                             caption, key);
+                                             caption, key, &WaitedRunner());
 }

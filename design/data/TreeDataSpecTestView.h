@@ -1,8 +1,8 @@
 #pragma once
 // "测试" of a tree select: "查询" opens the tree selection dialog over the
 // saved interface (with the parameter bar's values when it has
-// parameters); nothing runs before. Main thread; the tree's first run
-// goes to the runner thread.
+// parameters); nothing runs before. Main thread; the tree's runs, its
+// first and its levels, go to the test's runner thread.
 
 #include "OrviDataSpecTestBaseView.h"
 

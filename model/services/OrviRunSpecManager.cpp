@@ -6,6 +6,8 @@
 #include "OrviException.h"
 #include "OrviFormActionExecutor.h"
 #include "OrviFormPersister.h"
+#include "OrviNetRequest.h"
+#include "OrviNetResponse.h"
 #include "OrviPageService.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviThread.h"
@@ -84,13 +86,25 @@ QString TOrviRunSpecManager::SpecUrl(const QString &ATemplateId, const QString &
     return TOrviFormUrl::GetUri(FRunDataSpecUrl, QStringLiteral("templateName"), specPath);
 }
 
-QString TOrviRunSpecManager::RunSpecText(const QString &AUrl, const QString &AQueryParams,
-                                         const QString &AEmptyName) const
+QString TOrviRunSpecManager::RunSpecText(const QString &AUrl, const QString &AQueryParams, const QString &AEmptyName,
+                                         IOrviCallBackControllor *AController) const
 {
     if (!FPageServices.PageService)
         throw EOrviNullParamException(QStringLiteral("TOrviRunSpecManager"), QStringLiteral("PageService"));
-    QString answer;
-    TOrviQueryer::QueryData(*FPageServices.PageService, AUrl, AQueryParams, answer, TOrviConsole::No);
+    TOrviNetWorkObserver observer;
+    if (AController && AController->GetAllowCallBack())
+        observer.OnObseveAbort = [AController] { return !AController->GetAllowCallBack(); };
+    TOrviStringResponse response;
+    try {
+        TOrviPostFormExecutor::QueryData(*FPageServices.PageService, observer, AUrl, QStringLiteral("queryParams"),
+                                         AQueryParams, response, TOrviConsole::No);
+    } catch (const EOrviIgnoreException &) {
+        // The controller stopped accepting while the run was out.
+        if (RunSpecAccepts(AController))
+            throw;
+        return QString();
+    }
+    const QString answer = response.GetContent();
     if (answer.isEmpty())
         throw Exception(QStringLiteral("数据接口ID[%1]查询结果为空").arg(AEmptyName));
     return answer;
@@ -107,7 +121,7 @@ template <class TResult>
 TResult *TOrviRunSpecManager::RunSpec(const QString &AUrl, const QString &ASpecName, const QString &AQueryParams,
                                       IOrviCallBackControllor *AController, const QString &AEmptyName)
 {
-    const QString answer = RunSpecText(AUrl, AQueryParams, AEmptyName);
+    const QString answer = RunSpecText(AUrl, AQueryParams, AEmptyName, AController);
     if (!RunSpecAccepts(AController))
         return nullptr;
     const plat::JsonPtr json = plat::TJsonNode::Parse(answer);
@@ -198,7 +212,7 @@ void TOrviRunSpecManager::GetAutoCodeSpecResult(const QString &ATemplateId, cons
                                                 IOrviCallBackControllor *AController)
 {
     ACode.clear();
-    const QString answer = RunSpecText(SpecUrl(ATemplateId, ASpecName), AQueryParams, ASpecName);
+    const QString answer = RunSpecText(SpecUrl(ATemplateId, ASpecName), AQueryParams, ASpecName, AController);
     if (!RunSpecAccepts(AController))
         return;
     TOrviAutoCodeSpecResult result(ASpecName);

@@ -54,6 +54,9 @@ public:
                                                          IOrviCallBackControllor *AController) = 0;
     virtual TOrviTreeListSelectSpecResult *GetTreeListSelectSpec(const QString &ATemplateId, const QString &ASpecName,
                                                                  const QString &AQueryParams) = 0;
+    virtual TOrviTreeListSelectSpecResult *GetTreeListSelectSpec(const QString &ATemplateId, const QString &ASpecName,
+                                                                 const QString &AQueryParams,
+                                                                 IOrviCallBackControllor *AController) = 0;
     virtual TOrviTreeListSelectSpecResult *GetTreeListSelectSpec(const TOrviQueryFuncDataSrc &ADataSrc,
                                                                  const QString &AQueryParams) = 0;
     virtual void GetAutoCodeSpecResult(const QString &ATemplateId, const QString &ASpecName, QString &ACode,
@@ -88,7 +91,8 @@ public:
     // 未替换self属性，请联系开发人员检查!" for "self" without a self template
     // name and "数据接口ID[<name>]查询结果为空" for an empty answer; a
     // controller that no longer accepts, or an answer that is no JSON (not
-    // for auto numbers), gives nothing.
+    // for auto numbers), gives nothing. A controller that stops accepting
+    // while the run is out abandons its exchange (the connection closes).
     void Clear() override {}
     // Loads the catalogue first; the catalogue raises for a missing interface.
     TOrviDataSpecType GetSpecType(const QString &ATemplateId, const QString &ASpecName) override;
@@ -114,10 +118,10 @@ public:
                                const QString &AQueryParams) override;
     void GetAutoCodeSpecResult(const TOrviQueryFuncDataSrc &ADataSrc, const QString &AQueryParams,
                                QString &ACode) override;
-    // The same runs with a controller.
     TOrviTreeListSelectSpecResult *GetTreeListSelectSpec(const QString &ATemplateId, const QString &ASpecName,
                                                          const QString &AQueryParams,
-                                                         IOrviCallBackControllor *AController);
+                                                         IOrviCallBackControllor *AController) override;
+    // The same run with a controller.
     void GetAutoCodeSpecResult(const QString &ATemplateId, const QString &ASpecName, QString &ACode,
                                const QString &AQueryParams, IOrviCallBackControllor *AController);
     // Always of the global template, without parameters.
@@ -137,7 +141,8 @@ protected:
 
 private:
     QString SpecUrl(const QString &ATemplateId, const QString &ASpecName) const;
-    QString RunSpecText(const QString &AUrl, const QString &AQueryParams, const QString &AEmptyName) const;
+    QString RunSpecText(const QString &AUrl, const QString &AQueryParams, const QString &AEmptyName,
+                        IOrviCallBackControllor *AController) const;
     template <class TResult>
     TResult *RunSpec(const QString &AUrl, const QString &ASpecName, const QString &AQueryParams,
                      IOrviCallBackControllor *AController, const QString &AEmptyName);

@@ -21,6 +21,8 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -238,6 +240,33 @@ TEST_F(TOrviHttpBaseTest, stopping_the_callers_request_ends_the_transfer_silentl
 
     EXPECT_THROW(TOrviHttpBase::GetForm(Url("/_test/silent?ms=5000"), request, nullptr), EOrviIgnoreException);
     stopper.join();
+}
+
+TEST_F(TOrviHttpBaseTest, an_observer_that_abandons_the_exchange_closes_it_while_the_server_holds_the_answer)
+{
+    const auto held = [](const QString &AQuery) {
+        plat::THttpRequestData hook;
+        hook.URL = Url("/_test/heldqueries" + AQuery);
+        return plat::TJsonNode::ParseUtf8(plat::THttpTransfer::Perform(hook, {}).Answer.Body);
+    };
+    held("?hold=1");
+    std::atomic<bool> abandon{false};
+    TOrviHttpRequest request;
+    request.NetWorkObserver.OnObseveAbort = [&abandon] { return abandon.load(); };
+    // Once the whole request is out and the server sits on it.
+    std::thread abandoner([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (held("")->GetInteger("waiting") == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        abandon = true;
+    });
+
+    EXPECT_THROW(TOrviHttpBase::PostForm(Url("/app/query/t/0/func_list1"), request, QStringList{"a=1"}, nullptr),
+                 EOrviIgnoreException);
+    abandoner.join();
+
+    EXPECT_TRUE(quilltest::WaitFor([&] { return held("")->GetInteger("closed") == 1; }, std::chrono::seconds(20)));
+    held("?release=1");
 }
 
 TEST_F(TOrviHttpBaseTest, set_cookie2_wins_and_foreign_domains_are_dropped)

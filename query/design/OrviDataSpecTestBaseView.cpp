@@ -26,13 +26,28 @@ TOrviRunSpecManager &TOrviDataSpecTestBaseView::GetRunSpecManager()
     return *FRunSpecManager;
 }
 
+void TOrviDataSpecTestBaseView::SetQueryTimeout(std::chrono::milliseconds ATimeout)
+{
+    FQueryTimeout = ATimeout;
+    if (FWaitedRunner)
+        FWaitedRunner->SetTimeout(ATimeout);
+}
+
+TOrviWaitedSpecRunner &TOrviDataSpecTestBaseView::WaitedRunner()
+{
+    if (!FWaitedRunner) {
+        FThreadManager = std::make_unique<TOrviDataSpecThreadManager>(GetRunSpecManager());
+        FWaitedRunner = std::make_unique<TOrviWaitedSpecRunner>(*FThreadManager, FQueryTimeout);
+    }
+    return *FWaitedRunner;
+}
+
 TOrviDataSpecResult *TOrviDataSpecTestBaseView::RunSpecOnThread(const QString &AQueryParams)
 {
-    if (!FThreadManager)
-        FThreadManager = std::make_unique<TOrviDataSpecThreadManager>(GetRunSpecManager());
-    // The previous run's result goes with it.
+    TOrviWaitedSpecRunner &runner = WaitedRunner();
+    // Whatever an earlier run left out is silenced.
     FThreadManager->Cancel();
-    return FThreadManager->ExecuteAndWait(*DataSrc(), AQueryParams, FQueryTimeout);
+    return runner.Run(*DataSrc(), AQueryParams);
 }
 
 void TOrviDataSpecTestBaseView::AddQueryButton(QToolBar &AToolBar)

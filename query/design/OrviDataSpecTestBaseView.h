@@ -3,9 +3,12 @@
 // tested interface as a data source, a runner for the dialog's page, the
 // parameter bar and the "查询" button. A kind's dialog installs itself as
 // TOrviTemplateFuncTest's runner with Execute<TItsView>. A drop-list,
-// list-select or tree-select run goes to the data interfaces' runner thread, against the
-// server of the dialog's page, and is waited for within the query time-out
-// while the dialog stays responsive; "查询" does nothing while a run is out.
+// list-select or tree-select run goes to the data interfaces' runner
+// thread, against the server of the dialog's page, and is waited for
+// within the query time-out while the dialog stays responsive; so do the
+// runs of the dialogs it opens (a list's further pages, a tree's levels).
+// "查询" does nothing while a run is out; a run that times out, or is out
+// when the dialog goes, is cancelled and its connection closed.
 
 #include "OrviBizPageServiceView.h"
 
@@ -21,6 +24,7 @@ class TOrviListSelectQueryInfo;
 class TOrviParamManagerToolBarHelper;
 class TOrviQueryFuncDataSrc;
 class TOrviRunSpecManager;
+class TOrviWaitedSpecRunner;
 
 class TOrviDataSpecTestBaseView : public TOrviBizPageServiceView
 {
@@ -41,7 +45,7 @@ public:
     // Made on first use for the view's page.
     TOrviRunSpecManager &GetRunSpecManager();
     TOrviQueryFuncDataSrc *DataSrc() const { return FDataSrc.get(); }
-    void SetQueryTimeout(std::chrono::milliseconds ATimeout) { FQueryTimeout = ATimeout; }
+    void SetQueryTimeout(std::chrono::milliseconds ATimeout);
 
     static constexpr std::chrono::seconds DefaultQueryTimeout{30};
 
@@ -54,6 +58,8 @@ protected:
     // result lives until the next run. Raises the run's error or its
     // time-out.
     TOrviDataSpecResult *RunSpecOnThread(const QString &AQueryParams);
+    // The runner of those runs, for the dialogs the test opens.
+    TOrviWaitedSpecRunner &WaitedRunner();
     // Appends "查询", which runs RunQuery.
     void AddQueryButton(QToolBar &AToolBar);
     // The bar of AParams on AToolBar, over the view's runner, without a query.
@@ -71,6 +77,7 @@ private:
 
     std::unique_ptr<TOrviRunSpecManager> FRunSpecManager;
     std::unique_ptr<TOrviDataSpecThreadManager> FThreadManager;
+    std::unique_ptr<TOrviWaitedSpecRunner> FWaitedRunner;
     std::chrono::milliseconds FQueryTimeout = DefaultQueryTimeout;
     bool FIsQuerying = false;
     std::unique_ptr<TOrviQueryFuncDataSrc> FDataSrc;

@@ -1,5 +1,6 @@
 #include "OrviDataSpecQueryHelper.h"
 
+#include "OrviDataSpecResult.h"
 #include "OrviDataSpecThread.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviQueryInfo.h"
@@ -59,8 +60,10 @@ const TOrviQueryBaseInfo &TOrviListSelectSpecQueryHelper::QueryBody()
 
 TOrviListSelectSpecResult *TOrviListSelectSpecQueryHelper::Execute(bool)
 {
-    return RunSpecManager().GetListSelectSpec(FDataSpecSrc.TemplateID(), FDataSpecSrc.DataSpecName, nullptr,
-                                              QueryBody().SaveToJson());
+    const QString body = QueryBody().SaveToJson();
+    if (FWaitedRunner)
+        return dynamic_cast<TOrviListSelectSpecResult *>(FWaitedRunner->Run(FDataSpecSrc, body));
+    return RunSpecManager().GetListSelectSpec(FDataSpecSrc.TemplateID(), FDataSpecSrc.DataSpecName, nullptr, body);
 }
 
 void TOrviListSelectSpecQueryHelper::SyncExecute(const TOrviQueryBaseInfo &AQueryInfo)

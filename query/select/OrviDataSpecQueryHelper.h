@@ -23,6 +23,7 @@ class TOrviPageInfoQueryInfo;
 class TOrviQueryBaseInfo;
 class TOrviQueryFuncDataSrc;
 class TOrviRunSpecManager;
+class TOrviWaitedSpecRunner;
 
 class TOrviDataSpecQueryHelper;
 using TOrviDataSpecResultEvent =
@@ -71,6 +72,9 @@ public:
     // business, not IsUsePageInfo's. Raises what the runner raises; none
     // for an answer that is no JSON.
     TOrviListSelectSpecResult *Execute(bool IsUsePageInfo);
+    // From now on Execute goes through ARunner (borrowed): on its threads,
+    // waited for with the main loop running, none while a run is out.
+    void RunOnThread(TOrviWaitedSpecRunner &ARunner) { FWaitedRunner = &ARunner; }
     void SyncExecute(const TOrviQueryBaseInfo &AQueryInfo);
     // Empty for a source of the global template, the runner's template for
     // "self" in any case, else the source's template name.
@@ -82,4 +86,5 @@ private:
     const TOrviQueryFuncDataSrc &FDataSpecSrc;
     std::unique_ptr<TOrviPageInfoQueryInfo> FDefQueryInfo;
     TOrviListSelectQueryInfo *FQueryInfo;
+    TOrviWaitedSpecRunner *FWaitedRunner = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <LogSecrets.h>
 
 #include <QtCore/QEventLoop>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 
 #include <optional>
@@ -35,6 +36,9 @@ void TOrviDataSpecThread::Execute()
     try {
         FResult = RunSpec();
     } catch (const std::exception &E) {
+        // A cancelled run abandons its exchange: no error of anybody's.
+        if (!AllowCallBack())
+            return;
         const auto *root = dynamic_cast<const Exception *>(&E);
         error = root ? root->Message() : QString::fromUtf8(E.what());
         WriteLog(RedactSecrets(QStringLiteral("数据接口[%1]后台查询出错: %2").arg(FSpecName, *error)),
@@ -59,7 +63,7 @@ TOrviDataSpecResult *TOrviDataSpecThread::RunSpec()
     if (FKind == lrtListSelect)
         return FRunSpecManager->GetListSelectSpec(FTemplateId, FSpecName, FCaller.get(), FQueryParams);
     if (FKind == lrtTreeSelect)
-        return FRunSpecManager->GetTreeListSelectSpec(FTemplateId, FSpecName, FQueryParams);
+        return FRunSpecManager->GetTreeListSelectSpec(FTemplateId, FSpecName, FQueryParams, FCaller.get());
     return FRunSpecManager->GetDropListSpec(FTemplateId, FSpecName, FCaller.get(), FQueryParams);
 }
 
@@ -156,4 +160,13 @@ void TOrviDataSpecThreadManager::Cancel()
     FCallerProxy->SetAllowCallBack(false);
     FCallerProxy = spNew<TOrviCaller>();
     FFuncRunner->Clear();
+}
+
+TOrviDataSpecResult *TOrviWaitedSpecRunner::Run(const TOrviQueryFuncDataSrc &ADataSrc, const QString &AQueryParams)
+{
+    if (FIsRunning)
+        return nullptr;
+    FIsRunning = true;
+    const auto done = qScopeGuard([this] { FIsRunning = false; });
+    return FThreads.ExecuteAndWait(ADataSrc, AQueryParams, FTimeout);
 }

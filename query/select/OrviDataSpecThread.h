@@ -9,12 +9,13 @@
 // results it made live until the last thread that used it is gone. The
 // worker never waits for the main thread. The manager's caller flag
 // (TOrviCaller) is checked before the post and again on the main thread:
-// Cancel switches it off for every thread started so far (a run then still
-// ends, its answer dropped by the runner) and makes a new flag for later
-// ones. An error inside a run is logged and handed to OnError (never the
-// query body or a row; the log line goes through RedactSecrets). A caller
-// that must have the answer waits for it with ExecuteAndWait, within a
-// time-out, the main loop running meanwhile. Threads free
+// Cancel switches it off for every thread started so far and makes a new
+// flag for later ones. A run whose flag goes off abandons its exchange
+// (the server sees the connection close, within a second) and delivers
+// nothing. An error inside a run is logged and handed to OnError (never
+// the query body or a row; the log line goes through RedactSecrets). A
+// caller that must have the answer waits for it with ExecuteAndWait,
+// within a time-out, the main loop running meanwhile. Threads free
 // themselves after their last posted event; at exit those still running are
 // stopped and joined within a time-out (TOrviHttpThread).
 //
@@ -119,4 +120,28 @@ private:
     TspRef<IOrviCallBackControllor> FCallerProxy;
     // Shared with the threads, which may end after the manager.
     std::shared_ptr<int> FRunningCount = std::make_shared<int>(0);
+};
+
+// The waited runs of a dialog that must stay responsive while it queries
+// (a test dialog, the list pages and tree levels it opens): each run goes
+// to the manager's threads and is waited for at most the time-out, the
+// main loop running. One run at a time: a request that comes while a run
+// is still out (a second click meanwhile) gives none. Main thread.
+class TOrviWaitedSpecRunner
+{
+public:
+    TOrviWaitedSpecRunner(TOrviDataSpecThreadManager &AThreads, std::chrono::milliseconds ATimeout)
+        : FThreads(AThreads), FTimeout(ATimeout)
+    {
+    }
+
+    // As TOrviDataSpecThreadManager::ExecuteAndWait, or none while a run
+    // is out.
+    TOrviDataSpecResult *Run(const TOrviQueryFuncDataSrc &ADataSrc, const QString &AQueryParams);
+    void SetTimeout(std::chrono::milliseconds ATimeout) { FTimeout = ATimeout; }
+
+private:
+    TOrviDataSpecThreadManager &FThreads;
+    std::chrono::milliseconds FTimeout;
+    bool FIsRunning = false;
 };

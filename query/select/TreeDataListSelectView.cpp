@@ -11,6 +11,7 @@
 #include "OrviColumnFieldMap.h"
 #include "OrviDataGrid.h"
 #include "OrviDataSpecResult.h"
+#include "OrviDataSpecThread.h"
 #include "OrviExportExcel.h"
 #include "OrviFieldMap.h"
 #include "OrviListBizObjectSetLoader.h"
@@ -199,10 +200,13 @@ bool TTreeDataListSelectView::ExecuteWithSpec(TOrviTreeListSelectSpecResult &ASp
                                               const TOrviQueryFuncDataSrc &ASrcConfig,
                                               TOrviListSelectQueryInfo *AQueryInfo,
                                               const TOrviTreeSelectOperateInfo &ATreeOpearteInfo,
-                                              QString &ASelectNodeCaption, QString &AKey)
+                                              QString &ASelectNodeCaption, QString &AKey,
+                                              TOrviWaitedSpecRunner *ARunner)
 {
     TTreeDataListSelectView view;
     view.Init(ARunSpecManager, ASrcConfig, AQueryInfo);
+    if (ARunner)
+        view.RunOnThread(*ARunner);
     return view.ShowSelection(ASpec, ATreeOpearteInfo, ASelectNodeCaption, AKey);
 }
 
@@ -249,7 +253,10 @@ TOrviTreeListSelectSpecResult *TTreeDataListSelectView::RunTreeQuery()
     if (!FRunSpecManager)
         return nullptr;
     try {
-        return FRunSpecManager->GetTreeListSelectSpec(*FSrcConfig, FQueryInfo->SaveToJson());
+        const QString body = FQueryInfo->SaveToJson();
+        if (FWaitedRunner)
+            return dynamic_cast<TOrviTreeListSelectSpecResult *>(FWaitedRunner->Run(*FSrcConfig, body));
+        return FRunSpecManager->GetTreeListSelectSpec(*FSrcConfig, body);
     } catch (const std::exception &E) {
         ShowException(E);
         return nullptr;

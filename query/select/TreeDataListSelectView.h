@@ -43,6 +43,7 @@ class TOrviRunSpecManager;
 class TOrviTreeGrid;
 class TOrviTreeListSelectSpecResult;
 class TOrviTreeQueryDataSrc;
+class TOrviWaitedSpecRunner;
 class TVornDataGrid;
 
 // The tree dialog's analyser: that of every pick dialog.
@@ -70,11 +71,12 @@ public:
                         TOrviListSelectQueryInfo *AQueryInfo, const TOrviTreeSelectOperateInfo &ATreeOpearteInfo,
                         QString &ASelectCaption);
     // As Execute, over ASpec, the tree already run for the source and body
-    // (borrowed; later levels still run through ARunSpecManager).
+    // (borrowed); later levels run through ARunner when one is given (as
+    // RunOnThread), else through ARunSpecManager.
     static bool ExecuteWithSpec(TOrviTreeListSelectSpecResult &ASpec, TOrviRunSpecManager &ARunSpecManager,
                                 const TOrviQueryFuncDataSrc &ASrcConfig, TOrviListSelectQueryInfo *AQueryInfo,
                                 const TOrviTreeSelectOperateInfo &ATreeOpearteInfo, QString &ASelectNodeCaption,
-                                QString &AKey);
+                                QString &AKey, TOrviWaitedSpecRunner *ARunner = nullptr);
 
     // Binds the manager (which also gives the page), the source (a tree
     // source, else EInvalidCast) and the query body, all borrowed; without
@@ -82,6 +84,10 @@ public:
     void Init(TOrviRunSpecManager &ARunSpecManager, const TOrviQueryFuncDataSrc &ASrcConfig,
               TOrviListSelectQueryInfo *AQueryInfo);
     void SetTreeOpearteInfo(const TOrviTreeSelectOperateInfo &AValue) { FTreeOpearteInfo = AValue; }
+    // From now on the tree's runs (its levels, a refresh) go through
+    // ARunner (borrowed): on its threads, waited for with the main loop
+    // running; a run asked for while one is out gives none.
+    void RunOnThread(TOrviWaitedSpecRunner &ARunner) { FWaitedRunner = &ARunner; }
     // The tree run with the body as it stands; a failure is shown and
     // gives none.
     TOrviTreeListSelectSpecResult *RunTreeQuery();
@@ -181,6 +187,7 @@ private:
     void ForAllNodes(TProc AProc) const;
 
     TOrviRunSpecManager *FRunSpecManager = nullptr;
+    TOrviWaitedSpecRunner *FWaitedRunner = nullptr;
     const TOrviTreeQueryDataSrc *FSrcConfig = nullptr;
     TOrviListSelectQueryInfo *FQueryInfo = nullptr;
     std::unique_ptr<TOrviListSelectQueryInfo> FOwnedQueryInfo;

@@ -52,7 +52,8 @@ its resource rules, records, files, barcodes and form options, with the
 barcode hook under /_test/barcode: see biz_app.py; its templates, forms, lists and designer pages, with their hooks under
 /_test/bizforms: see biz_forms.py; its shape-form templates and forms, with
 their hook under /_test/shapeforms: see shape_forms.py; its data interfaces (runs, definitions, the
-catalogue), with their hooks under /_test/datainterfaces: see data_interfaces.py; its
+catalogue), with their hooks under /_test/datainterfaces: see data_interfaces.py (runs held
+unanswered under /_test/heldqueries: see held_queries.py); its
 folder catalogue and navigation page, with their hook under /_test/folders:
 see catalog_tree.py; the template designer's pages and the record pages of
 form dialogs under /design/, with their hook under /_test/design: see
@@ -111,6 +112,7 @@ import expression_funcs  # noqa: E402
 import file_records  # noqa: E402
 import folder_pages  # noqa: E402
 import foreign_sources  # noqa: E402
+import held_queries  # noqa: E402
 import api_sources  # noqa: E402
 import http_server  # noqa: E402
 import list_actions  # noqa: E402
@@ -242,6 +244,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return folder_pages.route(self, body)
         if catalog_tree.handles(self):
             return catalog_tree.route(self, body)
+        if held_queries.handles(self) and held_queries.hold(self):
+            return
         if data_interfaces.handles(self):
             return data_interfaces.route(self, query, body)
         if foreign_sources.handles(self):
@@ -295,6 +299,7 @@ def first(query, name, default=""):
 def route_reset(handler, query):
     handler.server.store.reset()
     handler.server.msg.reset()
+    held_queries.STATE.reset()
     openapi.STATE.reset()
     app_login.STATE.reset()
     shell_pages.STATE.reset()
@@ -394,6 +399,7 @@ TEST_ROUTES = {
     "/_test/workflow": workflow_pages.test_hook,
     "/_test/shapeforms": shape_forms.test_hook,
     "/_test/datainterfaces": data_interfaces.test_hook,
+    "/_test/heldqueries": held_queries.test_hook,
     "/_test/folders": catalog_tree.test_hook,
     "/_test/folderpage": folder_pages.test_hook,
     "/_test/design": design_pages.route_hooks,

@@ -4,16 +4,20 @@
 
 #include "DataListSelectView.h"
 #include "FileLog.h"
+#include "HeldQueries.h"
 #include "ListSelectDataSpecTestView.h"
 #include "OrviDataSpecResult.h"
 #include "OrviDevHabit.h"
 #include "OrviFieldParam.h"
 #include "OrviSheetInfo.h"
+#include "OrviDataRow.h"
 #include "OrviDataTable.h"
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
+
+#include <functional>
 
 namespace listselecttestviewtest {
 
@@ -36,6 +40,8 @@ protected:
                 return int(mrCancel);
             }
             if (auto *list = qobject_cast<TDataListSelectView *>(&AForm)) {
+                if (OnList)
+                    OnList(*list);
                 ListedRows << (list->Spec() && list->Spec()->DataTable() ? list->Spec()->DataTable()->Count() : -1);
                 return int(mrCancel);
             }
@@ -55,6 +61,8 @@ protected:
 
     QStringList TestCaptions;
     QList<int> ListedRows;
+    // What the list dialog does before its rows are noted.
+    std::function<void(TDataListSelectView &)> OnList;
 };
 
 TEST_F(TListSelectDataSpecTestViewTest, a_query_runs_the_first_page_and_lists_its_rows)
@@ -71,6 +79,33 @@ TEST_F(TListSelectDataSpecTestViewTest, a_query_runs_the_first_page_and_lists_it
     ASSERT_EQ(bodies.size(), 1);
     EXPECT_TRUE(plat::TJsonNode::Parse(bodies[0])->Contains(QStringLiteral("pageInfo"))) << bodies[0].toStdString();
     EXPECT_EQ(ListedRows, QList<int>{2}) << FShown.join(u';').toStdString();
+}
+
+TEST_F(TListSelectDataSpecTestViewTest, a_further_page_loads_on_the_runner_thread_while_the_loop_runs)
+{
+    const std::unique_ptr<TView> view = Open<TView>(QStringLiteral("/app/dataspec/func_list1"));
+    ASSERT_TRUE(view);
+    FServer.Reset();
+    FServer.Get(QStringLiteral("/_test/datainterfaces?listRows=60"));
+    const quilltest::THeldQueries held(FServer);
+    bool released = false;
+    QString firstCode;
+    OnList = [&](TDataListSelectView &AList) {
+        held.Hold(1);
+        const quilltest::TReleasingTimer release(held);
+
+        AList.btnNextPage->trigger();
+
+        released = release.Released();
+        firstCode = AList.Spec()->DataTable()->DataRows(0)->GetAsString(0);
+    };
+
+    view->btnTest->click();
+
+    EXPECT_TRUE(released) << "a timer ticked while the page was out";
+    EXPECT_EQ(firstCode, QStringLiteral("code51")) << FShown.join(u';').toStdString();
+    EXPECT_EQ(held.Held(), 1);
+    EXPECT_EQ(Paths().filter(QStringLiteral("POST /app/query/")).size(), 2);
 }
 
 TEST_F(TListSelectDataSpecTestViewTest, a_parameter_bar_that_refuses_its_values_sends_nothing)

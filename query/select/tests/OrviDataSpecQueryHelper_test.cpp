@@ -10,12 +10,16 @@
 #include "OrviQueryInfo.h"
 #include "OrviRunSpecManager.h"
 #include "../../../model/services/tests/ServicesFixture.h"
+#include "HeldQueries.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -321,4 +325,84 @@ TEST_F(DataSpecThreadWaitTest, a_waited_tree_run_returns_the_tree_and_an_auto_nu
     EXPECT_NE(dynamic_cast<TOrviTreeListSelectSpecResult *>(tree), nullptr);
     EXPECT_EQ(code, nullptr);
     EXPECT_EQ(Paths(), QStringList{"POST /app/query/t/0/func_tree1"});
+}
+
+namespace {
+
+// Runs the server holds unanswered, to see what a cancel or a time-out
+// does with the exchange in flight.
+class DataSpecHeldRunTest : public DataSpecThreadWaitTest
+{
+protected:
+    bool WaitUntil(const std::function<bool()> &ACondition) const
+    {
+        return quilltest::WaitFor(ACondition, std::chrono::seconds(20));
+    }
+
+    quilltest::THeldQueries Held{FServer};
+};
+
+} // namespace
+
+TEST_F(DataSpecHeldRunTest, cancel_closes_the_connection_of_the_run_in_flight_and_delivers_nothing)
+{
+    Held.Hold(1);
+    const std::unique_ptr<TOrviListSelectQueryInfo> body = PageBody(0);
+    Helper->SyncExecute(ListSrc, *body);
+    ASSERT_TRUE(WaitUntil([this] { return Held.Waiting() == 1; }));
+
+    Helper->Cancel();
+
+    EXPECT_TRUE(WaitUntil([this] { return Held.Closed() == 1; }));
+    WaitForRuns();
+    EXPECT_TRUE(Delivered.empty());
+    EXPECT_TRUE(FShown.isEmpty());
+    EXPECT_TRUE(FReporter.Messages().empty());
+}
+
+TEST_F(DataSpecHeldRunTest, a_waited_run_past_its_time_out_closes_its_connection_and_says_so)
+{
+    Held.Hold(1);
+
+    const QString message =
+        quilltest::RaisedMessage<Exception>([this] { RunAndWait(std::chrono::milliseconds(200)); });
+
+    EXPECT_EQ(message, QStringLiteral("数据接口[func_list1]查询超时,0.2秒内没有返回结果"));
+    EXPECT_TRUE(WaitUntil([this] { return Held.Closed() == 1; }));
+    EXPECT_TRUE(WaitUntil([this] { return Threads->RunningCount() == 0; }));
+}
+
+TEST_F(DataSpecHeldRunTest, a_waited_runner_runs_one_at_a_time_with_the_loop_running)
+{
+    Held.Hold(1);
+    TOrviWaitedSpecRunner runner(*Threads, std::chrono::seconds(20));
+    const QString body = PageBody(1)->SaveToJson();
+    std::optional<TOrviDataSpecResult *> second;
+    QTimer::singleShot(0, [&] { second = runner.Run(ListSrc, body); });
+    const quilltest::TReleasingTimer release(Held);
+
+    TOrviDataSpecResult *first = runner.Run(ListSrc, body);
+
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(FirstCode(*first), "code2");
+    EXPECT_TRUE(release.Released());
+    ASSERT_TRUE(second.has_value()) << "the loop ran while the first run was out";
+    EXPECT_EQ(*second, nullptr);
+    EXPECT_EQ(Held.Closed(), 0);
+}
+
+TEST_F(DataSpecHeldRunTest, a_list_helper_on_a_waited_runner_runs_its_pages_there)
+{
+    Held.Hold(1);
+    TOrviWaitedSpecRunner runner(*Threads, std::chrono::seconds(20));
+    const std::unique_ptr<TOrviListSelectQueryInfo> body = PageBody(1);
+    TOrviListSelectSpecQueryHelper helper(*Manager, ListSrc, body.get());
+    helper.RunOnThread(runner);
+    const quilltest::TReleasingTimer release(Held);
+
+    TOrviListSelectSpecResult *result = helper.Execute(true);
+
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->DataTable()->DataRows(0)->GetAsString(0), "code2");
+    EXPECT_TRUE(release.Released());
 }
