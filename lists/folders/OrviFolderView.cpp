@@ -148,6 +148,8 @@ TFolderView::TFolderView(QWidget *AOwner, const QString &AFolderListDocument)
 
 TFolderView::~TFolderView()
 {
+    // The base destructor unhooks only its own events: the browser keeps the page's events past this view.
+    UnhookAppEvents();
     if (IsStyleDesign())
         if (TOrviPageService *service = GetPageService())
             service->SetBarDesign(FolderLeftBar, false);

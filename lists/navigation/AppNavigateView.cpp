@@ -196,7 +196,11 @@ TAppNavigateView::TAppNavigateView(QWidget *AOwner)
     LayoutChildren();
 }
 
-TAppNavigateView::~TAppNavigateView() = default;
+TAppNavigateView::~TAppNavigateView()
+{
+    // The base destructor unhooks only its own events: the browser keeps the page's events past this view.
+    UnhookAppEvents();
+}
 
 void TAppNavigateView::CreateSearchBar()
 {

@@ -197,3 +197,18 @@ TEST_F(TFolderPageTest, other_pages_changes_to_the_tree_reload_the_page_at_its_n
         EXPECT_EQ(reloads, expected);
     }
 }
+
+TEST_F(TFolderPageTest, a_closed_folder_page_leaves_no_history_or_bookmark_handler_behind)
+{
+    Open();
+    ASSERT_TRUE(FApp->Events.FOnBookmark);
+
+    FView.reset();
+
+    EXPECT_FALSE(FApp->Events.FOnBookmark);
+    EXPECT_FALSE(FApp->Events.FOnGoBack);
+    EXPECT_FALSE(FApp->Events.FOnGoForward);
+    EXPECT_FALSE(FApp->Events.FOnQuestButtonState);
+    EXPECT_FALSE(FApp->Events.FOnQueryBackHistory);
+    EXPECT_FALSE(FApp->Events.FOnQueryForwardHistory);
+}

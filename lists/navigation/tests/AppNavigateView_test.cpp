@@ -425,4 +425,17 @@ TEST_F(TAppNavigateViewTest, a_filter_field_bound_to_a_drop_list_searches_the_ca
     EXPECT_EQ(FView->FillterView()->DataGrid().Tree().Items(0)->Caption(), "采购订单");
 }
 
+TEST_F(TAppNavigateViewTest, a_closed_catalogue_leaves_no_redirect_skin_or_design_handler_behind)
+{
+    Open();
+    ASSERT_TRUE(FApp->Events.FOnRedirect);
+
+    FView.reset();
+
+    EXPECT_FALSE(FApp->Events.FOnRedirect);
+    EXPECT_FALSE(FApp->Events.FOnSkin);
+    EXPECT_FALSE(FApp->Events.FOnDesignMode);
+    EXPECT_FALSE(FApp->Events.FOnActivate);
+}
+
 } // namespace AppNavigateView_test
