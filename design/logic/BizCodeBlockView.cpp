@@ -26,7 +26,7 @@
 #include "OrviVornGridNaviTreeView.h"
 #include "ScreenInfo.h"
 #include "StringBoxView.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 #include "TableSelectView.h"
 
 #include <QtCore/QTimer>
@@ -60,14 +60,14 @@ void Colour(QWidget &AWidget, QPalette::ColorRole ARole, const QColor &AColour)
 
 QWidget *ColouredPanel(QWidget &AParent, const char *AName, const QColor &AColour)
 {
-    auto *panel = TableMapPageControls::Named<QWidget>(AParent, AName);
+    auto *panel = WidgetKit::Named<QWidget>(AParent, AName);
     Colour(*panel, QPalette::Window, AColour);
     return panel;
 }
 
 QPlainTextEdit *ReadOnlyMemo(QWidget &AParent, const char *AName, int AHeight)
 {
-    auto *memo = TableMapPageControls::Named<QPlainTextEdit>(AParent, AName);
+    auto *memo = WidgetKit::Named<QPlainTextEdit>(AParent, AName);
     memo->setReadOnly(true);
     Colour(*memo, QPalette::Base, Qt::white);
     memo->resize(memo->width(), AHeight);
@@ -77,7 +77,7 @@ QPlainTextEdit *ReadOnlyMemo(QWidget &AParent, const char *AName, int AHeight)
 // A tool button opening its menu at once.
 QMenu &MenuButton(QWidget &AParent, const char *AName, const QString &ACaption)
 {
-    auto *button = TableMapPageControls::Captioned<QToolButton>(AParent, AName, ACaption);
+    auto *button = WidgetKit::Captioned<QToolButton>(AParent, AName, ACaption);
     button->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(button);
     button->setMenu(menu);
@@ -113,7 +113,7 @@ QString ActionTypeCaption(const QString &AType)
 
 TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     setWindowTitle(QStringLiteral("业务公式"));
     // Shown as a layer of a page, the dialog paints its own background.
     setAutoFillBackground(true);
@@ -766,7 +766,7 @@ void TBizCodeBlockView::ConfirmClicked()
 void TBizCodeBlockView::CreateCasePanels(QWidget &AParent)
 {
     using namespace BizCodeBlockViewP;
-    pnlCase = TableMapPageControls::Named<QWidget>(AParent, "pnlCase");
+    pnlCase = WidgetKit::Named<QWidget>(AParent, "pnlCase");
     pnlCase->hide();
     auto *layout = new QVBoxLayout(pnlCase);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -780,7 +780,7 @@ void TBizCodeBlockView::CreateCasePanels(QWidget &AParent)
     FOperationArea = new TOrviCaseOperationArea(box, UpdateCtrl());
     FOperationArea->SetSortController(&sorter);
     CreateConditionRow();
-    chkBreak = TableMapPageControls::Captioned<QCheckBox>(box, "chkBreak", QStringLiteral("执行后不再执行后续Case"));
+    chkBreak = WidgetKit::Captioned<QCheckBox>(box, "chkBreak", QStringLiteral("执行后不再执行后续Case"));
     sorter.Add(dataSrc);
     sorter.Add(FOperationArea->OperationPanel(), QMargins(0, 10, 0, 0));
     sorter.Add(FOperationArea->SetValuePanel(), QMargins(0, 10, 0, 0));
@@ -803,7 +803,7 @@ void TBizCodeBlockView::CreateCasePanels(QWidget &AParent)
 
 void TBizCodeBlockView::CreatePreConditionPanel(QWidget &AHost)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *row = BizCodeBlockViewP::ColouredPanel(AHost, "pnlPreConditionRow", BizCodeBlockViewP::CasePanelColour);
     FPreConditionPanel = new TOrviCollapsePanel(row, "pnlPreCondition", QStringLiteral("执行条件"), UpdateCtrl());
     FPreConditionPanel->Title().move(9, 3);
@@ -848,7 +848,7 @@ TOrviCollapsePanel &TBizCodeBlockView::CreateDataSrcPanel(QWidget &AParent)
 
 QWidget &TBizCodeBlockView::CreateDataSrcTools(QWidget &AParent)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *tools = Named<QWidget>(AParent, "pnlDataSrcTools");
     auto *layout = new QHBoxLayout(tools);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -904,7 +904,7 @@ void TBizCodeBlockView::AddDataSrcMenus(QWidget &ATools)
 // the match panel.
 void TBizCodeBlockView::CreateConditionRow()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QWidget &panel = FOperationArea->OperationPanel();
     auto *row = Named<QWidget>(panel, "pnlCondition");
     auto *layout = new QHBoxLayout(row);

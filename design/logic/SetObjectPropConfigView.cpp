@@ -15,7 +15,7 @@
 #include "OrviPtysRegister.h"
 #include "OrviSelectListView.h"
 #include "OrviUpdateScope.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 #include "GxCustomDataGrid.h"
 
 #include "GxImageRecord.h"
@@ -168,7 +168,7 @@ void TOrviPropEditor::RemoveSelect()
 TSetObjectPropConfigView::TSetObjectPropConfigView(QWidget *AOwner)
     : TCaptionedProcedureView(AOwner, QStringLiteral("设置控件属性"))
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     cbbObjClass = Named<QComboBox>(*this, "cbbObjClass");
     rbByName = Captioned<QRadioButton>(*this, "rbByName", QStringLiteral("选择目标控件"));
     rbByCondition = Captioned<QRadioButton>(*this, "rbByCondition", QStringLiteral("根据条件匹配控件"));

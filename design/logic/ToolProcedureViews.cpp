@@ -11,7 +11,7 @@
 #include "OrviProcedureViewControls_p.h"
 #include "OrviPropDefine.h"
 #include "OrviRunFileProcedure.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -62,10 +62,10 @@ QVBoxLayout &TCaptionedProcedureView::Body() const
 TSetFormOptionProcedureView::TSetFormOptionProcedureView(QWidget *AOwner)
     : TCaptionedProcedureView(AOwner, QStringLiteral("改变表单状态"))
 {
-    cbbFormOption = TableMapPageControls::Named<QComboBox>(*this, "cbbFormOption");
+    cbbFormOption = WidgetKit::Named<QComboBox>(*this, "cbbFormOption");
     cbbFormOption->setMinimumWidth(160);
     layout()->addWidget(
-        TableMapPageControls::Row(*this, "pnlFormOption", {TableMapPageControls::Label(*this, QStringLiteral("状态数据项")), cbbFormOption}));
+        WidgetKit::Row(*this, "pnlFormOption", {WidgetKit::Label(*this, QStringLiteral("状态数据项")), cbbFormOption}));
     Body().addStretch();
     connect(cbbFormOption, &QComboBox::currentIndexChanged, this, [this](int AIndex) {
         if (!UpdateCtrl().IsUpdating())
@@ -112,11 +112,11 @@ void TSetFormOptionProcedureView::OptionChanged(int AIndex)
 TOpenCatalogProcedureView::TOpenCatalogProcedureView(QWidget *AOwner)
     : TCaptionedProcedureView(AOwner, QStringLiteral("打开目录"))
 {
-    const TableMapPageControls::TButtonEdit catalog = TableMapPageControls::ButtonEdit(*this, "btnEdtCatalog", "btnCatalog");
+    const WidgetKit::TButtonEdit catalog = WidgetKit::ButtonEdit(*this, "btnEdtCatalog", "btnCatalog");
     btnEdtCatalog = catalog.Edit;
-    layout()->addWidget(TableMapPageControls::Row(*this, "pnlCatalog",
-                                                  {TableMapPageControls::Label(*this, QStringLiteral("目录")), btnEdtCatalog, catalog.Button,
-                                                   TableMapPageControls::Label(*this, QStringLiteral("选择一个要打开的目录"))}));
+    layout()->addWidget(WidgetKit::Row(*this, "pnlCatalog",
+                                                  {WidgetKit::Label(*this, QStringLiteral("目录")), btnEdtCatalog, catalog.Button,
+                                                   WidgetKit::Label(*this, QStringLiteral("选择一个要打开的目录"))}));
     Body().addStretch();
     connect(catalog.Button, &QToolButton::clicked, this, [this] { ShowingException([this] { PickCatalog(); }); });
 }
@@ -158,11 +158,11 @@ void TOpenCatalogProcedureView::SaveOwn()
 
 TOpenUrlProcedureView::TOpenUrlProcedureView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("打开网页"))
 {
-    auto *edit = TableMapPageControls::Captioned<QToolButton>(*this, "btnEditUrl", QStringLiteral("编辑"));
-    auto *clear = TableMapPageControls::Captioned<QToolButton>(*this, "btnClearUrl", QStringLiteral("清空"));
+    auto *edit = WidgetKit::Captioned<QToolButton>(*this, "btnEditUrl", QStringLiteral("编辑"));
+    auto *clear = WidgetKit::Captioned<QToolButton>(*this, "btnClearUrl", QStringLiteral("清空"));
     layout()->addWidget(
-        TableMapPageControls::Row(*this, "pnlUrlTools", {edit, TableMapPageControls::Label(*this, QStringLiteral("  网页地址： ")), clear}));
-    mmoUrl = TableMapPageControls::Named<QPlainTextEdit>(*this, "mmoUrl");
+        WidgetKit::Row(*this, "pnlUrlTools", {edit, WidgetKit::Label(*this, QStringLiteral("  网页地址： ")), clear}));
+    mmoUrl = WidgetKit::Named<QPlainTextEdit>(*this, "mmoUrl");
     mmoUrl->setReadOnly(true);
     layout()->addWidget(mmoUrl);
     connect(edit, &QToolButton::clicked, this, [this] { ShowingException([this] { EditUrl(); }); });
@@ -204,8 +204,8 @@ TRunFileProcedureView::TRunFileProcedureView(QWidget *AOwner) : TCaptionedProced
     btnEdtFileName->setPlaceholderText(QStringLiteral("请输入打开的程序"));
     edtBtnParam = AddExpressionEdit(QStringLiteral("参数"), "edtBtnParam", "btnParam");
     edtBtnParam->setPlaceholderText(QStringLiteral("请输入参数,多个参数以空格格开"));
-    layout()->addWidget(TableMapPageControls::Label(*this, QStringLiteral("(没有参数, 可以不填)")));
-    chkWait = TableMapPageControls::Captioned<QCheckBox>(*this, "chkWait", QStringLiteral("等待程序关闭"));
+    layout()->addWidget(WidgetKit::Label(*this, QStringLiteral("(没有参数, 可以不填)")));
+    chkWait = WidgetKit::Captioned<QCheckBox>(*this, "chkWait", QStringLiteral("等待程序关闭"));
     layout()->addWidget(chkWait);
     Body().addStretch();
     connect(chkWait, &QCheckBox::toggled, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
@@ -235,10 +235,10 @@ void TRunFileProcedureView::SaveOwn()
 TExportExcelProcedureView::TExportExcelProcedureView(QWidget *AOwner)
     : TCaptionedProcedureView(AOwner, QStringLiteral("导出Excel操作"))
 {
-    chkExportImageFile = TableMapPageControls::Captioned<QCheckBox>(*this, "chkExportImageFile", QStringLiteral("图片以独立文件方式保存"));
+    chkExportImageFile = WidgetKit::Captioned<QCheckBox>(*this, "chkExportImageFile", QStringLiteral("图片以独立文件方式保存"));
     layout()->addWidget(chkExportImageFile);
     btnEdtImagePath = AddExpressionEdit(QStringLiteral("图片文件夹名"), "btnEdtImagePath", "btnImagePath");
-    lblNote = TableMapPageControls::Label(*this, QStringLiteral("{如果不填，导出时会在文件所在目录下以，创建\"文件名_image\"目录保存图片}"));
+    lblNote = WidgetKit::Label(*this, QStringLiteral("{如果不填，导出时会在文件所在目录下以，创建\"文件名_image\"目录保存图片}"));
     lblNote->setObjectName(QStringLiteral("lblNote"));
     layout()->addWidget(lblNote);
     Body().addStretch();
@@ -278,7 +278,7 @@ TAddFormToAttachmentProcedureView::TAddFormToAttachmentProcedureView(QWidget *AO
     : TCaptionedProcedureView(AOwner, QStringLiteral("添加表单到附件"))
 {
     edtBtnFileName = AddExpressionEdit(QStringLiteral("附件名称"), "edtBtnFileName", "btnFileName");
-    layout()->addWidget(TableMapPageControls::Label(*this, QStringLiteral("如何附件名称表达式为空，则使用当前日期为附件名称 ")));
+    layout()->addWidget(WidgetKit::Label(*this, QStringLiteral("如何附件名称表达式为空，则使用当前日期为附件名称 ")));
     Body().addStretch();
 }
 

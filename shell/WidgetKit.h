@@ -1,7 +1,8 @@
 #pragma once
-// How the table map editor's field pages make their controls: named
-// widgets in their parent, a label with its control on one row, an edit
-// with a button beside it, and the columns of a data grid.
+// The widget kit of the client's dialogs: named widgets in their parent, a
+// label with its control on one row, an edit with a button beside it, and
+// the columns of a data grid. Object names are what tests and saved layouts
+// find the widgets by, so every helper takes one.
 
 #include "GxCellTypes.h"
 
@@ -19,7 +20,7 @@
 
 class TVornDataGrid;
 
-namespace TableMapPageControls {
+namespace WidgetKit {
 
 template <class TControl>
 TControl *Named(QWidget &AParent, const char *AName)
@@ -104,4 +105,4 @@ struct TGridColumn
 TVornDataGrid *ColumnGrid(QWidget &AParent, const char *AName, std::initializer_list<TGridColumn> AColumns,
                           std::initializer_list<const char *> AReadOnly = {});
 
-} // namespace TableMapPageControls
+} // namespace WidgetKit
