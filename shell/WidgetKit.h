@@ -38,6 +38,15 @@ TControl *Captioned(QWidget &AParent, const char *AName, const QString &ACaption
     return control;
 }
 
+// AControl added to ALayout, so that a control is made and placed in one
+// expression.
+template <class TLayout, class TControl>
+TControl *Laid(TLayout &ALayout, TControl *AControl)
+{
+    ALayout.addWidget(AControl);
+    return AControl;
+}
+
 // A row of the label and the controls, in a widget of its own that hides
 // and shows them together.
 inline QWidget *Row(QWidget &AParent, const char *AName, std::initializer_list<QWidget *> AControls)
