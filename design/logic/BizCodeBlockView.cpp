@@ -113,12 +113,30 @@ QString ActionTypeCaption(const QString &AType)
 
 TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
 {
-    using namespace WidgetKit;
     setWindowTitle(QStringLiteral("业务公式"));
     // Shown as a layer of a page, the dialog paints its own background.
     setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(CreateTopPanel());
+    auto *body = new QWidget(this);
+    auto *bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(CreateDestObjPanel(*body));
+    bodyLayout->addWidget(CreateProcessPanel(*body), 1);
+    layout->addWidget(body, 1);
+    FStartTimer = new QTimer(this);
+    FStartTimer->setSingleShot(true);
+    FStartTimer->setInterval(300);
+    connect(FStartTimer, &QTimer::timeout, this, [this] { ShowingException([this] { Started(); }); });
+    setMinimumSize(180, 500);
+    FitToScreen();
+}
+
+// The block's name with the dialog's buttons.
+QWidget *TBizCodeBlockView::CreateTopPanel()
+{
+    using namespace WidgetKit;
     QWidget *top = BizCodeBlockViewP::ColouredPanel(*this, "pnlTop", QColor(223, 234, 248));
     auto *topLayout = new QHBoxLayout(top);
     topLayout->addWidget(Label(*top, QStringLiteral("公式名称:")));
@@ -130,11 +148,16 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     auto *cancel = Captioned<QPushButton>(*top, "btnCancel", QStringLiteral("取消"));
     topLayout->addWidget(ok);
     topLayout->addWidget(cancel);
-    layout->addWidget(top);
-    auto *body = new QWidget(this);
-    auto *bodyLayout = new QHBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    auto *left = Named<QWidget>(*body, "pnlDestObj");
+    connect(ok, &QPushButton::clicked, this, [this] { ShowingException([this] { ConfirmClicked(); }); });
+    connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    return top;
+}
+
+// The destination's object-process tree.
+QWidget *TBizCodeBlockView::CreateDestObjPanel(QWidget &ABody)
+{
+    using namespace WidgetKit;
+    auto *left = Named<QWidget>(ABody, "pnlDestObj");
     left->setFixedWidth(140);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -152,8 +175,14 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     edtDestObj->hide();
     OnDoubleClick(*edtDestObj, [this] { ShowingException([this] { ChooseDestTemplate(); }); });
     leftLayout->addWidget(edtDestObj);
-    bodyLayout->addWidget(left);
-    auto *process = Named<QWidget>(*body, "pnlObjectProcess");
+    return left;
+}
+
+// The process's data source, its action and case tabs over the case panels.
+QWidget *TBizCodeBlockView::CreateProcessPanel(QWidget &ABody)
+{
+    using namespace WidgetKit;
+    auto *process = Named<QWidget>(ABody, "pnlObjectProcess");
     auto *processLayout = new QVBoxLayout(process);
     lblSrcObj = Label(*process, QStringLiteral("选择数据源"));
     cbbSrcObj = Named<QComboBox>(*process, "cbbSrcObj");
@@ -167,17 +196,28 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     tabCase->setMovable(true);
     tabCase->hide();
     processLayout->addWidget(tabCase);
+    ConnectProcessTabs();
+    CreateCasePanels(*process);
+    processLayout->addWidget(pnlCase, 1);
+    lblSrcObj->hide();
+    cbbSrcObj->hide();
+    connect(cbbSrcObj, &QComboBox::currentIndexChanged, this, [this] { SrcObjectChanged(); });
+    ConnectDestObjTree();
+    return process;
+}
+
+void TBizCodeBlockView::ConnectProcessTabs()
+{
     BizCodeBlockViewP::PopupTabMenu(*tabCase, [this](QMenu &AMenu) { BuildCaseMenu(AMenu); });
     BizCodeBlockViewP::PopupTabMenu(*tabAction, [this](QMenu &AMenu) { BuildActionMenu(AMenu); });
     connect(tabCase, &QTabBar::tabMoved, this, [this](int AFrom, int ATo) { CaseTabMoved(AFrom, ATo); });
     connect(tabAction, &QTabBar::currentChanged, this, [this] { ShowingException([this] { ActionTabChanged(); }); });
     connect(tabCase, &QTabBar::currentChanged, this,
             [this](int AIndex) { ShowingException([this, AIndex] { CaseTabChanged(AIndex); }); });
-    CreateCasePanels(*process);
-    processLayout->addWidget(pnlCase, 1);
-    lblSrcObj->hide();
-    cbbSrcObj->hide();
-    connect(cbbSrcObj, &QComboBox::currentIndexChanged, this, [this] { SrcObjectChanged(); });
+}
+
+void TBizCodeBlockView::ConnectDestObjTree()
+{
     // A node whose row could not become current (its case not stored) stays unshown.
     FNodeActionHelper.Init(
         *FDestObjTree, [this](TGxCustomTreeGrid *ATree, TGxTreeNode *ANode) {
@@ -188,16 +228,6 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     FDestObjTree->OnCurrentChanging = [this](TGxCustomGrid *, const QPoint &ACoord, bool &AAllow) {
         AAllow = CanChangeTreeRow(ACoord.y());
     };
-    bodyLayout->addWidget(process, 1);
-    layout->addWidget(body, 1);
-    FStartTimer = new QTimer(this);
-    FStartTimer->setSingleShot(true);
-    FStartTimer->setInterval(300);
-    connect(FStartTimer, &QTimer::timeout, this, [this] { ShowingException([this] { Started(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { ShowingException([this] { ConfirmClicked(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    setMinimumSize(180, 500);
-    FitToScreen();
 }
 
 TBizCodeBlockView::~TBizCodeBlockView()
