@@ -383,15 +383,9 @@ void TQueryStatDesignView::AdjustSysEvents()
         FTemplateForm->ClientFormula()->Set(member.Key, member.Value);
 }
 
-void TQueryStatDesignView::KeepOldTemplateInfo(const TOrviBaseTemplate &ATemplate)
+TOrviCatalogUpdateInfo TQueryStatDesignView::CatalogInfo(const TOrviBaseTemplate &) const
 {
-    TOrviTemplateDesignBaseView::KeepOldTemplateInfo(ATemplate);
-    FCatalogCompareInfo = TemplateCatalogInfoOf(*FTemplateForm);
-}
-
-bool TQueryStatDesignView::IsCatalogChanged(const TOrviBaseTemplate &)
-{
-    return !(TemplateCatalogInfoOf(*FTemplateForm) == FCatalogCompareInfo);
+    return TemplateCatalogInfoOf(*FTemplateForm);
 }
 
 void TQueryStatDesignView::UpdateTemplateView()
