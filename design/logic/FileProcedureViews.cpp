@@ -324,7 +324,7 @@ constexpr int TemplateNameCol = 3;
 } // namespace FileProcedureViewsP
 
 TBatchImportFormFromExcelProcedureView::TBatchImportFormFromExcelProcedureView(QWidget *AOwner)
-    : TCaptionedProcedureView(AOwner, QStringLiteral("从Excel导入表单"))
+    : TCaptionedProcedureViewOf(AOwner, QStringLiteral("从Excel导入表单"))
 {
     using namespace FileProcedureViewsP;
     btnEdtFileName = AddExpressionEdit(QStringLiteral("文件"), "btnEdtFileName", "btnFileName");
@@ -377,11 +377,6 @@ void TBatchImportFormFromExcelProcedureView::CreateMatchPage()
     connect(remove, &QToolButton::clicked, this, [this] { DeleteSelectedRows(); });
     connect(up, &QToolButton::clicked, this, [this] { MoveSelectedRows(true); });
     connect(down, &QToolButton::clicked, this, [this] { MoveSelectedRows(false); });
-}
-
-void TBatchImportFormFromExcelProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviBatchImportFormFromExcelProcedure &>(AProcedure));
 }
 
 void TBatchImportFormFromExcelProcedureView::InitOwnView()

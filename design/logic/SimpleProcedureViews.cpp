@@ -26,7 +26,7 @@ QLineEdit *Typable(QLineEdit *AEdit)
 
 } // namespace SimpleProcedureViewsP
 
-TLoginAppProcedureView::TLoginAppProcedureView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("登陆应用"))
+TLoginAppProcedureView::TLoginAppProcedureView(QWidget *AOwner) : TCaptionedProcedureViewOf(AOwner, QStringLiteral("登陆应用"))
 {
     btnEdtAppUrl = AddExpressionEdit(QStringLiteral("应用URL"), "btnEdtAppUrl", "btnAppUrl");
     btnEdtOpenID = AddExpressionEdit(QStringLiteral("OpenID"), "btnEdtOpenID", "btnOpenID");
@@ -50,11 +50,6 @@ TLoginAppProcedureView::TLoginAppProcedureView(QWidget *AOwner) : TCaptionedProc
     const auto changed = [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); };
     connect(rbAuthCode, &QRadioButton::toggled, this, changed);
     connect(cbbRedirectTarget, &QComboBox::currentIndexChanged, this, changed);
-}
-
-void TLoginAppProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviLoginFormProcedure &>(AProcedure));
 }
 
 void TLoginAppProcedureView::InitOwnView()
@@ -81,7 +76,7 @@ void TLoginAppProcedureView::SaveOwn()
     procedure.RedirectTarget = cbbRedirectTarget->currentIndex() == 1 ? QStringLiteral("page") : QStringLiteral("_self");
 }
 
-TMakeCallProcedureView::TMakeCallProcedureView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("打电话"))
+TMakeCallProcedureView::TMakeCallProcedureView(QWidget *AOwner) : TCaptionedProcedureViewOf(AOwner, QStringLiteral("打电话"))
 {
     const WidgetKit::TButtonEdit number = WidgetKit::ButtonEdit(*this, "btnEdtNumber", "btnNumber");
     btnEdtNumber = SimpleProcedureViewsP::Typable(number.Edit);
@@ -96,11 +91,6 @@ TMakeCallProcedureView::TMakeCallProcedureView(QWidget *AOwner) : TCaptionedProc
 }
 
 TMakeCallProcedureView::~TMakeCallProcedureView() = default;
-
-void TMakeCallProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviVoipMackCallProcedure &>(AProcedure));
-}
 
 void TMakeCallProcedureView::InitOwnView()
 {
@@ -190,16 +180,11 @@ void TDownloadFileProcedureView::SaveOwn()
     procedure.FDefaultExt = btnEdtDefaultExt->text().trimmed();
 }
 
-TMediaPlayDefineView::TMediaPlayDefineView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("文件处理"))
+TMediaPlayDefineView::TMediaPlayDefineView(QWidget *AOwner) : TCaptionedProcedureViewOf(AOwner, QStringLiteral("文件处理"))
 {
     btnEdtFileName = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("文件"), "btnEdtFileName", "btnFileName");
     btnEdtFileName->setPlaceholderText(QStringLiteral("本地音乐文件或者网上音乐资源"));
     Body().addStretch();
-}
-
-void TMediaPlayDefineView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviMediaPlayDefine &>(AProcedure));
 }
 
 void TMediaPlayDefineView::InitOwnView()
@@ -212,7 +197,7 @@ void TMediaPlayDefineView::SaveOwn()
     Operated<TOrviMediaPlayDefine>().FileName = btnEdtFileName->text().trimmed();
 }
 
-TExitProcedureView::TExitProcedureView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("退出"))
+TExitProcedureView::TExitProcedureView(QWidget *AOwner) : TCaptionedProcedureViewOf(AOwner, QStringLiteral("退出"))
 {
     cbbModalResult = WidgetKit::Named<QComboBox>(*this, "cbbModalResult");
     cbbModalResult->addItems({QStringLiteral("常量.是"), QStringLiteral("常量.否")});
@@ -223,11 +208,6 @@ TExitProcedureView::TExitProcedureView(QWidget *AOwner) : TCaptionedProcedureVie
     Body().addStretch();
     connect(cbbModalResult, &QComboBox::currentIndexChanged, this,
             [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
-}
-
-void TExitProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviExitProcedure &>(AProcedure));
 }
 
 void TExitProcedureView::InitOwnView()

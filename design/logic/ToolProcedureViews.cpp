@@ -19,7 +19,6 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
-
 TCaptionedProcedureView::TCaptionedProcedureView(QWidget *AOwner, const QString &ACaption) : TParamProcedureView(AOwner)
 {
     setWindowTitle(ACaption);
@@ -60,7 +59,7 @@ QVBoxLayout &TCaptionedProcedureView::Body() const
 }
 
 TSetFormOptionProcedureView::TSetFormOptionProcedureView(QWidget *AOwner)
-    : TCaptionedProcedureView(AOwner, QStringLiteral("改变表单状态"))
+    : TCaptionedProcedureViewOf(AOwner, QStringLiteral("改变表单状态"))
 {
     cbbFormOption = WidgetKit::Named<QComboBox>(*this, "cbbFormOption");
     cbbFormOption->setMinimumWidth(160);
@@ -71,11 +70,6 @@ TSetFormOptionProcedureView::TSetFormOptionProcedureView(QWidget *AOwner)
         if (!UpdateCtrl().IsUpdating())
             OptionChanged(AIndex);
     });
-}
-
-void TSetFormOptionProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviSetFormOptionProcedure &>(AProcedure));
 }
 
 void TSetFormOptionProcedureView::InitOwnView()
@@ -110,7 +104,7 @@ void TSetFormOptionProcedureView::OptionChanged(int AIndex)
 }
 
 TOpenCatalogProcedureView::TOpenCatalogProcedureView(QWidget *AOwner)
-    : TCaptionedProcedureView(AOwner, QStringLiteral("打开目录"))
+    : TCaptionedProcedureViewOf(AOwner, QStringLiteral("打开目录"))
 {
     const WidgetKit::TButtonEdit catalog = WidgetKit::ButtonEdit(*this, "btnEdtCatalog", "btnCatalog");
     btnEdtCatalog = catalog.Edit;
@@ -122,11 +116,6 @@ TOpenCatalogProcedureView::TOpenCatalogProcedureView(QWidget *AOwner)
 }
 
 TOpenCatalogProcedureView::~TOpenCatalogProcedureView() = default;
-
-void TOpenCatalogProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviOpenCatalogProcedure &>(AProcedure));
-}
 
 void TOpenCatalogProcedureView::InitOwnView()
 {
@@ -156,7 +145,7 @@ void TOpenCatalogProcedureView::SaveOwn()
     procedure.CatalogCaption = btnEdtCatalog->text().trimmed();
 }
 
-TOpenUrlProcedureView::TOpenUrlProcedureView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("打开网页"))
+TOpenUrlProcedureView::TOpenUrlProcedureView(QWidget *AOwner) : TCaptionedProcedureViewOf(AOwner, QStringLiteral("打开网页"))
 {
     auto *edit = WidgetKit::Captioned<QToolButton>(*this, "btnEditUrl", QStringLiteral("编辑"));
     auto *clear = WidgetKit::Captioned<QToolButton>(*this, "btnClearUrl", QStringLiteral("清空"));
@@ -168,11 +157,6 @@ TOpenUrlProcedureView::TOpenUrlProcedureView(QWidget *AOwner) : TCaptionedProced
     connect(edit, &QToolButton::clicked, this, [this] { ShowingException([this] { EditUrl(); }); });
     connect(clear, &QToolButton::clicked, this, [this] { ClearUrl(); });
     connect(mmoUrl, &QPlainTextEdit::textChanged, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
-}
-
-void TOpenUrlProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviOpenUrlProcedure &>(AProcedure));
 }
 
 void TOpenUrlProcedureView::InitOwnView()
@@ -198,7 +182,7 @@ void TOpenUrlProcedureView::SaveOwn()
     Operated<TOrviOpenUrlProcedure>().Url = mmoUrl->toPlainText().trimmed();
 }
 
-TRunFileProcedureView::TRunFileProcedureView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("打开程序"))
+TRunFileProcedureView::TRunFileProcedureView(QWidget *AOwner) : TCaptionedProcedureViewOf(AOwner, QStringLiteral("打开程序"))
 {
     btnEdtFileName = AddExpressionEdit(QStringLiteral("程序"), "btnEdtFileName", "btnFileName");
     btnEdtFileName->setPlaceholderText(QStringLiteral("请输入打开的程序"));
@@ -209,11 +193,6 @@ TRunFileProcedureView::TRunFileProcedureView(QWidget *AOwner) : TCaptionedProced
     layout()->addWidget(chkWait);
     Body().addStretch();
     connect(chkWait, &QCheckBox::toggled, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
-}
-
-void TRunFileProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviRunFileProcedure &>(AProcedure));
 }
 
 void TRunFileProcedureView::InitOwnView()
@@ -233,7 +212,7 @@ void TRunFileProcedureView::SaveOwn()
 }
 
 TExportExcelProcedureView::TExportExcelProcedureView(QWidget *AOwner)
-    : TCaptionedProcedureView(AOwner, QStringLiteral("导出Excel操作"))
+    : TCaptionedProcedureViewOf(AOwner, QStringLiteral("导出Excel操作"))
 {
     chkExportImageFile = WidgetKit::Captioned<QCheckBox>(*this, "chkExportImageFile", QStringLiteral("图片以独立文件方式保存"));
     layout()->addWidget(chkExportImageFile);
@@ -246,11 +225,6 @@ TExportExcelProcedureView::TExportExcelProcedureView(QWidget *AOwner)
         ShowImagePath();
         OrviProcedureViewControls::ChangedUnlessFilling(*this);
     });
-}
-
-void TExportExcelProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviExportExcelProcedure &>(AProcedure));
 }
 
 void TExportExcelProcedureView::ShowImagePath()
@@ -275,16 +249,11 @@ void TExportExcelProcedureView::SaveOwn()
 }
 
 TAddFormToAttachmentProcedureView::TAddFormToAttachmentProcedureView(QWidget *AOwner)
-    : TCaptionedProcedureView(AOwner, QStringLiteral("添加表单到附件"))
+    : TCaptionedProcedureViewOf(AOwner, QStringLiteral("添加表单到附件"))
 {
     edtBtnFileName = AddExpressionEdit(QStringLiteral("附件名称"), "edtBtnFileName", "btnFileName");
     layout()->addWidget(WidgetKit::Label(*this, QStringLiteral("如何附件名称表达式为空，则使用当前日期为附件名称 ")));
     Body().addStretch();
-}
-
-void TAddFormToAttachmentProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviAddFormToAttachmentProcedure &>(AProcedure));
 }
 
 void TAddFormToAttachmentProcedureView::InitOwnView()
