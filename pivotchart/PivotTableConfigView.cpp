@@ -76,8 +76,7 @@ QWidget *TPivotTableConfigView::NewLabelBox(QWidget &AParent, TPivotConfigArea A
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(new QLabel(ACaption, box));
-    auto *list = new QListWidget(box);
-    list->setObjectName(QString::fromLatin1(AName));
+    auto *list = WidgetKit::Named<QListWidget>(*box, AName);
     list->viewport()->installEventFilter(this);
     layout->addWidget(list);
     FListBoxList[std::size_t(AArea)] = list;
