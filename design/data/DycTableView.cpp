@@ -13,6 +13,7 @@
 #include "OrviUserTemplate.h"
 #include "OrviUserTemplateCommandHelper.h"
 #include "TableMapView.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -39,8 +40,7 @@ TControl *AddNamed(QWidget &AParent, QLayout &ALayout, const char *AName, const 
 
 QSpinBox *AddCount(QWidget &AParent, QFormLayout &ALayout, const char *AName, const QString &ALabel)
 {
-    auto *spin = new QSpinBox(&AParent);
-    spin->setObjectName(QString::fromLatin1(AName));
+    auto *spin = WidgetKit::Named<QSpinBox>(AParent, AName);
     ALayout.addRow(ALabel, spin);
     return spin;
 }
@@ -82,8 +82,7 @@ void TDycTableView::CreateControls()
 
 QWidget *TDycTableView::AddPage(const char *AName)
 {
-    auto *page = new QWidget(pgcMain);
-    page->setObjectName(QString::fromLatin1(AName));
+    auto *page = WidgetKit::Named<QWidget>(*pgcMain, AName);
     new QVBoxLayout(page);
     pgcMain->addWidget(page);
     return page;
