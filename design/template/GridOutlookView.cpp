@@ -150,8 +150,7 @@ QWidget *TGridOutlookView::CreateColSetPage()
 
 QLineEdit *TGridOutlookView::CreateCountEdit(const char *AName, QWidget *AParent)
 {
-    auto *edit = new QLineEdit(AParent);
-    edit->setObjectName(QString::fromLatin1(AName));
+    auto *edit = WidgetKit::Named<QLineEdit>(*AParent, AName);
     // Only digits can be typed.
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;
