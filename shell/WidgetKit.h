@@ -23,19 +23,31 @@ class TVornDataGrid;
 namespace WidgetKit {
 
 template <class TControl>
-TControl *Named(QWidget &AParent, const char *AName)
+TControl *Named(QWidget &AParent, const QString &AName)
 {
     auto *control = new TControl(&AParent);
-    control->setObjectName(QString::fromLatin1(AName));
+    control->setObjectName(AName);
+    return control;
+}
+
+template <class TControl>
+TControl *Named(QWidget &AParent, const char *AName)
+{
+    return Named<TControl>(AParent, QString::fromLatin1(AName));
+}
+
+template <class TControl>
+TControl *Captioned(QWidget &AParent, const QString &AName, const QString &ACaption)
+{
+    TControl *control = Named<TControl>(AParent, AName);
+    control->setText(ACaption);
     return control;
 }
 
 template <class TControl>
 TControl *Captioned(QWidget &AParent, const char *AName, const QString &ACaption)
 {
-    TControl *control = Named<TControl>(AParent, AName);
-    control->setText(ACaption);
-    return control;
+    return Captioned<TControl>(AParent, QString::fromLatin1(AName), ACaption);
 }
 
 // AControl added to ALayout, so that a control is made and placed in one
