@@ -27,15 +27,18 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <type_traits>
+
 namespace DycTableViewP {
 
+// A group box's caption is its title.
 template <class TControl>
 TControl *AddNamed(QWidget &AParent, QLayout &ALayout, const char *AName, const QString &ACaption)
 {
-    auto *control = new TControl(ACaption, &AParent);
-    control->setObjectName(QString::fromLatin1(AName));
-    ALayout.addWidget(control);
-    return control;
+    if constexpr (std::is_same_v<TControl, QGroupBox>)
+        return WidgetKit::Laid(ALayout, WidgetKit::Group(AParent, AName, ACaption));
+    else
+        return WidgetKit::Laid(ALayout, WidgetKit::Captioned<TControl>(AParent, AName, ACaption));
 }
 
 QSpinBox *AddCount(QWidget &AParent, QFormLayout &ALayout, const char *AName, const QString &ALabel)
