@@ -125,21 +125,6 @@ void TKypFormatDateTime::StrToDateTime(const QString &AStr, double &ADate, doubl
     StrToDateTimeDef(AStr, GetDefaultDateTime(), ADate, ATime);
 }
 
-QString TKypFormatDateTime::DateToStr(double ADate)
-{
-    return TOrviDateTimeText::Format(GetDateFormat(), ADate);
-}
-
-QString TKypFormatDateTime::TimeToStr(double ATime)
-{
-    return TOrviDateTimeText::Format(GetTimeFormat(), ATime);
-}
-
-QString TKypFormatDateTime::DateTimeToStr(double ADateTime)
-{
-    return TOrviDateTimeText::Format(GetDateTimeFormat(), ADateTime);
-}
-
 QString TKypFormatDateTime::DateTimeToStr(double ADate, double ATime)
 {
     return DateTimeToStr(AssembleDateTime(ADate, ATime));

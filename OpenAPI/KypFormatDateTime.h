@@ -8,16 +8,14 @@
 // with the short date format chosen by the text ("yyyy-MM-dd" when it holds
 // "-", else "yyyy/MM/dd" when it holds "/") and the time format "HH:mm:ss".
 
+#include <OrviDateTimeText.h>
+
 #include <QtCore/QString>
 
-class TKypFormatDateTime
+class TKypFormatDateTime : public TOrviDateTimeText
 {
 public:
     TKypFormatDateTime() = delete;
-
-    static QString GetDateTimeFormat() { return QStringLiteral("yyyy-MM-dd HH:mm:ss"); }
-    static QString GetDateFormat() { return QStringLiteral("yyyy-MM-dd"); }
-    static QString GetTimeFormat() { return QStringLiteral("HH:mm:ss"); }
 
     // Today at 00:00:00.
     static double GetDefaultDateTime();
@@ -48,8 +46,6 @@ public:
     static double StrToDate(const QString &AStr) { return StrToDateDef(AStr, GetDefaultDate()); }
     static double StrToTime(const QString &AStr) { return StrToTimeDef(AStr, GetDefaultTime()); }
 
-    static QString DateToStr(double ADate);
-    static QString TimeToStr(double ATime);
-    static QString DateTimeToStr(double ADateTime);
+    using TOrviDateTimeText::DateTimeToStr;
     static QString DateTimeToStr(double ADate, double ATime);
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The date and time texts the client and its open-API layer share: dates
 // "yyyy-MM-dd", times "HH:mm:ss", and day serials (30 December 1899 = 0,
-// the time of day as the fraction) with whole seconds.
+// the time of day as the fraction) with whole seconds. The two layers'
+// date-time classes derive from it for the texts they write alike; they
+// differ in their clocks and their parsers.
 
 #include <FormatSettings.h>
 
@@ -26,4 +28,11 @@ public:
     static plat::FormatSettings FormatFor(const QString &AText);
     // AValue in AFormat under the "yyyy-MM-dd" settings.
     static QString Format(const QString &AFormat, double AValue);
+
+    static QString GetDateTimeFormat() { return QStringLiteral("yyyy-MM-dd HH:mm:ss"); }
+    static QString GetDateFormat() { return QStringLiteral("yyyy-MM-dd"); }
+    static QString GetTimeFormat() { return QStringLiteral("HH:mm:ss"); }
+    static QString DateToStr(double AValue) { return Format(GetDateFormat(), AValue); }
+    static QString TimeToStr(double AValue) { return Format(GetTimeFormat(), AValue); }
+    static QString DateTimeToStr(double AValue) { return Format(GetDateTimeFormat(), AValue); }
 };

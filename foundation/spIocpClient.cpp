@@ -406,8 +406,7 @@ void TspTCPCustomClientContext::DetachService()
 
 void TspTCPCustomClientContext::DoDisconnected()
 {
-    if (const TspRef<IClientServiceSupport> service = FService.Take())
-        service->RemoveContext(this);
+    LeaveClientService(FService, this);
 }
 
 void TspTCPCustomClientContext::QueueCompletion(IBufferSupport *ABuffer, int ACount)
@@ -430,23 +429,6 @@ TspRef<TspTCPCustomClientContext> TspTCPCustomClientContext::ConnectSibling(cons
         return nullptr;
     }
     return service->ConnectContext(AFactory, RemoteHost(), AErrorReceiver, ATimeout, RemotePort());
-}
-
-void TspTCPClientContext::Attach(IInterface *ANotify)
-{
-    auto *notify = Supports<ITCPNotifySupport>(ANotify);
-    if (!notify)
-        return;
-    FNotify.Set(notify);
-    notify->OnConnected(this);
-}
-
-void TspTCPClientContext::DoDisconnected()
-{
-    if (const TspRef<ITCPNotifySupport> notify = FNotify.Take())
-        GuardedNotify(notify.get(), QStringLiteral("ITCPNotifySupport.Disconnected"),
-                      [&] { notify->OnDisconnected(this); });
-    TspTCPCustomClientContext::DoDisconnected();
 }
 
 // ---- event task ----------------------------------------------------------

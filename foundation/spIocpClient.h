@@ -12,6 +12,7 @@
 #include "spCustomTask.h"
 #include "spLockCustom.h"
 #include "spRefSlot.h"
+#include "spTCPClientLink.h"
 
 #include <QtCore/QString>
 
@@ -155,18 +156,13 @@ TspContextFactory ContextFactory()
     };
 }
 
-class TspTCPClientContext : public TspTCPCustomClientContext
+class TspTCPClientContext : public TspTCPNotifyingClientContext<TspTCPCustomClientContext>
 {
 public:
-    using TspTCPCustomClientContext::TspTCPCustomClientContext;
-    // Stores ANotify when it supports ITCPNotifySupport and tells it of the link.
-    void Attach(IInterface *ANotify);
-
-protected:
-    void DoDisconnected() override;
-
-private:
-    TspRefSlot<ITCPNotifySupport> FNotify;
+    TspTCPClientContext(IClientServiceSupport *AService, std::uint16_t APort, const QString &AHost, int ASocket)
+        : TspTCPNotifyingClientContext(AService, APort, AHost, ASocket)
+    {
+    }
 };
 
 // Tells a buffer on a pool thread how many bytes its transfer moved.

@@ -1,4 +1,5 @@
 #include "ChartEditorControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -9,23 +10,17 @@ namespace ChartEditorControls {
 
 QToolButton *AddToolButton(QToolBar &ABar, const char *AName, const QString &ACaption)
 {
-    auto *button = new QToolButton(&ABar);
-    button->setObjectName(QString::fromLatin1(AName));
-    button->setText(ACaption);
-    ABar.addWidget(button);
-    return button;
+    return WidgetKit::Laid(ABar, WidgetKit::Captioned<QToolButton>(ABar, AName, ACaption));
 }
 
 TButtonPair AddButtonPanel(QWidget &AParent, QBoxLayout &ALayout, const char *APanelName,
                            std::pair<const char *, QString> AFirst, std::pair<const char *, QString> ASecond)
 {
-    auto *panel = new QWidget(&AParent);
-    panel->setObjectName(QString::fromLatin1(APanelName));
+    QWidget *panel = WidgetKit::Named<QWidget>(AParent, APanelName);
     auto *row = new QHBoxLayout(panel);
     row->addStretch();
-    TButtonPair buttons{new QPushButton(AFirst.second, panel), new QPushButton(ASecond.second, panel)};
-    buttons.first->setObjectName(QString::fromLatin1(AFirst.first));
-    buttons.second->setObjectName(QString::fromLatin1(ASecond.first));
+    TButtonPair buttons{WidgetKit::Captioned<QPushButton>(*panel, AFirst.first, AFirst.second),
+                        WidgetKit::Captioned<QPushButton>(*panel, ASecond.first, ASecond.second)};
     row->addWidget(buttons.first);
     row->addWidget(buttons.second);
     ALayout.addWidget(panel);

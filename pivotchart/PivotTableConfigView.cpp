@@ -4,6 +4,7 @@
 #include "OrviPivotTableConfig.h"
 #include "OrviPropDefine.h"
 #include "PivotTableDataLabelView.h"
+#include "WidgetKit.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
@@ -75,8 +76,7 @@ QWidget *TPivotTableConfigView::NewLabelBox(QWidget &AParent, TPivotConfigArea A
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(new QLabel(ACaption, box));
-    auto *list = new QListWidget(box);
-    list->setObjectName(QString::fromLatin1(AName));
+    auto *list = WidgetKit::Named<QListWidget>(*box, AName);
     list->viewport()->installEventFilter(this);
     layout->addWidget(list);
     FListBoxList[std::size_t(AArea)] = list;
@@ -87,28 +87,44 @@ void TPivotTableConfigView::BuildControls()
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    FSysConfigPanel = new QWidget(this);
-    FSysConfigPanel->setObjectName(QStringLiteral("pnlSysConfig"));
+    layout->addWidget(BuildSysConfigPanel());
+    layout->addWidget(BuildLabelSplitter(), 1);
+    layout->addWidget(BuildPropPanel());
+    layout->addWidget(BuildToolbar());
+    BuildLabelMenu();
+    FDlgFixedup = WidgetKit::Named<QTimer>(*this, "tmrDlgFixedup");
+    FDlgFixedup->setSingleShot(true);
+    FDlgFixedup->setInterval(200);
+    connect(FDlgFixedup, &QTimer::timeout, this, [this] {
+        FToolbar->show();
+        resize(width(), height() + 1);
+    });
+}
+
+QWidget *TPivotTableConfigView::BuildSysConfigPanel()
+{
+    FSysConfigPanel = WidgetKit::Named<QWidget>(*this, "pnlSysConfig");
     auto *sysLayout = new QHBoxLayout(FSysConfigPanel);
-    sysLayout->addWidget(new QLabel(QStringLiteral("系统配置方案:"), FSysConfigPanel));
-    FSysConfig = new QComboBox(FSysConfigPanel);
-    FSysConfig->setObjectName(QStringLiteral("cbbSysConfig"));
+    sysLayout->addWidget(WidgetKit::Label(*FSysConfigPanel, QStringLiteral("系统配置方案:")));
+    FSysConfig = WidgetKit::Named<QComboBox>(*FSysConfigPanel, "cbbSysConfig");
     sysLayout->addWidget(FSysConfig);
     FSysConfigPanel->hide();
     connect(FSysConfig, &QComboBox::activated, this, [this] {
         if (OnSysConfigChanged)
             PivotTableConfigViewParts::Reported([this] { OnSysConfigChanged(FSysConfig->currentText()); });
     });
-    layout->addWidget(FSysConfigPanel);
+    return FSysConfigPanel;
+}
 
+// The field list above the four label boxes the fields are dragged to.
+QWidget *TPivotTableConfigView::BuildLabelSplitter()
+{
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("splitter1"));
-    auto *fieldPanel = new QWidget(splitter);
-    fieldPanel->setObjectName(QStringLiteral("pnlField"));
+    auto *fieldPanel = WidgetKit::Named<QWidget>(*splitter, "pnlField");
     auto *fieldLayout = new QVBoxLayout(fieldPanel);
-    fieldLayout->addWidget(new QLabel(QStringLiteral("选择要添加到报表的字段(拖曳到下面方框)"), fieldPanel));
-    FFieldList = new QListWidget(fieldPanel);
-    FFieldList->setObjectName(QStringLiteral("chklstField"));
+    fieldLayout->addWidget(WidgetKit::Label(*fieldPanel, QStringLiteral("选择要添加到报表的字段(拖曳到下面方框)")));
+    FFieldList = WidgetKit::Named<QListWidget>(*fieldPanel, "chklstField");
     FFieldList->viewport()->installEventFilter(this);
     fieldLayout->addWidget(FFieldList);
     connect(FFieldList, &QListWidget::itemChanged, this,
@@ -116,8 +132,7 @@ void TPivotTableConfigView::BuildControls()
                 PivotTableConfigViewParts::Reported([this, AItem] { FieldItemChanged(FFieldList->row(AItem)); });
             });
 
-    auto *gridPanel = new QWidget(splitter);
-    gridPanel->setObjectName(QStringLiteral("pnlGridLabel"));
+    auto *gridPanel = WidgetKit::Named<QWidget>(*splitter, "pnlGridLabel");
     gridPanel->setMinimumHeight(208);
     auto *grid = new QGridLayout(gridPanel);
     FListBoxList.assign(4, nullptr);
@@ -125,14 +140,15 @@ void TPivotTableConfigView::BuildControls()
     grid->addWidget(NewLabelBox(*gridPanel, pcaCol, "lstColLabel", QStringLiteral("列标签")), 0, 1);
     grid->addWidget(NewLabelBox(*gridPanel, pcaRow, "lstRowLabel", QStringLiteral("行标签")), 1, 0);
     grid->addWidget(NewLabelBox(*gridPanel, pcaValue, "lstDataLabel", QStringLiteral("数值")), 1, 1);
-    layout->addWidget(splitter, 1);
+    return splitter;
+}
 
-    auto *props = new QWidget(this);
-    props->setObjectName(QStringLiteral("pnlProp"));
+QWidget *TPivotTableConfigView::BuildPropPanel()
+{
+    auto *props = WidgetKit::Named<QWidget>(*this, "pnlProp");
     auto *propLayout = new QVBoxLayout(props);
     const auto addCheck = [&](const char *AName, const QString &ACaption) {
-        auto *check = new QCheckBox(ACaption, props);
-        check->setObjectName(QString::fromLatin1(AName));
+        auto *check = WidgetKit::Captioned<QCheckBox>(*props, AName, ACaption);
         propLayout->addWidget(check);
         connect(check, &QCheckBox::clicked, this, [this] { PivotTableConfigViewParts::Reported([this] { FlagClicked(); }); });
         return check;
@@ -140,39 +156,33 @@ void TPivotTableConfigView::BuildControls()
     FCompact = addCheck("checkBoxIsCompactRowTitle", QStringLiteral("行标签数据以树形方式显示"));
     FMerge = addCheck("checkBoxIsMergeRowTitleCells", QStringLiteral("合并列标签值相同的单元格"));
     FSubtotal = addCheck("checkBoxIsShowRowSubtotal", QStringLiteral("分组小计"));
-    layout->addWidget(props);
+    return props;
+}
 
-    FToolbar = new QWidget(this);
-    FToolbar->setObjectName(QStringLiteral("pnlToolbar"));
+// The dialog's buttons, shown once the view runs as a dialog.
+QWidget *TPivotTableConfigView::BuildToolbar()
+{
+    FToolbar = WidgetKit::Named<QWidget>(*this, "pnlToolbar");
     auto *bar = new QHBoxLayout(FToolbar);
     bar->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("确定"), FToolbar);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    auto *cancel = new QPushButton(QStringLiteral("取消"), FToolbar);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
+    auto *ok = WidgetKit::Captioned<QPushButton>(*FToolbar, "btnOK", QStringLiteral("确定"));
+    auto *cancel = WidgetKit::Captioned<QPushButton>(*FToolbar, "btnCancel", QStringLiteral("取消"));
     bar->addWidget(ok);
     bar->addWidget(cancel);
     connect(ok, &QPushButton::clicked, this, [this] { CloseDlg(1); });
     connect(cancel, &QPushButton::clicked, this, [this] { CloseDlg(2); });
     FToolbar->hide();
-    layout->addWidget(FToolbar);
+    return FToolbar;
+}
 
-    FLabelMenu = new QMenu(this);
-    FLabelMenu->setObjectName(QStringLiteral("pmLabel"));
+void TPivotTableConfigView::BuildLabelMenu()
+{
+    FLabelMenu = WidgetKit::Named<QMenu>(*this, "pmLabel");
     const QString captions[] = {QStringLiteral("上移"), QStringLiteral("下移"), QStringLiteral("移至开头"),
                                 QStringLiteral("移至结尾"), QStringLiteral("删除"), QStringLiteral("字段设置")};
     for (int i = 0; i < int(std::size(captions)); ++i)
         connect(FLabelMenu->addAction(captions[i]), &QAction::triggered, this,
                 [this, i] { PivotTableConfigViewParts::Reported([this, i] { MenuAction(i); }); });
-
-    FDlgFixedup = new QTimer(this);
-    FDlgFixedup->setObjectName(QStringLiteral("tmrDlgFixedup"));
-    FDlgFixedup->setSingleShot(true);
-    FDlgFixedup->setInterval(200);
-    connect(FDlgFixedup, &QTimer::timeout, this, [this] {
-        FToolbar->show();
-        resize(width(), height() + 1);
-    });
 }
 
 bool TPivotTableConfigView::Execute(const std::vector<TOrviField *> &AFieldList, TOrviPivotTableConfig &APivotTableConfig)

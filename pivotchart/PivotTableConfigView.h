@@ -81,6 +81,11 @@ protected:
 
 private:
     void BuildControls();
+    QWidget *BuildSysConfigPanel();
+    QWidget *BuildLabelSplitter();
+    QWidget *BuildPropPanel();
+    QWidget *BuildToolbar();
+    void BuildLabelMenu();
     QWidget *NewLabelBox(QWidget &AParent, TPivotConfigArea AArea, const char *AName, const QString &ACaption);
     TOrviPivotTableLabelManager &Labels(TPivotConfigArea AArea) const;
     TPivotConfigArea AreaOf(const QObject *AListBox) const;

@@ -3,6 +3,7 @@
 #include "OrviMessageLayer.h"
 #include "OrviPivotTableConfig.h"
 #include "OrviPropDefine.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QHBoxLayout>
@@ -20,16 +21,12 @@ namespace PivotTableDataLabelViewParts {
 
 QRadioButton *AddRadio(QWidget &APanel, const char *AName, const QString &ACaption)
 {
-    auto *button = new QRadioButton(ACaption, &APanel);
-    button->setObjectName(QString::fromLatin1(AName));
-    APanel.layout()->addWidget(button);
-    return button;
+    return WidgetKit::Laid(*APanel.layout(), WidgetKit::Captioned<QRadioButton>(APanel, AName, ACaption));
 }
 
 QWidget *NewRadioPanel(QWidget &AParent, const char *AName)
 {
-    auto *panel = new QWidget(&AParent);
-    panel->setObjectName(QString::fromLatin1(AName));
+    QWidget *panel = WidgetKit::Named<QWidget>(AParent, AName);
     new QHBoxLayout(panel);
     return panel;
 }

@@ -93,6 +93,24 @@ TValueColorView::~TValueColorView() = default;
 void TValueColorView::CreateControls()
 {
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(CreateDefColorPanel());
+    layout->addWidget(CreateRangeToolBar());
+    layout->addWidget(CreateBindFieldPanel());
+    layout->addWidget(CreateRangeColorGrid(), 1);
+    std::tie(btnOk, btnCancel) = ChartEditorControls::AddButtonPanel(
+        *this, *layout, "pnl1", {"btnOk", QStringLiteral("确定")}, {"btnCancel", QStringLiteral("取消")});
+    connect(btnOk, &QPushButton::clicked, this, [this] {
+        if (Save())
+            done(mrOk);
+    });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(btnMoveUp, &QToolButton::clicked, this, [this] { FRangeColorGridCtrller->MoveUpSelectRow(); });
+    connect(btnMoveDown, &QToolButton::clicked, this, [this] { FRangeColorGridCtrller->MoveDownSelectRow(); });
+    connect(btnDel, &QToolButton::clicked, this, [this] { DeleteSelectedRanges(); });
+}
+
+QWidget *TValueColorView::CreateDefColorPanel()
+{
     auto *pnlDefColor = new QWidget(this);
     pnlDefColor->setObjectName(QStringLiteral("pnlDefColor"));
     auto *defColor = new QHBoxLayout(pnlDefColor);
@@ -101,16 +119,22 @@ void TValueColorView::CreateControls()
     edtDefColor->setObjectName(QStringLiteral("edtDefColor"));
     edtDefColor->OnChange = [this] { SetChanged(); };
     defColor->addWidget(edtDefColor, 1);
-    layout->addWidget(pnlDefColor);
+    return pnlDefColor;
+}
 
+QWidget *TValueColorView::CreateRangeToolBar()
+{
     auto *toolBar1 = new QToolBar(this);
     toolBar1->setObjectName(QStringLiteral("toolBar1"));
     toolBar1->addWidget(new QLabel(QStringLiteral("区间颜色设置"), toolBar1));
     btnMoveUp = ChartEditorControls::AddToolButton(*toolBar1, "btnMoveUp", QStringLiteral("上移"));
     btnMoveDown = ChartEditorControls::AddToolButton(*toolBar1, "btnMoveDown", QStringLiteral("下移"));
     btnDel = ChartEditorControls::AddToolButton(*toolBar1, "btnDel", QStringLiteral("删除"));
-    layout->addWidget(toolBar1);
+    return toolBar1;
+}
 
+QWidget *TValueColorView::CreateBindFieldPanel()
+{
     auto *pnl2 = new QWidget(this);
     pnl2->setObjectName(QStringLiteral("pnl2"));
     auto *bindField = new QHBoxLayout(pnl2);
@@ -118,7 +142,6 @@ void TValueColorView::CreateControls()
     cbbBindField = new QComboBox(pnl2);
     cbbBindField->setObjectName(QStringLiteral("cbbBindField"));
     bindField->addWidget(cbbBindField, 1);
-    layout->addWidget(pnl2);
     connect(cbbBindField, &QComboBox::activated, this, [this](int AIndex) {
         try {
             ChooseBindField(AIndex);
@@ -126,7 +149,12 @@ void TValueColorView::CreateControls()
             ShowException(E);
         }
     });
+    return pnl2;
+}
 
+// The ranges' grid: operator, the two values and the colour, a range a row.
+QWidget *TValueColorView::CreateRangeColorGrid()
+{
     gridRangeColor = new TVornDataGrid(this);
     gridRangeColor->setObjectName(QStringLiteral("gridRangeColor"));
     TVornDataGrid &grid = *gridRangeColor;
@@ -143,37 +171,31 @@ void TValueColorView::CreateControls()
         grid.Columns(col).SetCellItems(nullptr);
     }
     grid.Columns(FColColor).Style().SetLocked(true);
-    grid.OnCellGetComboItems = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow, QStringList &AItems) {
+    ConnectRangeColorGrid(grid);
+    return gridRangeColor;
+}
+
+void TValueColorView::ConnectRangeColorGrid(TVornDataGrid &AGrid)
+{
+    AGrid.OnCellGetComboItems = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow, QStringList &AItems) {
         if (ACol == FColOpertor && ARow >= 1)
             AItems = ValueColorP::OfferedOperators(DataType());
     };
-    grid.OnCellCanEdit = [this](TGxCustomGrid *, const QPoint &ACoord, bool &ACanEdit) {
+    AGrid.OnCellCanEdit = [this](TGxCustomGrid *, const QPoint &ACoord, bool &ACanEdit) {
         if (ACoord.x() == FColRightValue && DataType() == vbtString)
             ACanEdit = false;
     };
-    grid.OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
+    AGrid.OnCellValueChanged2 = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         try {
             CellValueChanged(ACol, ARow);
         } catch (const std::exception &E) {
             ShowException(E);
         }
     };
-    grid.OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
+    AGrid.OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
         if (ACol == FColColor && ARow >= 1)
             ColorButtonClick(ARow);
     };
-    layout->addWidget(gridRangeColor, 1);
-
-    std::tie(btnOk, btnCancel) = ChartEditorControls::AddButtonPanel(
-        *this, *layout, "pnl1", {"btnOk", QStringLiteral("确定")}, {"btnCancel", QStringLiteral("取消")});
-    connect(btnOk, &QPushButton::clicked, this, [this] {
-        if (Save())
-            done(mrOk);
-    });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(btnMoveUp, &QToolButton::clicked, this, [this] { FRangeColorGridCtrller->MoveUpSelectRow(); });
-    connect(btnMoveDown, &QToolButton::clicked, this, [this] { FRangeColorGridCtrller->MoveDownSelectRow(); });
-    connect(btnDel, &QToolButton::clicked, this, [this] { DeleteSelectedRanges(); });
 }
 
 bool TValueColorView::Execute(TOrviValueColor &AValueColor, const IOrviBizClass *ASrcBizClass)

@@ -65,6 +65,11 @@ public:
 
 private:
     void CreateControls();
+    QWidget *CreateDefColorPanel();
+    QWidget *CreateRangeToolBar();
+    QWidget *CreateBindFieldPanel();
+    QWidget *CreateRangeColorGrid();
+    void ConnectRangeColorGrid(TVornDataGrid &AGrid);
     void FillBindFieldList(const IOrviBizClass &ASrcBizClass);
     void FillGrid();
     TOrviValueBindDataType DataType() const;

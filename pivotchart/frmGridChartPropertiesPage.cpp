@@ -10,6 +10,7 @@
 #include "OrviChartMarks.h"
 #include "OrviChartPen.h"
 #include "OrviMessageLayer.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QCheckBox>
@@ -31,16 +32,6 @@ TControl *Named(TControl *AControl, const char *AName)
 {
     AControl->setObjectName(QString::fromLatin1(AName));
     return AControl;
-}
-
-QLabel *Label(QWidget &AParent, const char *AName, const QString &ACaption)
-{
-    return Named(new QLabel(ACaption, &AParent), AName);
-}
-
-QCheckBox *CheckBox(QWidget &AParent, const char *AName, const QString &ACaption)
-{
-    return Named(new QCheckBox(ACaption, &AParent), AName);
 }
 
 QSpinBox *SpinEdit(QWidget &AParent, const char *AName, int AMin, int AMax, int AValue)
@@ -89,7 +80,7 @@ TfrmGridChartPropertiesPage::TfrmGridChartPropertiesPage(QWidget *AOwner) : Tfrm
 {
     setWindowTitle(QStringLiteral("图表设定"));
     resize(415, 418);
-    pgcChartSettings = PropsP::Named(new QTabWidget(this), "pgcChartSettings");
+    pgcChartSettings = WidgetKit::Named<QTabWidget>(*this, "pgcChartSettings");
     pgcChartSettings->addTab(CreateTitleTab(), QStringLiteral("标题"));
     pgcChartSettings->addTab(CreateAxisTab(), QStringLiteral("坐标轴"));
     pgcChartSettings->addTab(CreateLegendTab(), QStringLiteral("图例"));
@@ -110,8 +101,8 @@ QWidget *TfrmGridChartPropertiesPage::CreateTitleTab()
 {
     tsTitle = PropsP::Named(new QWidget, "tsTitle");
     auto *layout = new QGridLayout(tsTitle);
-    layout->addWidget(PropsP::Label(*tsTitle, "lblTitle", QStringLiteral("图表标题:")), 0, 0, 1, 3);
-    mmoChartTitle = PropsP::Named(new QPlainTextEdit(tsTitle), "mmoChartTitle");
+    layout->addWidget(WidgetKit::Captioned<QLabel>(*tsTitle, "lblTitle", QStringLiteral("图表标题:")), 0, 0, 1, 3);
+    mmoChartTitle = WidgetKit::Named<QPlainTextEdit>(*tsTitle, "mmoChartTitle");
     mmoChartTitle->setReadOnly(true);
     mmoChartTitle->viewport()->installEventFilter(this);
     layout->addWidget(mmoChartTitle, 1, 0, 1, 3);
@@ -147,18 +138,18 @@ void TfrmGridChartPropertiesPage::CreateLineRow(QWidget &APanel, TLineKind AKind
     const auto &names = Names[AKind];
     auto *layout = static_cast<QGridLayout *>(APanel.layout());
     TLineControls &line = Lines[AKind];
-    line.Visible = PropsP::CheckBox(APanel, names[0], Captions[AKind]);
+    line.Visible = WidgetKit::Captioned<QCheckBox>(APanel, names[0], Captions[AKind]);
     line.Color = PropsP::Named(new TOrviChartColorEdit(&APanel), names[1]);
-    line.WidthLabel = PropsP::Label(APanel, names[2], QStringLiteral("线宽"));
+    line.WidthLabel = WidgetKit::Captioned<QLabel>(APanel, names[2], QStringLiteral("线宽"));
     line.Width = PropsP::SpinEdit(APanel, names[3], 1, 100, 1);
-    line.Dash = PropsP::CheckBox(APanel, names[4], QStringLiteral("虚线"));
+    line.Dash = WidgetKit::Captioned<QCheckBox>(APanel, names[4], QStringLiteral("虚线"));
     layout->addWidget(line.Visible, ATop, 0);
     layout->addWidget(line.Color, ATop, 1);
     layout->addWidget(line.WidthLabel, ATop, 2);
     layout->addWidget(line.Width, ATop, 3);
     layout->addWidget(line.Dash, ATop, 4);
     if (names[5]) {
-        line.LengthLabel = PropsP::Label(APanel, names[5], QStringLiteral("线长"));
+        line.LengthLabel = WidgetKit::Captioned<QLabel>(APanel, names[5], QStringLiteral("线长"));
         line.Length = PropsP::SpinEdit(APanel, names[6], 0, 100, 0);
         layout->addWidget(line.LengthLabel, ATop, 5);
         layout->addWidget(line.Length, ATop, 6);
@@ -174,42 +165,42 @@ QWidget *TfrmGridChartPropertiesPage::CreateAxisTab()
 {
     tsAxis = PropsP::Named(new QWidget, "tsAxis");
     auto *layout = new QVBoxLayout(tsAxis);
-    tabCtrlAxis = PropsP::Named(new QTabBar(tsAxis), "tabCtrlAxis");
+    tabCtrlAxis = WidgetKit::Named<QTabBar>(*tsAxis, "tabCtrlAxis");
     tabCtrlAxis->addTab(QStringLiteral("左轴"));
     tabCtrlAxis->addTab(QStringLiteral("下轴"));
     layout->addWidget(tabCtrlAxis);
-    chkAxisVisible = PropsP::CheckBox(*tsAxis, "chkAxisVisible", QStringLiteral("显示"));
+    chkAxisVisible = WidgetKit::Captioned<QCheckBox>(*tsAxis, "chkAxisVisible", QStringLiteral("显示"));
     layout->addWidget(chkAxisVisible);
-    layout->addWidget(PropsP::Label(*tsAxis, "lbl2", QStringLiteral("网格线与刻度:")));
-    pnlTick = PropsP::Named(new QWidget(tsAxis), "pnlTick");
+    layout->addWidget(WidgetKit::Captioned<QLabel>(*tsAxis, "lbl2", QStringLiteral("网格线与刻度:")));
+    pnlTick = WidgetKit::Named<QWidget>(*tsAxis, "pnlTick");
     new QGridLayout(pnlTick);
     for (int kind = lkGrid; kind <= lkMinorTicks; ++kind)
         CreateLineRow(*pnlTick, TLineKind(kind), kind);
     layout->addWidget(pnlTick);
-    layout->addWidget(PropsP::Label(*tsAxis, "lbl1", QStringLiteral("标签:")));
-    pnlLabel = PropsP::Named(new QWidget(tsAxis), "pnlLabel");
+    layout->addWidget(WidgetKit::Captioned<QLabel>(*tsAxis, "lbl1", QStringLiteral("标签:")));
+    pnlLabel = WidgetKit::Named<QWidget>(*tsAxis, "pnlLabel");
     auto *labels = new QGridLayout(pnlLabel);
-    chkLabel_AutoMin = PropsP::CheckBox(*pnlLabel, "chkLabel_AutoMin", QStringLiteral("自动"));
-    edtLabel_Min = PropsP::Named(new QLineEdit(pnlLabel), "edtLabel_Min");
-    edtLabel_MinOffset = PropsP::Named(new QLineEdit(pnlLabel), "edtLabel_MinOffset");
-    labels->addWidget(PropsP::Label(*pnlLabel, "lbl4", QStringLiteral("最小值:")), 0, 0);
+    chkLabel_AutoMin = WidgetKit::Captioned<QCheckBox>(*pnlLabel, "chkLabel_AutoMin", QStringLiteral("自动"));
+    edtLabel_Min = WidgetKit::Named<QLineEdit>(*pnlLabel, "edtLabel_Min");
+    edtLabel_MinOffset = WidgetKit::Named<QLineEdit>(*pnlLabel, "edtLabel_MinOffset");
+    labels->addWidget(WidgetKit::Captioned<QLabel>(*pnlLabel, "lbl4", QStringLiteral("最小值:")), 0, 0);
     labels->addWidget(chkLabel_AutoMin, 0, 1);
     labels->addWidget(edtLabel_Min, 0, 2);
-    labels->addWidget(PropsP::Label(*pnlLabel, "lblLabel_MinOffset", QStringLiteral("偏移量")), 0, 3);
+    labels->addWidget(WidgetKit::Captioned<QLabel>(*pnlLabel, "lblLabel_MinOffset", QStringLiteral("偏移量")), 0, 3);
     labels->addWidget(edtLabel_MinOffset, 0, 4);
-    chkLabel_AutoMax = PropsP::CheckBox(*pnlLabel, "chkLabel_AutoMax", QStringLiteral("自动"));
-    edtLabel_Max = PropsP::Named(new QLineEdit(pnlLabel), "edtLabel_Max");
-    edtLabel_MaxOffset = PropsP::Named(new QLineEdit(pnlLabel), "edtLabel_MaxOffset");
-    labels->addWidget(PropsP::Label(*pnlLabel, "lbl6", QStringLiteral("最大值:")), 1, 0);
+    chkLabel_AutoMax = WidgetKit::Captioned<QCheckBox>(*pnlLabel, "chkLabel_AutoMax", QStringLiteral("自动"));
+    edtLabel_Max = WidgetKit::Named<QLineEdit>(*pnlLabel, "edtLabel_Max");
+    edtLabel_MaxOffset = WidgetKit::Named<QLineEdit>(*pnlLabel, "edtLabel_MaxOffset");
+    labels->addWidget(WidgetKit::Captioned<QLabel>(*pnlLabel, "lbl6", QStringLiteral("最大值:")), 1, 0);
     labels->addWidget(chkLabel_AutoMax, 1, 1);
     labels->addWidget(edtLabel_Max, 1, 2);
-    labels->addWidget(PropsP::Label(*pnlLabel, "lblLabel_MaxOffset", QStringLiteral("偏移量")), 1, 3);
+    labels->addWidget(WidgetKit::Captioned<QLabel>(*pnlLabel, "lblLabel_MaxOffset", QStringLiteral("偏移量")), 1, 3);
     labels->addWidget(edtLabel_MaxOffset, 1, 4);
     edtLabel_Angle = PropsP::SpinEdit(*pnlLabel, "edtLabel_Angle", 0, 360, 0);
     edtLabel_Angle->setSingleStep(90);
-    labels->addWidget(PropsP::Label(*pnlLabel, "lblLabel_Angle", QStringLiteral("标签角度")), 2, 0);
+    labels->addWidget(WidgetKit::Captioned<QLabel>(*pnlLabel, "lblLabel_Angle", QStringLiteral("标签角度")), 2, 0);
     labels->addWidget(edtLabel_Angle, 2, 2);
-    cbxMultiLine = PropsP::CheckBox(*pnlLabel, "cbxMultiLine", QStringLiteral("多行显示"));
+    cbxMultiLine = WidgetKit::Captioned<QCheckBox>(*pnlLabel, "cbxMultiLine", QStringLiteral("多行显示"));
     labels->addWidget(cbxMultiLine, 2, 3, 1, 2);
     layout->addWidget(pnlLabel);
     layout->addStretch();
@@ -220,27 +211,27 @@ QWidget *TfrmGridChartPropertiesPage::CreateLegendTab()
 {
     tsLegend = PropsP::Named(new QWidget, "tsLegend");
     auto *layout = new QGridLayout(tsLegend);
-    cbxLegend_Visible = PropsP::CheckBox(*tsLegend, "cbxLegend_Visible", QStringLiteral("显示图例说明"));
+    cbxLegend_Visible = WidgetKit::Captioned<QCheckBox>(*tsLegend, "cbxLegend_Visible", QStringLiteral("显示图例说明"));
     layout->addWidget(cbxLegend_Visible, 0, 0, 1, 2);
     cbbLegend_Alignment = PropsP::DropDownList(*tsLegend, "cbbLegend_Alignment",
                                                {QStringLiteral("显示在左侧"), QStringLiteral("显示在右侧"),
                                                 QStringLiteral("显示在顶部"), QStringLiteral("显示在底部")});
-    layout->addWidget(PropsP::Label(*tsLegend, "lblLegend_Alignment", QStringLiteral("显示方位")), 1, 0);
+    layout->addWidget(WidgetKit::Captioned<QLabel>(*tsLegend, "lblLegend_Alignment", QStringLiteral("显示方位")), 1, 0);
     layout->addWidget(cbbLegend_Alignment, 1, 1);
-    mmoLegend_Title = PropsP::Named(new QPlainTextEdit(tsLegend), "mmoLegend_Title");
+    mmoLegend_Title = WidgetKit::Named<QPlainTextEdit>(*tsLegend, "mmoLegend_Title");
     mmoLegend_Title->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout->addWidget(PropsP::Label(*tsLegend, "lblLegend_Title", QStringLiteral("标题文字")), 2, 0);
+    layout->addWidget(WidgetKit::Captioned<QLabel>(*tsLegend, "lblLegend_Title", QStringLiteral("标题文字")), 2, 0);
     layout->addWidget(mmoLegend_Title, 2, 1);
     cbbLegend_Title_Alignment =
         PropsP::DropDownList(*tsLegend, "cbbLegend_Title_Alignment",
                              {QStringLiteral("左对齐"), QStringLiteral("右对齐"), QStringLiteral("居中对齐")});
-    layout->addWidget(PropsP::Label(*tsLegend, "lblLegend_Title_Alignment", QStringLiteral("对齐方式")), 3, 0);
+    layout->addWidget(WidgetKit::Captioned<QLabel>(*tsLegend, "lblLegend_Title_Alignment", QStringLiteral("对齐方式")), 3, 0);
     layout->addWidget(cbbLegend_Title_Alignment, 3, 1);
     cbbLegend_Title_Style = PropsP::DropDownList(
         *tsLegend, "cbbLegend_Title_Style",
         {QStringLiteral("标题"), QStringLiteral("值 标题"), QStringLiteral("标题 值"), QStringLiteral("百分比 标题"),
          QStringLiteral("标题 百分比"), QStringLiteral("值"), QStringLiteral("百分比")});
-    layout->addWidget(PropsP::Label(*tsLegend, "lblLegend_Title_Style", QStringLiteral("文本样式")), 4, 0);
+    layout->addWidget(WidgetKit::Captioned<QLabel>(*tsLegend, "lblLegend_Title_Style", QStringLiteral("文本样式")), 4, 0);
     layout->addWidget(cbbLegend_Title_Style, 4, 1);
     layout->setRowStretch(5, 1);
     EnableChildren(*tsLegend, *cbxLegend_Visible, false);
@@ -251,29 +242,29 @@ QWidget *TfrmGridChartPropertiesPage::CreateMarksTab()
 {
     tsMarks = PropsP::Named(new QWidget, "tsMarks");
     auto *layout = new QGridLayout(tsMarks);
-    cbxMarks_Visible = PropsP::CheckBox(*tsMarks, "cbxMarks_Visible", QStringLiteral("显示数据标志"));
-    cbxMarks_Transparent = PropsP::CheckBox(*tsMarks, "cbxMarks_Transparent", QStringLiteral("隐藏标志框"));
-    edtMarks_BackColor = PropsP::Named(new TOrviChartColorEdit(tsMarks), "edtMarks_BackColor");
-    cbxMarks_ShowArrow = PropsP::CheckBox(*tsMarks, "cbxMarks_ShowArrow", QStringLiteral("显示标志连线"));
-    edtMarks_ArrowColor = PropsP::Named(new TOrviChartColorEdit(tsMarks), "edtMarks_ArrowColor");
+    cbxMarks_Visible = WidgetKit::Captioned<QCheckBox>(*tsMarks, "cbxMarks_Visible", QStringLiteral("显示数据标志"));
+    cbxMarks_Transparent = WidgetKit::Captioned<QCheckBox>(*tsMarks, "cbxMarks_Transparent", QStringLiteral("隐藏标志框"));
+    edtMarks_BackColor = WidgetKit::Named<TOrviChartColorEdit>(*tsMarks, "edtMarks_BackColor");
+    cbxMarks_ShowArrow = WidgetKit::Captioned<QCheckBox>(*tsMarks, "cbxMarks_ShowArrow", QStringLiteral("显示标志连线"));
+    edtMarks_ArrowColor = WidgetKit::Named<TOrviChartColorEdit>(*tsMarks, "edtMarks_ArrowColor");
     edtMarks_ArrowLength = PropsP::SpinEdit(*tsMarks, "edtMarks_ArrowLength", 0, 100, 20);
     cbbMarks_Style = PropsP::DropDownList(*tsMarks, "cbbMarks_Style",
                                           {QStringLiteral("值"), QStringLiteral("百分比"), QStringLiteral("标签"),
                                            QStringLiteral("标签 百分比"), QStringLiteral("标题 值"),
                                            QStringLiteral("百分比 总合"), QStringLiteral("标签 百分比 总合")});
     chkMarks_InsideSlice =
-        PropsP::CheckBox(*tsMarks, "chkMarks_InsideSlice", QStringLiteral("在系列内部显示（饼状图时有效）"));
-    chkMarks_MultiLine = PropsP::CheckBox(*tsMarks, "chkMarks_MultiLine", QStringLiteral("多行显示"));
+        WidgetKit::Captioned<QCheckBox>(*tsMarks, "chkMarks_InsideSlice", QStringLiteral("在系列内部显示（饼状图时有效）"));
+    chkMarks_MultiLine = WidgetKit::Captioned<QCheckBox>(*tsMarks, "chkMarks_MultiLine", QStringLiteral("多行显示"));
     layout->addWidget(cbxMarks_Visible, 0, 0, 1, 2);
     layout->addWidget(cbxMarks_Transparent, 1, 0, 1, 2);
-    layout->addWidget(PropsP::Label(*tsMarks, "lblMarks_BackColor", QStringLiteral("数据标志背景色")), 2, 0);
+    layout->addWidget(WidgetKit::Captioned<QLabel>(*tsMarks, "lblMarks_BackColor", QStringLiteral("数据标志背景色")), 2, 0);
     layout->addWidget(edtMarks_BackColor, 2, 1);
     layout->addWidget(cbxMarks_ShowArrow, 3, 0, 1, 2);
-    layout->addWidget(PropsP::Label(*tsMarks, "lblMarks_ArrowColor", QStringLiteral("标志线颜色")), 4, 0);
+    layout->addWidget(WidgetKit::Captioned<QLabel>(*tsMarks, "lblMarks_ArrowColor", QStringLiteral("标志线颜色")), 4, 0);
     layout->addWidget(edtMarks_ArrowColor, 4, 1);
-    layout->addWidget(PropsP::Label(*tsMarks, "lblMarks_ArrowLength", QStringLiteral("标志连线长度")), 5, 0);
+    layout->addWidget(WidgetKit::Captioned<QLabel>(*tsMarks, "lblMarks_ArrowLength", QStringLiteral("标志连线长度")), 5, 0);
     layout->addWidget(edtMarks_ArrowLength, 5, 1);
-    layout->addWidget(PropsP::Label(*tsMarks, "lblMarks_Style", QStringLiteral("显示样式")), 6, 0);
+    layout->addWidget(WidgetKit::Captioned<QLabel>(*tsMarks, "lblMarks_Style", QStringLiteral("显示样式")), 6, 0);
     layout->addWidget(cbbMarks_Style, 6, 1);
     layout->addWidget(chkMarks_InsideSlice, 7, 0, 1, 2);
     layout->addWidget(chkMarks_MultiLine, 8, 0, 1, 2);

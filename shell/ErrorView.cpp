@@ -1,6 +1,7 @@
 #include "ErrorView.h"
 
 #include "OrviMessageLayer.h"
+#include "WidgetKit.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -19,8 +20,7 @@ constexpr int PanelHeight = 150;
 
 QPushButton *MakeButton(QWidget *AParent, const char *AName, const QString &ACaption, int ALeft)
 {
-    auto *button = new QPushButton(ACaption, AParent);
-    button->setObjectName(QString::fromLatin1(AName));
+    auto *button = WidgetKit::Captioned<QPushButton>(*AParent, AName, ACaption);
     button->setGeometry(ALeft, PanelHeight - 34, 96, 26);
     return button;
 }

@@ -16,6 +16,7 @@
 #include "OrviProtocol.h"
 #include "OrviSearchEngines.h"
 #include "OrviVipLoginHooks.h"
+#include "WidgetKit.h"
 
 #include <functional>
 #include <utility>
@@ -78,8 +79,7 @@ QMenu *DrawnMenu(QMenu *AMenu)
 
 QToolButton *ToolButton(QWidget *AParent, const QString &AName, const QString &AHint)
 {
-    auto *button = new QToolButton(AParent);
-    button->setObjectName(AName);
+    auto *button = WidgetKit::Named<QToolButton>(*AParent, AName);
     button->setToolTip(AHint);
     button->setAutoRaise(true);
     return button;

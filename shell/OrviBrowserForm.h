@@ -151,6 +151,14 @@ private:
     void CreateTabStrip();
     void CreateContent();
     void CreateMenus();
+    void CreateSettingsMenu();
+    void CreateUrlMenu();
+    void CreateHistoryMenus();
+    void ConnectHistoryButton(QToolButton &AButton, QTimer &ATimer, QMenu &AMenu);
+    void CreateKernelModeMenu();
+    void ConnectNavigationButtons();
+    // The access type of an address typed in the box: the kernel mode's.
+    TOrviDataAccessType TypedAccess() const;
     void CreateFullScreenPanel();
     void EnterFullScreen();
     void LeaveFullScreen();

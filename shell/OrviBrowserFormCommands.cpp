@@ -70,11 +70,38 @@ using namespace OrviBrowserFormCommandsImpl;
 
 void TOrviBrowserForm::CreateMenus()
 {
+    CreateSettingsMenu();
+    CreateUrlMenu();
+    CreateHistoryMenus();
+    CreateKernelModeMenu();
+    ConnectNavigationButtons();
+    for (QMenu *menu : findChildren<QMenu *>())
+        OrviBrowserFormImpl::DrawnMenu(menu);
+}
+
+void TOrviBrowserForm::CreateSettingsMenu()
+{
+    // The built-in pages after the login item, in menu order; the form keeps
+    // the item the member field names.
+    struct TPageItem
+    {
+        const char16_t *Caption;
+        const char *Url;
+        QAction *TOrviBrowserForm::*Item = nullptr;
+    };
+    static const TPageItem pages[] = {
+        {u"应用列表", "quillgrid://applist", &TOrviBrowserForm::mniAppList},
+        {u"设置(&S)", "quillgrid://settings"},
+        {u"收藏夹", "quillgrid://favorites"},
+    };
     pmSettings = new QMenu(this);
     mniLoginVIP = pmSettings->addAction(QStringLiteral("登录栖格会员"));
-    mniAppList = AddItem(*pmSettings, QStringLiteral("应用列表"), [this] { OpenNewPage(QStringLiteral("quillgrid://applist")); });
-    AddItem(*pmSettings, QStringLiteral("设置(&S)"), [this] { OpenNewPage(QStringLiteral("quillgrid://settings")); });
-    AddItem(*pmSettings, QStringLiteral("收藏夹"), [this] { OpenNewPage(QStringLiteral("quillgrid://favorites")); });
+    for (const TPageItem &page : pages) {
+        QAction *item = AddItem(*pmSettings, QString::fromUtf16(page.Caption),
+                                [this, url = QString::fromLatin1(page.Url)] { OpenNewPage(url); });
+        if (page.Item)
+            this->*page.Item = item;
+    }
     AddItem(*pmSettings, QStringLiteral("打开小号窗口"), [] { StartMultiInstance(QString()); });
     mniLineSystem = pmSettings->addSeparator();
     mniTree = pmSettings->addAction(QStringLiteral("显示导航目录(&V)"));
@@ -96,27 +123,27 @@ void TOrviBrowserForm::CreateMenus()
         else
             ExecuteVipLoginView();
     });
+}
 
+// The address box's edit commands select the whole address when nothing is
+// selected.
+void TOrviBrowserForm::CreateUrlMenu()
+{
     pmUrl = new QMenu(this);
     QAction *pasteGo = AddItem(*pmUrl, QStringLiteral("粘贴并访问页面(&G)"), [this] {
         urlBox->paste();
-        NavigateTyped(urlBox->text(), FModeTag == 1 ? datCommIE : FModeTag == 2 ? datCommChrome : datComm);
+        NavigateTyped(urlBox->text(), TypedAccess());
     });
-    QAction *cut = AddItem(*pmUrl, QStringLiteral("剪切(&T)"), [this] {
-        if (!urlBox->hasSelectedText())
-            urlBox->selectAll();
-        urlBox->cut();
-    });
-    QAction *copy = AddItem(*pmUrl, QStringLiteral("复制(&C)"), [this] {
-        if (!urlBox->hasSelectedText())
-            urlBox->selectAll();
-        urlBox->copy();
-    });
-    QAction *paste = AddItem(*pmUrl, QStringLiteral("粘贴(&P)"), [this] {
-        if (!urlBox->hasSelectedText())
-            urlBox->selectAll();
-        urlBox->paste();
-    });
+    auto editItem = [this](const QString &ACaption, auto AEdit) {
+        return AddItem(*pmUrl, ACaption, [this, AEdit] {
+            if (!urlBox->hasSelectedText())
+                urlBox->selectAll();
+            (urlBox->*AEdit)();
+        });
+    };
+    QAction *cut = editItem(QStringLiteral("剪切(&T)"), &QLineEdit::cut);
+    QAction *copy = editItem(QStringLiteral("复制(&C)"), &QLineEdit::copy);
+    QAction *paste = editItem(QStringLiteral("粘贴(&P)"), &QLineEdit::paste);
     connect(pmUrl, &QMenu::aboutToShow, this, [=, this] {
         const bool clip = !QGuiApplication::clipboard()->text().isEmpty();
         pasteGo->setEnabled(clip);
@@ -126,16 +153,40 @@ void TOrviBrowserForm::CreateMenus()
     });
     connect(urlBox, &QLineEdit::customContextMenuRequested, this,
             [this](const QPoint &APoint) { pmUrl->popup(urlBox->mapToGlobal(APoint)); });
-    connect(urlBox, &QLineEdit::returnPressed, this, [this] {
-        NavigateTyped(urlBox->text(), FModeTag == 1 ? datCommIE : FModeTag == 2 ? datCommChrome : datComm);
-    });
+    connect(urlBox, &QLineEdit::returnPressed, this, [this] { NavigateTyped(urlBox->text(), TypedAccess()); });
+}
 
+TOrviDataAccessType TOrviBrowserForm::TypedAccess() const
+{
+    return FModeTag == 1 ? datCommIE : FModeTag == 2 ? datCommChrome : datComm;
+}
+
+// The back and forward buttons: a click goes one step, holding the button
+// opens its history menu.
+void TOrviBrowserForm::CreateHistoryMenus()
+{
     pmHome = new QMenu(this);
     pmGoBackHistory = new QMenu(this);
     pmGoForwardHistory = new QMenu(this);
     for (QMenu *menu : {pmGoBackHistory, pmGoForwardHistory})
         connect(menu, &QMenu::triggered, this, [this](QAction *AItem) { ChooseHistory(AItem->data().toInt()); });
+    tmrGoBackHistoryPopup = new QTimer(this);
+    tmrGoForwardHistoryPopup = new QTimer(this);
+    ConnectHistoryButton(*btnBack, *tmrGoBackHistoryPopup, *pmGoBackHistory);
+    ConnectHistoryButton(*btnForward, *tmrGoForwardHistoryPopup, *pmGoForwardHistory);
+}
 
+void TOrviBrowserForm::ConnectHistoryButton(QToolButton &AButton, QTimer &ATimer, QMenu &AMenu)
+{
+    ATimer.setInterval(1500);
+    ATimer.setSingleShot(true);
+    connect(&ATimer, &QTimer::timeout, this, [this, &AButton, &ATimer, &AMenu] { HistoryTimer(AButton, ATimer, AMenu); });
+    connect(&AButton, &QToolButton::pressed, this, [this, &AButton, &ATimer] { HistoryPress(AButton, ATimer, true); });
+    connect(&AButton, &QToolButton::released, this, [this, &AButton, &ATimer] { HistoryPress(AButton, ATimer, false); });
+}
+
+void TOrviBrowserForm::CreateKernelModeMenu()
+{
     pmKernelMode = new QMenu(this);
     for (int mode : {1, 2})
         AddItem(*pmKernelMode, mode == 1 ? QStringLiteral("兼容模式(&C)") : QStringLiteral("极速模式(&F)"),
@@ -147,23 +198,10 @@ void TOrviBrowserForm::CreateMenus()
         if (FModeTag != 0 || FBrowser->ActivatePageIsAboutBlank())
             pmKernelMode->popup(btnMode->mapToGlobal(btnMode->rect().bottomLeft()));
     });
+}
 
-    tmrGoBackHistoryPopup = new QTimer(this);
-    tmrGoForwardHistoryPopup = new QTimer(this);
-    for (QTimer *timer : {tmrGoBackHistoryPopup, tmrGoForwardHistoryPopup}) {
-        timer->setInterval(1500);
-        timer->setSingleShot(true);
-    }
-    connect(tmrGoBackHistoryPopup, &QTimer::timeout, this,
-            [this] { HistoryTimer(*btnBack, *tmrGoBackHistoryPopup, *pmGoBackHistory); });
-    connect(tmrGoForwardHistoryPopup, &QTimer::timeout, this,
-            [this] { HistoryTimer(*btnForward, *tmrGoForwardHistoryPopup, *pmGoForwardHistory); });
-    connect(btnBack, &QToolButton::pressed, this, [this] { HistoryPress(*btnBack, *tmrGoBackHistoryPopup, true); });
-    connect(btnBack, &QToolButton::released, this, [this] { HistoryPress(*btnBack, *tmrGoBackHistoryPopup, false); });
-    connect(btnForward, &QToolButton::pressed, this,
-            [this] { HistoryPress(*btnForward, *tmrGoForwardHistoryPopup, true); });
-    connect(btnForward, &QToolButton::released, this,
-            [this] { HistoryPress(*btnForward, *tmrGoForwardHistoryPopup, false); });
+void TOrviBrowserForm::ConnectNavigationButtons()
+{
     connect(btnBack, &QToolButton::clicked, this, [this] {
         if (TOrviPage *page = FBrowser->ActivePage())
             page->GoBack(0, false);
@@ -182,8 +220,6 @@ void TOrviBrowserForm::CreateMenus()
         if (FChromeTabs->currentIndex() >= 0)
             Navigate(QStringLiteral("quillgrid://home"), datComm);
     });
-    for (QMenu *menu : findChildren<QMenu *>())
-        OrviBrowserFormImpl::DrawnMenu(menu);
 }
 
 bool TOrviBrowserForm::MemberLoggedIn() const

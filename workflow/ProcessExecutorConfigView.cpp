@@ -19,7 +19,7 @@
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
 #include "PostSelectView.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -139,7 +139,7 @@ TOrviProcessExecutorConfigView::TOrviProcessExecutorConfigView(QWidget *AOwner) 
     auto *layout = new QVBoxLayout(this);
     CreateRelationPanel();
     layout->addWidget(pnlRelationship);
-    auto *other = TableMapPageControls::Named<QWidget>(*this, "pnlOther");
+    auto *other = WidgetKit::Named<QWidget>(*this, "pnlOther");
     auto *otherLayout = new QVBoxLayout(other);
     otherLayout->setContentsMargins(0, 0, 0, 0);
     CreateFieldRow(*other);
@@ -162,7 +162,7 @@ std::unique_ptr<TOrviProcessExecutorConfigView> TOrviProcessExecutorConfigView::
 
 void TOrviProcessExecutorConfigView::CreateRelationPanel()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     chkByRelationship = Captioned<QCheckBox>(*this, "chkByRelationship", QStringLiteral("流程参与者"));
     cbbParticipantIdentity = Named<QComboBox>(*this, "cbbParticipantIdentity");
     cbbParticipantIdentity->addItems({QStringLiteral("交办人"), QStringLiteral("发起人"), QStringLiteral("全部参与人")});
@@ -190,7 +190,7 @@ void TOrviProcessExecutorConfigView::CreateRelationPanel()
 
 void TOrviProcessExecutorConfigView::CreateFieldRow(QWidget &AOwner)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     chkByField = Captioned<QCheckBox>(AOwner, "chkByField", QStringLiteral("根据表单内容"));
     cbbField = Named<QComboBox>(AOwner, "cbbField");
     cbbFieldIndentity = Named<QComboBox>(AOwner, "cbbFieldIndentity");
@@ -213,7 +213,7 @@ void TOrviProcessExecutorConfigView::CreateFieldRow(QWidget &AOwner)
 
 void TOrviProcessExecutorConfigView::CreateRolePanel(QWidget &AOwner)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     chkByRole = Captioned<QCheckBox>(AOwner, "chkByRole", QStringLiteral("属于以下角色"));
     auto *bar = Named<QToolBar>(AOwner, "tbrRole");
     btnAddRole = OrviAddToolButton(*bar, QStringLiteral("btnAddRole"), QStringLiteral("添加角色"));
@@ -255,7 +255,7 @@ void TOrviProcessExecutorConfigView::CreateRolePanel(QWidget &AOwner)
 
 void TOrviProcessExecutorConfigView::CreateAccountRow(QWidget &AOwner)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     chkByAccount = Captioned<QCheckBox>(AOwner, "chkByAccount", QStringLiteral("根据帐号"));
     edtBtnAccount = Named<QLineEdit>(AOwner, "edtBtnAccount");
     btnAccount = Captioned<QToolButton>(AOwner, "btnAccount", QStringLiteral("..."));

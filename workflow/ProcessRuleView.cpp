@@ -30,6 +30,7 @@
 #include "OrviUserTemplate.h"
 #include "OrviVariableConfigHelper.h"
 #include "ProcessTaskView.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QEvent>
@@ -56,21 +57,6 @@ const QString ConditionFormat = QStringLiteral(
     "var_orvi_varMap,var_orvi_current_account)}");
 const QString ConditionExpressionName = QStringLiteral("conditionExpression");
 
-QPushButton *AddButton(QWidget &AParent, QLayout &ALayout, const QString &ACaption, const char *AName)
-{
-    auto *button = new QPushButton(ACaption, &AParent);
-    button->setObjectName(QString::fromLatin1(AName));
-    ALayout.addWidget(button);
-    return button;
-}
-
-QLabel *AddLabel(QWidget &AParent, QLayout &ALayout, const QString &ACaption)
-{
-    auto *label = new QLabel(ACaption, &AParent);
-    ALayout.addWidget(label);
-    return label;
-}
-
 TOrviButtonEdit *AddButtonEdit(QWidget &AParent, QLayout &ALayout, const char *AName, const QString &AHint)
 {
     auto *edit = new TOrviButtonEdit(&AParent);
@@ -83,8 +69,8 @@ TOrviButtonEdit *AddButtonEdit(QWidget &AParent, QLayout &ALayout, const char *A
 
 void AddNote(QWidget &AParent, QLayout &ALayout, const QString &ANote)
 {
-    AddLabel(AParent, ALayout, QStringLiteral("说明:"));
-    AddLabel(AParent, ALayout, ANote)->setWordWrap(true);
+    WidgetKit::Laid(ALayout, WidgetKit::Label(AParent, QStringLiteral("说明:")));
+    WidgetKit::Laid(ALayout, WidgetKit::Label(AParent, ANote))->setWordWrap(true);
 }
 
 int BPMNTypeOf(IOrviBPMNShape *ABPMN)
@@ -187,7 +173,7 @@ QWidget *TProcessRuleView::CreateRulePanel(QWidget &AParent)
     auto *layout = new QVBoxLayout(panel);
     auto *info = new QGroupBox(QStringLiteral("流程信息"), panel);
     auto *infoLayout = new QVBoxLayout(info);
-    AddLabel(*info, *infoLayout, QStringLiteral("名称:"));
+    WidgetKit::Laid(*infoLayout, WidgetKit::Label(*info, QStringLiteral("名称:")));
     edtName = new QLineEdit(info);
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setPlaceholderText(QStringLiteral("输入流程定义名称"));
@@ -196,18 +182,20 @@ QWidget *TProcessRuleView::CreateRulePanel(QWidget &AParent)
         if (!GetUpdateCtrl().IsUpdating())
             Changed();
     });
-    AddLabel(*info, *infoLayout, QStringLiteral("目录:"));
+    WidgetKit::Laid(*infoLayout, WidgetKit::Label(*info, QStringLiteral("目录:")));
     edtCatalog = AddButtonEdit(*info, *infoLayout, "edtCatalog", QStringLiteral("双击选择目录"));
     edtCatalog->OnButtonClick = [this] { Guarded([this] { SelectCatalog(); }); };
     edtCatalog->Edit()->installEventFilter(this);
-    connect(AddButton(*info, *infoLayout, QStringLiteral("权限设置"), "btnPrivilege"), &QPushButton::clicked, this,
+    connect(WidgetKit::Laid(*infoLayout, WidgetKit::Captioned<QPushButton>(*info, "btnPrivilege", QStringLiteral("权限设置"))),
+            &QPushButton::clicked, this,
             [this] { Guarded([this] { EditPrivileges(); }); });
-    btnPublish = AddButton(*info, *infoLayout, QStringLiteral("发布"), "btnPublish");
+    btnPublish = WidgetKit::Laid(*infoLayout,
+        WidgetKit::Captioned<QPushButton>(*info, "btnPublish", QStringLiteral("发布")));
     connect(btnPublish, &QPushButton::clicked, this, [this] { Guarded([this] { Publish(); }); });
     layout->addWidget(info);
     auto *element = new QGroupBox(QStringLiteral("元素信息"), panel);
     auto *elementLayout = new QVBoxLayout(element);
-    lblElementTitle = AddLabel(*element, *elementLayout, QStringLiteral("元素信息"));
+    lblElementTitle = WidgetKit::Laid(*elementLayout, WidgetKit::Label(*element, QStringLiteral("元素信息")));
     pgcElement = new QTabWidget(element);
     pgcElement->tabBar()->hide();
     tsStartEvent = CreateStartEventPage();
@@ -229,19 +217,22 @@ QWidget *TProcessRuleView::CreateStartEventPage()
 {
     auto *page = new QWidget(pgcElement);
     auto *layout = new QVBoxLayout(page);
-    AddLabel(*page, *layout, QStringLiteral("选择流程开始模板"));
+    WidgetKit::Laid(*layout, WidgetKit::Label(*page, QStringLiteral("选择流程开始模板")));
     edtStartTemplate = AddButtonEdit(*page, *layout, "edtStartTemplate", QString());
     edtStartTemplate->OnButtonClick = [this] { Guarded([this] { SelectStartTemplate(); }); };
-    connect(AddButton(*page, *layout, QStringLiteral("业务公式"), "btnStartBizFormula"), &QPushButton::clicked, this,
+    connect(WidgetKit::Laid(*layout, WidgetKit::Captioned<QPushButton>(*page, "btnStartBizFormula", QStringLiteral("业务公式"))),
+            &QPushButton::clicked, this,
             [this] { Guarded([this] { EditStartEventBizFormula(); }); });
-    AddLabel(*page, *layout, QStringLiteral("数据传递"));
+    WidgetKit::Laid(*layout, WidgetKit::Label(*page, QStringLiteral("数据传递")));
     gridStartVariable = new TVornDataGrid(page);
     gridStartVariable->setObjectName(QStringLiteral("gridStartVariable"));
     layout->addWidget(gridStartVariable, 1);
     auto *buttons = new QHBoxLayout;
-    connect(AddButton(*page, *buttons, QStringLiteral("添加"), "btnAddStartVariable"), &QPushButton::clicked, this,
+    connect(WidgetKit::Laid(*buttons, WidgetKit::Captioned<QPushButton>(*page, "btnAddStartVariable", QStringLiteral("添加"))),
+            &QPushButton::clicked, this,
             [this] { Guarded([this] { FVariableConfigHelper->Add(); }); });
-    connect(AddButton(*page, *buttons, QStringLiteral("删除"), "btnDelStartVariable"), &QPushButton::clicked, this,
+    connect(WidgetKit::Laid(*buttons, WidgetKit::Captioned<QPushButton>(*page, "btnDelStartVariable", QStringLiteral("删除"))),
+            &QPushButton::clicked, this,
             [this] { Guarded([this] { FVariableConfigHelper->Delete(); }); });
     layout->addLayout(buttons);
     AddNote(*page, *layout,
@@ -253,15 +244,17 @@ QWidget *TProcessRuleView::CreateFlowPage()
 {
     auto *page = new QWidget(pgcElement);
     auto *layout = new QVBoxLayout(page);
-    AddLabel(*page, *layout, QStringLiteral("当以下条件满足时向下执行"));
+    WidgetKit::Laid(*layout, WidgetKit::Label(*page, QStringLiteral("当以下条件满足时向下执行")));
     mmoCondition = new QPlainTextEdit(page);
     mmoCondition->setObjectName(QStringLiteral("mmoCondition"));
     mmoCondition->setReadOnly(true);
     layout->addWidget(mmoCondition, 1);
     auto *buttons = new QHBoxLayout;
-    connect(AddButton(*page, *buttons, QStringLiteral("清空"), "btnClearCondition"), &QPushButton::clicked, this,
+    connect(WidgetKit::Laid(*buttons, WidgetKit::Captioned<QPushButton>(*page, "btnClearCondition", QStringLiteral("清空"))),
+            &QPushButton::clicked, this,
             [this] { Guarded([this] { ClearFlowCondition(); }); });
-    connect(AddButton(*page, *buttons, QStringLiteral("编辑"), "btnEditCondition"), &QPushButton::clicked, this,
+    connect(WidgetKit::Laid(*buttons, WidgetKit::Captioned<QPushButton>(*page, "btnEditCondition", QStringLiteral("编辑"))),
+            &QPushButton::clicked, this,
             [this] { Guarded([this] { EditFlowCondition(); }); });
     layout->addLayout(buttons);
     return page;

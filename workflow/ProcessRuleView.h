@@ -129,13 +129,12 @@ public:
 protected:
     void LoadSrcTemplate() override;
     TOrviBaseTemplate &ReadTemplate(const plat::JsonPtr &AContent) override;
-    void KeepOldTemplateInfo(const TOrviBaseTemplate &ATemplate) override;
     void UpdateTemplateView() override;
     bool CheckForm() override;
     void BeforeSaveForm() override;
     TOrviBaseTemplate &PostTemplate() override;
     void UpdateAfterSave() override;
-    bool IsCatalogChanged(const TOrviBaseTemplate &ATemplate) override;
+    TOrviCatalogUpdateInfo CatalogInfo(const TOrviBaseTemplate &ATemplate) const override;
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
 
 private:
@@ -195,7 +194,6 @@ private:
     QPlainTextEdit *mmoCondition;
 
     QString FSelectBPMNId;
-    TOrviCatalogUpdateInfo FCatalogCompareInfo;
     std::unique_ptr<TOrviBPMNProject> FProject;
     std::unique_ptr<TOrviProcessRuleDefine> FProcessRuleDefine;
     std::unique_ptr<TOrviBPMNShapeTypeManager> FBPMNShapeTypeManager;

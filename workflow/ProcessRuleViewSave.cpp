@@ -107,15 +107,9 @@ void TProcessRuleView::LoadBPMN()
     }
 }
 
-void TProcessRuleView::KeepOldTemplateInfo(const TOrviBaseTemplate &ATemplate)
+TOrviCatalogUpdateInfo TProcessRuleView::CatalogInfo(const TOrviBaseTemplate &) const
 {
-    TOrviTemplateDesignBaseView::KeepOldTemplateInfo(ATemplate);
-    FCatalogCompareInfo = RuleCatalogInfoOf(*FProcessRuleDefine);
-}
-
-bool TProcessRuleView::IsCatalogChanged(const TOrviBaseTemplate &)
-{
-    return !(RuleCatalogInfoOf(*FProcessRuleDefine) == FCatalogCompareInfo);
+    return RuleCatalogInfoOf(*FProcessRuleDefine);
 }
 
 void TProcessRuleView::UpdateTemplateView()

@@ -26,6 +26,7 @@
 #include "OrviTemplateBuffer.h"
 #include "OrviUserTemplate.h"
 #include "OrviVariableConfigHelper.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QWheelEvent>
@@ -52,21 +53,12 @@ constexpr int FieldExpressionCol = 2;
 
 QComboBox *AddCombo(QWidget &AParent, const QStringList &AItems, const char *AName)
 {
-    auto *combo = new QComboBox(&AParent);
-    combo->setObjectName(QString::fromLatin1(AName));
+    auto *combo = WidgetKit::Named<QComboBox>(AParent, AName);
     combo->addItems(AItems);
     // Long entries must not widen the narrow element panel.
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(6);
     return combo;
-}
-
-QPushButton *AddTaskButton(QWidget &AParent, QLayout &ALayout, const QString &ACaption, const char *AName)
-{
-    auto *button = new QPushButton(ACaption, &AParent);
-    button->setObjectName(QString::fromLatin1(AName));
-    ALayout.addWidget(button);
-    return button;
 }
 
 void TitleGrid(TVornDataGrid &AGrid, const QStringList &ATitles)
@@ -241,9 +233,9 @@ QWidget *TProcessTaskView::CreateFormPage()
     layout->addStretch(0);
     pnlFormula = new QWidget(page);
     auto *formulaLayout = new QHBoxLayout(pnlFormula);
-    connect(AddTaskButton(*pnlFormula, *formulaLayout, QStringLiteral("填表公式"), "btnClientFormula"),
+    connect(WidgetKit::Laid(*formulaLayout, WidgetKit::Captioned<QPushButton>(*pnlFormula, "btnClientFormula", QStringLiteral("填表公式"))),
             &QPushButton::clicked, this, [this] { Guarded([this] { EditClientFormula(); }); });
-    connect(AddTaskButton(*pnlFormula, *formulaLayout, QStringLiteral("业务公式"), "btnBizFormula"),
+    connect(WidgetKit::Laid(*formulaLayout, WidgetKit::Captioned<QPushButton>(*pnlFormula, "btnBizFormula", QStringLiteral("业务公式"))),
             &QPushButton::clicked, this, [this] { Guarded([this] { EditBizFormula(); }); });
     layout->addWidget(pnlFormula);
     return page;
@@ -298,7 +290,25 @@ QWidget *TProcessTaskView::CreateAssigneePage()
     scroll->viewport()->installEventFilter(new TOrviLineWheel(*scroll));
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    FAssigneePanel = new TOrviTaskFoldPanel(*page, QStringLiteral("执行人"), 1);
+    layout->addWidget(CreateAssigneePanel(*page));
+    layout->addWidget(CreateExecutePanel(*page));
+    layout->addWidget(CreateOtherPanel(*page));
+    layout->addStretch(1);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(page);
+    // The heights follow the contents made above.
+    for (TOrviTaskFoldPanel *panel : {FAssigneePanel, FExecutePanel, FOtherPanel})
+        panel->SetExpanded(true);
+    // The box scrolls up and down only, so it is as wide as its page needs.
+    scroll->setMinimumWidth(page->minimumSizeHint().width() + 2 * scroll->frameWidth());
+    ConnectExecuteControls();
+    ConnectAssigneeSettings();
+    return scroll;
+}
+
+TOrviTaskFoldPanel *TProcessTaskView::CreateAssigneePanel(QWidget &APage)
+{
+    FAssigneePanel = new TOrviTaskFoldPanel(APage, QStringLiteral("执行人"), 1);
     QWidget &assignee = FAssigneePanel->Content();
     auto *assigneeLayout = new QVBoxLayout(&assignee);
     cbbCondition = AddCombo(assignee, {QStringLiteral("满足以下任意条件"), QStringLiteral("满足以下所有条件 ")},
@@ -310,8 +320,12 @@ QWidget *TProcessTaskView::CreateAssigneePage()
     pnlAssignee->setObjectName(QStringLiteral("pnlAssignee"));
     new QVBoxLayout(pnlAssignee);
     assigneeLayout->addWidget(pnlAssignee, 1);
-    layout->addWidget(FAssigneePanel);
-    FExecutePanel = new TOrviTaskFoldPanel(*page, QStringLiteral("执行类型"), 1, 126);
+    return FAssigneePanel;
+}
+
+TOrviTaskFoldPanel *TProcessTaskView::CreateExecutePanel(QWidget &APage)
+{
+    FExecutePanel = new TOrviTaskFoldPanel(APage, QStringLiteral("执行类型"), 1, 126);
     QWidget &execute = FExecutePanel->Content();
     auto *executeLayout = new QVBoxLayout(&execute);
     rbPreemptive = new QRadioButton(QStringLiteral("抢先式"), &execute);
@@ -335,8 +349,12 @@ QWidget *TProcessTaskView::CreateAssigneePage()
     back->addWidget(new QLabel(QStringLiteral("不通过时退回节点"), &execute));
     back->addWidget(cbbJointlyReturn, 1);
     executeLayout->addLayout(back);
-    layout->addWidget(FExecutePanel);
-    FOtherPanel = new TOrviTaskFoldPanel(*page, QStringLiteral("其他"), 2, 125);
+    return FExecutePanel;
+}
+
+TOrviTaskFoldPanel *TProcessTaskView::CreateOtherPanel(QWidget &APage)
+{
+    FOtherPanel = new TOrviTaskFoldPanel(APage, QStringLiteral("其他"), 2, 125);
     QWidget &other = FOtherPanel->Content();
     auto *otherLayout = new QFormLayout(&other);
     otherLayout->setContentsMargins(6, 0, 6, 0);
@@ -354,15 +372,11 @@ QWidget *TProcessTaskView::CreateAssigneePage()
     chkPartTimePost = new QCheckBox(QStringLiteral("允许兼职岗位参与执行"), &other);
     otherLayout->addRow(chkHandover, chkEndProcess);
     otherLayout->addRow(chkPartTimePost);
-    layout->addWidget(FOtherPanel);
-    layout->addStretch(1);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(page);
-    // The heights follow the contents made above.
-    for (TOrviTaskFoldPanel *panel : {FAssigneePanel, FExecutePanel, FOtherPanel})
-        panel->SetExpanded(true);
-    // The box scrolls up and down only, so it is as wide as its page needs.
-    scroll->setMinimumWidth(page->minimumSizeHint().width() + 2 * scroll->frameWidth());
+    return FOtherPanel;
+}
+
+void TProcessTaskView::ConnectExecuteControls()
+{
     connect(rbPreemptive, &QRadioButton::clicked, this, [this] { Guarded([this] { SetPreemptive(); }); });
     connect(rbJointly, &QRadioButton::clicked, this, [this] { Guarded([this] { SetJointly(); }); });
     connect(cbbEndCondition, &QComboBox::activated, this, [this](int AIndex) { Guarded([=, this] { SetEndCondition(AIndex); }); });
@@ -374,6 +388,11 @@ QWidget *TProcessTaskView::CreateAssigneePage()
             DoTaskChanged();
         });
     });
+}
+
+// The settings that go straight into the task's assignee configuration.
+void TProcessTaskView::ConnectAssigneeSettings()
+{
     const auto store = [this](const std::function<void(TOrviAssigneeConfig &)> &AStore) {
         Guarded([=, this] {
             AStore(FTaskBizDefine->Assignee());
@@ -388,15 +407,15 @@ QWidget *TProcessTaskView::CreateAssigneePage()
     connect(cbbSameToLast, &QComboBox::activated, this, [=](int AIndex) {
         store([=](TOrviAssigneeConfig &A) { A.HandleOnAssigneeSameToLast = TOrviHandleOnAssigneeSameToLast(AIndex); });
     });
-    connect(chkIgnoreAssignor, &QCheckBox::clicked, this,
-            [=](bool AOn) { store([=](TOrviAssigneeConfig &A) { A.IsIgnoreAssignor = AOn; }); });
-    connect(chkHandover, &QCheckBox::clicked, this,
-            [=](bool AOn) { store([=](TOrviAssigneeConfig &A) { A.IsAllowHandover = AOn; }); });
-    connect(chkEndProcess, &QCheckBox::clicked, this,
-            [=](bool AOn) { store([=](TOrviAssigneeConfig &A) { A.IsAllowEndProcess = AOn; }); });
-    connect(chkPartTimePost, &QCheckBox::clicked, this,
-            [=](bool AOn) { store([=](TOrviAssigneeConfig &A) { A.IsAllowPartTimePost = AOn; }); });
-    return scroll;
+    const std::pair<QCheckBox *, bool TOrviAssigneeConfig::*> flags[] = {
+        {chkIgnoreAssignor, &TOrviAssigneeConfig::IsIgnoreAssignor},
+        {chkHandover, &TOrviAssigneeConfig::IsAllowHandover},
+        {chkEndProcess, &TOrviAssigneeConfig::IsAllowEndProcess},
+        {chkPartTimePost, &TOrviAssigneeConfig::IsAllowPartTimePost},
+    };
+    for (const auto &[box, flag] : flags)
+        connect(box, &QCheckBox::clicked, this,
+                [=](bool AOn) { store([=](TOrviAssigneeConfig &A) { A.*flag = AOn; }); });
 }
 
 QWidget *TProcessTaskView::CreateVariablePage()
@@ -412,9 +431,11 @@ QWidget *TProcessTaskView::CreateVariablePage()
     gridVariable->setObjectName(QStringLiteral("gridVariable"));
     layout->addWidget(gridVariable, 1);
     auto *buttons = new QHBoxLayout;
-    connect(AddTaskButton(*page, *buttons, QStringLiteral("添加"), "btnAddVariable"), &QPushButton::clicked, this,
+    connect(WidgetKit::Laid(*buttons, WidgetKit::Captioned<QPushButton>(*page, "btnAddVariable", QStringLiteral("添加"))),
+            &QPushButton::clicked, this,
             [this] { Guarded([this] { FVaribleConfigHelper->Add(); }); });
-    connect(AddTaskButton(*page, *buttons, QStringLiteral("删除"), "btnDelVariable"), &QPushButton::clicked, this,
+    connect(WidgetKit::Laid(*buttons, WidgetKit::Captioned<QPushButton>(*page, "btnDelVariable", QStringLiteral("删除"))),
+            &QPushButton::clicked, this,
             [this] { Guarded([this] { FVaribleConfigHelper->Delete(); }); });
     layout->addLayout(buttons);
     return page;

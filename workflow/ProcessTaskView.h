@@ -107,6 +107,11 @@ private:
     QWidget *CreateSummaryPage();
     QWidget *CreateTypePage();
     QWidget *CreateAssigneePage();
+    TOrviTaskFoldPanel *CreateAssigneePanel(QWidget &APage);
+    TOrviTaskFoldPanel *CreateExecutePanel(QWidget &APage);
+    TOrviTaskFoldPanel *CreateOtherPanel(QWidget &APage);
+    void ConnectExecuteControls();
+    void ConnectAssigneeSettings();
     QWidget *CreateDataConfigPage();
     QWidget *CreateVariablePage();
     void Guarded(const std::function<void()> &AAction);

@@ -565,23 +565,5 @@ TspRef<IClientServiceSupport> TspTCPCustomClientContext::Service()
 
 void TspTCPCustomClientContext::DoDisconnected()
 {
-    if (const TspRef<IClientServiceSupport> service = FService.Take())
-        service->RemoveContext(this);
-}
-
-void TspTCPClientContext::Attach(IInterface *ANotify)
-{
-    auto *notify = Supports<ITCPNotifySupport>(ANotify);
-    if (!notify)
-        return;
-    FNotify.Set(notify);
-    notify->OnConnected(this);
-}
-
-void TspTCPClientContext::DoDisconnected()
-{
-    if (const TspRef<ITCPNotifySupport> notify = FNotify.Take())
-        GuardedNotify(notify.get(), QStringLiteral("ITCPNotifySupport.Disconnected"),
-                      [&] { notify->OnDisconnected(this); });
-    TspTCPCustomClientContext::DoDisconnected();
+    LeaveClientService(FService, this);
 }

@@ -12,6 +12,7 @@
 #include "TCPSupport.h"
 #include "spCustomObject.h"
 #include "spRefSlot.h"
+#include "spTCPClientLink.h"
 
 #include <atomic>
 #include <memory>
@@ -117,19 +118,11 @@ private:
     TspRefSlot<IClientServiceSupport> FService;
 };
 
-class TspTCPClientContext : public TspTCPCustomClientContext
+class TspTCPClientContext : public TspTCPNotifyingClientContext<TspTCPCustomClientContext>
 {
 public:
     TspTCPClientContext(ITaskService *ATaskService, int ASocket, const QString &AHost, std::uint16_t APort)
-        : TspTCPCustomClientContext(ATaskService, ASocket, AHost, APort)
+        : TspTCPNotifyingClientContext(ATaskService, ASocket, AHost, APort)
     {
     }
-    // Stores ANotify when it supports ITCPNotifySupport and tells it of the link.
-    void Attach(IInterface *ANotify);
-
-protected:
-    void DoDisconnected() override;
-
-private:
-    TspRefSlot<ITCPNotifySupport> FNotify;
 };

@@ -10,7 +10,7 @@
 #include "OrviExceptionMessage.h"
 #include "OrviMessageLayer.h"
 #include "OrviModalForm.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -22,7 +22,7 @@
 TApiSourceTemplateLoader::TApiSourceTemplateLoader(QWidget *AOwner)
     : TOrviBaseDlg(AOwner), FBinder(std::make_unique<TOrviBindTemplateCtrller>())
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     setWindowTitle(QStringLiteral("代理模板加载器"));
     resize(520, 300);
     auto *layout = new QGridLayout(this);

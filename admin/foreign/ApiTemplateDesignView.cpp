@@ -12,7 +12,7 @@
 #include "OrviSrcTemplate.h"
 #include "OrviTemplateFunctions.h"
 #include "OrviUpdateController.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 #include "UserTemplateInfoView.h"
 
 #include <QtWidgets/QCheckBox>
@@ -103,7 +103,7 @@ TApiTemplateDesignView::~TApiTemplateDesignView() = default;
 
 void TApiTemplateDesignView::CreateControls()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *form = new QGridLayout;
     edtDataSource = Named<QLineEdit>(*this, "edtDataSource");
     edtRemoteTemplate = Named<QLineEdit>(*this, "edtRemoteTemplate");

@@ -17,7 +17,7 @@
 #include "OrviRangeForm.h"
 #include "OrviSrcTemplate.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 #include "UserTemplateInfoView.h"
 
 #include <QtWidgets/QComboBox>
@@ -62,7 +62,7 @@ TForeignTemplateDesignView::~TForeignTemplateDesignView() = default;
 
 void TForeignTemplateDesignView::CreateControls()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *form = new QGridLayout;
     const TButtonEdit source = ButtonEdit(*this, "edtDataSource", "btnDataSource");
     edtDataSource = source.Edit;
@@ -99,7 +99,7 @@ void TForeignTemplateDesignView::CreateControls()
 void TForeignTemplateDesignView::BindEvents()
 {
     connect(btnDataSource, &QToolButton::clicked, this, [this] { Guarded([this] { SelectDataSource(); }); });
-    TableMapPageControls::OnDoubleClick(*edtDataSource, [this] { Guarded([this] { SelectDataSource(); }); });
+    WidgetKit::OnDoubleClick(*edtDataSource, [this] { Guarded([this] { SelectDataSource(); }); });
     // A table chosen from the list, or typed and confirmed with Enter; not
     // every keystroke of a name.
     connect(cbbTable, &QComboBox::activated, this, [this] {

@@ -3,7 +3,7 @@
 #include "ErrorView.h"
 #include "ForeignSourceLists.h"
 #include "OrviListForm.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QComboBox>
@@ -25,7 +25,7 @@ void TOrviBindTemplateCtrller::UpdateCtrl(QLineEdit &ABtnSourceNameEdit, QToolBu
     FSourceEdit = &ABtnSourceNameEdit;
     FTemplateCbb = &ABindTemplateCbb;
     QObject::connect(&ASourceButton, &QToolButton::clicked, FSourceEdit, [this] { ChooseDataSource(); });
-    TableMapPageControls::OnDoubleClick(ABtnSourceNameEdit, [this] { ChooseDataSource(); });
+    WidgetKit::OnDoubleClick(ABtnSourceNameEdit, [this] { ChooseDataSource(); });
 }
 
 void TOrviBindTemplateCtrller::ChooseDataSource()

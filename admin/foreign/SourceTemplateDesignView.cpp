@@ -5,7 +5,7 @@
 #include "OrviDlgButtons.h"
 #include "OrviMessageLayer.h"
 #include "OrviUpdateController.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 #include "UserTemplateInfoView.h"
 
 #include <QtCore/QIODevice>
@@ -56,8 +56,8 @@ void TSourceTemplateDesignView::AddDlgButtons()
 {
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto *ok = TableMapPageControls::Captioned<QPushButton>(*this, "btnOK", QStringLiteral("确定"));
-    auto *cancel = TableMapPageControls::Captioned<QPushButton>(*this, "btnCancel", QStringLiteral("取消"));
+    auto *ok = WidgetKit::Captioned<QPushButton>(*this, "btnOK", QStringLiteral("确定"));
+    auto *cancel = WidgetKit::Captioned<QPushButton>(*this, "btnCancel", QStringLiteral("取消"));
     connect(ok, &QPushButton::clicked, this, [this] { SaveAndClose(); });
     connect(cancel, &QPushButton::clicked, this, [this] { CloseView(mrCancel); });
     buttons->addWidget(ok);

@@ -8,6 +8,7 @@
 #include "OrviPost.h"
 #include "OrviRoleFiller.h"
 #include "PostSelectView.h"
+#include "WidgetKit.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QFormLayout>
@@ -23,9 +24,7 @@ namespace {
 
 QToolButton *PostToolButton(QWidget *AParent, const char *AName, const QString &AText, const QString &AHint)
 {
-    auto *button = new QToolButton(AParent);
-    button->setObjectName(QString::fromLatin1(AName));
-    button->setText(AText);
+    auto *button = WidgetKit::Captioned<QToolButton>(*AParent, AName, AText);
     button->setToolTip(AHint);
     return button;
 }

@@ -9,7 +9,7 @@
 #include "OrviGridHelper.h"
 #include "OrviMessageLayer.h"
 #include "OrviTemplatePrivilege.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
@@ -37,7 +37,7 @@ TPrivilegeManagerView::TPrivilegeManagerView(QWidget *AOwner) : TApiView(AOwner)
     connect(OrviAddToolButton(*tools, QStringLiteral("btnDelete"), QStringLiteral("删除")), &QToolButton::clicked,
             this, [this] { DeletePrivilege(); });
     layout->addWidget(tools);
-    FPrivilegeGrid = TableMapPageControls::ColumnGrid(*this, "gridPrivilege",
+    FPrivilegeGrid = WidgetKit::ColumnGrid(*this, "gridPrivilege",
                                                       {{"caption", u"权限名", cellDefault, 140},
                                                        {"desc", u"描述", cellDefault, 240},
                                                        {"isSystem", u"系统", cellCheckBox, 40}},

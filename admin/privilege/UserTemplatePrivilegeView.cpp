@@ -18,7 +18,7 @@
 #include "OrviTemplateBuffer.h"
 #include "OrviTemplatePrivilege.h"
 #include "PrivilegeManagerView.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
@@ -100,7 +100,7 @@ TUserTemplatePrivilegeView::TUserTemplatePrivilegeView(QWidget *AOwner)
     setWindowTitle(QStringLiteral("权限"));
     resize(760, 480);
     auto *layout = new QVBoxLayout(this);
-    pgcPrivilege = TableMapPageControls::Named<QTabWidget>(*this, "pgcPrivilege");
+    pgcPrivilege = WidgetKit::Named<QTabWidget>(*this, "pgcPrivilege");
     pgcPrivilege->addTab(CreateRolePage(), QStringLiteral("角色"));
     pgcPrivilege->addTab(CreatePolicyPage(), QStringLiteral("策略"));
     layout->addWidget(pgcPrivilege, 1);
@@ -113,7 +113,7 @@ TUserTemplatePrivilegeView::~TUserTemplatePrivilegeView() = default;
 
 QWidget *TUserTemplatePrivilegeView::CreateRolePage()
 {
-    auto *page = TableMapPageControls::Named<QWidget>(*pgcPrivilege, "tsRole");
+    auto *page = WidgetKit::Named<QWidget>(*pgcPrivilege, "tsRole");
     auto *layout = new QVBoxLayout(page);
     auto *tools = new QToolBar(page);
     btnAddRole = OrviAddToolButton(*tools, QStringLiteral("btnAddRole"), QStringLiteral("添加角色"));
@@ -125,14 +125,14 @@ QWidget *TUserTemplatePrivilegeView::CreateRolePage()
             [this] { RunPrivilegeAction([this] { FPrivilegeRoleFiller->DelRole(); }); });
     connect(btnEditPrivilege, &QToolButton::clicked, this, [this] { EditPrivilegeList(); });
     layout->addWidget(tools);
-    gridRole = TableMapPageControls::ColumnGrid(*page, "gridRole", {});
+    gridRole = WidgetKit::ColumnGrid(*page, "gridRole", {});
     layout->addWidget(gridRole, 1);
     return page;
 }
 
 QWidget *TUserTemplatePrivilegeView::CreatePolicyPage()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *page = Named<QWidget>(*pgcPrivilege, "tsPolicy");
     auto *layout = new QHBoxLayout(page);
     tvGroupBar = Named<QTreeWidget>(*page, "tvGroupBar");

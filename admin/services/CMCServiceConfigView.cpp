@@ -10,7 +10,7 @@
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
 #include "StringBoxView.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <JsonNode.h>
 
@@ -75,7 +75,7 @@ TCMCServiceConfigView::~TCMCServiceConfigView() = default;
 
 QWidget *TCMCServiceConfigView::CreateCaseArea()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *area = new QWidget(this);
     tabCases = Named<QTabBar>(*area, "tabCases");
     tabCases->setMovable(true);

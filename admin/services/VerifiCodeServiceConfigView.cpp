@@ -17,7 +17,7 @@
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
 #include "OrviViewUtils.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -50,8 +50,8 @@ TVerifiCodeServiceConfigView::TVerifiCodeServiceConfigView(QWidget *AOwner)
     rows->addRow(QStringLiteral("消息主题"), edtSubject);
     rows->addRow(QStringLiteral("消息正文"), mmoTemplate);
     rows->addRow(QStringLiteral("验证码失效时长"),
-                 TableMapPageControls::Row(*this, "pnlTimeout",
-                                           {edtTimeout, TableMapPageControls::Label(*this, QStringLiteral("分"))}));
+                 WidgetKit::Row(*this, "pnlTimeout",
+                                           {edtTimeout, WidgetKit::Label(*this, QStringLiteral("分"))}));
     rows->addRow(QStringLiteral("允许重发次数"), edtSendMaxCount);
     layout->addLayout(rows);
     layout->addWidget(CreateParamArea(), 1);
@@ -66,7 +66,7 @@ TVerifiCodeServiceConfigView::~TVerifiCodeServiceConfigView() = default;
 
 QWidget *TVerifiCodeServiceConfigView::CreateParamArea()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QGroupBox *area = Group(*this, "grpParams", QStringLiteral("参数列表"));
     gridParams = ColumnGrid(*area, "gridParams",
                             {{"name", u"参数名称", cellDefault, 120},

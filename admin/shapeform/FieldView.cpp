@@ -9,7 +9,7 @@
 #include "OrviGridHelper.h"
 #include "OrviMessageLayer.h"
 #include "OrviTableMap.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QToolBar>
@@ -38,7 +38,7 @@ TFieldView::TFieldView(QWidget *AOwner) : TApiView(AOwner)
     connect(OrviAddToolButton(*FToolBar, QStringLiteral("btnDown"), QStringLiteral("下移")), &QToolButton::clicked,
             this, [this] { MoveField(false); });
     layout->addWidget(FToolBar);
-    FFieldGrid = TableMapPageControls::ColumnGrid(*this, "gridField",
+    FFieldGrid = WidgetKit::ColumnGrid(*this, "gridField",
                                                   {{"name", u"字段内部名称", cellDefault, 100},
                                                    {"caption", u"名称", cellDefault, 100},
                                                    {"friendlyName", u"显示标题", cellDefault, 100},

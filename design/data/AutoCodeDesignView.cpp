@@ -13,6 +13,7 @@
 #include "OrviViewUtils.h"
 #include "OrviDataSpecResult.h"
 #include "OrviRunSpecManager.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QRegularExpressionValidator>
@@ -33,14 +34,6 @@ namespace AutoCodeDesignViewP {
 
 constexpr int KindCol = 1;
 constexpr int ValueCol = 2;
-
-QCheckBox *AddOption(QWidget &AParent, QLayout &ALayout, const char *AName, const QString &ACaption)
-{
-    auto *box = new QCheckBox(ACaption, &AParent);
-    box->setObjectName(QString::fromLatin1(AName));
-    ALayout.addWidget(box);
-    return box;
-}
 
 } // namespace AutoCodeDesignViewP
 
@@ -81,13 +74,20 @@ TAutoCodeDesignView::TAutoCodeDesignView(QWidget *AOwner) : TOrviDataSpecWithPar
     // Two short options share a line, so the part grid keeps more rows.
     auto *options = new QHBoxLayout;
     layout->addLayout(options);
-    chkCreateOnSave = AddOption(*this, *options, "chkCreateOnSave", QStringLiteral("保存表单时才产生(默认属性)"));
+    chkCreateOnSave = WidgetKit::Laid(*options,
+                                      WidgetKit::Captioned<QCheckBox>(*this, "chkCreateOnSave",
+                                                                      QStringLiteral("保存表单时才产生(默认属性)")));
     chkCreateOnSave->hide();
-    chkProtected = AddOption(*this, *options, "chkProtected", QStringLiteral("允许其他设计者修改删除"));
-    chkSeqenceByText = AddOption(*this, *options, "chkSeqenceByText", QStringLiteral("为组成文本独立生成序号"));
+    chkProtected = WidgetKit::Laid(*options,
+                                   WidgetKit::Captioned<QCheckBox>(*this, "chkProtected",
+                                                                   QStringLiteral("允许其他设计者修改删除")));
+    chkSeqenceByText = WidgetKit::Laid(*options,
+                                       WidgetKit::Captioned<QCheckBox>(*this, "chkSeqenceByText",
+                                                                       QStringLiteral("为组成文本独立生成序号")));
     options->addStretch();
-    chkKeepContinuous = AddOption(*this, *layout, "chkKeepContinuous",
-                                  QStringLiteral("强制编号连续（此选项会有较大的性能损耗，不是特别必要，建议不要勾选）"));
+    chkKeepContinuous = WidgetKit::Laid(*layout,
+                                        WidgetKit::Captioned<QCheckBox>(*this, "chkKeepContinuous",
+                                                                        QStringLiteral("强制编号连续（此选项会有较大的性能损耗，不是特别必要，建议不要勾选）")));
     for (QCheckBox *box : {chkProtected, chkSeqenceByText, chkKeepContinuous})
         connect(box, &QCheckBox::toggled, this, &TAutoCodeDesignView::MarkChanged);
     connect(edtCaption, &QLineEdit::textEdited, this, &TAutoCodeDesignView::MarkChanged);

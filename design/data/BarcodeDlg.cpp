@@ -9,6 +9,7 @@
 #include "OrviUserFormGridCell.h"
 #include "OrviViewUtils.h"
 #include "Screen.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QScopeGuard>
@@ -36,8 +37,7 @@ constexpr int WidePicture = 445;
 template <class TControl>
 TControl *Placed(QWidget &AParent, const char *AName, const QRect &AGeometry)
 {
-    auto *control = new TControl(&AParent);
-    control->setObjectName(QString::fromLatin1(AName));
+    auto *control = WidgetKit::Named<TControl>(AParent, AName);
     control->setGeometry(AGeometry);
     return control;
 }

@@ -7,6 +7,7 @@
 #include "OrviDlgButtonPanel.h"
 #include "OrviJoinOnDataSrcDefine.h"
 #include "OrviMessageLayer.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
@@ -17,8 +18,7 @@ namespace DataSrcExpressionBaseViewP {
 
 QWidget *NewPanel(QWidget &AParent, const char *AName)
 {
-    auto *panel = new QWidget(&AParent);
-    panel->setObjectName(QString::fromLatin1(AName));
+    QWidget *panel = WidgetKit::Named<QWidget>(AParent, AName);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -10,7 +10,7 @@
 #include "OrviMessageLayer.h"
 #include "OrviTableMap.h"
 #include "OrviViewUtils.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QAction>
@@ -39,8 +39,8 @@ constexpr int DefaultDropDownCount = 8;
 } // namespace DropListDataSpecDesignViewP
 
 using namespace DropListDataSpecDesignViewP;
-using TableMapPageControls::Captioned;
-using TableMapPageControls::Named;
+using WidgetKit::Captioned;
+using WidgetKit::Named;
 
 TDropListDataSpecDesignView::TDropListDataSpecDesignView(QWidget *AOwner)
     : TOrviDataSpecWithParamDesignView(FDataSpecDefine, AOwner),

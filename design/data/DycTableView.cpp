@@ -13,6 +13,7 @@
 #include "OrviUserTemplate.h"
 #include "OrviUserTemplateCommandHelper.h"
 #include "TableMapView.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -26,21 +27,23 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <type_traits>
+
 namespace DycTableViewP {
 
+// A group box's caption is its title.
 template <class TControl>
 TControl *AddNamed(QWidget &AParent, QLayout &ALayout, const char *AName, const QString &ACaption)
 {
-    auto *control = new TControl(ACaption, &AParent);
-    control->setObjectName(QString::fromLatin1(AName));
-    ALayout.addWidget(control);
-    return control;
+    if constexpr (std::is_same_v<TControl, QGroupBox>)
+        return WidgetKit::Laid(ALayout, WidgetKit::Group(AParent, AName, ACaption));
+    else
+        return WidgetKit::Laid(ALayout, WidgetKit::Captioned<TControl>(AParent, AName, ACaption));
 }
 
 QSpinBox *AddCount(QWidget &AParent, QFormLayout &ALayout, const char *AName, const QString &ALabel)
 {
-    auto *spin = new QSpinBox(&AParent);
-    spin->setObjectName(QString::fromLatin1(AName));
+    auto *spin = WidgetKit::Named<QSpinBox>(AParent, AName);
     ALayout.addRow(ALabel, spin);
     return spin;
 }
@@ -82,8 +85,7 @@ void TDycTableView::CreateControls()
 
 QWidget *TDycTableView::AddPage(const char *AName)
 {
-    auto *page = new QWidget(pgcMain);
-    page->setObjectName(QString::fromLatin1(AName));
+    auto *page = WidgetKit::Named<QWidget>(*pgcMain, AName);
     new QVBoxLayout(page);
     pgcMain->addWidget(page);
     return page;

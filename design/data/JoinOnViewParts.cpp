@@ -10,6 +10,7 @@
 #include "OrviJoinOnDataSrcDefine.h"
 #include "OrviMessageLayer.h"
 #include "OrviPropDefine.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QMenu>
@@ -66,8 +67,7 @@ QStringList FieldCaptions(const IOrviBizClass *ABizClass)
 
 QWidget *AddPanel(QWidget &AParent, QBoxLayout &ALayout, const char *AName, int AStretch)
 {
-    auto *panel = new QWidget(&AParent);
-    panel->setObjectName(QString::fromLatin1(AName));
+    QWidget *panel = WidgetKit::Named<QWidget>(AParent, AName);
     ALayout.addWidget(panel, AStretch);
     return panel;
 }

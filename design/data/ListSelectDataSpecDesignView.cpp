@@ -17,6 +17,7 @@
 #include "OrviTemplateTableLoader.h"
 #include "OrviViewUtils.h"
 #include "SortTreeDefineView.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QRegularExpressionValidator>
@@ -43,24 +44,15 @@ constexpr int DefColCount = 2;
 
 QLineEdit *NewDigitsEdit(QWidget &AParent, const char *AName, int AWidth)
 {
-    auto *edit = new QLineEdit(&AParent);
-    edit->setObjectName(QString::fromLatin1(AName));
+    auto *edit = WidgetKit::Named<QLineEdit>(AParent, AName);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edit));
     edit->setFixedWidth(AWidth);
     return edit;
 }
 
-QCheckBox *NewCheckBox(QWidget &AParent, const char *AName, const QString &ACaption)
-{
-    auto *box = new QCheckBox(ACaption, &AParent);
-    box->setObjectName(QString::fromLatin1(AName));
-    return box;
-}
-
 QWidget *NewPage(QTabWidget &APages, const char *AName, const QString &ACaption)
 {
-    auto *page = new QWidget(&APages);
-    page->setObjectName(QString::fromLatin1(AName));
+    QWidget *page = WidgetKit::Named<QWidget>(APages, AName);
     APages.addTab(page, ACaption);
     return page;
 }
@@ -118,9 +110,9 @@ void TListSelectDataSpecDesignView::CreateBasePage(QWidget &APage)
     rows->addRow(QStringLiteral("名称："), edtCaption);
     rows->addRow(QStringLiteral("访问权限："), cbbAccess);
     layout->addLayout(rows);
-    chkAllowInput = NewCheckBox(APage, "chkAllowInput", QStringLiteral("填报允许手工输入"));
+    chkAllowInput = WidgetKit::Captioned<QCheckBox>(APage, "chkAllowInput", QStringLiteral("填报允许手工输入"));
     chkAllowInput->hide();
-    chkProtected = NewCheckBox(APage, "chkProtected", QStringLiteral("允许其他设计者修改删除"));
+    chkProtected = WidgetKit::Captioned<QCheckBox>(APage, "chkProtected", QStringLiteral("允许其他设计者修改删除"));
     chkProtected->hide();
     layout->addWidget(CreateCommonGroup(APage));
     CreateContentPages(APage);
@@ -132,7 +124,7 @@ QWidget *TListSelectDataSpecDesignView::CreateCommonGroup(QWidget &AParent)
 {
     auto *group = new QGroupBox(QStringLiteral("常用"), &AParent);
     auto *line = new QHBoxLayout(group);
-    chkDistinct = NewCheckBox(*group, "chkDistinct", QStringLiteral("重复数据只显示一次"));
+    chkDistinct = WidgetKit::Captioned<QCheckBox>(*group, "chkDistinct", QStringLiteral("重复数据只显示一次"));
     line->addWidget(chkDistinct);
     line->addWidget(new QLabel(QStringLiteral("窗口大小: 宽"), group));
     edtWidth = NewDigitsEdit(*group, "edtWidth", 50);
@@ -146,7 +138,7 @@ QWidget *TListSelectDataSpecDesignView::CreateCommonGroup(QWidget &AParent)
     cbbAppViewStyle->addItems({QStringLiteral("自动"), QStringLiteral("内容")});
     line->addWidget(cbbAppViewStyle);
     chkAppViewAutoGroupBy =
-        NewCheckBox(*group, "chkAppViewAutoGroupBy", QStringLiteral("自动分组（使用首个数据项进行分组）"));
+        WidgetKit::Captioned<QCheckBox>(*group, "chkAppViewAutoGroupBy", QStringLiteral("自动分组（使用首个数据项进行分组）"));
     line->addWidget(chkAppViewAutoGroupBy);
     lblRowCount = new QLabel(QStringLiteral("指定行数"), group);
     edtRowCount = NewDigitsEdit(*group, "edtRowCount", 30);
@@ -232,7 +224,7 @@ void TListSelectDataSpecDesignView::CreateFilterPage(QWidget &APage)
     limitLine->addWidget(new QLabel(QStringLiteral("条"), &APage));
     limitLine->addStretch();
     layout->addLayout(limitLine);
-    chkDontInheritedPolicy = NewCheckBox(APage, "chkDontInheritedPolicy", QStringLiteral("不继承数据源的策略限制"));
+    chkDontInheritedPolicy = WidgetKit::Captioned<QCheckBox>(APage, "chkDontInheritedPolicy", QStringLiteral("不继承数据源的策略限制"));
     layout->addWidget(chkDontInheritedPolicy);
     connect(edtLimit, &QLineEdit::textEdited, this, &TListSelectDataSpecDesignView::MarkChanged);
     connect(edtLimit, &QLineEdit::returnPressed, edtWidth, [this] { edtWidth->setFocus(); });

@@ -3,7 +3,7 @@
 #include "ErrorView.h"
 #include "OrviMessageLayer.h"
 #include "OrviRegExExamples.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
@@ -17,7 +17,7 @@
 TRegExTestView::TRegExTestView(QWidget *AOwner)
     : TApiView(AOwner), FExamples(std::make_unique<TOrviTableViewRegExExamples>())
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     setWindowTitle(QStringLiteral("测试"));
     cbbExamples = Named<QComboBox>(*this, "cbbExamples");
     edtPattern = Named<QLineEdit>(*this, "edtPattern");

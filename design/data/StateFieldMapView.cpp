@@ -18,7 +18,7 @@
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
 #include "OrviUserTemplateDesignHelper.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
@@ -54,12 +54,12 @@ TStateFieldMapView::TStateFieldMapView(QWidget *AOwner) : TOrviFieldSetView(AOwn
     layout->addLayout(body, 1);
     CreateFieldGrid(*this);
     body->addWidget(gridStateField, 1);
-    auto *pages = TableMapPageControls::Named<QTabWidget>(*this, "pgcTrigger");
+    auto *pages = WidgetKit::Named<QTabWidget>(*this, "pgcTrigger");
     pages->setFixedWidth(300);
     pages->addTab(CreateTriggerPage(*pages), QStringLiteral("触发设置"));
     body->addWidget(pages);
-    btnOK = TableMapPageControls::Captioned<QPushButton>(*this, "btnOK", QStringLiteral("确定"));
-    btnCancel = TableMapPageControls::Captioned<QPushButton>(*this, "btnCancel", QStringLiteral("取消"));
+    btnOK = WidgetKit::Captioned<QPushButton>(*this, "btnOK", QStringLiteral("确定"));
+    btnCancel = WidgetKit::Captioned<QPushButton>(*this, "btnCancel", QStringLiteral("取消"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
@@ -76,7 +76,7 @@ TStateFieldMapView::~TStateFieldMapView() = default;
 
 void TStateFieldMapView::CreateToolBar(QWidget &AOwner)
 {
-    auto *bar = TableMapPageControls::Named<QToolBar>(AOwner, "tbrStateFields");
+    auto *bar = WidgetKit::Named<QToolBar>(AOwner, "tbrStateFields");
     using DataDesignControls::AddToolButton;
     const auto on = [this](QToolButton *AButton, std::function<void()> AAction) {
         connect(AButton, &QToolButton::clicked, this, [this, AAction] { Guarded(AAction); });
@@ -90,7 +90,7 @@ void TStateFieldMapView::CreateToolBar(QWidget &AOwner)
 
 void TStateFieldMapView::CreateFieldGrid(QWidget &AOwner)
 {
-    gridStateField = TableMapPageControls::ColumnGrid(AOwner, "gridStateField",
+    gridStateField = WidgetKit::ColumnGrid(AOwner, "gridStateField",
                                                       {{"grid", u"表格", cellDefault, 0},
                                                        {"Position", u"位置", cellDefault, 0},
                                                        {"FieldName", u"字段名", cellDefault, 0},
@@ -112,7 +112,7 @@ void TStateFieldMapView::CreateFieldGrid(QWidget &AOwner)
 
 QWidget *TStateFieldMapView::CreateTriggerPage(QWidget &AOwner)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     tsTrigger = Named<QWidget>(AOwner, "tsTrigger");
     QWidget &page = *tsTrigger;
     lblTriggerType = Label(page, QStringLiteral("触发类型:"));

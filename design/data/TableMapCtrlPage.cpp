@@ -2,7 +2,7 @@
 
 #include "OrviFieldMap.h"
 #include "TableMapFieldPages.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QTabWidget>
@@ -11,7 +11,7 @@
 TTableMapCtrlPage::TTableMapCtrlPage(TTableMapFieldPages &APages, QTabWidget &APageControl)
     : FPages(APages), FPage(std::make_unique<QWidget>())
 {
-    using TableMapPageControls::Captioned;
+    using WidgetKit::Captioned;
     QWidget &page = *FPage;
     page.setObjectName(QStringLiteral("tsFieldCtrl"));
     chkNextByReturn = Captioned<QCheckBox>(page, "chkNextByReturn", QStringLiteral("回车时，选择框不移动"));

@@ -10,7 +10,7 @@
 #include "QRCodePainter.h"
 #include "Screen.h"
 #include "TableMapFieldPages.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -49,13 +49,13 @@ TTableMapExTypePage::TTableMapExTypePage(TTableMapFieldPages &APages, QTabWidget
     using namespace TableMapExTypePageP;
     QWidget &page = *FPage;
     page.setObjectName(QStringLiteral("tsExCellType"));
-    lblExcellType = TableMapPageControls::Named<QLabel>(page, "lblExcellType");
-    pgcExCellType = TableMapPageControls::Named<QStackedWidget>(page, "pgcExCellType");
-    tsBarcode = TableMapPageControls::StackPage(*pgcExCellType, "tsBarcode");
-    tsQRCode = TableMapPageControls::StackPage(*pgcExCellType, "tsQRCode");
-    tsRichView = TableMapPageControls::StackPage(*pgcExCellType, "tsRichView");
-    tsAttachment = TableMapPageControls::StackPage(*pgcExCellType, "tsAttachment");
-    tsNone = TableMapPageControls::StackPage(*pgcExCellType, "tsNone");
+    lblExcellType = WidgetKit::Named<QLabel>(page, "lblExcellType");
+    pgcExCellType = WidgetKit::Named<QStackedWidget>(page, "pgcExCellType");
+    tsBarcode = WidgetKit::StackPage(*pgcExCellType, "tsBarcode");
+    tsQRCode = WidgetKit::StackPage(*pgcExCellType, "tsQRCode");
+    tsRichView = WidgetKit::StackPage(*pgcExCellType, "tsRichView");
+    tsAttachment = WidgetKit::StackPage(*pgcExCellType, "tsAttachment");
+    tsNone = WidgetKit::StackPage(*pgcExCellType, "tsNone");
     CreateBarcodePage();
     CreateQRCodePage();
     auto *layout = new QVBoxLayout(&page);
@@ -70,7 +70,7 @@ TTableMapExTypePage::~TTableMapExTypePage() = default;
 
 void TTableMapExTypePage::CreateBarcodePage()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QWidget &page = *tsBarcode;
     cbbBarcodeType = Named<QComboBox>(page, "cbbBarcodeType");
     QStringList types;
@@ -91,7 +91,7 @@ void TTableMapExTypePage::CreateBarcodePage()
 
 void TTableMapExTypePage::CreateQRCodePage()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QWidget &page = *tsQRCode;
     cbbErrorLevel = Named<QComboBox>(page, "cbbErrorLevel");
     cbbErrorLevel->addItems({QStringLiteral("最低"), QStringLiteral("较低"), QStringLiteral("中等"), QStringLiteral("高")});

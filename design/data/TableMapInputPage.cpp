@@ -8,7 +8,7 @@
 #include "OrviInputConfig.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "TableMapFieldPages.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -48,14 +48,14 @@ TTableMapInputPage::TTableMapInputPage(TTableMapFieldPages &APages, QTabWidget &
     : FPages(APages), FPageControl(APageControl), FPage(std::make_unique<QWidget>())
 {
     FPage->setObjectName(QStringLiteral("tsInputConfig"));
-    pgcInputConfig = TableMapPageControls::Named<QStackedWidget>(*FPage, "pgcInputConfig");
-    tsImage = TableMapPageControls::StackPage(*pgcInputConfig, "tsImage");
-    tsFile = TableMapPageControls::StackPage(*pgcInputConfig, "tsFile");
-    tsMemo = TableMapPageControls::StackPage(*pgcInputConfig, "tsMemo");
+    pgcInputConfig = WidgetKit::Named<QStackedWidget>(*FPage, "pgcInputConfig");
+    tsImage = WidgetKit::StackPage(*pgcInputConfig, "tsImage");
+    tsFile = WidgetKit::StackPage(*pgcInputConfig, "tsFile");
+    tsMemo = WidgetKit::StackPage(*pgcInputConfig, "tsMemo");
     CreateImagePage();
     CreateFilePage();
     CreateMemoPage();
-    lblInputCaption = TableMapPageControls::Named<QLabel>(*FPage, "lblInputCaption");
+    lblInputCaption = WidgetKit::Named<QLabel>(*FPage, "lblInputCaption");
     auto *layout = new QVBoxLayout(FPage.get());
     layout->addWidget(lblInputCaption);
     layout->addWidget(pgcInputConfig);
@@ -70,7 +70,7 @@ TTableMapInputPage::~TTableMapInputPage() = default;
 
 void TTableMapInputPage::CreateImagePage()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QWidget &page = *tsImage;
     chkLimitImageSize = Captioned<QCheckBox>(page, "chkLimitImageSize", QStringLiteral("限制图片尺寸大小"));
     edtLimitWidth = Named<QLineEdit>(page, "edtLimitWidth");
@@ -97,7 +97,7 @@ void TTableMapInputPage::CreateImagePage()
 
 void TTableMapInputPage::CreateFilePage()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QWidget &page = *tsFile;
     edtFileFilter = Named<QLineEdit>(page, "edtFileFilter");
     btnFileHelper = Captioned<QToolButton>(page, "btnFileHelper", QStringLiteral("常用过滤"));
@@ -122,7 +122,7 @@ void TTableMapInputPage::CreateFilePage()
 
 void TTableMapInputPage::CreateMemoPage()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QWidget &page = *tsMemo;
     chkAutoExpandHeight = Captioned<QCheckBox>(page, "chkAutoExpandHeight", QStringLiteral("自动扩展高度"));
     edtMaxHeight = Named<QLineEdit>(page, "edtMaxHeight");

@@ -18,7 +18,7 @@
 #include "OrviTemplateHelper.h"
 #include "OrviTreeSelectDataSpecDefine.h"
 #include "TableMapFieldPages.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QAction>
@@ -61,9 +61,9 @@ TTableMapSpecPage::TTableMapSpecPage(TTableMapFieldPages &APages, QTabWidget &AP
     FPage->setObjectName(QStringLiteral("tsDataSpec"));
     auto *layout = new QVBoxLayout(FPage.get());
     CreateTopRow();
-    pgcDataSpecConfig = TableMapPageControls::Named<QStackedWidget>(*FPage, "pgcDataSpecConfig");
-    tsNoSpec = TableMapPageControls::Named<QWidget>(*pgcDataSpecConfig, "tsNoSpec");
-    (new QVBoxLayout(tsNoSpec))->addWidget(TableMapPageControls::Label(*tsNoSpec, QStringLiteral("请先为填写规范选择一个数据源！")));
+    pgcDataSpecConfig = WidgetKit::Named<QStackedWidget>(*FPage, "pgcDataSpecConfig");
+    tsNoSpec = WidgetKit::Named<QWidget>(*pgcDataSpecConfig, "tsNoSpec");
+    (new QVBoxLayout(tsNoSpec))->addWidget(WidgetKit::Label(*tsNoSpec, QStringLiteral("请先为填写规范选择一个数据源！")));
     pgcDataSpecConfig->addWidget(tsNoSpec);
     CreateSpecPage();
     layout->addWidget(FPage->findChild<QWidget *>(QStringLiteral("pnlDataSpec")));
@@ -84,7 +84,7 @@ TTableMapSpecPage::~TTableMapSpecPage() = default;
 
 void TTableMapSpecPage::CreateTopRow()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QWidget &page = *FPage;
     const TButtonEdit spec = ButtonEdit(page, "edtBtnDataSpec", "btnDataSpec");
     edtBtnDataSpec = spec.Edit;
@@ -94,7 +94,7 @@ void TTableMapSpecPage::CreateTopRow()
     Row(page, "pnlDataSpec", {Label(page, QStringLiteral("数据源:")), edtBtnDataSpec, btnDataSpec, btnRefreshSpec});
     const auto pick = [this] { FPages.PickDataSpec(); };
     QObject::connect(btnDataSpec, &QToolButton::clicked, FPage.get(), pick);
-    TableMapPageControls::OnDoubleClick(*edtBtnDataSpec, pick);
+    WidgetKit::OnDoubleClick(*edtBtnDataSpec, pick);
     QObject::connect(btnRefreshSpec, &QToolButton::clicked, FPage.get(), [this] { RefreshSpec(); });
     edtBtnDataSpec->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *menu = new QMenu(edtBtnDataSpec);
@@ -108,7 +108,7 @@ void TTableMapSpecPage::CreateTopRow()
 
 void TTableMapSpecPage::CreateSpecPage()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     tsSpec = Named<QWidget>(*pgcDataSpecConfig, "tsSpec");
     pgcDataSpecConfig->addWidget(tsSpec);
     QWidget &page = *tsSpec;
@@ -152,7 +152,7 @@ void TTableMapSpecPage::CreateSpecPage()
 
 QWidget *TTableMapSpecPage::CreateListSelectTab()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     tsCustomFill = Named<QWidget>(*pgcCustomFill, "tsCustomFill");
     QWidget &tab = *tsCustomFill;
     chkMultiSelect = Captioned<QCheckBox>(tab, "chkMultiSelect", QStringLiteral("可多选"));
@@ -175,7 +175,7 @@ QWidget *TTableMapSpecPage::CreateListSelectTab()
 
 QWidget *TTableMapSpecPage::CreateTreeTab()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     tsTreeConfig = Named<QWidget>(*pgcCustomFill, "tsTreeConfig");
     QWidget &tab = *tsTreeConfig;
     chkAutoExpand = Captioned<QCheckBox>(tab, "chkAutoExpand", QStringLiteral("默认展开树节点"));

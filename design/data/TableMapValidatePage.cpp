@@ -6,7 +6,7 @@
 #include "OrviRegExExamples.h"
 #include "RegExTestView.h"
 #include "TableMapFieldPages.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -43,7 +43,7 @@ TTableMapValidatePage::~TTableMapValidatePage() = default;
 
 void TTableMapValidatePage::CreateTypePanel()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QGroupBox *panel = Group(*FPage, "pnlTypeValidate", QStringLiteral("类型校验"));
     pnlTypeValidate = panel;
     lblTypeCaption = Named<QLabel>(*panel, "lblTypeCaption");
@@ -63,7 +63,7 @@ void TTableMapValidatePage::CreateTypePanel()
 
 void TTableMapValidatePage::CreatePatternPanel()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QGroupBox *panel = Group(*FPage, "pnlRegExValidate", QStringLiteral("模式校验"));
     pnlRegExValidate = panel;
     cbbRegExExamples = Named<QComboBox>(*panel, "cbbRegExExamples");

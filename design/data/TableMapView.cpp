@@ -23,6 +23,7 @@
 #include "TableMapFieldPages.h"
 #include "TableMapView_p.h"
 #include "TableSortPage.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QGuiApplication>
@@ -47,32 +48,16 @@ constexpr int LabelLeft = 10;
 constexpr int ControlLeft = 100;
 constexpr int ControlWidth = 140;
 
-template <class TControl>
-TControl *AddControl(QWidget &APage, const char *AName)
-{
-    auto *control = new TControl(&APage);
-    control->setObjectName(QString::fromLatin1(AName));
-    return control;
-}
-
-QLabel *AddLabel(QWidget &APage, const char *AName, const QString &ACaption)
-{
-    QLabel *label = AddControl<QLabel>(APage, AName);
-    label->setText(ACaption);
-    return label;
-}
-
 QCheckBox *AddCheckBox(QWidget &APage, const char *AName, const QString &ACaption)
 {
-    QCheckBox *box = AddControl<QCheckBox>(APage, AName);
-    box->setText(ACaption);
+    QCheckBox *box = WidgetKit::Captioned<QCheckBox>(APage, AName, ACaption);
     box->resize(230, 20);
     return box;
 }
 
 QComboBox *AddCombo(QWidget &APage, const char *AName, bool IsEditable)
 {
-    QComboBox *combo = AddControl<QComboBox>(APage, AName);
+    QComboBox *combo = WidgetKit::Named<QComboBox>(APage, AName);
     combo->setEditable(IsEditable);
     if (IsEditable)
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -84,7 +69,7 @@ QComboBox *AddCombo(QWidget &APage, const char *AName, bool IsEditable)
 void AddComboRow(QWidget &APage, std::pair<const char *, QString> ALabel, const char *ACombo, bool IsEditable,
                  QLabel *&ALabelOut, QComboBox *&AComboOut)
 {
-    ALabelOut = AddLabel(APage, ALabel.first, ALabel.second);
+    ALabelOut = WidgetKit::Captioned<QLabel>(APage, ALabel.first, ALabel.second);
     AComboOut = AddCombo(APage, ACombo, IsEditable);
 }
 
@@ -199,14 +184,14 @@ void TTableMapView::CreatePropertyPage()
     tsTableProp->setObjectName(QStringLiteral("tsTableProp"));
     pgcTable->addTab(tsTableProp, QStringLiteral("属性"));
     QWidget &page = *tsTableProp;
-    lblTableType = AddLabel(page, "lblTableType", QString());
+    lblTableType = WidgetKit::Captioned<QLabel>(page, "lblTableType", QString());
     lblTableType->setGeometry(LabelLeft, 10, 230, 20);
-    bvlTableType = AddControl<QFrame>(page, "bvlTableType");
+    bvlTableType = WidgetKit::Named<QFrame>(page, "bvlTableType");
     bvlTableType->setFrameShape(QFrame::HLine);
     bvlTableType->setGeometry(LabelLeft, 32, 240, 2);
-    lblTableCaption = AddLabel(page, "lblTableCaption", QStringLiteral("名称:"));
+    lblTableCaption = WidgetKit::Captioned<QLabel>(page, "lblTableCaption", QStringLiteral("名称:"));
     lblTableCaption->move(LabelLeft, 43);
-    edtTableCaption = AddControl<QLineEdit>(page, "edtTableCaption");
+    edtTableCaption = WidgetKit::Named<QLineEdit>(page, "edtTableCaption");
     edtTableCaption->setGeometry(ControlLeft, 40, ControlWidth, 22);
     edtTableCaption->installEventFilter(new DataDesignControls::TNameKeyFilter(edtTableCaption));
     AddComboRow(page, {"lblFormCodeField", QStringLiteral("编号数据项:")}, "cbbFormCodeField", false, lblFormCodeField,

@@ -10,6 +10,7 @@
 #include "OrviTableMap.h"
 #include "OrviTableMapHelper.h"
 #include "OrviUpdateScope.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
@@ -81,8 +82,7 @@ void TTableSortPage::CreateSortGrid()
 
 QComboBox *TTableSortPage::AddTreeCombo(QWidget &AParent, const char *AName, const QString &ALabel, TTreeLink ALink)
 {
-    auto *combo = new QComboBox(&AParent);
-    combo->setObjectName(QString::fromLatin1(AName));
+    auto *combo = WidgetKit::Named<QComboBox>(AParent, AName);
     static_cast<QFormLayout *>(AParent.layout())->addRow(ALabel, combo);
     connect(combo, &QComboBox::activated, this,
             [this, ALink](int AIndex) { FHost.Guarded([this, ALink, AIndex] { TreeFieldChosen(ALink, AIndex); }); });

@@ -8,7 +8,7 @@
 #include "OrviDesignerScopes_p.h"
 #include "OrviMessageLayer.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QRegularExpressionValidator>
@@ -52,8 +52,8 @@ int NumberOr(const QLineEdit &AEdit, int AValue)
 } // namespace TreeDataSpecDesignViewP
 
 using namespace TreeDataSpecDesignViewP;
-using TableMapPageControls::Captioned;
-using TableMapPageControls::Named;
+using WidgetKit::Captioned;
+using WidgetKit::Named;
 
 TTreeDataSpecDesignView::TTreeDataSpecDesignView(QWidget *AOwner)
     : TOrviDataSpecWithParamDesignView(FDataSpecDefine, AOwner),

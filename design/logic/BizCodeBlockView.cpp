@@ -27,7 +27,7 @@
 #include "OrviVornGridNaviTreeView.h"
 #include "ScreenInfo.h"
 #include "StringBoxView.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 #include "TableSelectView.h"
 
 #include <QtCore/QTimer>
@@ -61,14 +61,14 @@ void Colour(QWidget &AWidget, QPalette::ColorRole ARole, const QColor &AColour)
 
 QWidget *ColouredPanel(QWidget &AParent, const char *AName, const QColor &AColour)
 {
-    auto *panel = TableMapPageControls::Named<QWidget>(AParent, AName);
+    auto *panel = WidgetKit::Named<QWidget>(AParent, AName);
     Colour(*panel, QPalette::Window, AColour);
     return panel;
 }
 
 QPlainTextEdit *ReadOnlyMemo(QWidget &AParent, const char *AName, int AHeight)
 {
-    auto *memo = TableMapPageControls::Named<QPlainTextEdit>(AParent, AName);
+    auto *memo = WidgetKit::Named<QPlainTextEdit>(AParent, AName);
     memo->setReadOnly(true);
     Colour(*memo, QPalette::Base, Qt::white);
     memo->resize(memo->width(), AHeight);
@@ -78,7 +78,7 @@ QPlainTextEdit *ReadOnlyMemo(QWidget &AParent, const char *AName, int AHeight)
 // A tool button opening its menu at once.
 QMenu &MenuButton(QWidget &AParent, const char *AName, const QString &ACaption)
 {
-    auto *button = TableMapPageControls::Captioned<QToolButton>(AParent, AName, ACaption);
+    auto *button = WidgetKit::Captioned<QToolButton>(AParent, AName, ACaption);
     button->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(button);
     button->setMenu(menu);
@@ -114,12 +114,30 @@ QString ActionTypeCaption(const QString &AType)
 
 TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
 {
-    using namespace TableMapPageControls;
     setWindowTitle(QStringLiteral("业务公式"));
     // Shown as a layer of a page, the dialog paints its own background.
     setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(CreateTopPanel());
+    auto *body = new QWidget(this);
+    auto *bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(CreateDestObjPanel(*body));
+    bodyLayout->addWidget(CreateProcessPanel(*body), 1);
+    layout->addWidget(body, 1);
+    FStartTimer = new QTimer(this);
+    FStartTimer->setSingleShot(true);
+    FStartTimer->setInterval(300);
+    connect(FStartTimer, &QTimer::timeout, this, [this] { ShowingException([this] { Started(); }); });
+    setMinimumSize(180, 500);
+    FitToScreen();
+}
+
+// The block's name with the dialog's buttons.
+QWidget *TBizCodeBlockView::CreateTopPanel()
+{
+    using namespace WidgetKit;
     QWidget *top = BizCodeBlockViewP::ColouredPanel(*this, "pnlTop", QColor(223, 234, 248));
     auto *topLayout = new QHBoxLayout(top);
     topLayout->addWidget(Label(*top, QStringLiteral("公式名称:")));
@@ -131,11 +149,16 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     auto *cancel = Captioned<QPushButton>(*top, "btnCancel", QStringLiteral("取消"));
     topLayout->addWidget(ok);
     topLayout->addWidget(cancel);
-    layout->addWidget(top);
-    auto *body = new QWidget(this);
-    auto *bodyLayout = new QHBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    auto *left = Named<QWidget>(*body, "pnlDestObj");
+    connect(ok, &QPushButton::clicked, this, [this] { ShowingException([this] { ConfirmClicked(); }); });
+    connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    return top;
+}
+
+// The destination's object-process tree.
+QWidget *TBizCodeBlockView::CreateDestObjPanel(QWidget &ABody)
+{
+    using namespace WidgetKit;
+    auto *left = Named<QWidget>(ABody, "pnlDestObj");
     left->setFixedWidth(140);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -153,8 +176,14 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     edtDestObj->hide();
     OnDoubleClick(*edtDestObj, [this] { ShowingException([this] { ChooseDestTemplate(); }); });
     leftLayout->addWidget(edtDestObj);
-    bodyLayout->addWidget(left);
-    auto *process = Named<QWidget>(*body, "pnlObjectProcess");
+    return left;
+}
+
+// The process's data source, its action and case tabs over the case panels.
+QWidget *TBizCodeBlockView::CreateProcessPanel(QWidget &ABody)
+{
+    using namespace WidgetKit;
+    auto *process = Named<QWidget>(ABody, "pnlObjectProcess");
     auto *processLayout = new QVBoxLayout(process);
     lblSrcObj = Label(*process, QStringLiteral("选择数据源"));
     cbbSrcObj = Named<QComboBox>(*process, "cbbSrcObj");
@@ -168,17 +197,28 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     tabCase->setMovable(true);
     tabCase->hide();
     processLayout->addWidget(tabCase);
+    ConnectProcessTabs();
+    CreateCasePanels(*process);
+    processLayout->addWidget(pnlCase, 1);
+    lblSrcObj->hide();
+    cbbSrcObj->hide();
+    connect(cbbSrcObj, &QComboBox::currentIndexChanged, this, [this] { SrcObjectChanged(); });
+    ConnectDestObjTree();
+    return process;
+}
+
+void TBizCodeBlockView::ConnectProcessTabs()
+{
     BizCodeBlockViewP::PopupTabMenu(*tabCase, [this](QMenu &AMenu) { BuildCaseMenu(AMenu); });
     BizCodeBlockViewP::PopupTabMenu(*tabAction, [this](QMenu &AMenu) { BuildActionMenu(AMenu); });
     connect(tabCase, &QTabBar::tabMoved, this, [this](int AFrom, int ATo) { CaseTabMoved(AFrom, ATo); });
     connect(tabAction, &QTabBar::currentChanged, this, [this] { ShowingException([this] { ActionTabChanged(); }); });
     connect(tabCase, &QTabBar::currentChanged, this,
             [this](int AIndex) { ShowingException([this, AIndex] { CaseTabChanged(AIndex); }); });
-    CreateCasePanels(*process);
-    processLayout->addWidget(pnlCase, 1);
-    lblSrcObj->hide();
-    cbbSrcObj->hide();
-    connect(cbbSrcObj, &QComboBox::currentIndexChanged, this, [this] { SrcObjectChanged(); });
+}
+
+void TBizCodeBlockView::ConnectDestObjTree()
+{
     // A node whose row could not become current (its case not stored) stays unshown.
     FNodeActionHelper.Init(
         *FDestObjTree, [this](TGxCustomTreeGrid *ATree, TGxTreeNode *ANode) {
@@ -192,16 +232,6 @@ TBizCodeBlockView::TBizCodeBlockView(QWidget *AOwner) : TOrviBaseDlg(AOwner)
     FDestObjTree->OnCellGetFont = [](TGxCustomGrid *, const QPoint &, QFont &, TColor &AFontColor) {
         AFontColor = clRed;
     };
-    bodyLayout->addWidget(process, 1);
-    layout->addWidget(body, 1);
-    FStartTimer = new QTimer(this);
-    FStartTimer->setSingleShot(true);
-    FStartTimer->setInterval(300);
-    connect(FStartTimer, &QTimer::timeout, this, [this] { ShowingException([this] { Started(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { ShowingException([this] { ConfirmClicked(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    setMinimumSize(180, 500);
-    FitToScreen();
 }
 
 TBizCodeBlockView::~TBizCodeBlockView()
@@ -770,7 +800,7 @@ void TBizCodeBlockView::ConfirmClicked()
 void TBizCodeBlockView::CreateCasePanels(QWidget &AParent)
 {
     using namespace BizCodeBlockViewP;
-    pnlCase = TableMapPageControls::Named<QWidget>(AParent, "pnlCase");
+    pnlCase = WidgetKit::Named<QWidget>(AParent, "pnlCase");
     pnlCase->hide();
     auto *layout = new QVBoxLayout(pnlCase);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -784,7 +814,7 @@ void TBizCodeBlockView::CreateCasePanels(QWidget &AParent)
     FOperationArea = new TOrviCaseOperationArea(box, UpdateCtrl());
     FOperationArea->SetSortController(&sorter);
     CreateConditionRow();
-    chkBreak = TableMapPageControls::Captioned<QCheckBox>(box, "chkBreak", QStringLiteral("执行后不再执行后续Case"));
+    chkBreak = WidgetKit::Captioned<QCheckBox>(box, "chkBreak", QStringLiteral("执行后不再执行后续Case"));
     sorter.Add(dataSrc);
     sorter.Add(FOperationArea->OperationPanel(), QMargins(0, 10, 0, 0));
     sorter.Add(FOperationArea->SetValuePanel(), QMargins(0, 10, 0, 0));
@@ -807,7 +837,7 @@ void TBizCodeBlockView::CreateCasePanels(QWidget &AParent)
 
 void TBizCodeBlockView::CreatePreConditionPanel(QWidget &AHost)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *row = BizCodeBlockViewP::ColouredPanel(AHost, "pnlPreConditionRow", BizCodeBlockViewP::CasePanelColour);
     FPreConditionPanel = new TOrviCollapsePanel(row, "pnlPreCondition", QStringLiteral("执行条件"), UpdateCtrl());
     FPreConditionPanel->Title().move(9, 3);
@@ -852,7 +882,7 @@ TOrviCollapsePanel &TBizCodeBlockView::CreateDataSrcPanel(QWidget &AParent)
 
 QWidget &TBizCodeBlockView::CreateDataSrcTools(QWidget &AParent)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *tools = Named<QWidget>(AParent, "pnlDataSrcTools");
     auto *layout = new QHBoxLayout(tools);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -908,7 +938,7 @@ void TBizCodeBlockView::AddDataSrcMenus(QWidget &ATools)
 // the match panel.
 void TBizCodeBlockView::CreateConditionRow()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QWidget &panel = FOperationArea->OperationPanel();
     auto *row = Named<QWidget>(panel, "pnlCondition");
     auto *layout = new QHBoxLayout(row);

@@ -135,6 +135,11 @@ private:
     bool CanChangeTreeRow(int ARow);
 
     // Case panels.
+    QWidget *CreateTopPanel();
+    QWidget *CreateDestObjPanel(QWidget &ABody);
+    QWidget *CreateProcessPanel(QWidget &ABody);
+    void ConnectProcessTabs();
+    void ConnectDestObjTree();
     void CreateCasePanels(QWidget &AParent);
     void CreatePreConditionPanel(QWidget &AHost);
     TOrviCollapsePanel &CreateDataSrcPanel(QWidget &AParent);

@@ -17,7 +17,7 @@
 #include "OrviUserTemplate.h"
 #include "OrviVornGridNaviTreeView.h"
 #include "ResourceManager.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
@@ -58,7 +58,7 @@ TBizFormulaManageView::TBizFormulaManageView(QWidget *AOwner) : TOrviBaseDlg(AOw
     if (TResourceManager *resources = TResourceManager::Instance())
         tvEvent->SetTreeImageList(&resources->ilBizView);
     panesLayout->addWidget(treeHost);
-    gridBizCode = TableMapPageControls::ColumnGrid(*panes, "gridBizCode",
+    gridBizCode = WidgetKit::ColumnGrid(*panes, "gridBizCode",
                                                    {{"Caption", u"业务公式名", cellDefault, 150},
                                                     {"Target", u"修改对象", cellDefault, 150},
                                                     {"Disabled", u"禁用", cellCheckBox, 40}},

@@ -8,7 +8,7 @@
 #include "OrviDlgButtons.h"
 #include "OrviMessageLayer.h"
 #include "Screen.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -122,8 +122,8 @@ TCellStyleDefineView::~TCellStyleDefineView() = default;
 
 void TCellStyleDefineView::CreateFontRows()
 {
-    using TableMapPageControls::Captioned;
-    using TableMapPageControls::Named;
+    using WidgetKit::Captioned;
+    using WidgetKit::Named;
     auto *grid = new QGridLayout;
     static_cast<QVBoxLayout *>(layout())->addLayout(grid);
     chkFontStyle = Captioned<QCheckBox>(*this, "chkFontStyle", QStringLiteral("设置字体样式"));
@@ -144,7 +144,7 @@ void TCellStyleDefineView::CreateFontRows()
 
 void TCellStyleDefineView::CreateEffectRows()
 {
-    using TableMapPageControls::Named;
+    using WidgetKit::Named;
     struct TRow
     {
         QCheckBox *&Check;
@@ -169,14 +169,14 @@ void TCellStyleDefineView::CreateEffectRows()
         row.Check->setToolTip(QString::fromUtf16(row.Hint));
         row.Combo = Named<QComboBox>(*this, row.ComboName);
         row.Combo->addItems(row.Items);
-        layout()->addWidget(TableMapPageControls::Row(*this, "", {row.Check, row.Combo}));
+        layout()->addWidget(WidgetKit::Row(*this, "", {row.Check, row.Combo}));
     }
 }
 
 void TCellStyleDefineView::CreatePreview()
 {
-    layout()->addWidget(TableMapPageControls::Label(*this, QStringLiteral("预览")));
-    pnlPreview = TableMapPageControls::Named<QLabel>(*this, "pnlPreview");
+    layout()->addWidget(WidgetKit::Label(*this, QStringLiteral("预览")));
+    pnlPreview = WidgetKit::Named<QLabel>(*this, "pnlPreview");
     pnlPreview->setText(QStringLiteral("栖格Quillgrid"));
     pnlPreview->setAlignment(Qt::AlignCenter);
     pnlPreview->setFrameShape(QFrame::Box);
@@ -188,7 +188,7 @@ void TCellStyleDefineView::CreatePreview()
 
 void TCellStyleDefineView::CreateButtons()
 {
-    pnlButtons = TableMapPageControls::Named<QWidget>(*this, "pnlButtons");
+    pnlButtons = WidgetKit::Named<QWidget>(*this, "pnlButtons");
     auto *strip = new QHBoxLayout(pnlButtons);
     strip->setContentsMargins(0, 0, 0, 0);
     strip->addStretch();

@@ -14,6 +14,7 @@
 #include "OrviUserTemplateCommandHelper.h"
 #include "OrviVornGridNaviTreeView.h"
 #include "ResourceManager.h"
+#include "WidgetKit.h"
 
 #include <algorithm>
 
@@ -123,8 +124,7 @@ TClientFormulaManageView::~TClientFormulaManageView()
 QWidget *TClientFormulaManageView::NewTab(const char *AName, const QString &ACaption, const char *ATreeName,
                                           TOrviVornGridNaviTreeView *&ATree, const char *APanelName)
 {
-    auto *tab = new QWidget(pgcFormula);
-    tab->setObjectName(QString::fromLatin1(AName));
+    auto *tab = WidgetKit::Named<QWidget>(*pgcFormula, AName);
     auto *panes = new QHBoxLayout(tab);
     panes->setContentsMargins(0, 0, 0, 0);
     auto *treeHost = new QWidget(tab);
@@ -134,8 +134,7 @@ QWidget *TClientFormulaManageView::NewTab(const char *AName, const QString &ACap
     if (TResourceManager *resources = TResourceManager::Instance())
         ATree->SetTreeImageList(&resources->ilBizView);
     panes->addWidget(treeHost);
-    auto *panel = new QWidget(tab);
-    panel->setObjectName(QString::fromLatin1(APanelName));
+    auto *panel = WidgetKit::Named<QWidget>(*tab, APanelName);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panes->addWidget(panel, 1);

@@ -7,7 +7,7 @@
 #include "OrviTemplateBuffer.h"
 #include "OrviTemplateChooser.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -22,7 +22,7 @@ TCommitNewFormProcedureView::TCommitNewFormProcedureView(QWidget *AOwner)
     buttons.Up->setVisible(false);
     buttons.Down->setVisible(false);
     static_cast<QBoxLayout *>(tsParamBind->layout())->insertWidget(0, buttons.Bar);
-    chkAsyncPost = TableMapPageControls::Captioned<QCheckBox>(*this, "chkAsyncPost", QStringLiteral("异步提交"));
+    chkAsyncPost = WidgetKit::Captioned<QCheckBox>(*this, "chkAsyncPost", QStringLiteral("异步提交"));
     layout()->addWidget(chkAsyncPost);
     connect(buttons.Delete, &QToolButton::clicked, this, [this] { FParamBindHelper->DelSelectRow(); });
     connect(chkAsyncPost, &QCheckBox::toggled, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });

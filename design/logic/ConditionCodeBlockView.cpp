@@ -2,7 +2,7 @@
 
 #include "OrviClientCodeBlock.h"
 #include "OrviSystemCodeBlockList.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QVBoxLayout>
@@ -11,12 +11,12 @@ TConditionCodeBlockView::TConditionCodeBlockView(QWidget *AOwner) : TOrviClientC
 {
     setWindowTitle(QStringLiteral("条件代码块"));
     auto *layout = new QVBoxLayout(this);
-    lblProcedureName = TableMapPageControls::Named<QLabel>(*this, "lblProcedureName");
+    lblProcedureName = WidgetKit::Named<QLabel>(*this, "lblProcedureName");
     lblSystemPreset = CreateSystemPresetLabel();
     layout->addWidget(CreateNameRow({lblProcedureName, lblSystemPreset}));
     layout->addWidget(CreateConditionRow("pnlCondition", "mmoCondigion", mmoCondigion, "btnEditCondition",
                                          [this] { EditExecuteCondition(); }));
-    pnlProcedure = TableMapPageControls::Named<QWidget>(*this, "pnlProcedure");
+    pnlProcedure = WidgetKit::Named<QWidget>(*this, "pnlProcedure");
     (new QVBoxLayout(pnlProcedure))->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pnlProcedure, 1);
 }
@@ -33,7 +33,7 @@ void TConditionCodeBlockView::LoadView()
     TOrviExecute *last =
         FOperateCodeBlock->ExecuteList().Count() > 0 ? FOperateCodeBlock->ExecuteList().Last() : nullptr;
     if (!last || !last->ExecuteProcedure()) {
-        pnlProcedure->layout()->addWidget(TableMapPageControls::Captioned<QLabel>(
+        pnlProcedure->layout()->addWidget(WidgetKit::Captioned<QLabel>(
             *pnlProcedure, "lblProcedureLost", QStringLiteral("警告: 处理莫名丢失了，请删除并重新定义!")));
         lblProcedureName->clear();
         return;

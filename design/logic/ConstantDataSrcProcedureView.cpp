@@ -11,7 +11,7 @@
 #include "OrviTemplate.h"
 #include "OrviTemplateHelper.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPlainTextEdit>
@@ -23,8 +23,8 @@ TConstantDataSrcProcedureView::TConstantDataSrcProcedureView(QWidget *AOwner) : 
     setWindowTitle(QStringLiteral("固定值数据源操作"));
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     pnlName = OrviProcedureViewControls::AddNamePanel(*this, edtName);
-    pnlName->layout()->addWidget(TableMapPageControls::Label(*pnlName, QStringLiteral("本表单数据源")));
-    pnlTemplateFunc = TableMapPageControls::Named<QWidget>(*this, "pnlTemplateFunc");
+    pnlName->layout()->addWidget(WidgetKit::Label(*pnlName, QStringLiteral("本表单数据源")));
+    pnlTemplateFunc = WidgetKit::Named<QWidget>(*this, "pnlTemplateFunc");
     layout()->addWidget(pnlTemplateFunc);
     CreateFilterPanel();
     CreateBottomPanel();
@@ -35,17 +35,17 @@ TConstantDataSrcProcedureView::~TConstantDataSrcProcedureView() = default;
 
 void TConstantDataSrcProcedureView::CreateFilterPanel()
 {
-    QWidget *panel = TableMapPageControls::Named<QWidget>(*this, "pnlFilter");
+    QWidget *panel = WidgetKit::Named<QWidget>(*this, "pnlFilter");
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *bar = TableMapPageControls::Named<QToolBar>(*panel, "tbrFilter");
-    bar->addWidget(TableMapPageControls::Label(*bar, QStringLiteral("过滤条件： ")));
-    btnEditFilter = TableMapPageControls::Captioned<QToolButton>(*bar, "btnEditFilter", QStringLiteral("编辑"));
+    auto *bar = WidgetKit::Named<QToolBar>(*panel, "tbrFilter");
+    bar->addWidget(WidgetKit::Label(*bar, QStringLiteral("过滤条件： ")));
+    btnEditFilter = WidgetKit::Captioned<QToolButton>(*bar, "btnEditFilter", QStringLiteral("编辑"));
     bar->addWidget(btnEditFilter);
-    btnClearFilter = TableMapPageControls::Captioned<QToolButton>(*bar, "btnClearFilter", QStringLiteral("清空"));
+    btnClearFilter = WidgetKit::Captioned<QToolButton>(*bar, "btnClearFilter", QStringLiteral("清空"));
     bar->addWidget(btnClearFilter);
     layout->addWidget(bar);
-    mmoFilter = TableMapPageControls::Named<QPlainTextEdit>(*panel, "mmoFilter");
+    mmoFilter = WidgetKit::Named<QPlainTextEdit>(*panel, "mmoFilter");
     mmoFilter->setReadOnly(true);
     mmoFilter->setMaximumHeight(90);
     QPalette palette = mmoFilter->palette();
@@ -59,17 +59,17 @@ void TConstantDataSrcProcedureView::CreateFilterPanel()
 
 void TConstantDataSrcProcedureView::CreateBottomPanel()
 {
-    chkShowDlg = TableMapPageControls::Captioned<QCheckBox>(*this, "chkShowDlg", QStringLiteral("显示对话框"));
-    chkMultiSelect = TableMapPageControls::Captioned<QCheckBox>(*this, "chkMultiSelect", QStringLiteral("可多选"));
+    chkShowDlg = WidgetKit::Captioned<QCheckBox>(*this, "chkShowDlg", QStringLiteral("显示对话框"));
+    chkMultiSelect = WidgetKit::Captioned<QCheckBox>(*this, "chkMultiSelect", QStringLiteral("可多选"));
     chkMultiSelect->setChecked(true);
-    chkComposeMultiRecAsOne = TableMapPageControls::Captioned<QCheckBox>(*this, "chkComposeMultiRecAsOne",
+    chkComposeMultiRecAsOne = WidgetKit::Captioned<QCheckBox>(*this, "chkComposeMultiRecAsOne",
                                                                          QStringLiteral("多选时合成记录为一条"));
     chkComposeMultiRecAsOne->hide();
     chkIncludeHideRow =
-        TableMapPageControls::Captioned<QCheckBox>(*this, "chkIncludeHideRow", QStringLiteral("包含被隐藏的行"));
+        WidgetKit::Captioned<QCheckBox>(*this, "chkIncludeHideRow", QStringLiteral("包含被隐藏的行"));
     chkIncludeHideRow->setChecked(true);
     chkIncludeHideRow->hide();
-    pnlBottom = TableMapPageControls::Row(*this, "pnlBottom",
+    pnlBottom = WidgetKit::Row(*this, "pnlBottom",
                                           {chkShowDlg, chkMultiSelect, chkComposeMultiRecAsOne, chkIncludeHideRow});
     layout()->addWidget(pnlBottom);
     connect(chkShowDlg, &QCheckBox::toggled, this, [this] { ShowDlgClick(); });

@@ -4,7 +4,7 @@
 #include "OrviParamBindHelper.h"
 #include "OrviTemplateChooser.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -15,7 +15,7 @@ TDelFormByCondView::TDelFormByCondView(QWidget *AOwner)
                             QStringLiteral("匹配条件"), std::make_unique<TOrviBizClassParamBindHelper>())
 {
     FTemplateChooser->SetPickerTitle(QStringLiteral("表单模板选择"));
-    lblNoCondition = TableMapPageControls::Label(*this, QStringLiteral("注: 没有匹配条件，将不执行删除"));
+    lblNoCondition = WidgetKit::Label(*this, QStringLiteral("注: 没有匹配条件，将不执行删除"));
     lblNoCondition->setObjectName(QStringLiteral("lblNoCondition"));
     layout()->addWidget(lblNoCondition);
     FParamBindHelper->OnChanged = [this](TOrviParamBindManager &) {

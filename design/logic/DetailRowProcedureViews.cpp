@@ -5,7 +5,7 @@
 #include "OrviProcedureTableBindController.h"
 #include "OrviProcedureViewControls_p.h"
 #include "OrviRowColProcedures.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -17,7 +17,7 @@
 TOrviRowChoice::TOrviRowChoice(TParamProcedureView &AView, const char *AName,
                                std::initializer_list<const char16_t *> ACaptions, std::function<void()> AOnChoice)
 {
-    QWidget *row = TableMapPageControls::Row(AView, AName, {});
+    QWidget *row = WidgetKit::Row(AView, AName, {});
     for (const char16_t *caption : ACaptions) {
         auto *button = new QRadioButton(QString::fromUtf16(caption), row);
         button->setObjectName(QStringLiteral("rb%1").arg(FButtons.size()));
@@ -53,9 +53,9 @@ TDetailTableProcedureView::TDetailTableProcedureView(QWidget *AOwner, const QStr
     setWindowTitle(ACaption);
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     OrviProcedureViewControls::AddNamePanel(*this, edtName);
-    cbbDetailTable = TableMapPageControls::Named<QComboBox>(*this, "cbbDetailTable");
+    cbbDetailTable = WidgetKit::Named<QComboBox>(*this, "cbbDetailTable");
     cbbDetailTable->setMinimumWidth(160);
-    pnlTable = TableMapPageControls::Row(*this, "pnlTable", {TableMapPageControls::Label(*this, QStringLiteral("目标表")), cbbDetailTable});
+    pnlTable = WidgetKit::Row(*this, "pnlTable", {WidgetKit::Label(*this, QStringLiteral("目标表")), cbbDetailTable});
     layout()->addWidget(pnlTable);
     FTableBindController->InitCtrl(UpdateCtrl(), *cbbDetailTable);
     FTableBindController->OnChanged = [this] { HelperChanged(); };
@@ -236,7 +236,7 @@ THorzMergeCellsProcedureView::THorzMergeCellsProcedureView(QWidget *AOwner)
         Body().removeWidget(column->parentWidget());
         Body().insertWidget(++index, column->parentWidget());
     }
-    chkIsTriggerValueChanged = TableMapPageControls::Captioned<QCheckBox>(
+    chkIsTriggerValueChanged = WidgetKit::Captioned<QCheckBox>(
         *this, "chkIsTriggerValueChanged",
         QStringLiteral("合并时触发值变化事件（被合并单元格的值与主单元格值不同时才触发）"));
     layout()->addWidget(chkIsTriggerValueChanged);
@@ -307,17 +307,17 @@ TSetRowPagebreakProcedureView::TSetRowPagebreakProcedureView(QWidget *AOwner) : 
     setWindowTitle(QStringLiteral("设置分页符"));
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     OrviProcedureViewControls::AddNamePanel(*this, edtName);
-    layout()->addWidget(TableMapPageControls::Row(
-        *this, "pnlTable", {TableMapPageControls::Label(*this, QStringLiteral("表格")), TableMapPageControls::Label(*this, QStringLiteral("注:目标表格为当前激活表格"))}));
-    layout()->addWidget(TableMapPageControls::Label(*this, QStringLiteral("目标行")));
+    layout()->addWidget(WidgetKit::Row(
+        *this, "pnlTable", {WidgetKit::Label(*this, QStringLiteral("表格")), WidgetKit::Label(*this, QStringLiteral("注:目标表格为当前激活表格"))}));
+    layout()->addWidget(WidgetKit::Label(*this, QStringLiteral("目标行")));
     // In the order of TOrviMatchType.
     FMatchChoice = std::make_unique<TOrviRowChoice>(*this, "pnlMatchType", std::initializer_list<const char16_t *>{u"所选行", u"所有行", u"指定行号"},
                                                     [this] { ChoiceChanged(); });
     btnEdtRowNo = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("行号"), "btnEdtRowNo", "btnRowNo");
     btnEdtRowNo->parentWidget()->hide();
-    cbbPagebreak = TableMapPageControls::Named<QComboBox>(*this, "cbbPagebreak");
+    cbbPagebreak = WidgetKit::Named<QComboBox>(*this, "cbbPagebreak");
     cbbPagebreak->addItems({QStringLiteral("插入分页符"), QStringLiteral("删除分页符")});
-    layout()->addWidget(TableMapPageControls::Row(*this, "pnlPagebreak", {TableMapPageControls::Label(*this, QStringLiteral("执行")), cbbPagebreak}));
+    layout()->addWidget(WidgetKit::Row(*this, "pnlPagebreak", {WidgetKit::Label(*this, QStringLiteral("执行")), cbbPagebreak}));
     connect(cbbPagebreak, &QComboBox::currentIndexChanged, this,
             [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
     static_cast<QVBoxLayout *>(layout())->addStretch();

@@ -14,7 +14,7 @@
 #include "OrviTableMap.h"
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
@@ -26,7 +26,7 @@
 TExcelDataSrcProcedureView::TExcelDataSrcProcedureView(QWidget *AOwner)
     : TOrviDataSrcConfigView(AOwner), FDataSrcClass(std::make_unique<TOrviUserTemplate>())
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     setWindowTitle(QStringLiteral("Excel数据源"));
     auto *body = new QVBoxLayout(this);
     body->setContentsMargins(0, 0, 0, 0);
@@ -53,7 +53,7 @@ TExcelDataSrcProcedureView::~TExcelDataSrcProcedureView() = default;
 
 void TExcelDataSrcProcedureView::CreateColumnPage()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *pages = Named<QTabWidget>(*this, "pgcColMap");
     auto *page = Named<QWidget>(*pages, "tsColMap");
     pages->addTab(page, QStringLiteral("Excel数据设置: 列定义"));

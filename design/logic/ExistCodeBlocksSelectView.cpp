@@ -10,6 +10,7 @@
 #include "OrviMessageLayer.h"
 #include "OrviSystemCodeBlockList.h"
 #include "OrviUpdateScope.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
@@ -41,8 +42,7 @@ TExistCodeBlocksSelectView::TExistCodeBlocksSelectView(QWidget *AOwner)
     resize(420, 460);
     FPages->setObjectName(QStringLiteral("pgcBlocks"));
     const auto addPage = [this](const char *APage, const char *AList, const QString &ACaption) {
-        auto *tab = new QWidget(FPages);
-        tab->setObjectName(QString::fromLatin1(APage));
+        auto *tab = WidgetKit::Named<QWidget>(*FPages, APage);
         FPages->addTab(tab, ACaption);
         TOrviVornGridNaviTreeView &list =
             CodeBlockPickers::CreateCodeBlockList(*tab, AList, 22, {3, 1, 3, 1}, [this] { ConfirmSelect(true); });

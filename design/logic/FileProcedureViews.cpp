@@ -19,7 +19,7 @@
 #include "OrviUpdateScope.h"
 #include "OrviUploadFileProcedure.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include "GxCell.h"
 #include "GxCustomDataGrid.h"
@@ -35,9 +35,9 @@
 
 namespace FileProcedureViewsP {
 
-using TableMapPageControls::Captioned;
-using TableMapPageControls::Label;
-using TableMapPageControls::Named;
+using WidgetKit::Captioned;
+using WidgetKit::Label;
+using WidgetKit::Named;
 
 // The quoted-string expression of the platform's file box.
 QString FileBoxExpression()
@@ -53,7 +53,7 @@ QWidget *AddFilterRow(QWidget &AView, const QString &ALabel, const char *AEditNa
     auto *helper = Captioned<QToolButton>(AView, "btnFileHelper", QStringLiteral("常用过滤"));
     auto *test = Captioned<QPushButton>(AView, ATestName, QStringLiteral("演示过滤效果"));
     TOrviFileHelperControllor::InitCtrl(*AEdit, *helper, test, AFilterSet);
-    QWidget *row = TableMapPageControls::Row(AView, "", {Label(AView, ALabel), AEdit, helper, test});
+    QWidget *row = WidgetKit::Row(AView, "", {Label(AView, ALabel), AEdit, helper, test});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(AEdit, 1);
     return row;
 }
@@ -121,22 +121,22 @@ TUploadFileProcedureView::TUploadFileProcedureView(QWidget *AOwner) : TOrviDataS
     rbFolderPath = Captioned<QRadioButton>(*this, "rbFolderPath", QStringLiteral("指定路经"));
     rbDynamic = Captioned<QRadioButton>(*this, "rbDynamic", QStringLiteral("让用户动态选择"));
     rbFolderPath->setChecked(true);
-    body->addWidget(TableMapPageControls::Row(*this, "pnlMode", {rbFolderPath, rbDynamic}));
+    body->addWidget(WidgetKit::Row(*this, "pnlMode", {rbFolderPath, rbDynamic}));
     edtBtnFolderPath = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("路径"), "edtBtnFolderPath",
                                                                     "btnFolderPath");
     edtBtnFolderPath->setPlaceholderText(QStringLiteral("请输入文件路径"));
     OrviProcedureViewControls::EditOnDoubleClick(*edtBtnFolderPath);
     pnlFolderPath = edtBtnFolderPath->parentWidget();
-    const TableMapPageControls::TButtonEdit dataSrc =
-        TableMapPageControls::ButtonEdit(*this, "edtBtnDataSrc", "btnDataSrc");
+    const WidgetKit::TButtonEdit dataSrc =
+        WidgetKit::ButtonEdit(*this, "edtBtnDataSrc", "btnDataSrc");
     edtBtnDataSrc = dataSrc.Edit;
     edtBtnDataSrc->setPlaceholderText(QStringLiteral("请选择目录树数据源"));
-    pnlDataSrc = TableMapPageControls::Row(*this, "pnlDataSrc",
+    pnlDataSrc = WidgetKit::Row(*this, "pnlDataSrc",
                                            {Label(*this, QStringLiteral("目录树")), edtBtnDataSrc, dataSrc.Button});
     static_cast<QBoxLayout *>(pnlDataSrc->layout())->setStretchFactor(edtBtnDataSrc, 1);
     body->addWidget(pnlDataSrc);
     connect(dataSrc.Button, &QToolButton::clicked, this, [this] { PickFolderDataSrc(); });
-    TableMapPageControls::OnDoubleClick(*edtBtnDataSrc, [this] { PickFolderDataSrc(); });
+    WidgetKit::OnDoubleClick(*edtBtnDataSrc, [this] { PickFolderDataSrc(); });
     edtBtnFileSysName = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("文件系统名"),
                                                                      "edtBtnFileSysName", "btnFileSysName");
     edtBtnFileSysName->setPlaceholderText(QStringLiteral("请输入文件系统名称"));
@@ -275,7 +275,7 @@ TCameraScanProcedureView::TCameraScanProcedureView(QWidget *AOwner) : TOrviDataS
     body->setContentsMargins(0, 0, 0, 0);
     QLineEdit *caption = nullptr;
     pnlName = OrviProcedureViewControls::AddNamePanel(*this, caption);
-    mmoDesc = TableMapPageControls::Named<QPlainTextEdit>(*this, "mmoDesc");
+    mmoDesc = WidgetKit::Named<QPlainTextEdit>(*this, "mmoDesc");
     mmoDesc->setReadOnly(true);
     mmoDesc->setStyleSheet(QStringLiteral("background-color: #ffffe1"));
     body->addWidget(mmoDesc);
@@ -324,7 +324,7 @@ constexpr int TemplateNameCol = 3;
 } // namespace FileProcedureViewsP
 
 TBatchImportFormFromExcelProcedureView::TBatchImportFormFromExcelProcedureView(QWidget *AOwner)
-    : TCaptionedProcedureView(AOwner, QStringLiteral("从Excel导入表单"))
+    : TCaptionedProcedureViewOf(AOwner, QStringLiteral("从Excel导入表单"))
 {
     using namespace FileProcedureViewsP;
     btnEdtFileName = AddExpressionEdit(QStringLiteral("文件"), "btnEdtFileName", "btnFileName");
@@ -358,7 +358,7 @@ void TBatchImportFormFromExcelProcedureView::CreateMatchPage()
     for (QToolButton *button : {add, remove, up, down})
         bar->addWidget(button)->setVisible(button == add || button == remove);
     panel->addWidget(bar);
-    gridTemplateMath = TableMapPageControls::ColumnGrid(*page, "gridTemplateMath",
+    gridTemplateMath = WidgetKit::ColumnGrid(*page, "gridTemplateMath",
                                                         {{"pattern", u"正则表达式", cellDefault, 160},
                                                          {"match", u"匹配", cellDefault, 40},
                                                          {"templateName", u"模板名称", cellEllipsisBtn, 160}},
@@ -377,11 +377,6 @@ void TBatchImportFormFromExcelProcedureView::CreateMatchPage()
     connect(remove, &QToolButton::clicked, this, [this] { DeleteSelectedRows(); });
     connect(up, &QToolButton::clicked, this, [this] { MoveSelectedRows(true); });
     connect(down, &QToolButton::clicked, this, [this] { MoveSelectedRows(false); });
-}
-
-void TBatchImportFormFromExcelProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviBatchImportFormFromExcelProcedure &>(AProcedure));
 }
 
 void TBatchImportFormFromExcelProcedureView::InitOwnView()

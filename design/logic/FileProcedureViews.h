@@ -114,12 +114,11 @@ private:
 // parameters (expressions), the Excel filter, and the patterns that pick a
 // sheet's template (one grid row each: pattern, template name). Save keeps
 // the rows that have both, in row order.
-class TBatchImportFormFromExcelProcedureView : public TCaptionedProcedureView
+class TBatchImportFormFromExcelProcedureView : public TCaptionedProcedureViewOf<TOrviBatchImportFormFromExcelProcedure>
 {
 public:
     explicit TBatchImportFormFromExcelProcedureView(QWidget *AOwner = nullptr);
     ~TBatchImportFormFromExcelProcedureView() override;
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
 
 protected:
     void InitOwnView() override;

@@ -21,7 +21,7 @@
 #include "OrviTreeNodeActionHelper.h"
 #include "OrviUpdateScope.h"
 #include "ResourceManager.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSplitter>
@@ -165,7 +165,7 @@ TFormCtrlPropConfigView::TFormCtrlPropConfigView(QWidget *AOwner)
     : TCaptionedProcedureView(AOwner, QStringLiteral("设置控件属性")),
       FCtrlNodeActionHelper(std::make_unique<TOrviTreeNodeActionHelper>())
 {
-    auto *splitter = TableMapPageControls::Named<QSplitter>(*this, "splCtrl");
+    auto *splitter = WidgetKit::Named<QSplitter>(*this, "splCtrl");
     splitter->addWidget(CreateCtrlPanel());
     splitter->addWidget(CreatePropPanel());
     splitter->setStretchFactor(1, 1);
@@ -207,7 +207,7 @@ TFormCtrlPropConfigView::~TFormCtrlPropConfigView() = default;
 
 QWidget *TFormCtrlPropConfigView::CreateCtrlPanel()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *panel = Named<QWidget>(*this, "pnlCtrl");
     auto *bar = Named<QToolBar>(*panel, "tbrCtrl");
     auto *add = Captioned<QToolButton>(*bar, "btnAddCtrl", QStringLiteral("添加"));
@@ -251,7 +251,7 @@ QWidget *TFormCtrlPropConfigView::CreateCtrlPanel()
 
 QWidget *TFormCtrlPropConfigView::CreatePropPanel()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     pnlProp = Named<QWidget>(*this, "pnlProp");
     auto *bar = Named<QToolBar>(*pnlProp, "tbrProp");
     auto *remove = Captioned<QToolButton>(*bar, "btnDelPropSetItem", QStringLiteral("删除"));

@@ -14,7 +14,7 @@
 #include "OrviProcedureViewControls_p.h"
 #include "OrviPropDefine.h"
 #include "OrviUserTemplateDesignHelper.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -30,7 +30,7 @@ constexpr TColor BoundRowColor = 16772846;
 
 TFormFileProcedureView::TFormFileProcedureView(QWidget *AOwner) : TParamProcedureView(AOwner)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *body = new QVBoxLayout(this);
     body->setContentsMargins(0, 0, 0, 0);
     OrviProcedureViewControls::AddNamePanel(*this, edtCaption);

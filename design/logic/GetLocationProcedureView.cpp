@@ -4,7 +4,7 @@
 #include "OrviProcedureViewControls_p.h"
 #include "OrviSystemTemplate.h"
 #include "OrviTableMap.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -16,7 +16,7 @@ TGetLocationProcedureView::TGetLocationProcedureView(QWidget *AOwner) : TOrviDat
     auto *body = new QVBoxLayout(this);
     body->setContentsMargins(0, 0, 0, 0);
     pnlName = OrviProcedureViewControls::AddNamePanel(*this, edtName);
-    chkGetAddress = TableMapPageControls::Captioned<QCheckBox>(*this, "chkGetAddress", QStringLiteral("获取地名"));
+    chkGetAddress = WidgetKit::Captioned<QCheckBox>(*this, "chkGetAddress", QStringLiteral("获取地名"));
     body->addWidget(chkGetAddress);
     body->addStretch();
     connect(chkGetAddress, &QCheckBox::toggled, this,

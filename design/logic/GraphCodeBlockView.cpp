@@ -10,7 +10,7 @@
 #include "OrviImageComboBox.h"
 #include "OrviProcedureViewControls_p.h"
 #include "OrviSystemCodeBlockList.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QPlainTextEdit>
@@ -54,7 +54,7 @@ TGraphCodeBlockView::TGraphCodeBlockView(QWidget *AOwner) : TOrviClientCodeBlock
     layout->addWidget(CreateNameRow({lblSystemPreset}));
     layout->addWidget(CreateConditionRow("pnlBlockCondition", "mmoBlockCondition", mmoBlockCondition,
                                          "btnEditBlockCondition", [this] { EditBlockCondition(); }));
-    auto *scroll = TableMapPageControls::Named<QScrollArea>(*this, "sbContent");
+    auto *scroll = WidgetKit::Named<QScrollArea>(*this, "sbContent");
     scroll->setWidgetResizable(true);
     sbContent = scroll;
     auto *content = new QWidget(scroll);
@@ -62,10 +62,10 @@ TGraphCodeBlockView::TGraphCodeBlockView(QWidget *AOwner) : TOrviClientCodeBlock
     contentLayout->setContentsMargins(0, 0, 0, 0);
     CreateDataSrcPanel(*content);
     contentLayout->addWidget(pnlDataSrcTitle);
-    auto *splitter = TableMapPageControls::Named<QSplitter>(*content, "spDataSrc");
+    auto *splitter = WidgetKit::Named<QSplitter>(*content, "spDataSrc");
     splitter->setOrientation(Qt::Vertical);
     splitter->addWidget(pnlDataSrcView);
-    pgcExecute = TableMapPageControls::Named<QTabWidget>(*splitter, "pgcExecute");
+    pgcExecute = WidgetKit::Named<QTabWidget>(*splitter, "pgcExecute");
     splitter->addWidget(pgcExecute);
     contentLayout->addWidget(splitter, 1);
     scroll->setWidget(content);
@@ -73,7 +73,7 @@ TGraphCodeBlockView::TGraphCodeBlockView(QWidget *AOwner) : TOrviClientCodeBlock
     pnlExecuteCondition = CreateConditionRow("pnlExecuteCondition", "mmoExecuteConidtion", mmoExecuteConidtion,
                                              "btnEditExecuteCondition", [this] { EditExecuteCondition(); });
     pnlExecuteCondition->hide();
-    tmrShow = TableMapPageControls::Named<QTimer>(*this, "tmrShow");
+    tmrShow = WidgetKit::Named<QTimer>(*this, "tmrShow");
     tmrShow->setSingleShot(true);
     tmrShow->setInterval(200);
     connect(tmrShow, &QTimer::timeout, this, [this] { ShowTimerTick(); });
@@ -87,19 +87,19 @@ TGraphCodeBlockView::~TGraphCodeBlockView() = default;
 
 void TGraphCodeBlockView::CreateDataSrcPanel(QWidget &AParent)
 {
-    pnlDataSrcTitle = TableMapPageControls::Named<QWidget>(AParent, "pnlDataSrcTitle");
-    btnCollapse = TableMapPageControls::Named<QToolButton>(*pnlDataSrcTitle, "btnCollapse");
+    pnlDataSrcTitle = WidgetKit::Named<QWidget>(AParent, "pnlDataSrcTitle");
+    btnCollapse = WidgetKit::Named<QToolButton>(*pnlDataSrcTitle, "btnCollapse");
     btnCollapse->setArrowType(Qt::UpArrow);
     btnCollapse->setToolTip(QStringLiteral("收拢"));
-    cbbDataSrc = TableMapPageControls::Named<TOrviImageComboBox>(*pnlDataSrcTitle, "cbbDataSrc");
+    cbbDataSrc = WidgetKit::Named<TOrviImageComboBox>(*pnlDataSrcTitle, "cbbDataSrc");
     cbbDataSrc->setMinimumWidth(130);
     auto *title = new QHBoxLayout(pnlDataSrcTitle);
     title->setContentsMargins(0, 0, 0, 0);
-    title->addWidget(TableMapPageControls::Label(*pnlDataSrcTitle, QStringLiteral("数据源1")));
+    title->addWidget(WidgetKit::Label(*pnlDataSrcTitle, QStringLiteral("数据源1")));
     title->addWidget(btnCollapse);
     title->addWidget(cbbDataSrc);
     title->addStretch();
-    pnlDataSrcView = TableMapPageControls::Named<QWidget>(AParent, "pnlDataSrcView");
+    pnlDataSrcView = WidgetKit::Named<QWidget>(AParent, "pnlDataSrcView");
 }
 
 void TGraphCodeBlockView::InitCodeBlock(TOrviClientCodeBlock &ACodeBlock)

@@ -15,7 +15,7 @@
 #include "OrviTemplateHelper.h"
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 #include "TemplateFuncDefineLoader.h"
 
 #include <QtCore/QScopeGuard>
@@ -32,7 +32,7 @@ TListSelectFuncDataSrcProcedureView::TListSelectFuncDataSrcProcedureView(QWidget
     auto *body = new QVBoxLayout(this);
     body->setContentsMargins(0, 0, 0, 0);
     pnlName = OrviProcedureViewControls::AddNamePanel(*this, edtCaption);
-    pnlName->layout()->addWidget(TableMapPageControls::Label(*pnlName, QStringLiteral("列表选择接口")));
+    pnlName->layout()->addWidget(WidgetKit::Label(*pnlName, QStringLiteral("列表选择接口")));
     CreateTemplateFuncPanel();
     CreatePages();
     CreateOptions();
@@ -47,7 +47,7 @@ TListSelectFuncDataSrcProcedureView::~TListSelectFuncDataSrcProcedureView()
 
 void TListSelectFuncDataSrcProcedureView::CreateTemplateFuncPanel()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     pnlTemplateFunc = Named<QWidget>(*this, "pnlTemplateFunc");
     auto *row = new QHBoxLayout(pnlTemplateFunc);
     row->setContentsMargins(0, 0, 0, 0);
@@ -73,7 +73,7 @@ void TListSelectFuncDataSrcProcedureView::CreateTemplateFuncPanel()
 
 void TListSelectFuncDataSrcProcedureView::CreatePages()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     pgcConfig = Named<QTabWidget>(*this, "pgcConfig");
     tabParamBind = Named<QWidget>(*pgcConfig, "tabParamBind");
     pgcConfig->addTab(tabParamBind, QStringLiteral("参数绑定"));
@@ -124,8 +124,8 @@ void TListSelectFuncDataSrcProcedureView::CreatePages()
 
 void TListSelectFuncDataSrcProcedureView::CreateOptions()
 {
-    using TableMapPageControls::Captioned;
-    auto *strip = TableMapPageControls::Named<QWidget>(*this, "pnlOptions");
+    using WidgetKit::Captioned;
+    auto *strip = WidgetKit::Named<QWidget>(*this, "pnlOptions");
     chkShowDialog = Captioned<QCheckBox>(*strip, "chkShowDialog", QStringLiteral("显示对话框"));
     chkNotShowDlgWhenEmpty =
         Captioned<QCheckBox>(*strip, "chkNotShowDlgWhenEmpty", QStringLiteral("记录为空时不显示对话框"));

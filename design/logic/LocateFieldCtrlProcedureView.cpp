@@ -10,7 +10,7 @@
 #include "OrviTableMap.h"
 #include "OrviTableMapHelper.h"
 #include "OrviUpdateScope.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QCheckBox>
@@ -27,20 +27,20 @@ TLocateFieldCtrlProcedureView::TLocateFieldCtrlProcedureView(QWidget *AOwner)
     setWindowTitle(QStringLiteral("定位到"));
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     OrviProcedureViewControls::AddNamePanel(*this, edtName);
-    cbbTable = TableMapPageControls::Named<TOrviImageComboBox>(*this, "cbbTable");
-    cbbField = TableMapPageControls::Named<QComboBox>(*this, "cbbField");
+    cbbTable = WidgetKit::Named<TOrviImageComboBox>(*this, "cbbTable");
+    cbbField = WidgetKit::Named<QComboBox>(*this, "cbbField");
     cbbTable->setMinimumWidth(140);
     cbbField->setMinimumWidth(140);
-    layout()->addWidget(TableMapPageControls::Row(
-        *this, "pnlField", {TableMapPageControls::Label(*this, QStringLiteral("定位到")), cbbTable, TableMapPageControls::Label(*this, QStringLiteral("数据项")), cbbField}));
+    layout()->addWidget(WidgetKit::Row(
+        *this, "pnlField", {WidgetKit::Label(*this, QStringLiteral("定位到")), cbbTable, WidgetKit::Label(*this, QStringLiteral("数据项")), cbbField}));
     CreateDetailOptionPanel();
-    edtLimitCount = TableMapPageControls::Named<QLineEdit>(*this, "edtLimitCount");
+    edtLimitCount = WidgetKit::Named<QLineEdit>(*this, "edtLimitCount");
     edtLimitCount->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), edtLimitCount));
-    layout()->addWidget(TableMapPageControls::Row(*this, "pnlLimit",
-                                                  {TableMapPageControls::Label(*this, QStringLiteral("定位后，滚动表格，使光标距离顶部")),
-                                                   edtLimitCount, TableMapPageControls::Label(*this, QStringLiteral("行"))}));
-    chkNotSetFocus = TableMapPageControls::Captioned<QCheckBox>(*this, "chkNotSetFocus", QStringLiteral("不改变焦点"));
+    layout()->addWidget(WidgetKit::Row(*this, "pnlLimit",
+                                                  {WidgetKit::Label(*this, QStringLiteral("定位后，滚动表格，使光标距离顶部")),
+                                                   edtLimitCount, WidgetKit::Label(*this, QStringLiteral("行"))}));
+    chkNotSetFocus = WidgetKit::Captioned<QCheckBox>(*this, "chkNotSetFocus", QStringLiteral("不改变焦点"));
     layout()->addWidget(chkNotSetFocus);
     static_cast<QVBoxLayout *>(layout())->addStretch();
     connect(edtLimitCount, &QLineEdit::textChanged, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
@@ -60,19 +60,19 @@ TLocateFieldCtrlProcedureView::~TLocateFieldCtrlProcedureView() = default;
 
 void TLocateFieldCtrlProcedureView::CreateDetailOptionPanel()
 {
-    pnlDetailOption = TableMapPageControls::Named<QWidget>(*this, "pnlDetailOption");
+    pnlDetailOption = WidgetKit::Named<QWidget>(*this, "pnlDetailOption");
     auto *panel = new QVBoxLayout(pnlDetailOption);
     panel->setContentsMargins(0, 0, 0, 0);
-    lblLocationRow = TableMapPageControls::Named<QLabel>(*pnlDetailOption, "lblLocationRow");
-    rbRecordNO = TableMapPageControls::Captioned<QRadioButton>(*pnlDetailOption, "rbRecordNO", QStringLiteral("记录行号"));
-    rbMatch = TableMapPageControls::Captioned<QRadioButton>(*pnlDetailOption, "rbMatch", QStringLiteral("匹配条件  )"));
-    panel->addWidget(TableMapPageControls::Row(
-        *pnlDetailOption, "", {lblLocationRow, TableMapPageControls::Label(*pnlDetailOption, QStringLiteral("根据（")), rbRecordNO, rbMatch}));
-    lblMultiRecordExpxression = TableMapPageControls::Named<QLabel>(*pnlDetailOption, "lblMultiRecordExpxression");
-    mmoExpression = TableMapPageControls::Named<QPlainTextEdit>(*pnlDetailOption, "mmoExpression");
+    lblLocationRow = WidgetKit::Named<QLabel>(*pnlDetailOption, "lblLocationRow");
+    rbRecordNO = WidgetKit::Captioned<QRadioButton>(*pnlDetailOption, "rbRecordNO", QStringLiteral("记录行号"));
+    rbMatch = WidgetKit::Captioned<QRadioButton>(*pnlDetailOption, "rbMatch", QStringLiteral("匹配条件  )"));
+    panel->addWidget(WidgetKit::Row(
+        *pnlDetailOption, "", {lblLocationRow, WidgetKit::Label(*pnlDetailOption, QStringLiteral("根据（")), rbRecordNO, rbMatch}));
+    lblMultiRecordExpxression = WidgetKit::Named<QLabel>(*pnlDetailOption, "lblMultiRecordExpxression");
+    mmoExpression = WidgetKit::Named<QPlainTextEdit>(*pnlDetailOption, "mmoExpression");
     mmoExpression->setFixedHeight(60);
-    auto *button = TableMapPageControls::Captioned<QToolButton>(*pnlDetailOption, "btnExpression", QStringLiteral("..."));
-    QWidget *row = TableMapPageControls::Row(*pnlDetailOption, "", {lblMultiRecordExpxression, mmoExpression, button});
+    auto *button = WidgetKit::Captioned<QToolButton>(*pnlDetailOption, "btnExpression", QStringLiteral("..."));
+    QWidget *row = WidgetKit::Row(*pnlDetailOption, "", {lblMultiRecordExpxression, mmoExpression, button});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(mmoExpression, 1);
     panel->addWidget(row);
     pnlDetailOption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -12,7 +12,7 @@
 #include "OrviSystemTemplate.h"
 #include "OrviTableMap.h"
 #include "OrviUpdateScope.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
@@ -75,8 +75,8 @@ TMessageDlgDefineView::~TMessageDlgDefineView() = default;
 
 void TMessageDlgDefineView::CreateButtonBar()
 {
-    using TableMapPageControls::Captioned;
-    auto *bar = TableMapPageControls::Named<QToolBar>(*this, "tbrButton");
+    using WidgetKit::Captioned;
+    auto *bar = WidgetKit::Named<QToolBar>(*this, "tbrButton");
     auto *sets = Captioned<QToolButton>(*bar, "btnButtonSets", QStringLiteral("常用按钮组合"));
     sets->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(sets);
@@ -99,7 +99,7 @@ void TMessageDlgDefineView::CreateButtonBar()
 
 void TMessageDlgDefineView::CreateButtonGrid()
 {
-    gridButton = TableMapPageControls::ColumnGrid(*this, "gridButton",
+    gridButton = WidgetKit::ColumnGrid(*this, "gridButton",
                                                   {{"button", u"按钮", cellComboBox, 100},
                                                    {"value", u"返回值", cellEllipsisBtn, 160},
                                                    {"default", u"默认", cellCheckBox, 50}});

@@ -7,7 +7,7 @@
 #include "OrviParamBindHelper.h"
 #include "OrviPropDefine.h"
 #include "OrviTemplateChooser.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
@@ -31,7 +31,7 @@ TNewFormProcedureView::TNewFormProcedureView(QWidget *AOwner)
     CreateTemplateRows(QStringLiteral("请选择一个要新建的表单模板"));
     CreateTargetRow();
     QTabWidget &pages = CreateConfigPages();
-    tsParamBind = TableMapPageControls::Named<QWidget>(pages, "tsParamBind");
+    tsParamBind = WidgetKit::Named<QWidget>(pages, "tsParamBind");
     const OrviParamBindGrid::TRowButtons buttons = OrviParamBindGrid::CreateRowButtons(*tsParamBind);
     gridParamBind = OrviParamBindGrid::Create(*tsParamBind, "gridParamBind");
     auto *layout = new QVBoxLayout(tsParamBind);

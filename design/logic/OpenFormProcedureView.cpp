@@ -6,7 +6,7 @@
 #include "OrviParamBindGrid_p.h"
 #include "OrviParamBindHelper.h"
 #include "OrviProcedureViewControls_p.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -44,7 +44,7 @@ TOpenFormProcedureView::~TOpenFormProcedureView() = default;
 
 void TOpenFormProcedureView::CreateMatchPage()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     tsParamBind = Named<QWidget>(*pgcConfig, "tsParamBind");
     rbByCondition = Captioned<QRadioButton>(*tsParamBind, "rbByCondition", QStringLiteral("根据匹配条件"));
     rbByCondition->setChecked(true);
@@ -75,7 +75,7 @@ void TOpenFormProcedureView::CreateMatchPage()
 
 QWidget *TOpenFormProcedureView::CreateConditionPage(QWidget &AParent)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QWidget *page = Named<QWidget>(AParent, "tsByCondition");
     const OrviParamBindGrid::TRowButtons buttons = OrviParamBindGrid::CreateRowButtons(*page);
     tbrParamBind = buttons.Bar;
@@ -101,7 +101,7 @@ QWidget *TOpenFormProcedureView::CreateConditionPage(QWidget &AParent)
 
 void TOpenFormProcedureView::CreateInitValuePage()
 {
-    tsInitValue = TableMapPageControls::Named<QWidget>(*pgcConfig, "tsInitValue");
+    tsInitValue = WidgetKit::Named<QWidget>(*pgcConfig, "tsInitValue");
     gridInitValue = OrviParamBindGrid::Create(*tsInitValue, "gridInitValue");
     (new QVBoxLayout(tsInitValue))->addWidget(gridInitValue, 1);
     pgcConfig->addTab(tsInitValue, QStringLiteral("新建填充初始值"));

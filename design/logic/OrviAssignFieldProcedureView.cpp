@@ -16,7 +16,7 @@
 #include "OrviProcedureViewControls_p.h"
 #include "OrviPropDefine.h"
 #include "OrviUpdateScope.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
@@ -46,7 +46,7 @@ bool IsInSameDetailTableArea(const TOrviClientEventHandler *AEvent, const TOrviC
 
 TAssignFieldProcedureView::TAssignFieldProcedureView(QWidget *AOwner) : TParamProcedureView(AOwner)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     setWindowTitle(QStringLiteral("赋值操作"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -86,7 +86,7 @@ TAssignFieldProcedureView::~TAssignFieldProcedureView() = default;
 
 void TAssignFieldProcedureView::CreateDataSrcArea(QWidget &AParent)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     pnlDataSrcTitle = Named<QWidget>(AParent, "pnlDataSrcTitle");
     cbbDataSrcType = Named<TOrviImageComboBox>(*pnlDataSrcTitle, "cbbDataSrcType");
     cbbDataSrcType->setMinimumWidth(130);
@@ -105,7 +105,7 @@ void TAssignFieldProcedureView::CreateDataSrcArea(QWidget &AParent)
 
 QWidget *TAssignFieldProcedureView::CreateFuncTitle(QWidget &AParent)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     cbbTable = Named<QComboBox>(AParent, "cbbTable");
     cbbDestTableFunc = Named<QComboBox>(AParent, "cbbDestTableFunc");
     cbbDestTableFunc->addItems({QStringLiteral("插入操作"), QStringLiteral("更新操作")});
@@ -132,7 +132,7 @@ QWidget *TAssignFieldProcedureView::CreateFuncTitle(QWidget &AParent)
 
 QWidget *TAssignFieldProcedureView::CreateFuncView(QWidget &AParent)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     pnlFuncView = Named<QWidget>(AParent, "pnlFuncView");
     auto *layout = new QVBoxLayout(pnlFuncView);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -182,7 +182,7 @@ QWidget *TAssignFieldProcedureView::CreateFuncView(QWidget &AParent)
 
 QWidget *TAssignFieldProcedureView::CreateMatchConditionPanel(QWidget &AParent)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     pnlMatchCondition = Named<QWidget>(AParent, "pnlMatchCondition");
     auto *layout = new QVBoxLayout(pnlMatchCondition);
     layout->setContentsMargins(0, 0, 0, 0);

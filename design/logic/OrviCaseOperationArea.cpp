@@ -18,7 +18,7 @@
 #include "OrviSetValueExpressionQuick.h"
 #include "OrviUpdateController.h"
 #include "OrviUpdateScope.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -29,8 +29,8 @@
 #include <algorithm>
 #include <set>
 
-using TableMapPageControls::Captioned;
-using TableMapPageControls::Named;
+using WidgetKit::Captioned;
+using WidgetKit::Named;
 
 namespace {
 
@@ -203,7 +203,7 @@ bool TOrviCaseOperationArea::eventFilter(QObject *AWatched, QEvent *AEvent)
 
 void TOrviCaseOperationArea::CreateSetValuePanel(QWidget &AParent)
 {
-    using TableMapPageControls::ColumnGrid;
+    using WidgetKit::ColumnGrid;
     FSetValuePanel = new TOrviCollapsePanel(&AParent, "pnlSetValue", QStringLiteral("赋值"), FUpdateCtrler);
     FSetValuePanel->SetCollapsible(false);
     auto *content = new QWidget;
@@ -235,7 +235,7 @@ void TOrviCaseOperationArea::CreateSetValuePanel(QWidget &AParent)
     CreateLostPanel(*content);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(TableMapPageControls::Row(*content, "pnlSetValueButtons", {editButton, deleteButton, btnUp, btnDown}));
+    layout->addWidget(WidgetKit::Row(*content, "pnlSetValueButtons", {editButton, deleteButton, btnUp, btnDown}));
     layout->addWidget(grids, 1);
     layout->addWidget(FLostPanel);
     FSetValuePanel->SetContent(*content);
@@ -272,7 +272,7 @@ void TOrviCaseOperationArea::CreateLostPanel(QWidget &AParent)
     FLostPanel = Named<QWidget>(AParent, "pnlLostSetValue");
     auto *title = new QLabel(QStringLiteral("未能找到属性赋值"), FLostPanel);
     auto *deleteButton = CaseToolButton(*FLostPanel, "btnDelLostSetValue", QStringLiteral("删除赋值表达式"));
-    gridLostSetValue = TableMapPageControls::ColumnGrid(*FLostPanel, "gridLostSetValue",
+    gridLostSetValue = WidgetKit::ColumnGrid(*FLostPanel, "gridLostSetValue",
                                                         {{"Prop", u"属性", cellDefault, 200},
                                                          {"Rebind", u"重新绑定属性", cellDropDownList, 200},
                                                          {"Operator", u"=", cellDefault, 40},
@@ -284,7 +284,7 @@ void TOrviCaseOperationArea::CreateLostPanel(QWidget &AParent)
     gridLostSetValue->SetColVisible(lsOnlyInsert, false);
     auto *layout = new QVBoxLayout(FLostPanel);
     layout->setContentsMargins(0, 0, 0, 0);
-    QWidget *buttons = TableMapPageControls::Row(*FLostPanel, "pnlLostButtons", {title, deleteButton});
+    QWidget *buttons = WidgetKit::Row(*FLostPanel, "pnlLostButtons", {title, deleteButton});
     // The panel is 18 pixels a lost row + 45: its title row stays low.
     buttons->setFixedHeight(22);
     layout->setSpacing(0);
@@ -309,7 +309,7 @@ void TOrviCaseOperationArea::CreateConditionPanel(QWidget &AParent)
     auto *down = CaseToolButton(*content, "btnCEDown", QStringLiteral("下移"));
     auto *insertUp = CaseToolButton(*content, "btnInsertUp", QStringLiteral("向上插入行"));
     auto *insertDown = CaseToolButton(*content, "btnInsertDown", QStringLiteral("向下插入行"));
-    gridCE = TableMapPageControls::ColumnGrid(*content, "gridCE",
+    gridCE = WidgetKit::ColumnGrid(*content, "gridCE",
                                               {{"Condition", u"条件", cellEllipsisBtn, 260},
                                                {"Operator", u"=", cellDefault, 30},
                                                {"Expression", u"表达式", cellEllipsisBtn, 260}});
@@ -318,7 +318,7 @@ void TOrviCaseOperationArea::CreateConditionPanel(QWidget &AParent)
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(
-        TableMapPageControls::Row(*content, "pnlCEButtons", {edit, del, up, down, insertUp, insertDown}));
+        WidgetKit::Row(*content, "pnlCEButtons", {edit, del, up, down, insertUp, insertDown}));
     layout->addWidget(gridCE, 1);
     FConditionPanel->SetContent(*content);
     FConditionPanel->OnSwitched = [this] {

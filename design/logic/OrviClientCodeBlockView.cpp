@@ -14,7 +14,7 @@
 #include "OrviSystemCodeBlockList.h"
 #include "OrviUpdateScope.h"
 #include "SingleProcedureCodeBlockView.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -38,7 +38,7 @@ using namespace OrviClientCodeBlockViewP;
 
 TOrviClientCodeBlockView::TOrviClientCodeBlockView(QWidget *AOwner) : TOrviClientDefineBaseView(AOwner)
 {
-    edtCaption = TableMapPageControls::Named<QLineEdit>(*this, "edtCaption");
+    edtCaption = WidgetKit::Named<QLineEdit>(*this, "edtCaption");
     // A clone's page counts a name only when it differs from the clone's.
     connect(edtCaption, &QLineEdit::textChanged, this, [this](const QString &AText) {
         if (!UpdateCtrl().IsUpdating() && (!FOperateBlock || AText.trimmed() != FOperateBlock->Caption))
@@ -50,8 +50,8 @@ TOrviClientCodeBlockView::~TOrviClientCodeBlockView() = default;
 
 QWidget *TOrviClientCodeBlockView::CreateNameRow(std::initializer_list<QWidget *> AExtras)
 {
-    QWidget *row = TableMapPageControls::Row(*this, "pnlName",
-                                             {TableMapPageControls::Label(*this, QStringLiteral("名称")), edtCaption});
+    QWidget *row = WidgetKit::Row(*this, "pnlName",
+                                             {WidgetKit::Label(*this, QStringLiteral("名称")), edtCaption});
     for (QWidget *extra : AExtras) {
         extra->setParent(row);
         static_cast<QBoxLayout *>(row->layout())->insertWidget(row->layout()->count() - 1, extra);
@@ -61,7 +61,7 @@ QWidget *TOrviClientCodeBlockView::CreateNameRow(std::initializer_list<QWidget *
 
 QLabel *TOrviClientCodeBlockView::CreateSystemPresetLabel()
 {
-    QLabel *label = TableMapPageControls::Captioned<QLabel>(*this, "lblSystemPreset", QStringLiteral("(系统预设公式)"));
+    QLabel *label = WidgetKit::Captioned<QLabel>(*this, "lblSystemPreset", QStringLiteral("(系统预设公式)"));
     label->hide();
     return label;
 }
@@ -69,16 +69,16 @@ QLabel *TOrviClientCodeBlockView::CreateSystemPresetLabel()
 QWidget *TOrviClientCodeBlockView::CreateConditionRow(const char *AName, const char *AMemoName, QPlainTextEdit *&AMemo,
                                                       const char *AButtonName, const std::function<void()> &AEdit)
 {
-    AMemo = TableMapPageControls::Named<QPlainTextEdit>(*this, AMemoName);
+    AMemo = WidgetKit::Named<QPlainTextEdit>(*this, AMemoName);
     AMemo->setReadOnly(true);
     AMemo->setMaximumHeight(48);
-    auto *button = TableMapPageControls::Captioned<QToolButton>(*this, AButtonName, QStringLiteral("..."));
-    QWidget *row = TableMapPageControls::Row(
-        *this, AName, {TableMapPageControls::Label(*this, QStringLiteral("执行条件")), AMemo, button});
+    auto *button = WidgetKit::Captioned<QToolButton>(*this, AButtonName, QStringLiteral("..."));
+    QWidget *row = WidgetKit::Row(
+        *this, AName, {WidgetKit::Label(*this, QStringLiteral("执行条件")), AMemo, button});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(AMemo, 1);
     const auto edit = [AEdit] { ShowingException(AEdit); };
     connect(button, &QToolButton::clicked, this, edit);
-    TableMapPageControls::OnDoubleClick(*AMemo->viewport(), edit);
+    WidgetKit::OnDoubleClick(*AMemo->viewport(), edit);
     return row;
 }
 

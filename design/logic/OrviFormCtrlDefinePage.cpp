@@ -4,6 +4,7 @@
 #include "OrviFormCtrlDefine.h"
 #include "OrviMessageLayer.h"
 #include "OrviUpdateScope.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -48,8 +49,7 @@ void TOrviFormCtrlDefinePage::SaveDesc(TOrviFormCtrlDefine &ADefine) const
 
 QLabel *TOrviFormCtrlDefinePage::AddRow(const char *ALabelName, const QString &ALabel, QWidget *AField)
 {
-    auto *label = new QLabel(ALabel, this);
-    label->setObjectName(QString::fromLatin1(ALabelName));
+    auto *label = WidgetKit::Captioned<QLabel>(*this, ALabelName, ALabel);
     // Above the description, once there is one.
     FRows->insertRow(mmoDesc ? FRows->rowCount() - 1 : FRows->rowCount(), label, AField);
     return label;
@@ -57,8 +57,7 @@ QLabel *TOrviFormCtrlDefinePage::AddRow(const char *ALabelName, const QString &A
 
 QCheckBox *TOrviFormCtrlDefinePage::AddCheckBox(const char *AName, const QString &ACaption)
 {
-    auto *box = new QCheckBox(ACaption, this);
-    box->setObjectName(QString::fromLatin1(AName));
+    auto *box = WidgetKit::Captioned<QCheckBox>(*this, AName, ACaption);
     FRows->insertRow(FRows->rowCount() - 1, QString(), box);
     TrackChanges(*box);
     return box;

@@ -8,7 +8,7 @@
 #include "OrviTargetCtrlHelper.h"
 #include "OrviTemplateChooser.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPlainTextEdit>
@@ -36,14 +36,14 @@ void TOrviFormDataSrcProcedureView::CreateTargetRow()
 
 QTabWidget &TOrviFormDataSrcProcedureView::CreateConfigPages()
 {
-    pgcConfig = TableMapPageControls::Named<QTabWidget>(*this, "pgcConfig");
+    pgcConfig = WidgetKit::Named<QTabWidget>(*this, "pgcConfig");
     layout()->addWidget(pgcConfig);
     return *pgcConfig;
 }
 
 void TOrviFormDataSrcProcedureView::CreateResultPage()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     tabSheetResult = Named<QWidget>(*pgcConfig, "tabSheetResult");
     QWidget &page = *tabSheetResult;
     cbbReturnFormData = Named<TOrviImageComboBox>(page, "cbbReturnFormData");

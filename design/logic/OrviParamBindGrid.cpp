@@ -3,7 +3,7 @@
 #include "GxCustomDataGrid.h"
 #include "OrviClientProcedureView.h"
 #include "OrviParamBindHelper.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QToolBar>
 
@@ -11,7 +11,7 @@ namespace OrviParamBindGrid {
 
 TVornDataGrid *Create(QWidget &AParent, const char *AName)
 {
-    return TableMapPageControls::ColumnGrid(AParent, AName,
+    return WidgetKit::ColumnGrid(AParent, AName,
                                             {{"name", u"数据项", cellDefault, 120},
                                              {"operator", u"操作", cellDefault, 40},
                                              {"express", u"绑定表达式", cellEllipsisBtn, 200},
@@ -21,7 +21,7 @@ TVornDataGrid *Create(QWidget &AParent, const char *AName)
 
 TRowButtons CreateRowButtons(QWidget &AParent)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *bar = Named<QToolBar>(AParent, "tbrParamBind");
     TRowButtons result{bar, Captioned<QToolButton>(*bar, "btnDelete", QStringLiteral("删除")), nullptr, nullptr};
     bar->addWidget(result.Delete);

@@ -2,7 +2,7 @@
 
 #include "ErrorView.h"
 #include "OrviClientProcedureView.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QPlainTextEdit>
@@ -26,9 +26,9 @@ void MarkChangedOnEdit(TParamProcedureView &AView, QLineEdit &AEdit)
 
 QWidget *AddNamePanel(TParamProcedureView &AView, QLineEdit *&AName)
 {
-    AName = TableMapPageControls::Named<QLineEdit>(AView, "edtName");
-    QWidget *panel = TableMapPageControls::Row(AView, "pnlName",
-                                               {TableMapPageControls::Label(AView, QStringLiteral("名称")), AName});
+    AName = WidgetKit::Named<QLineEdit>(AView, "edtName");
+    QWidget *panel = WidgetKit::Row(AView, "pnlName",
+                                               {WidgetKit::Label(AView, QStringLiteral("名称")), AName});
     panel->hide();
     AView.layout()->addWidget(panel);
     MarkChangedOnEdit(AView, *AName);
@@ -38,9 +38,9 @@ QWidget *AddNamePanel(TParamProcedureView &AView, QLineEdit *&AName)
 QLineEdit *AddExpressionEdit(TParamProcedureView &AView, const QString &ALabel, const char *AEditName,
                              const char *AButtonName)
 {
-    const TableMapPageControls::TButtonEdit edit = TableMapPageControls::ButtonEdit(AView, AEditName, AButtonName);
+    const WidgetKit::TButtonEdit edit = WidgetKit::ButtonEdit(AView, AEditName, AButtonName);
     QWidget *row =
-        TableMapPageControls::Row(AView, "", {TableMapPageControls::Label(AView, ALabel), edit.Edit, edit.Button});
+        WidgetKit::Row(AView, "", {WidgetKit::Label(AView, ALabel), edit.Edit, edit.Button});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(edit.Edit, 1);
     AView.layout()->addWidget(row);
     MarkChangedOnEdit(AView, *edit.Edit);
@@ -57,21 +57,21 @@ QLineEdit *AddExpressionEdit(TParamProcedureView &AView, const QString &ALabel, 
 void EditOnDoubleClick(QLineEdit &AEdit)
 {
     QToolButton *button = AEdit.parentWidget()->findChild<QToolButton *>();
-    TableMapPageControls::OnDoubleClick(AEdit, [button] { button->click(); });
+    WidgetKit::OnDoubleClick(AEdit, [button] { button->click(); });
 }
 
 QWidget *AddConditionPanel(TParamProcedureView &AView, QWidget &AParent, const QString &ALabel,
                            QPlainTextEdit *&AMemo)
 {
-    using TableMapPageControls::Captioned;
-    auto *result = TableMapPageControls::Named<QWidget>(AParent, "pnlCondition");
+    using WidgetKit::Captioned;
+    auto *result = WidgetKit::Named<QWidget>(AParent, "pnlCondition");
     auto *panel = new QVBoxLayout(result);
     panel->setContentsMargins(0, 0, 0, 0);
     auto *edit = Captioned<QToolButton>(*result, "btnEditCondition", QStringLiteral("编辑"));
     auto *clear = Captioned<QToolButton>(*result, "btnClearCondition", QStringLiteral("清空"));
     panel->addWidget(
-        TableMapPageControls::Row(*result, "", {TableMapPageControls::Label(*result, ALabel), edit, clear}));
-    QPlainTextEdit *memo = TableMapPageControls::Named<QPlainTextEdit>(*result, "mmoCondition");
+        WidgetKit::Row(*result, "", {WidgetKit::Label(*result, ALabel), edit, clear}));
+    QPlainTextEdit *memo = WidgetKit::Named<QPlainTextEdit>(*result, "mmoCondition");
     memo->setReadOnly(true);
     memo->setFixedHeight(60);
     panel->addWidget(memo);

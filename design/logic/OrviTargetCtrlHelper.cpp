@@ -4,7 +4,7 @@
 #include "ExpressView.h"
 #include "OrviClientProcedureView.h"
 #include "OrviUpdateController.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -40,17 +40,17 @@ TOrviTargetCtrlHelper::TOrviTargetCtrlHelper(QComboBox &ATargetCbb, QLineEdit &A
     UpdateCustomVisible();
     QObject::connect(&FTargetCbb, &QComboBox::currentIndexChanged, &FTargetCbb, [this] { TargetChanged(); });
     QObject::connect(&FCustomTargetButton, &QToolButton::clicked, &FCustomTargetEdit, [this] { EditCustomTarget(); });
-    TableMapPageControls::OnDoubleClick(FCustomTargetEdit, [this] { EditCustomTarget(); });
+    WidgetKit::OnDoubleClick(FCustomTargetEdit, [this] { EditCustomTarget(); });
 }
 
 std::unique_ptr<TOrviTargetCtrlHelper> TOrviTargetCtrlHelper::AddTargetRow(TParamProcedureView &AView)
 {
-    auto *target = TableMapPageControls::Named<QComboBox>(AView, "cbbTarget");
-    const TableMapPageControls::TButtonEdit window =
-        TableMapPageControls::ButtonEdit(AView, "edtBtnTagetWindow", "btnTagetWindow");
-    AView.layout()->addWidget(TableMapPageControls::Row(
+    auto *target = WidgetKit::Named<QComboBox>(AView, "cbbTarget");
+    const WidgetKit::TButtonEdit window =
+        WidgetKit::ButtonEdit(AView, "edtBtnTagetWindow", "btnTagetWindow");
+    AView.layout()->addWidget(WidgetKit::Row(
         AView, "pnlTarget",
-        {TableMapPageControls::Label(AView, QStringLiteral("目标窗口")), target, window.Edit, window.Button}));
+        {WidgetKit::Label(AView, QStringLiteral("目标窗口")), target, window.Edit, window.Button}));
     auto result = std::make_unique<TOrviTargetCtrlHelper>(*target, *window.Edit, *window.Button, AView.UpdateCtrl());
     result->OnChanged = [&AView] { AView.HelperChanged(); };
     result->OnGetExpressionView = [&AView] { return AView.GetParamExpressView(); };

@@ -7,7 +7,7 @@
 #include "OrviProcedureViewControls_p.h"
 #include "OrviTemplateChooser.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -17,7 +17,7 @@ TOrviTemplateBindView::TOrviTemplateBindView(QWidget *AOwner, const QString &ACa
                                              std::unique_ptr<TOrviBizClassParamBindHelper> AHelper)
     : TParamProcedureView(AOwner), FParamBindHelper(std::move(AHelper))
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     setWindowTitle(ACaption);
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     OrviProcedureViewControls::AddNamePanel(*this, edtName);

@@ -7,13 +7,13 @@
 #include "OrviTemplateBuffer.h"
 #include "OrviTemplateSelectView.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 TOrviTemplateChooser::TOrviTemplateChooser(TParamProcedureView &AView, const QString &AHint,
                                            std::function<void()> AOnChoose)
     : FView(AView), FOnChoose(std::move(AOnChoose))
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     pnlTemplateBox = Named<QWidget>(AView, "pnlTemplateBox");
     const TButtonEdit box = ButtonEdit(*pnlTemplateBox, "edtBtnTemplate", "btnTemplate");
     edtBtnTemplate = box.Edit;

@@ -6,7 +6,7 @@
 #include "OrviFieldParam.h"
 #include "OrviGridHelper.h"
 #include "OrviParamBindManager.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -21,14 +21,14 @@ TParamManagerView::TParamManagerView(QWidget *AOwner) : TOrviDropDownBaseView(AO
 {
     setWindowTitle(QStringLiteral("参数设置"));
     resize(420, 240);
-    gridParam = TableMapPageControls::ColumnGrid(*this, "gridParam",
+    gridParam = WidgetKit::ColumnGrid(*this, "gridParam",
                                                  {{"name", u"参数名", cellDefault, 140},
                                                   {"value", u"值", cellEllipsisBtn, 240}},
                                                  {"name", "value"});
     TGridBaseImp::SetGridAllStringCell(*gridParam);
     gridParam->SetCurCol(pmValue);
-    auto *ok = TableMapPageControls::Captioned<QPushButton>(*this, "btnOK", QStringLiteral("确定"));
-    auto *cancel = TableMapPageControls::Captioned<QPushButton>(*this, "btnCancel", QStringLiteral("取消"));
+    auto *ok = WidgetKit::Captioned<QPushButton>(*this, "btnOK", QStringLiteral("确定"));
+    auto *cancel = WidgetKit::Captioned<QPushButton>(*this, "btnCancel", QStringLiteral("取消"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(gridParam, 1);
     auto *buttons = new QHBoxLayout;

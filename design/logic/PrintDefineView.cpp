@@ -6,7 +6,7 @@
 #include "OrviPrintProcedures.h"
 #include "OrviProcedureViewControls_p.h"
 #include "OrviSession.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
@@ -27,24 +27,24 @@ using PrintDefineViewP::UserCustomCaption;
 TPrintDefineView::TPrintDefineView(QWidget *AOwner)
     : TParamProcedureView(AOwner), OpenUrl([](const QUrl &AUrl) { return QDesktopServices::openUrl(AUrl); })
 {
-    using TableMapPageControls::Captioned;
-    using TableMapPageControls::Named;
+    using WidgetKit::Captioned;
+    using WidgetKit::Named;
     setWindowTitle(QStringLiteral("自定义打印"));
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     OrviProcedureViewControls::AddNamePanel(*this, edtCaption);
     edtBtnDocumentName = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("文档名"),
                                                                       "edtBtnDocumentName", "btnDocumentName");
-    TableMapPageControls::OnDoubleClick(*edtBtnDocumentName,
+    WidgetKit::OnDoubleClick(*edtBtnDocumentName,
                                         [this] { findChild<QToolButton *>(QStringLiteral("btnDocumentName"))->click(); });
     edtBtnPrinterLabel = Named<QLineEdit>(*this, "edtBtnPrinterLabel");
-    layout()->addWidget(TableMapPageControls::Row(
-        *this, "pnlPrinterLabel", {TableMapPageControls::Label(*this, QStringLiteral("打印机标签")), edtBtnPrinterLabel}));
-    TableMapPageControls::OnDoubleClick(*edtBtnPrinterLabel, [this] { OpenPrinterConfigFolder(); });
+    layout()->addWidget(WidgetKit::Row(
+        *this, "pnlPrinterLabel", {WidgetKit::Label(*this, QStringLiteral("打印机标签")), edtBtnPrinterLabel}));
+    WidgetKit::OnDoubleClick(*edtBtnPrinterLabel, [this] { OpenPrinterConfigFolder(); });
     CreateSheetPanel();
     cbbPrintType = Named<QComboBox>(*this, "cbbPrintType");
     cbbPrintType->addItems({QStringLiteral("自动连续打印"), UserCustomCaption});
-    layout()->addWidget(TableMapPageControls::Row(
-        *this, "pnlPrintType", {TableMapPageControls::Label(*this, QStringLiteral("打印方式")), cbbPrintType}));
+    layout()->addWidget(WidgetKit::Row(
+        *this, "pnlPrintType", {WidgetKit::Label(*this, QStringLiteral("打印方式")), cbbPrintType}));
     chkIsShowPrintDlg = Captioned<QCheckBox>(*this, "chkIsShowPrintDlg", QStringLiteral("显示打印对话框"));
     layout()->addWidget(chkIsShowPrintDlg);
     const auto changed = [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); };
@@ -57,19 +57,19 @@ TPrintDefineView::~TPrintDefineView() = default;
 
 void TPrintDefineView::CreateSheetPanel()
 {
-    using TableMapPageControls::Captioned;
-    pnlGrid = TableMapPageControls::Named<QWidget>(*this, "pnlGrid");
+    using WidgetKit::Captioned;
+    pnlGrid = WidgetKit::Named<QWidget>(*this, "pnlGrid");
     auto *panel = new QVBoxLayout(pnlGrid);
     panel->setContentsMargins(0, 0, 0, 0);
-    auto *bar = TableMapPageControls::Named<QToolBar>(*pnlGrid, "tbrGrid");
-    bar->addWidget(TableMapPageControls::Label(*bar, QStringLiteral("需打印的表格")));
+    auto *bar = WidgetKit::Named<QToolBar>(*pnlGrid, "tbrGrid");
+    bar->addWidget(WidgetKit::Label(*bar, QStringLiteral("需打印的表格")));
     auto *remove = Captioned<QToolButton>(*bar, "btnDelete", QStringLiteral("删除"));
     auto *up = Captioned<QToolButton>(*bar, "btnUp", QStringLiteral("上移"));
     auto *down = Captioned<QToolButton>(*bar, "btnDown", QStringLiteral("下移"));
     for (QToolButton *button : {remove, up, down})
         bar->addWidget(button);
     panel->addWidget(bar);
-    gridPrint = TableMapPageControls::ColumnGrid(*pnlGrid, "gridPrint",
+    gridPrint = WidgetKit::ColumnGrid(*pnlGrid, "gridPrint",
                                                  {{"viewArea", u"表格", cellDropDownList, 160},
                                                   {"pageNumber", u"起始页号", cellComboBox, 100}});
     panel->addWidget(gridPrint, 1);

@@ -3,7 +3,7 @@
 #include "OrviCallerIntf.h"
 #include "OrviPrintProcedures.h"
 #include "OrviProcedureViewControls_p.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -16,10 +16,10 @@ TPrintPreviewDefineView::TPrintPreviewDefineView(QWidget *AOwner) : TParamProced
     OrviProcedureViewControls::AddNamePanel(*this, edtCaption);
     edtBtnDocumentName = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("文档名"),
                                                                       "edtBtnDocumentName", "btnDocumentName");
-    TableMapPageControls::OnDoubleClick(*edtBtnDocumentName,
+    WidgetKit::OnDoubleClick(*edtBtnDocumentName,
                                         [this] { findChild<QToolButton *>(QStringLiteral("btnDocumentName"))->click(); });
-    layout->addWidget(TableMapPageControls::Label(*this, QStringLiteral("可预览的表格")));
-    lstViewArea = TableMapPageControls::Named<QListWidget>(*this, "lstViewArea");
+    layout->addWidget(WidgetKit::Label(*this, QStringLiteral("可预览的表格")));
+    lstViewArea = WidgetKit::Named<QListWidget>(*this, "lstViewArea");
     layout->addWidget(lstViewArea, 1);
     connect(lstViewArea, &QListWidget::itemChanged, this,
             [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });

@@ -2,7 +2,7 @@
 
 #include "OrviFlowProcedures.h"
 #include "OrviProcedureViewControls_p.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -17,8 +17,8 @@ constexpr const char16_t *TypeTitles[] = {u"提示", u"警告", u"出错"};
 
 TPromptViewDefineView::TPromptViewDefineView(QWidget *AOwner) : TParamProcedureView(AOwner)
 {
-    using TableMapPageControls::Captioned;
-    using TableMapPageControls::Named;
+    using WidgetKit::Captioned;
+    using WidgetKit::Named;
     setWindowTitle(QStringLiteral("提示框"));
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     OrviProcedureViewControls::AddNamePanel(*this, edtName);
@@ -26,8 +26,8 @@ TPromptViewDefineView::TPromptViewDefineView(QWidget *AOwner) : TParamProcedureV
         OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("标题"), "edtViewCaption", "btnViewCaption");
     cbbPromptType = Named<QComboBox>(*this, "cbbPromptType");
     cbbPromptType->addItems({QStringLiteral("提示"), QStringLiteral("警告"), QStringLiteral("错误")});
-    layout()->addWidget(TableMapPageControls::Row(
-        *this, "pnlPromptType", {TableMapPageControls::Label(*this, QStringLiteral("类型")), cbbPromptType}));
+    layout()->addWidget(WidgetKit::Row(
+        *this, "pnlPromptType", {WidgetKit::Label(*this, QStringLiteral("类型")), cbbPromptType}));
     edtMsg = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("提示文本"), "edtMsg", "btnMsg");
     chkIsContinue = Captioned<QCheckBox>(*this, "chkIsContinue", QStringLiteral("执行后续操作"));
     layout()->addWidget(chkIsContinue);

@@ -11,7 +11,7 @@
 #include "OrviParamBindHelper.h"
 #include "OrviProcedureViewControls_p.h"
 #include "OrviUpdateScope.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTabWidget>
@@ -22,7 +22,7 @@ TSendCmdToDeviceProcedureView::TSendCmdToDeviceProcedureView(QWidget *AOwner)
     : TCaptionedProcedureView(AOwner, QStringLiteral("发送设备命令")),
       FParamBindHelper(std::make_unique<TOrviParamBindHelper>())
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     cbbDevice = Named<QComboBox>(*this, "cbbDevice");
     cbbCommand = Named<QComboBox>(*this, "cbbCommand");
     cbbCommand->setEditable(true);

@@ -9,7 +9,7 @@
 #include "OrviProcedureViewControls_p.h"
 #include "OrviStyleProcedures.h"
 #include "OrviUpdateScope.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
@@ -28,7 +28,7 @@ TSetDataCellStyleProcedureView::TSetDataCellStyleProcedureView(QWidget *AOwner)
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     QLineEdit *name = nullptr;
     OrviProcedureViewControls::AddNamePanel(*this, name);
-    treeGridFieldStyle = TableMapPageControls::Named<TVornTreeGrid>(*this, "treeGridFieldStyle");
+    treeGridFieldStyle = WidgetKit::Named<TVornTreeGrid>(*this, "treeGridFieldStyle");
     treeGridFieldStyle->SetShowDefaultPopupMenu(false);
     treeGridFieldStyle->SetShowHeaderMenu(false);
     treeGridFieldStyle->SetOptions(treeGridFieldStyle->Options() + TGridOptions{goRangeSelect, goAlwaysShowSelection});
@@ -63,8 +63,8 @@ TSetDataCellStyleProcedureView::~TSetDataCellStyleProcedureView() = default;
 
 void TSetDataCellStyleProcedureView::CreateCommands()
 {
-    auto *bar = TableMapPageControls::Named<QToolBar>(*this, "tbrStyle");
-    bar->addWidget(TableMapPageControls::Label(*bar, QStringLiteral("单元格样式设置:")));
+    auto *bar = WidgetKit::Named<QToolBar>(*this, "tbrStyle");
+    bar->addWidget(WidgetKit::Label(*bar, QStringLiteral("单元格样式设置:")));
     auto *menu = new QMenu(treeGridFieldStyle);
     const struct
     {

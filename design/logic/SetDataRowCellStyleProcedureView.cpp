@@ -7,7 +7,7 @@
 #include "OrviPropDefine.h"
 #include "OrviStyleProcedures.h"
 #include "OrviUpdateScope.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
@@ -18,7 +18,7 @@ TSetDataRowCellStyleProcedureView::TSetDataRowCellStyleProcedureView(QWidget *AO
     : TSetDataRowStyleBaseView(AOwner, QStringLiteral("设置数据行单元格样式"))
 {
     InnerLayout().addWidget(ConditionPanel());
-    gridFieldStyle = TableMapPageControls::ColumnGrid(
+    gridFieldStyle = WidgetKit::ColumnGrid(
         *this, "gridFieldStyle",
         {{"field", u"数据项", cellDefault, 140}, {"style", u"单元格样式", cellEllipsisBtn, 180}}, {"field"});
     InnerLayout().addWidget(gridFieldStyle, 1);
@@ -39,9 +39,9 @@ TSetDataRowCellStyleProcedureView::~TSetDataRowCellStyleProcedureView() = defaul
 
 void TSetDataRowCellStyleProcedureView::CreateToolBar()
 {
-    using TableMapPageControls::Captioned;
-    tbrStyle = TableMapPageControls::Named<QToolBar>(*this, "tbrStyle");
-    tbrStyle->addWidget(TableMapPageControls::Label(*tbrStyle, QStringLiteral("样式设置")));
+    using WidgetKit::Captioned;
+    tbrStyle = WidgetKit::Named<QToolBar>(*this, "tbrStyle");
+    tbrStyle->addWidget(WidgetKit::Label(*tbrStyle, QStringLiteral("样式设置")));
     const std::pair<const char *, const char16_t *> buttons[] = {
         {"btnDelete", u"删除"}, {"btnCopy", u"复制"}, {"btnPaste", u"粘贴"}};
     const std::function<void()> actions[] = {[this] { FFieldStyleCtrler->DeleteSelectedStyles(); },

@@ -4,7 +4,7 @@
 #include "OrviBindTableProcedure.h"
 #include "OrviProcedureTableBindController.h"
 #include "OrviProcedureViewControls_p.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPlainTextEdit>
@@ -19,7 +19,7 @@ TSetDataRowStyleBaseView::TSetDataRowStyleBaseView(QWidget *AOwner, const QStrin
     OrviProcedureViewControls::AddNamePanel(*this, edtName);
     CreateTableRow();
     CreateRowChoice();
-    pnlInner = TableMapPageControls::Named<QWidget>(*this, "pnlInner");
+    pnlInner = WidgetKit::Named<QWidget>(*this, "pnlInner");
     (new QVBoxLayout(pnlInner))->setContentsMargins(0, 0, 0, 0);
     CreateConditionPanel(*pnlInner);
     static_cast<QVBoxLayout *>(layout())->addWidget(pnlInner, 1);
@@ -31,22 +31,22 @@ TSetDataRowStyleBaseView::~TSetDataRowStyleBaseView() = default;
 
 void TSetDataRowStyleBaseView::CreateTableRow()
 {
-    cbbTable = TableMapPageControls::Named<QComboBox>(*this, "cbbTable");
+    cbbTable = WidgetKit::Named<QComboBox>(*this, "cbbTable");
     cbbTable->setMinimumWidth(160);
-    layout()->addWidget(TableMapPageControls::Row(
+    layout()->addWidget(WidgetKit::Row(
         *this, "pnlTable",
-        {TableMapPageControls::Label(*this, QStringLiteral("目标表")), cbbTable,
-         TableMapPageControls::Label(*this, QStringLiteral("（目标表为空时， 设置触发事件的行的样式）"))}));
+        {WidgetKit::Label(*this, QStringLiteral("目标表")), cbbTable,
+         WidgetKit::Label(*this, QStringLiteral("（目标表为空时， 设置触发事件的行的样式）"))}));
 }
 
 void TSetDataRowStyleBaseView::CreateRowChoice()
 {
-    using TableMapPageControls::Captioned;
+    using WidgetKit::Captioned;
     rbCurrentRow = Captioned<QRadioButton>(*this, "rbCurrentRow", QStringLiteral("当前行"));
     rbAllRows = Captioned<QRadioButton>(*this, "rbAllRows", QStringLiteral("所有行"));
     rbByCondition = Captioned<QRadioButton>(*this, "rbByCondition", QStringLiteral("根据匹配条件"));
     rbCurrentRow->setChecked(true);
-    layout()->addWidget(TableMapPageControls::Row(*this, "pnlRowChoice", {rbCurrentRow, rbAllRows, rbByCondition}));
+    layout()->addWidget(WidgetKit::Row(*this, "pnlRowChoice", {rbCurrentRow, rbAllRows, rbByCondition}));
     for (QRadioButton *button : {rbCurrentRow, rbAllRows, rbByCondition})
         connect(button, &QRadioButton::toggled, this, [this](bool AChecked) {
             if (AChecked)

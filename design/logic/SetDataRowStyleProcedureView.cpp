@@ -2,7 +2,7 @@
 
 #include "CellStyleDefineView.h"
 #include "OrviStyleProcedures.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
@@ -10,8 +10,8 @@
 TSetDataRowStyleProcedureView::TSetDataRowStyleProcedureView(QWidget *AOwner)
     : TSetDataRowStyleBaseView(AOwner, QStringLiteral("设置数据行样式"))
 {
-    auto *bar = TableMapPageControls::Named<QToolBar>(*this, "tbrRowStyle");
-    bar->addWidget(TableMapPageControls::Label(*bar, QStringLiteral("行样式设置:")));
+    auto *bar = WidgetKit::Named<QToolBar>(*this, "tbrRowStyle");
+    bar->addWidget(WidgetKit::Label(*bar, QStringLiteral("行样式设置:")));
     InnerLayout().addWidget(bar);
     InnerLayout().addWidget(ConditionPanel());
 }

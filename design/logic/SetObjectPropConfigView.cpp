@@ -15,7 +15,7 @@
 #include "OrviPtysRegister.h"
 #include "OrviSelectListView.h"
 #include "OrviUpdateScope.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 #include "GxCustomDataGrid.h"
 
 #include "GxImageRecord.h"
@@ -168,7 +168,7 @@ void TOrviPropEditor::RemoveSelect()
 TSetObjectPropConfigView::TSetObjectPropConfigView(QWidget *AOwner)
     : TCaptionedProcedureView(AOwner, QStringLiteral("设置控件属性"))
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     cbbObjClass = Named<QComboBox>(*this, "cbbObjClass");
     rbByName = Captioned<QRadioButton>(*this, "rbByName", QStringLiteral("选择目标控件"));
     rbByCondition = Captioned<QRadioButton>(*this, "rbByCondition", QStringLiteral("根据条件匹配控件"));
@@ -176,10 +176,47 @@ TSetObjectPropConfigView::TSetObjectPropConfigView(QWidget *AOwner)
     layout()->addWidget(
         Row(*this, "pnlTop", {Label(*this, QStringLiteral("控件类型")), cbbObjClass, rbByName, rbByCondition}));
     pgcMatchType = Named<QStackedWidget>(*this, "pgcMatchType");
+    pgcMatchType->addWidget(CreateNamesPage());
+    auto *conditionPage = Named<QWidget>(*pgcMatchType, "tsByCondition");
+    (new QVBoxLayout(conditionPage))
+        ->addWidget(OrviProcedureViewControls::AddConditionPanel(*this, *conditionPage, QStringLiteral("匹配条件： "),
+                                                                 mmoCondition));
+    pgcMatchType->addWidget(conditionPage);
+    layout()->addWidget(pgcMatchType);
+    CreatePropertyGrid();
+    connect(cbbObjClass, &QComboBox::currentIndexChanged, this, [this] {
+        if (!UpdateCtrl().IsUpdating())
+            ClassChanged();
+    });
+    connect(rbByCondition, &QRadioButton::toggled, this, [this] {
+        if (!UpdateCtrl().IsUpdating())
+            MatchTypeChanged();
+    });
+    connect(mmoCondition, &QPlainTextEdit::textChanged, this, [this] {
+        if (!UpdateCtrl().IsUpdating())
+            FOperateProcedure->MatchCondition = mmoCondition->toPlainText();
+    });
+}
+
+// The target controls by name: a one-row grid of names, dragged to reorder.
+QWidget *TSetObjectPropConfigView::CreateNamesPage()
+{
+    using namespace WidgetKit;
     auto *namesPage = Named<QWidget>(*pgcMatchType, "tsByNames");
     auto *add = Captioned<QToolButton>(*namesPage, "btnAddByName", QStringLiteral("添加"));
     auto *clear = Captioned<QToolButton>(*namesPage, "btnClearNames", QStringLiteral("清空"));
-    gridByNames = Named<TVornDataGrid>(*namesPage, "gridByNames");
+    CreateNamesGrid(*namesPage);
+    auto *namesLayout = new QVBoxLayout(namesPage);
+    namesLayout->addWidget(Row(*namesPage, "pnlNameTools", {add, clear}));
+    namesLayout->addWidget(gridByNames);
+    connect(add, &QToolButton::clicked, this, [this] { ShowingException([this] { AddNames(); }); });
+    connect(clear, &QToolButton::clicked, this, [this] { ClearNames(); });
+    return namesPage;
+}
+
+void TSetObjectPropConfigView::CreateNamesGrid(QWidget &APage)
+{
+    gridByNames = WidgetKit::Named<TVornDataGrid>(APage, "gridByNames");
     gridByNames->SetRowCount(SetObjectPropConfigViewP::NamesRow + 1);
     gridByNames->SetRowVisible(0, false);
     gridByNames->SetColCount(1);
@@ -192,19 +229,28 @@ TSetObjectPropConfigView::TSetObjectPropConfigView(QWidget *AOwner)
         gridByNames->AddImage(&picture);
     }
     gridByNames->setFixedHeight(60);
-    auto *namesMenu = Named<QMenu>(*gridByNames, "pmNames");
+    auto *namesMenu = WidgetKit::Named<QMenu>(*gridByNames, "pmNames");
     QAction *deleteName = namesMenu->addAction(QStringLiteral("删除"));
     deleteName->setObjectName(QStringLiteral("actDeleteName"));
-    auto *namesLayout = new QVBoxLayout(namesPage);
-    namesLayout->addWidget(Row(*namesPage, "pnlNameTools", {add, clear}));
-    namesLayout->addWidget(gridByNames);
-    pgcMatchType->addWidget(namesPage);
-    auto *conditionPage = Named<QWidget>(*pgcMatchType, "tsByCondition");
-    (new QVBoxLayout(conditionPage))
-        ->addWidget(OrviProcedureViewControls::AddConditionPanel(*this, *conditionPage, QStringLiteral("匹配条件： "),
-                                                                 mmoCondition));
-    pgcMatchType->addWidget(conditionPage);
-    layout()->addWidget(pgcMatchType);
+    connect(deleteName, &QAction::triggered, this, [this] { DeleteCurrentName(); });
+    gridByNames->OnMouseDown = [this](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState, int X, int Y) {
+        if (AButton == Qt::LeftButton)
+            FMovedCol = NameColAt(QPoint(X, Y));
+    };
+    gridByNames->OnMouseUp = [this, namesMenu](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState, int X,
+                                               int Y) {
+        if (AButton == Qt::LeftButton)
+            DropName(NameColAt(QPoint(X, Y)));
+        else if (AButton == Qt::RightButton && NameColAt(QPoint(X, Y)) >= 0)
+            namesMenu->popup(gridByNames->viewport()->mapToGlobal(QPoint(X, Y)));
+    };
+    gridByNames->SetOnCurrentChanged([this](TGxCustomGrid *, std::int32_t, std::int32_t) { ShowCurrentName(); });
+}
+
+// The class's properties as a tree, each leaf with its expression.
+void TSetObjectPropConfigView::CreatePropertyGrid()
+{
+    using namespace WidgetKit;
     auto *removeProp = Captioned<QToolButton>(*this, "btnRemoveProp", QStringLiteral("删除"));
     treeGridProperty = Named<TVornTreeGrid>(*this, "treeGridProperty");
     treeGridProperty->SetColCount(3);
@@ -220,35 +266,7 @@ TSetObjectPropConfigView::TSetObjectPropConfigView(QWidget *AOwner)
     layout()->addWidget(Row(*this, "pnlPropTools", {removeProp}));
     static_cast<QVBoxLayout *>(layout())->addWidget(treeGridProperty, 1);
     FPropEditor = std::make_unique<TOrviPropEditor>(*this);
-
-    gridByNames->OnMouseDown = [this](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState, int X, int Y) {
-        if (AButton == Qt::LeftButton)
-            FMovedCol = NameColAt(QPoint(X, Y));
-    };
-    gridByNames->OnMouseUp = [this, namesMenu](TGxCustomGrid *, Qt::MouseButton AButton, plat::TShiftState, int X,
-                                               int Y) {
-        if (AButton == Qt::LeftButton)
-            DropName(NameColAt(QPoint(X, Y)));
-        else if (AButton == Qt::RightButton && NameColAt(QPoint(X, Y)) >= 0)
-            namesMenu->popup(gridByNames->viewport()->mapToGlobal(QPoint(X, Y)));
-    };
-    gridByNames->SetOnCurrentChanged([this](TGxCustomGrid *, std::int32_t, std::int32_t) { ShowCurrentName(); });
-    connect(cbbObjClass, &QComboBox::currentIndexChanged, this, [this] {
-        if (!UpdateCtrl().IsUpdating())
-            ClassChanged();
-    });
-    connect(rbByCondition, &QRadioButton::toggled, this, [this] {
-        if (!UpdateCtrl().IsUpdating())
-            MatchTypeChanged();
-    });
-    connect(add, &QToolButton::clicked, this, [this] { ShowingException([this] { AddNames(); }); });
-    connect(clear, &QToolButton::clicked, this, [this] { ClearNames(); });
-    connect(deleteName, &QAction::triggered, this, [this] { DeleteCurrentName(); });
     connect(removeProp, &QToolButton::clicked, this, [this] { FPropEditor->RemoveSelect(); });
-    connect(mmoCondition, &QPlainTextEdit::textChanged, this, [this] {
-        if (!UpdateCtrl().IsUpdating())
-            FOperateProcedure->MatchCondition = mmoCondition->toPlainText();
-    });
 }
 
 TSetObjectPropConfigView::~TSetObjectPropConfigView() = default;

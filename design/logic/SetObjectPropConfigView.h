@@ -79,6 +79,9 @@ protected:
     void SaveOwn() override;
 
 private:
+    QWidget *CreateNamesPage();
+    void CreateNamesGrid(QWidget &APage);
+    void CreatePropertyGrid();
     QString ClassNameAt(int AIndex) const;
     TOrviClassInfo *ClassInfoOf(const QString &AClassName) const;
     void ShowClass();

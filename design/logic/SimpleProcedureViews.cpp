@@ -9,7 +9,7 @@
 #include "OrviMediaPlayDefine.h"
 #include "OrviProcedureViewControls_p.h"
 #include "OrviVoipProcedures.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
@@ -26,7 +26,7 @@ QLineEdit *Typable(QLineEdit *AEdit)
 
 } // namespace SimpleProcedureViewsP
 
-TLoginAppProcedureView::TLoginAppProcedureView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("登陆应用"))
+TLoginAppProcedureView::TLoginAppProcedureView(QWidget *AOwner) : TCaptionedProcedureViewOf(AOwner, QStringLiteral("登陆应用"))
 {
     btnEdtAppUrl = AddExpressionEdit(QStringLiteral("应用URL"), "btnEdtAppUrl", "btnAppUrl");
     btnEdtOpenID = AddExpressionEdit(QStringLiteral("OpenID"), "btnEdtOpenID", "btnOpenID");
@@ -38,23 +38,18 @@ TLoginAppProcedureView::TLoginAppProcedureView(QWidget *AOwner) : TCaptionedProc
     OrviProcedureViewControls::EditOnDoubleClick(*btnEdtRedirectUrl);
     btnEdtRedirectUrl->parentWidget()->findChild<QToolButton *>()->hide();
     btnEdtRedirectUrl->setPlaceholderText(QStringLiteral("登陆后的跳转URL,如果为空，则默认转跳到文件夹导航主页"));
-    rbStandard = TableMapPageControls::Captioned<QRadioButton>(*this, "rbStandard", QStringLiteral("帐号密码"));
-    rbAuthCode = TableMapPageControls::Captioned<QRadioButton>(*this, "rbAuthCode", QStringLiteral("授权登陆"));
+    rbStandard = WidgetKit::Captioned<QRadioButton>(*this, "rbStandard", QStringLiteral("帐号密码"));
+    rbAuthCode = WidgetKit::Captioned<QRadioButton>(*this, "rbAuthCode", QStringLiteral("授权登陆"));
     rbStandard->setChecked(true);
-    layout()->addWidget(TableMapPageControls::Row(*this, "pnlLoginType", {rbStandard, rbAuthCode}));
-    cbbRedirectTarget = TableMapPageControls::Named<QComboBox>(*this, "cbbRedirectTarget");
+    layout()->addWidget(WidgetKit::Row(*this, "pnlLoginType", {rbStandard, rbAuthCode}));
+    cbbRedirectTarget = WidgetKit::Named<QComboBox>(*this, "cbbRedirectTarget");
     cbbRedirectTarget->addItems({QStringLiteral("当前页面"), QStringLiteral("新建标签页")});
-    layout()->addWidget(TableMapPageControls::Row(
-        *this, "pnlRedirectTarget", {TableMapPageControls::Label(*this, QStringLiteral("跳转视图")), cbbRedirectTarget}));
+    layout()->addWidget(WidgetKit::Row(
+        *this, "pnlRedirectTarget", {WidgetKit::Label(*this, QStringLiteral("跳转视图")), cbbRedirectTarget}));
     Body().addStretch();
     const auto changed = [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); };
     connect(rbAuthCode, &QRadioButton::toggled, this, changed);
     connect(cbbRedirectTarget, &QComboBox::currentIndexChanged, this, changed);
-}
-
-void TLoginAppProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviLoginFormProcedure &>(AProcedure));
 }
 
 void TLoginAppProcedureView::InitOwnView()
@@ -81,26 +76,21 @@ void TLoginAppProcedureView::SaveOwn()
     procedure.RedirectTarget = cbbRedirectTarget->currentIndex() == 1 ? QStringLiteral("page") : QStringLiteral("_self");
 }
 
-TMakeCallProcedureView::TMakeCallProcedureView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("打电话"))
+TMakeCallProcedureView::TMakeCallProcedureView(QWidget *AOwner) : TCaptionedProcedureViewOf(AOwner, QStringLiteral("打电话"))
 {
-    const TableMapPageControls::TButtonEdit number = TableMapPageControls::ButtonEdit(*this, "btnEdtNumber", "btnNumber");
+    const WidgetKit::TButtonEdit number = WidgetKit::ButtonEdit(*this, "btnEdtNumber", "btnNumber");
     btnEdtNumber = SimpleProcedureViewsP::Typable(number.Edit);
-    QWidget *row = TableMapPageControls::Row(
-        *this, "pnlNumber", {TableMapPageControls::Label(*this, QStringLiteral("电话号码")), btnEdtNumber, number.Button});
+    QWidget *row = WidgetKit::Row(
+        *this, "pnlNumber", {WidgetKit::Label(*this, QStringLiteral("电话号码")), btnEdtNumber, number.Button});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(btnEdtNumber, 1);
     layout()->addWidget(row);
     Body().addStretch();
     connect(btnEdtNumber, &QLineEdit::textChanged, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
     connect(number.Button, &QToolButton::clicked, this, [this] { ShowingException([this] { EditNumber(); }); });
-    TableMapPageControls::OnDoubleClick(*btnEdtNumber, [button = number.Button] { button->click(); });
+    WidgetKit::OnDoubleClick(*btnEdtNumber, [button = number.Button] { button->click(); });
 }
 
 TMakeCallProcedureView::~TMakeCallProcedureView() = default;
-
-void TMakeCallProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviVoipMackCallProcedure &>(AProcedure));
-}
 
 void TMakeCallProcedureView::InitOwnView()
 {
@@ -190,16 +180,11 @@ void TDownloadFileProcedureView::SaveOwn()
     procedure.FDefaultExt = btnEdtDefaultExt->text().trimmed();
 }
 
-TMediaPlayDefineView::TMediaPlayDefineView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("文件处理"))
+TMediaPlayDefineView::TMediaPlayDefineView(QWidget *AOwner) : TCaptionedProcedureViewOf(AOwner, QStringLiteral("文件处理"))
 {
     btnEdtFileName = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("文件"), "btnEdtFileName", "btnFileName");
     btnEdtFileName->setPlaceholderText(QStringLiteral("本地音乐文件或者网上音乐资源"));
     Body().addStretch();
-}
-
-void TMediaPlayDefineView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviMediaPlayDefine &>(AProcedure));
 }
 
 void TMediaPlayDefineView::InitOwnView()
@@ -212,22 +197,17 @@ void TMediaPlayDefineView::SaveOwn()
     Operated<TOrviMediaPlayDefine>().FileName = btnEdtFileName->text().trimmed();
 }
 
-TExitProcedureView::TExitProcedureView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("退出"))
+TExitProcedureView::TExitProcedureView(QWidget *AOwner) : TCaptionedProcedureViewOf(AOwner, QStringLiteral("退出"))
 {
-    cbbModalResult = TableMapPageControls::Named<QComboBox>(*this, "cbbModalResult");
+    cbbModalResult = WidgetKit::Named<QComboBox>(*this, "cbbModalResult");
     cbbModalResult->addItems({QStringLiteral("常量.是"), QStringLiteral("常量.否")});
-    layout()->addWidget(TableMapPageControls::Row(
-        *this, "pnlModalResult", {TableMapPageControls::Label(*this, QStringLiteral("退出代码：")), cbbModalResult}));
-    layout()->addWidget(TableMapPageControls::Label(
+    layout()->addWidget(WidgetKit::Row(
+        *this, "pnlModalResult", {WidgetKit::Label(*this, QStringLiteral("退出代码：")), cbbModalResult}));
+    layout()->addWidget(WidgetKit::Label(
         *this, QStringLiteral("当新建表单(打开表单)做为数据源时，退出代码为[常量.是]才会返回数据源")));
     Body().addStretch();
     connect(cbbModalResult, &QComboBox::currentIndexChanged, this,
             [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
-}
-
-void TExitProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviExitProcedure &>(AProcedure));
 }
 
 void TExitProcedureView::InitOwnView()

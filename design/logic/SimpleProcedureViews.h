@@ -12,12 +12,15 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class TExpressView;
+class TOrviExitProcedure;
+class TOrviLoginFormProcedure;
+class TOrviMediaPlayDefine;
+class TOrviVoipMackCallProcedure;
 
-class TLoginAppProcedureView : public TCaptionedProcedureView
+class TLoginAppProcedureView : public TCaptionedProcedureViewOf<TOrviLoginFormProcedure>
 {
 public:
     explicit TLoginAppProcedureView(QWidget *AOwner = nullptr);
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
 
 protected:
     void InitOwnView() override;
@@ -37,12 +40,11 @@ private:
 
 // The number's editor is the view's own, made on first use over the own
 // form, and keeps the expression last confirmed in it.
-class TMakeCallProcedureView : public TCaptionedProcedureView
+class TMakeCallProcedureView : public TCaptionedProcedureViewOf<TOrviVoipMackCallProcedure>
 {
 public:
     explicit TMakeCallProcedureView(QWidget *AOwner = nullptr);
     ~TMakeCallProcedureView() override;
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
 
 protected:
     void InitOwnView() override;
@@ -92,11 +94,10 @@ private:
     QLineEdit *btnEdtDefaultExt;
 };
 
-class TMediaPlayDefineView : public TCaptionedProcedureView
+class TMediaPlayDefineView : public TCaptionedProcedureViewOf<TOrviMediaPlayDefine>
 {
 public:
     explicit TMediaPlayDefineView(QWidget *AOwner = nullptr);
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
 
 protected:
     void InitOwnView() override;
@@ -106,11 +107,10 @@ private:
     QLineEdit *btnEdtFileName;
 };
 
-class TExitProcedureView : public TCaptionedProcedureView
+class TExitProcedureView : public TCaptionedProcedureViewOf<TOrviExitProcedure>
 {
 public:
     explicit TExitProcedureView(QWidget *AOwner = nullptr);
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
 
 protected:
     void InitOwnView() override;

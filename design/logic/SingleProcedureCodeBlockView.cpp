@@ -2,7 +2,7 @@
 
 #include "OrviSingleProcedureCodeBlock.h"
 #include "OrviUpdateScope.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QVBoxLayout>
 
@@ -10,9 +10,9 @@ TSingleProcedureCodeBlockView::TSingleProcedureCodeBlockView(QWidget *AOwner) : 
 {
     setWindowTitle(QStringLiteral("单操作代码块"));
     auto *layout = new QVBoxLayout(this);
-    lblProcedureName = TableMapPageControls::Named<QLabel>(*this, "lblProcedureName");
+    lblProcedureName = WidgetKit::Named<QLabel>(*this, "lblProcedureName");
     layout->addWidget(CreateNameRow({lblProcedureName}));
-    pnlProcedure = TableMapPageControls::Named<QWidget>(*this, "pnlProcedure");
+    pnlProcedure = WidgetKit::Named<QWidget>(*this, "pnlProcedure");
     layout->addWidget(pnlProcedure, 1);
 }
 

@@ -11,14 +11,13 @@
 #include "OrviProcedureViewControls_p.h"
 #include "OrviPropDefine.h"
 #include "OrviRunFileProcedure.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QVBoxLayout>
-
 
 TCaptionedProcedureView::TCaptionedProcedureView(QWidget *AOwner, const QString &ACaption) : TParamProcedureView(AOwner)
 {
@@ -60,22 +59,17 @@ QVBoxLayout &TCaptionedProcedureView::Body() const
 }
 
 TSetFormOptionProcedureView::TSetFormOptionProcedureView(QWidget *AOwner)
-    : TCaptionedProcedureView(AOwner, QStringLiteral("改变表单状态"))
+    : TCaptionedProcedureViewOf(AOwner, QStringLiteral("改变表单状态"))
 {
-    cbbFormOption = TableMapPageControls::Named<QComboBox>(*this, "cbbFormOption");
+    cbbFormOption = WidgetKit::Named<QComboBox>(*this, "cbbFormOption");
     cbbFormOption->setMinimumWidth(160);
     layout()->addWidget(
-        TableMapPageControls::Row(*this, "pnlFormOption", {TableMapPageControls::Label(*this, QStringLiteral("状态数据项")), cbbFormOption}));
+        WidgetKit::Row(*this, "pnlFormOption", {WidgetKit::Label(*this, QStringLiteral("状态数据项")), cbbFormOption}));
     Body().addStretch();
     connect(cbbFormOption, &QComboBox::currentIndexChanged, this, [this](int AIndex) {
         if (!UpdateCtrl().IsUpdating())
             OptionChanged(AIndex);
     });
-}
-
-void TSetFormOptionProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviSetFormOptionProcedure &>(AProcedure));
 }
 
 void TSetFormOptionProcedureView::InitOwnView()
@@ -110,23 +104,18 @@ void TSetFormOptionProcedureView::OptionChanged(int AIndex)
 }
 
 TOpenCatalogProcedureView::TOpenCatalogProcedureView(QWidget *AOwner)
-    : TCaptionedProcedureView(AOwner, QStringLiteral("打开目录"))
+    : TCaptionedProcedureViewOf(AOwner, QStringLiteral("打开目录"))
 {
-    const TableMapPageControls::TButtonEdit catalog = TableMapPageControls::ButtonEdit(*this, "btnEdtCatalog", "btnCatalog");
+    const WidgetKit::TButtonEdit catalog = WidgetKit::ButtonEdit(*this, "btnEdtCatalog", "btnCatalog");
     btnEdtCatalog = catalog.Edit;
-    layout()->addWidget(TableMapPageControls::Row(*this, "pnlCatalog",
-                                                  {TableMapPageControls::Label(*this, QStringLiteral("目录")), btnEdtCatalog, catalog.Button,
-                                                   TableMapPageControls::Label(*this, QStringLiteral("选择一个要打开的目录"))}));
+    layout()->addWidget(WidgetKit::Row(*this, "pnlCatalog",
+                                                  {WidgetKit::Label(*this, QStringLiteral("目录")), btnEdtCatalog, catalog.Button,
+                                                   WidgetKit::Label(*this, QStringLiteral("选择一个要打开的目录"))}));
     Body().addStretch();
     connect(catalog.Button, &QToolButton::clicked, this, [this] { ShowingException([this] { PickCatalog(); }); });
 }
 
 TOpenCatalogProcedureView::~TOpenCatalogProcedureView() = default;
-
-void TOpenCatalogProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviOpenCatalogProcedure &>(AProcedure));
-}
 
 void TOpenCatalogProcedureView::InitOwnView()
 {
@@ -156,23 +145,18 @@ void TOpenCatalogProcedureView::SaveOwn()
     procedure.CatalogCaption = btnEdtCatalog->text().trimmed();
 }
 
-TOpenUrlProcedureView::TOpenUrlProcedureView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("打开网页"))
+TOpenUrlProcedureView::TOpenUrlProcedureView(QWidget *AOwner) : TCaptionedProcedureViewOf(AOwner, QStringLiteral("打开网页"))
 {
-    auto *edit = TableMapPageControls::Captioned<QToolButton>(*this, "btnEditUrl", QStringLiteral("编辑"));
-    auto *clear = TableMapPageControls::Captioned<QToolButton>(*this, "btnClearUrl", QStringLiteral("清空"));
+    auto *edit = WidgetKit::Captioned<QToolButton>(*this, "btnEditUrl", QStringLiteral("编辑"));
+    auto *clear = WidgetKit::Captioned<QToolButton>(*this, "btnClearUrl", QStringLiteral("清空"));
     layout()->addWidget(
-        TableMapPageControls::Row(*this, "pnlUrlTools", {edit, TableMapPageControls::Label(*this, QStringLiteral("  网页地址： ")), clear}));
-    mmoUrl = TableMapPageControls::Named<QPlainTextEdit>(*this, "mmoUrl");
+        WidgetKit::Row(*this, "pnlUrlTools", {edit, WidgetKit::Label(*this, QStringLiteral("  网页地址： ")), clear}));
+    mmoUrl = WidgetKit::Named<QPlainTextEdit>(*this, "mmoUrl");
     mmoUrl->setReadOnly(true);
     layout()->addWidget(mmoUrl);
     connect(edit, &QToolButton::clicked, this, [this] { ShowingException([this] { EditUrl(); }); });
     connect(clear, &QToolButton::clicked, this, [this] { ClearUrl(); });
     connect(mmoUrl, &QPlainTextEdit::textChanged, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
-}
-
-void TOpenUrlProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviOpenUrlProcedure &>(AProcedure));
 }
 
 void TOpenUrlProcedureView::InitOwnView()
@@ -198,22 +182,17 @@ void TOpenUrlProcedureView::SaveOwn()
     Operated<TOrviOpenUrlProcedure>().Url = mmoUrl->toPlainText().trimmed();
 }
 
-TRunFileProcedureView::TRunFileProcedureView(QWidget *AOwner) : TCaptionedProcedureView(AOwner, QStringLiteral("打开程序"))
+TRunFileProcedureView::TRunFileProcedureView(QWidget *AOwner) : TCaptionedProcedureViewOf(AOwner, QStringLiteral("打开程序"))
 {
     btnEdtFileName = AddExpressionEdit(QStringLiteral("程序"), "btnEdtFileName", "btnFileName");
     btnEdtFileName->setPlaceholderText(QStringLiteral("请输入打开的程序"));
     edtBtnParam = AddExpressionEdit(QStringLiteral("参数"), "edtBtnParam", "btnParam");
     edtBtnParam->setPlaceholderText(QStringLiteral("请输入参数,多个参数以空格格开"));
-    layout()->addWidget(TableMapPageControls::Label(*this, QStringLiteral("(没有参数, 可以不填)")));
-    chkWait = TableMapPageControls::Captioned<QCheckBox>(*this, "chkWait", QStringLiteral("等待程序关闭"));
+    layout()->addWidget(WidgetKit::Label(*this, QStringLiteral("(没有参数, 可以不填)")));
+    chkWait = WidgetKit::Captioned<QCheckBox>(*this, "chkWait", QStringLiteral("等待程序关闭"));
     layout()->addWidget(chkWait);
     Body().addStretch();
     connect(chkWait, &QCheckBox::toggled, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
-}
-
-void TRunFileProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviRunFileProcedure &>(AProcedure));
 }
 
 void TRunFileProcedureView::InitOwnView()
@@ -233,12 +212,12 @@ void TRunFileProcedureView::SaveOwn()
 }
 
 TExportExcelProcedureView::TExportExcelProcedureView(QWidget *AOwner)
-    : TCaptionedProcedureView(AOwner, QStringLiteral("导出Excel操作"))
+    : TCaptionedProcedureViewOf(AOwner, QStringLiteral("导出Excel操作"))
 {
-    chkExportImageFile = TableMapPageControls::Captioned<QCheckBox>(*this, "chkExportImageFile", QStringLiteral("图片以独立文件方式保存"));
+    chkExportImageFile = WidgetKit::Captioned<QCheckBox>(*this, "chkExportImageFile", QStringLiteral("图片以独立文件方式保存"));
     layout()->addWidget(chkExportImageFile);
     btnEdtImagePath = AddExpressionEdit(QStringLiteral("图片文件夹名"), "btnEdtImagePath", "btnImagePath");
-    lblNote = TableMapPageControls::Label(*this, QStringLiteral("{如果不填，导出时会在文件所在目录下以，创建\"文件名_image\"目录保存图片}"));
+    lblNote = WidgetKit::Label(*this, QStringLiteral("{如果不填，导出时会在文件所在目录下以，创建\"文件名_image\"目录保存图片}"));
     lblNote->setObjectName(QStringLiteral("lblNote"));
     layout()->addWidget(lblNote);
     Body().addStretch();
@@ -246,11 +225,6 @@ TExportExcelProcedureView::TExportExcelProcedureView(QWidget *AOwner)
         ShowImagePath();
         OrviProcedureViewControls::ChangedUnlessFilling(*this);
     });
-}
-
-void TExportExcelProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviExportExcelProcedure &>(AProcedure));
 }
 
 void TExportExcelProcedureView::ShowImagePath()
@@ -275,16 +249,11 @@ void TExportExcelProcedureView::SaveOwn()
 }
 
 TAddFormToAttachmentProcedureView::TAddFormToAttachmentProcedureView(QWidget *AOwner)
-    : TCaptionedProcedureView(AOwner, QStringLiteral("添加表单到附件"))
+    : TCaptionedProcedureViewOf(AOwner, QStringLiteral("添加表单到附件"))
 {
     edtBtnFileName = AddExpressionEdit(QStringLiteral("附件名称"), "edtBtnFileName", "btnFileName");
-    layout()->addWidget(TableMapPageControls::Label(*this, QStringLiteral("如何附件名称表达式为空，则使用当前日期为附件名称 ")));
+    layout()->addWidget(WidgetKit::Label(*this, QStringLiteral("如何附件名称表达式为空，则使用当前日期为附件名称 ")));
     Body().addStretch();
-}
-
-void TAddFormToAttachmentProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    TCaptionedProcedureView::InitProcedure(dynamic_cast<TOrviAddFormToAttachmentProcedure &>(AProcedure));
 }
 
 void TAddFormToAttachmentProcedureView::InitOwnView()

@@ -18,10 +18,11 @@ class QVBoxLayout;
 class TOrviAddFormToAttachmentProcedure;
 class TOrviCatalogSelectView;
 class TOrviExportExcelProcedure;
+class TOrviField;
 class TOrviOpenCatalogProcedure;
 class TOrviOpenUrlProcedure;
 class TOrviRunFileProcedure;
-class TOrviField;
+class TOrviSetFormOptionProcedure;
 
 // The hidden name panel and the caption it carries.
 class TCaptionedProcedureView : public TParamProcedureView
@@ -52,13 +53,26 @@ private:
     TOrviClientProcedure *FProcedure = nullptr;
 };
 
+// A captioned view of one procedure kind: given a procedure of another
+// kind, it raises std::bad_cast.
+template <class TProcedure>
+class TCaptionedProcedureViewOf : public TCaptionedProcedureView
+{
+public:
+    using TCaptionedProcedureView::TCaptionedProcedureView;
+
+    void InitProcedure(TOrviClientProcedure &AProcedure) override
+    {
+        TCaptionedProcedureView::InitProcedure(dynamic_cast<TProcedure &>(AProcedure));
+    }
+};
+
 // The list: an empty item (neither), "锁定" (the lock), then the
 // template's state fields; a choice is written at once.
-class TSetFormOptionProcedureView : public TCaptionedProcedureView
+class TSetFormOptionProcedureView : public TCaptionedProcedureViewOf<TOrviSetFormOptionProcedure>
 {
 public:
     explicit TSetFormOptionProcedureView(QWidget *AOwner = nullptr);
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
 
 protected:
     void InitOwnView() override;
@@ -72,12 +86,11 @@ private:
     std::vector<TOrviField *> FStateFields;
 };
 
-class TOpenCatalogProcedureView : public TCaptionedProcedureView
+class TOpenCatalogProcedureView : public TCaptionedProcedureViewOf<TOrviOpenCatalogProcedure>
 {
 public:
     explicit TOpenCatalogProcedureView(QWidget *AOwner = nullptr);
     ~TOpenCatalogProcedureView() override;
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
 
 protected:
     void InitOwnView() override;
@@ -91,11 +104,10 @@ private:
     std::unique_ptr<TOrviCatalogSelectView> FCatalogSelectView;
 };
 
-class TOpenUrlProcedureView : public TCaptionedProcedureView
+class TOpenUrlProcedureView : public TCaptionedProcedureViewOf<TOrviOpenUrlProcedure>
 {
 public:
     explicit TOpenUrlProcedureView(QWidget *AOwner = nullptr);
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
 
 protected:
     void InitOwnView() override;
@@ -108,11 +120,10 @@ private:
     QPlainTextEdit *mmoUrl;
 };
 
-class TRunFileProcedureView : public TCaptionedProcedureView
+class TRunFileProcedureView : public TCaptionedProcedureViewOf<TOrviRunFileProcedure>
 {
 public:
     explicit TRunFileProcedureView(QWidget *AOwner = nullptr);
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
 
 protected:
     void InitOwnView() override;
@@ -124,11 +135,10 @@ private:
     QCheckBox *chkWait;
 };
 
-class TExportExcelProcedureView : public TCaptionedProcedureView
+class TExportExcelProcedureView : public TCaptionedProcedureViewOf<TOrviExportExcelProcedure>
 {
 public:
     explicit TExportExcelProcedureView(QWidget *AOwner = nullptr);
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
 
 protected:
     void InitOwnView() override;
@@ -142,11 +152,10 @@ private:
     QLabel *lblNote;
 };
 
-class TAddFormToAttachmentProcedureView : public TCaptionedProcedureView
+class TAddFormToAttachmentProcedureView : public TCaptionedProcedureViewOf<TOrviAddFormToAttachmentProcedure>
 {
 public:
     explicit TAddFormToAttachmentProcedureView(QWidget *AOwner = nullptr);
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
 
 protected:
     void InitOwnView() override;

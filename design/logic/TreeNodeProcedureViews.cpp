@@ -6,7 +6,7 @@
 #include "OrviProcedureTableBindController.h"
 #include "OrviProcedureViewControls_p.h"
 #include "OrviTreeNodeProcedures.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -31,13 +31,13 @@ TBatchUpdateImageProcedureView::TBatchUpdateImageProcedureView(QWidget *AOwner) 
     setWindowTitle(QStringLiteral("定位到"));
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     OrviProcedureViewControls::AddNamePanel(*this, edtName);
-    cbbMatchField = TableMapPageControls::Named<QComboBox>(*this, "cbbMatchField");
-    cbbImageField = TableMapPageControls::Named<QComboBox>(*this, "cbbImageField");
+    cbbMatchField = WidgetKit::Named<QComboBox>(*this, "cbbMatchField");
+    cbbImageField = WidgetKit::Named<QComboBox>(*this, "cbbImageField");
     layout()->addWidget(
-        TableMapPageControls::Row(*this, "pnlMatchField", {TableMapPageControls::Label(*this, QStringLiteral("匹配数据项")), cbbMatchField}));
-    layout()->addWidget(TableMapPageControls::Label(*this, QStringLiteral("匹配数据项的值用来定位对应的表单（一般关联主键数据项）")));
+        WidgetKit::Row(*this, "pnlMatchField", {WidgetKit::Label(*this, QStringLiteral("匹配数据项")), cbbMatchField}));
+    layout()->addWidget(WidgetKit::Label(*this, QStringLiteral("匹配数据项的值用来定位对应的表单（一般关联主键数据项）")));
     layout()->addWidget(
-        TableMapPageControls::Row(*this, "pnlImageField", {TableMapPageControls::Label(*this, QStringLiteral("图片数据项")), cbbImageField}));
+        WidgetKit::Row(*this, "pnlImageField", {WidgetKit::Label(*this, QStringLiteral("图片数据项")), cbbImageField}));
     static_cast<QVBoxLayout *>(layout())->addStretch();
     for (QComboBox *box : {cbbMatchField, cbbImageField})
         connect(box, &QComboBox::currentIndexChanged, this, [this, box](int AIndex) { FieldChosen(*box, AIndex); });

@@ -8,7 +8,7 @@
 #include "OrviProcedureTableBindController.h"
 #include "OrviProcedureViewControls_p.h"
 #include "OrviVisibleProcedures.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QCheckBox>
@@ -33,15 +33,15 @@ void LayOutVisibleView(TParamProcedureView &AView, QLineEdit *&AName)
 // view's expression editor.
 QPlainTextEdit *AddVisibleMemo(TParamProcedureView &AView, QLabel *&AHint)
 {
-    auto *memo = TableMapPageControls::Named<QPlainTextEdit>(AView, "mmoVisible");
+    auto *memo = WidgetKit::Named<QPlainTextEdit>(AView, "mmoVisible");
     memo->setReadOnly(true);
     memo->setFixedHeight(60);
     memo->setBackgroundRole(QPalette::ToolTipBase);
     memo->viewport()->setBackgroundRole(QPalette::ToolTipBase);
-    auto *button = TableMapPageControls::Captioned<QToolButton>(AView, "btnVisible", QStringLiteral("..."));
-    AHint = TableMapPageControls::Named<QLabel>(AView, "lblHint");
+    auto *button = WidgetKit::Captioned<QToolButton>(AView, "btnVisible", QStringLiteral("..."));
+    AHint = WidgetKit::Named<QLabel>(AView, "lblHint");
     AHint->setText(QStringLiteral("可视化"));
-    QWidget *row = TableMapPageControls::Row(AView, "pnlVisible", {TableMapPageControls::Label(AView, QStringLiteral("可视化")), memo, button});
+    QWidget *row = WidgetKit::Row(AView, "pnlVisible", {WidgetKit::Label(AView, QStringLiteral("可视化")), memo, button});
     static_cast<QBoxLayout *>(row->layout())->setStretchFactor(memo, 1);
     row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     AView.layout()->addWidget(row);
@@ -56,22 +56,22 @@ QPlainTextEdit *AddVisibleMemo(TParamProcedureView &AView, QLabel *&AHint)
         });
     };
     QObject::connect(button, &QToolButton::clicked, &AView, edit);
-    TableMapPageControls::OnDoubleClick(*memo->viewport(), edit);
+    WidgetKit::OnDoubleClick(*memo->viewport(), edit);
     return memo;
 }
 
 QComboBox *AddFieldBox(TParamProcedureView &AView)
 {
-    auto *result = TableMapPageControls::Named<QComboBox>(AView, "cbbField");
+    auto *result = WidgetKit::Named<QComboBox>(AView, "cbbField");
     result->setMinimumWidth(160);
-    AView.layout()->addWidget(TableMapPageControls::Row(AView, "pnlField", {TableMapPageControls::Label(AView, QStringLiteral("数据项")), result}));
+    AView.layout()->addWidget(WidgetKit::Row(AView, "pnlField", {WidgetKit::Label(AView, QStringLiteral("数据项")), result}));
     return result;
 }
 
 // A count edit that takes digits only, typed or pasted.
 QLineEdit *DigitEdit(QWidget &AParent, const char *AName)
 {
-    auto *result = TableMapPageControls::Named<QLineEdit>(AParent, AName);
+    auto *result = WidgetKit::Named<QLineEdit>(AParent, AName);
     result->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), result));
     return result;
 }
@@ -82,9 +82,9 @@ TDetailFieldVisibleProcedureView::TDetailFieldVisibleProcedureView(QWidget *AOwn
     : TParamProcedureView(AOwner), FFieldBindController(std::make_unique<TOrviImageCbbProcedureFieldBindController>())
 {
     VisibleProcedureViewsP::LayOutVisibleView(*this, edtName);
-    cbbTable = TableMapPageControls::Named<TOrviImageComboBox>(*this, "cbbTable");
+    cbbTable = WidgetKit::Named<TOrviImageComboBox>(*this, "cbbTable");
     cbbTable->setMinimumWidth(160);
-    layout()->addWidget(TableMapPageControls::Row(*this, "pnlTable", {TableMapPageControls::Label(*this, QStringLiteral("数据表")), cbbTable}));
+    layout()->addWidget(WidgetKit::Row(*this, "pnlTable", {WidgetKit::Label(*this, QStringLiteral("数据表")), cbbTable}));
     cbbField = VisibleProcedureViewsP::AddFieldBox(*this);
     mmoVisible = VisibleProcedureViewsP::AddVisibleMemo(*this, lblHint);
     static_cast<QVBoxLayout *>(layout())->addStretch();
@@ -173,17 +173,17 @@ QObject *TSetMasterTablePosVisibleProcedureView::Save()
 TPositionVisibleProcedureView::TPositionVisibleProcedureView(QWidget *AOwner) : TParamProcedureView(AOwner)
 {
     VisibleProcedureViewsP::LayOutVisibleView(*this, edtName);
-    const TableMapPageControls::TButtonEdit field = TableMapPageControls::ButtonEdit(*this, "btnEdtField", "btnField");
+    const WidgetKit::TButtonEdit field = WidgetKit::ButtonEdit(*this, "btnEdtField", "btnField");
     btnEdtField = field.Edit;
     btnEdtField->setPlaceholderText(QStringLiteral("选择定位到的数据项"));
     layout()->addWidget(
-        TableMapPageControls::Row(*this, "pnlField", {TableMapPageControls::Label(*this, QStringLiteral("数据项")), btnEdtField, field.Button}));
+        WidgetKit::Row(*this, "pnlField", {WidgetKit::Label(*this, QStringLiteral("数据项")), btnEdtField, field.Button}));
     edtUpRowCount = VisibleProcedureViewsP::DigitEdit(*this, "edtUpRowCount");
     edtDownRowCount = VisibleProcedureViewsP::DigitEdit(*this, "edtDownRowCount");
-    layout()->addWidget(TableMapPageControls::Row(*this, "pnlCounts",
-                                                  {TableMapPageControls::Label(*this, QStringLiteral("包含上边行数")), edtUpRowCount,
-                                                   TableMapPageControls::Label(*this, QStringLiteral("下边行数")), edtDownRowCount}));
-    chkColPosition = TableMapPageControls::Captioned<QCheckBox>(*this, "chkColPosition", QStringLiteral("设置列可视"));
+    layout()->addWidget(WidgetKit::Row(*this, "pnlCounts",
+                                                  {WidgetKit::Label(*this, QStringLiteral("包含上边行数")), edtUpRowCount,
+                                                   WidgetKit::Label(*this, QStringLiteral("下边行数")), edtDownRowCount}));
+    chkColPosition = WidgetKit::Captioned<QCheckBox>(*this, "chkColPosition", QStringLiteral("设置列可视"));
     layout()->addWidget(chkColPosition);
     btnEdtVisible =
         OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("可视化"), "btnEdtVisible", "btnVisible");

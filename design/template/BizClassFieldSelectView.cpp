@@ -12,6 +12,7 @@
 #include "OrviPropDefine.h"
 #include "ResourceManager.h"
 #include "VornTreeView.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -24,10 +25,8 @@ namespace BizClassFieldSelectViewP {
 
 QLabel *AddLinkLabel(QWidget &AParent, QHBoxLayout &ALayout, const QString &AName, const QString &ACaption)
 {
-    auto *label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(ACaption), &AParent);
-    label->setObjectName(AName);
-    ALayout.addWidget(label);
-    return label;
+    return WidgetKit::Laid(ALayout,
+                           WidgetKit::Captioned<QLabel>(AParent, AName, QStringLiteral("<a href=\"#\">%1</a>").arg(ACaption)));
 }
 
 } // namespace BizClassFieldSelectViewP

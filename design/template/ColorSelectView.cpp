@@ -5,6 +5,7 @@
 #include "OrviTextUtils.h"
 #include "OrviUpdateController.h"
 #include "Screen.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
@@ -106,8 +107,7 @@ QIcon ButtonImage(int AIndex)
 
 QToolButton *SmallButton(QWidget *AParent, const char *AName, int AImage)
 {
-    auto *button = new QToolButton(AParent);
-    button->setObjectName(QString::fromLatin1(AName));
+    auto *button = WidgetKit::Named<QToolButton>(*AParent, AName);
     button->setFixedSize(20, 20);
     button->setAutoRaise(true);
     button->setIcon(ButtonImage(AImage));

@@ -14,7 +14,7 @@
 #include "OrviGridHelper.h"
 #include "OrviMessageLayer.h"
 #include "OrviTextUtils.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <CommonDialogs.h>
 #include <Screen.h>
@@ -78,7 +78,7 @@ TFormlistRowStyleSetView::~TFormlistRowStyleSetView() = default;
 
 void TFormlistRowStyleSetView::CreateGrid()
 {
-    gridFormListColor = TableMapPageControls::ColumnGrid(*this, "gridFormListColor",
+    gridFormListColor = WidgetKit::ColumnGrid(*this, "gridFormListColor",
                                                          {{"express", u"公式", cellEllipsisBtn, 200},
                                                           {"applyRowColor", u"应用行颜色", cellCheckBox, 70},
                                                           {"rowColor", u"行颜色", cellEllipsisBtn, 80},

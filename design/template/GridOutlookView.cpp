@@ -5,6 +5,7 @@
 #include "OrviGridCopyHelper.h"
 #include "OrviGridFormatToolBar.h"
 #include "OrviGridHelper.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
@@ -34,8 +35,7 @@ TVornDataGrid *OutlookTitleGrid(const char *AName, QWidget *AParent)
 
 QLabel *OutlookHintLabel(const char *AName, const QString &AText, QWidget *AParent)
 {
-    auto *label = new QLabel(AText, AParent);
-    label->setObjectName(QString::fromLatin1(AName));
+    auto *label = WidgetKit::Captioned<QLabel>(*AParent, AName, AText);
     label->setWordWrap(true);
     return label;
 }
@@ -150,8 +150,7 @@ QWidget *TGridOutlookView::CreateColSetPage()
 
 QLineEdit *TGridOutlookView::CreateCountEdit(const char *AName, QWidget *AParent)
 {
-    auto *edit = new QLineEdit(AParent);
-    edit->setObjectName(QString::fromLatin1(AName));
+    auto *edit = WidgetKit::Named<QLineEdit>(*AParent, AName);
     // Only digits can be typed.
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;

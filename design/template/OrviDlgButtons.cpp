@@ -1,4 +1,5 @@
 #include "OrviDlgButtons.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
@@ -7,17 +8,10 @@
 
 QToolButton *OrviAddToolButton(QToolBar &ABar, const QString &AName, const QString &ACaption)
 {
-    auto *button = new QToolButton(&ABar);
-    button->setObjectName(AName);
-    button->setText(ACaption);
-    ABar.addWidget(button);
-    return button;
+    return WidgetKit::Laid(ABar, WidgetKit::Captioned<QToolButton>(ABar, AName, ACaption));
 }
 
 QPushButton *OrviAddPushButton(QWidget &APanel, const QString &AName, const QString &ACaption)
 {
-    auto *button = new QPushButton(ACaption, &APanel);
-    button->setObjectName(AName);
-    APanel.layout()->addWidget(button);
-    return button;
+    return WidgetKit::Laid(*APanel.layout(), WidgetKit::Captioned<QPushButton>(APanel, AName, ACaption));
 }

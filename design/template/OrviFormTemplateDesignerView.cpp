@@ -150,15 +150,9 @@ void TOrviFormTemplateDesignerView::DownloadStyleFile(QIODevice &AStream)
     LoadStyleFile(&AStream);
 }
 
-void TOrviFormTemplateDesignerView::KeepOldTemplateInfo(const TOrviBaseTemplate &ATemplate)
+TOrviCatalogUpdateInfo TOrviFormTemplateDesignerView::CatalogInfo(const TOrviBaseTemplate &) const
 {
-    TOrviTemplateDesignBaseView::KeepOldTemplateInfo(ATemplate);
-    FCatalogCompareInfo = TemplateCatalogInfoOf(*FTemplateForm);
-}
-
-bool TOrviFormTemplateDesignerView::IsCatalogChanged(const TOrviBaseTemplate &)
-{
-    return !(TemplateCatalogInfoOf(*FTemplateForm) == FCatalogCompareInfo);
+    return TemplateCatalogInfoOf(*FTemplateForm);
 }
 
 // Fix-ups after opening.

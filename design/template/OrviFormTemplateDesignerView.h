@@ -36,20 +36,6 @@ class TOrviUserTemplate;
 class TOrviUserTemplateCommandHelper;
 struct TOrviTemplateInfoParam;
 
-// The catalogue entry of a template as opened or last saved.
-struct TOrviCatalogUpdateInfo
-{
-    QString OldCatalogID;
-    int OldImageIndex = 0;
-    int OldSeq = 0;
-    bool OldIsDefault = false;
-    TOrviFormStyle OldFormStyle = lfsPage;
-    bool OldIsSingleForm = false;
-    bool OldIsShowInCatalog = false;
-
-    bool operator==(const TOrviCatalogUpdateInfo &) const = default;
-};
-
 // What the client formula editor is opened with; everything is borrowed.
 struct TOrviClientFormulaViewParam
 {
@@ -166,10 +152,9 @@ public:
 protected:
     void LoadSrcTemplate() override;
     TOrviBaseTemplate &ReadTemplate(const plat::JsonPtr &AContent) override;
-    void KeepOldTemplateInfo(const TOrviBaseTemplate &ATemplate) override;
     void FixupTemplate() override;
     TOrviBaseTemplate &PostTemplate() override;
-    bool IsCatalogChanged(const TOrviBaseTemplate &ATemplate) override;
+    TOrviCatalogUpdateInfo CatalogInfo(const TOrviBaseTemplate &ATemplate) const override;
 
     virtual bool NeedLoadStyleFile() { return true; }
     virtual std::unique_ptr<TOrviUserTemplate> CreateTemplate();
@@ -207,7 +192,6 @@ private:
     TOrviUserTemplate *FTempTemplateForm = nullptr;
     TOrviFieldMap *FFixupingFieldMap = nullptr;
     bool FIsFailLoadStyleFile = false;
-    TOrviCatalogUpdateInfo FCatalogCompareInfo;
     TOrviLogicCapablitys FCapablitys = 0;
     std::unique_ptr<TTemplateDataSpecHelper> FDataSpecHelper;
 };

@@ -110,11 +110,19 @@ void TOrviTemplateDesignBaseView::KeepOldTemplateInfo(const TOrviBaseTemplate &A
     // A template the server has not stored yet has no name the pages know.
     FOldTemplateName = ATemplate.IsNew() ? QString() : ATemplate.GetName();
     FOldTemplateCaption = ATemplate.Caption;
+    FCatalogCompareInfo = CatalogInfo(ATemplate);
 }
 
-bool TOrviTemplateDesignBaseView::IsCatalogChanged(const TOrviBaseTemplate &ATemplate)
+TOrviCatalogUpdateInfo TOrviTemplateDesignBaseView::CatalogInfo(const TOrviBaseTemplate &ATemplate) const
 {
-    return ATemplate.CatalogID != FOldCatalogID;
+    TOrviCatalogUpdateInfo info;
+    info.OldCatalogID = ATemplate.CatalogID;
+    return info;
+}
+
+bool TOrviTemplateDesignBaseView::IsCatalogChanged(const TOrviBaseTemplate &ATemplate) const
+{
+    return !(CatalogInfo(ATemplate) == FCatalogCompareInfo);
 }
 
 bool TOrviTemplateDesignBaseView::IsNameOrCaptionChanged(const TOrviBaseTemplate &ATemplate)

@@ -15,6 +15,7 @@
 #include "OrviBaseFormView.h"
 #include "OrviCallerIntf.h"
 #include "OrviException.h"
+#include "OrviForm.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -32,6 +33,20 @@ class EOrviLoadStyleFileException : public TOrviRaisable<EOrviLoadStyleFileExcep
 public:
     using TOrviRaisable::TOrviRaisable;
     std::unique_ptr<EOrviException> Clone() const override;
+};
+
+// The catalogue entry of a template as opened or last saved.
+struct TOrviCatalogUpdateInfo
+{
+    QString OldCatalogID;
+    int OldImageIndex = 0;
+    int OldSeq = 0;
+    bool OldIsDefault = false;
+    TOrviFormStyle OldFormStyle = lfsPage;
+    bool OldIsSingleForm = false;
+    bool OldIsShowInCatalog = false;
+
+    bool operator==(const TOrviCatalogUpdateInfo &) const = default;
 };
 
 class TOrviTemplateDesignBaseView : public TOrviBaseFormView,
@@ -94,13 +109,17 @@ protected:
     virtual void UpdateAfterSave() = 0;
     // The template as the server answered it.
     virtual TOrviBaseTemplate &PostTemplate() = 0;
-    virtual bool IsCatalogChanged(const TOrviBaseTemplate &ATemplate);
+    // What a save compares to tell the catalogue pages that the template
+    // moved; by default its catalogue alone.
+    virtual TOrviCatalogUpdateInfo CatalogInfo(const TOrviBaseTemplate &ATemplate) const;
+    bool IsCatalogChanged(const TOrviBaseTemplate &ATemplate) const;
     virtual bool IsNameOrCaptionChanged(const TOrviBaseTemplate &ATemplate);
 
     std::unique_ptr<TOrviSrcTemplate> FSrcTemplate;
     QString FOldTemplateCaption;
     QString FOldTemplateName;
     QString FOldCatalogID;
+    TOrviCatalogUpdateInfo FCatalogCompareInfo;
 
 private:
     void RunSaveChain();

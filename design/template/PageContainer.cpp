@@ -2,6 +2,7 @@
 
 #include "OrviPaddingJson.h"
 #include "OrviTextUtils.h"
+#include "WidgetKit.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -17,8 +18,7 @@ constexpr plat::TColor ClientFrameColor = 0x808080;
 
 QLabel *MakeSpacer(QWidget *AParent, const char *AName)
 {
-    auto *label = new QLabel(AParent);
-    label->setObjectName(QString::fromLatin1(AName));
+    auto *label = WidgetKit::Named<QLabel>(*AParent, AName);
     label->resize(0, 0);
     return label;
 }

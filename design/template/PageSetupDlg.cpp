@@ -5,6 +5,7 @@
 #include "OrviDlgButtons.h"
 #include "OrviMacroDefiner.h"
 #include "OrviMessageLayer.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -19,8 +20,7 @@ constexpr int FirstMacroColumn = 4;
 
 QPushButton *NewInsertButton(QWidget &APage, const char *AName, const char *ACaption, int AColumn)
 {
-    auto *button = new QPushButton(QString::fromUtf8(ACaption), &APage);
-    button->setObjectName(QString::fromLatin1(AName));
+    auto *button = WidgetKit::Captioned<QPushButton>(APage, AName, QString::fromUtf8(ACaption));
     static_cast<QGridLayout *>(APage.layout())->addWidget(button, TGxPageSetupPages::InsertButtonRow, AColumn);
     return button;
 }

@@ -5,6 +5,7 @@
 #include "OrviGridFormatToolBar.h"
 #include "OrviGridHelper.h"
 #include "OrviMessageLayer.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QHBoxLayout>
@@ -12,17 +13,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
-
-namespace {
-
-QPushButton *SheetSettingButton(const QString &AText, const char *AName, QWidget *AParent)
-{
-    auto *button = new QPushButton(AText, AParent);
-    button->setObjectName(QString::fromLatin1(AName));
-    return button;
-}
-
-} // namespace
 
 TSheetSettingView::TSheetSettingView(QWidget *AOwner) : TApiView(AOwner)
 {
@@ -50,9 +40,9 @@ void TSheetSettingView::CreateControls()
     gridColTitle->SetRowCount(1);
     gridColTitle->SetColCount(1);
     tlb1->Follow(*gridColTitle);
-    btnUpInsertCol = SheetSettingButton(QStringLiteral("向上插入行"), "btnUpInsertCol", page);
-    btnDownInsertCol = SheetSettingButton(QStringLiteral("向下插入行"), "btnDownInsertCol", page);
-    btnDelRow = SheetSettingButton(QStringLiteral("删除行"), "btnDelRow", page);
+    btnUpInsertCol = WidgetKit::Captioned<QPushButton>(*page, "btnUpInsertCol", QStringLiteral("向上插入行"));
+    btnDownInsertCol = WidgetKit::Captioned<QPushButton>(*page, "btnDownInsertCol", QStringLiteral("向下插入行"));
+    btnDelRow = WidgetKit::Captioned<QPushButton>(*page, "btnDelRow", QStringLiteral("删除行"));
     lbl5 = new QLabel(QStringLiteral("用户可以设置表头固定行数量，可以设置表头单元格的字体，文本对齐方式,也可以对多个单元格进行合并，拆分。"),
                       page);
     lbl5->setObjectName(QStringLiteral("lbl5"));
@@ -66,8 +56,8 @@ void TSheetSettingView::CreateControls()
     pageLayout->addWidget(gridColTitle, 1);
     pageLayout->addLayout(rowButtons);
 
-    btnOK = SheetSettingButton(QStringLiteral("确定"), "btnOK", this);
-    btnCancel = SheetSettingButton(QStringLiteral("取消"), "btnCancel", this);
+    btnOK = WidgetKit::Captioned<QPushButton>(*this, "btnOK", QStringLiteral("确定"));
+    btnCancel = WidgetKit::Captioned<QPushButton>(*this, "btnCancel", QStringLiteral("取消"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);

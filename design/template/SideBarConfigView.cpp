@@ -6,7 +6,7 @@
 #include "OrviTemplateSelectView.h"
 #include "OrviTextUtils.h"
 #include "OrviUpdateScope.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -22,7 +22,7 @@ namespace SideBarConfigViewP {
 
 QComboBox *EditableCombo(QWidget &AParent, const char *AName, const QStringList &AItems)
 {
-    auto *combo = TableMapPageControls::Named<QComboBox>(AParent, AName);
+    auto *combo = WidgetKit::Named<QComboBox>(AParent, AName);
     combo->setEditable(true);
     combo->addItems(AItems);
     return combo;
@@ -31,7 +31,7 @@ QComboBox *EditableCombo(QWidget &AParent, const char *AName, const QStringList 
 // A page of rows stacked one below the other, hidden and shown together.
 QWidget *Rows(QWidget &AParent, const char *AName, std::initializer_list<QWidget *> ARows)
 {
-    QWidget *block = TableMapPageControls::Named<QWidget>(AParent, AName);
+    QWidget *block = WidgetKit::Named<QWidget>(AParent, AName);
     auto *layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget *row : ARows) {
@@ -64,7 +64,7 @@ TSideBarConfigView::~TSideBarConfigView() = default;
 
 QWidget *TSideBarConfigView::CreateLeftBlock()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *block = Named<QWidget>(*this, "pnlLeftBar");
     chkShowLeftBarCatalogTree = Captioned<QCheckBox>(*block, "chkShowLeftBarCatalogTree", QStringLiteral("左边栏"));
     cbbLeftBarType = Named<QComboBox>(*block, "cbbLeftBarType");
@@ -105,7 +105,7 @@ QWidget *TSideBarConfigView::CreateLeftBlock()
 
 QWidget *TSideBarConfigView::CreateTopBlock()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *block = Named<QWidget>(*this, "pnlTopBar");
     chkShowTopBar = Captioned<QCheckBox>(*block, "chkShowTopBar", QStringLiteral("上边栏"));
     cbbTopBarType = Named<QComboBox>(*block, "cbbTopBarType");

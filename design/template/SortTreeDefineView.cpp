@@ -17,7 +17,7 @@
 #include "OrviSortTreeDefine.h"
 #include "OrviTemplateHelper.h"
 #include "OrviUpdateScope.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QCheckBox>
@@ -60,7 +60,7 @@ TSortTreeDefineView::~TSortTreeDefineView() = default;
 
 void TSortTreeDefineView::CreateToolBar(QWidget &AOwner)
 {
-    auto *bar = TableMapPageControls::Named<QToolBar>(AOwner, "tbrGroups");
+    auto *bar = WidgetKit::Named<QToolBar>(AOwner, "tbrGroups");
     const auto on = [this, bar](const char *AName, const QString &ACaption, std::function<void()> AAction) {
         QToolButton *button = OrviAddToolButton(*bar, QString::fromLatin1(AName), ACaption);
         connect(button, &QToolButton::clicked, this, [AAction] { AAction(); });
@@ -74,7 +74,7 @@ void TSortTreeDefineView::CreateToolBar(QWidget &AOwner)
 
 QWidget *TSortTreeDefineView::CreateGroupPanel()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *panel = Named<QWidget>(*this, "pnlGroups");
     gridSortDefine = ColumnGrid(*panel, "gridSortDefine",
                                 {{"Caption", u"标题", cellDefault, 90},
@@ -98,7 +98,7 @@ QWidget *TSortTreeDefineView::CreateGroupPanel()
 
 QWidget *TSortTreeDefineView::CreateTreePanel()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     pnlSortTreeGroupDefine = Named<QWidget>(*this, "pnlSortTreeGroupDefine");
     QWidget &panel = *pnlSortTreeGroupDefine;
     const TButtonEdit source = ButtonEdit(panel, "edtBtnDataSpecSrc", "btnDataSpecSrc");
@@ -153,7 +153,7 @@ QWidget *TSortTreeDefineView::CreateTreePanel()
 
 void TSortTreeDefineView::CreateOkPanel()
 {
-    pnlOKClick = TableMapPageControls::Named<QWidget>(*this, "pnlOKClick");
+    pnlOKClick = WidgetKit::Named<QWidget>(*this, "pnlOKClick");
     auto *row = new QHBoxLayout(pnlOKClick);
     row->addStretch();
     QPushButton *ok = OrviAddPushButton(*pnlOKClick, QStringLiteral("btnSortTreeOK"), QStringLiteral("确定"));

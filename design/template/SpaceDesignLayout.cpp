@@ -25,6 +25,7 @@
 #include "OrviSpaceLayoutProxies.h"
 #include "OrviTableMap.h"
 #include "OrviUserTemplate.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
@@ -166,8 +167,7 @@ QString TSpaceDesignLayout::DataGridType()
 
 QToolButton *TSpaceDesignLayout::AddToolButton(QWidget *ABar, const char *AName, const char *ACaption)
 {
-    auto *button = new QToolButton(ABar);
-    button->setObjectName(QString::fromLatin1(AName));
+    auto *button = WidgetKit::Named<QToolButton>(*ABar, AName);
     button->setText(QString::fromUtf8(ACaption));
     button->setToolTip(button->text());
     ABar->layout()->addWidget(button);
@@ -178,8 +178,7 @@ QMenu *TSpaceDesignLayout::AddKindMenu(QToolButton *AButton, const char *AName,
                                        const std::array<const char *, 3> &ACaptions,
                                        const std::function<void(const QString &)> &AAction)
 {
-    auto *menu = new QMenu(AButton);
-    menu->setObjectName(QString::fromLatin1(AName));
+    auto *menu = WidgetKit::Named<QMenu>(*AButton, AName);
     const QString kinds[] = {DataGridType(), TOrviFileListSheetInfo::GetSheetType(),
                              TOrviBrowserSheetInfo::GetSheetType()};
     for (std::size_t i = 0; i < ACaptions.size(); ++i)

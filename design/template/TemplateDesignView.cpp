@@ -29,6 +29,7 @@
 #include "TemplateDesignActions_p.h"
 #include "TemplateDesignStyleLayout.h"
 #include "VornTreeView.h"
+#include "WidgetKit.h"
 
 #include <Window.h>
 
@@ -461,15 +462,13 @@ QWidget *TTemplateDesignView::BuildSizePanel(QWidget *AParent)
     auto *grid = new QGridLayout(panel);
     const auto addRow = [&](int ARow, const char *ALabel, const char *AEdit, QLineEdit *&AEditField) {
         grid->addWidget(new QLabel(QString::fromUtf8(ALabel), panel), ARow, 0);
-        AEditField = new QLineEdit(panel);
-        AEditField->setObjectName(QString::fromLatin1(AEdit));
+        AEditField = WidgetKit::Named<QLineEdit>(*panel, AEdit);
         grid->addWidget(AEditField, ARow, 1);
     };
     addRow(0, "当前行行高:", "edtRowHeight", edtRowHeight);
     addRow(1, "当前列列宽:", "edtColWidth", edtColWidth);
     const auto addButton = [&](const char *AName, const char *ACaption, int ARow, int ACol) {
-        auto *button = new QPushButton(QString::fromUtf8(ACaption), panel);
-        button->setObjectName(QString::fromLatin1(AName));
+        auto *button = WidgetKit::Captioned<QPushButton>(*panel, AName, QString::fromUtf8(ACaption));
         grid->addWidget(button, ARow, ACol);
     };
     addButton("btnSetRowHeight", "设置", 0, 2);

@@ -4,6 +4,7 @@
 #include "OrviExceptionMessage.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviTemplateHelper.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
@@ -13,8 +14,7 @@ namespace TemplateFuncDefineLoaderView {
 
 QPushButton *MakeButton(QWidget *AParent, const char *AName, const QString &ACaption, int ALeft)
 {
-    auto *button = new QPushButton(ACaption, AParent);
-    button->setObjectName(QString::fromLatin1(AName));
+    auto *button = WidgetKit::Captioned<QPushButton>(*AParent, AName, ACaption);
     button->setGeometry(ALeft, 124, 97, 25);
     return button;
 }

@@ -10,7 +10,7 @@
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
 #include "ResourceManager.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QCheckBox>
@@ -23,7 +23,7 @@
 
 namespace UserTemplateInfoBaseP {
 
-using namespace TableMapPageControls;
+using namespace WidgetKit;
 
 const QString RenameQuestion = QStringLiteral("修改模板名称需要手工修改所有引用该模板的地方，否则运行时会出错，是否确认要修改模板名称?");
 

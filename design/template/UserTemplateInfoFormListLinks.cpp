@@ -17,7 +17,7 @@
 #include "OrviTemplateBuffer.h"
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 #include "TableSelectView.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -26,7 +26,7 @@
 
 namespace UserTemplateInfoLinksP {
 
-using namespace TableMapPageControls;
+using namespace WidgetKit;
 
 constexpr TColor BoundRowColor = 0xFFEEEE;
 const QString NoField = QStringLiteral("无");

@@ -19,7 +19,7 @@
 #include "OrviUserTemplate.h"
 #include "SideBarConfigView.h"
 #include "SortTreeDefineView.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 #include "TableSelectView.h"
 
 #include <CommonDialogs.h>
@@ -38,7 +38,7 @@
 
 namespace UserTemplateInfoFormListP {
 
-using namespace TableMapPageControls;
+using namespace WidgetKit;
 
 // The number edits of the form list take digits, "." and Backspace.
 bool IsNumberKey(QChar AKey, const QLineEdit &)

@@ -7,7 +7,7 @@
 #include "OrviUserTemplate.h"
 #include "OrviUserTemplateDesignHelper.h"
 #include "SideBarConfigView.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -33,7 +33,7 @@ int NumberOr(const QString &AText, int ADefault)
 TTemplateInfoLockPage::TTemplateInfoLockPage(TTemplateInfoContext &AContext)
     : TTemplateInfoPage(AContext, "tsLockExpress", QStringLiteral("锁定条件"))
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     mmoLockCondition = Named<QPlainTextEdit>(Page(), "mmoLockCondition");
     mmoLockCondition->setReadOnly(true);
     btnLockCondition = Captioned<QPushButton>(Page(), "btnLockCondition", QStringLiteral("设置"));
@@ -84,7 +84,7 @@ void TTemplateInfoLockPage::Save()
 TTemplateInfoAttachmentPage::TTemplateInfoAttachmentPage(TTemplateInfoContext &AContext)
     : TTemplateInfoPage(AContext, "tsAttachment", QStringLiteral("附件"))
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     chkAllowUseAccecssory = Captioned<QCheckBox>(Page(), "chkAllowUseAccecssory", QStringLiteral("允许添加附件"));
     chkAttachmentPnlAutoHeight =
         Captioned<QCheckBox>(Page(), "chkAttachmentPnlAutoHeight", QStringLiteral("附件面板自动调整高度"));
@@ -187,7 +187,7 @@ TTemplateInfoTeamworkPage::TTemplateInfoTeamworkPage(TTemplateInfoContext &ACont
     : TTemplateInfoPage(AContext, "tsTeamwork", QStringLiteral("协同开发"))
 {
     chkDesignByTeamWork =
-        TableMapPageControls::Captioned<QCheckBox>(Page(), "chkDesignByTeamWork", QStringLiteral("允许其他开发者修改"));
+        WidgetKit::Captioned<QCheckBox>(Page(), "chkDesignByTeamWork", QStringLiteral("允许其他开发者修改"));
     auto *layout = new QVBoxLayout(&Page());
     layout->addWidget(chkDesignByTeamWork);
     layout->addStretch();

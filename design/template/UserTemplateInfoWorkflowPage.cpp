@@ -20,7 +20,7 @@
 #include "OrviTemplateHelper.h"
 #include "OrviUpdateScope.h"
 #include "OrviUserTemplate.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -32,7 +32,7 @@
 
 namespace UserTemplateInfoWorkflowP {
 
-using namespace TableMapPageControls;
+using namespace WidgetKit;
 
 const QString ReviewText = QStringLiteral("审批");
 const QString CounterSignText = QStringLiteral("会签");

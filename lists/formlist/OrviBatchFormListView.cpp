@@ -18,6 +18,7 @@
 #include "OrviRangeForm.h"
 #include "OrviTableMap.h"
 #include "OrviUserTemplate.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QAction>
@@ -72,8 +73,7 @@ QLabel *BoldLabel(const QString &AText, QWidget *AParent)
 
 QCheckBox *HintedCheckBox(const QString &AName, const QString &AText, const QString &AHint, QWidget *AParent)
 {
-    auto *box = new QCheckBox(AText, AParent);
-    box->setObjectName(AName);
+    auto *box = WidgetKit::Captioned<QCheckBox>(*AParent, AName, AText);
     box->setToolTip(AHint);
     return box;
 }

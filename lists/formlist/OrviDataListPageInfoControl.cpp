@@ -3,6 +3,7 @@
 #include "OrviFormListConfig.h"
 #include "OrviPageInfo.h"
 #include "OrviUpdateController.h"
+#include "WidgetKit.h"
 
 #include <Window.h>
 
@@ -317,8 +318,7 @@ QLabel *AddBarLabel(QToolBar &ABar, const QString &AText)
 
 QComboBox *AddBarCombo(QToolBar &ABar, const QString &AName, const QStringList &AItems)
 {
-    auto *box = new QComboBox(&ABar);
-    box->setObjectName(AName);
+    auto *box = WidgetKit::Named<QComboBox>(ABar, AName);
     box->setEditable(true);
     box->addItems(AItems);
     ABar.addWidget(box);

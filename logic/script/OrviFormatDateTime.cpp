@@ -44,21 +44,6 @@ bool SameTexts(const QString &AText1, const QString &AText2, TSame ASame)
 
 } // namespace OrviFdt
 
-QString TOrviFormatDateTime::GetDateTimeFormat()
-{
-    return QStringLiteral("yyyy-MM-dd HH:mm:ss");
-}
-
-QString TOrviFormatDateTime::GetDateFormat()
-{
-    return QStringLiteral("yyyy-MM-dd");
-}
-
-QString TOrviFormatDateTime::GetTimeFormat()
-{
-    return QStringLiteral("HH:mm:ss");
-}
-
 double TOrviFormatDateTime::GetDefaultDateTime()
 {
     return OrviFdt::Today();
@@ -184,20 +169,6 @@ void TOrviFormatDateTime::StrToDateTime(const QString &AText, double &ADate, dou
     StrToDateTimeDef(AText, ADate, GetDefaultDateTime(), ATime);
 }
 
-QString TOrviFormatDateTime::DateToStr(double AValue)
-{
-    return TOrviDateTimeText::Format(GetDateFormat(), AValue);
-}
-
-QString TOrviFormatDateTime::TimeToStr(double AValue)
-{
-    return TOrviDateTimeText::Format(GetTimeFormat(), AValue);
-}
-
-QString TOrviFormatDateTime::DateTimeToStr(double AValue)
-{
-    return TOrviDateTimeText::Format(GetDateTimeFormat(), AValue);
-}
 
 QString TOrviFormatDateTime::DateTimeToStr(double ATime, double ADate)
 {

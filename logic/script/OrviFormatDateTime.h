@@ -9,17 +9,14 @@
 // tests that pin it pin these too. Milliseconds are always 0.
 
 #include "FormatSettings.h"
+#include "OrviDateTimeText.h"
 
 #include <QtCore/QString>
 
-class TOrviFormatDateTime
+class TOrviFormatDateTime : public TOrviDateTimeText
 {
 public:
     TOrviFormatDateTime() = delete;
-
-    static QString GetDateTimeFormat();
-    static QString GetDateFormat();
-    static QString GetTimeFormat();
 
     static double GetDefaultDateTime();
     static double GetDefaultDate();
@@ -57,9 +54,7 @@ public:
     static void StrToDateTimeDef(const QString &AText, double &ADate, double ADefault, double &ATime);
     static void StrToDateTime(const QString &AText, double &ADate, double &ATime);
 
-    static QString DateToStr(double AValue);
-    static QString TimeToStr(double AValue);
-    static QString DateTimeToStr(double AValue);
+    using TOrviDateTimeText::DateTimeToStr;
     static QString DateTimeToStr(double ATime, double ADate);
 
     // Equal texts are the same; otherwise both must parse. Dates compare by

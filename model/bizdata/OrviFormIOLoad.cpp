@@ -1,51 +1,35 @@
 #include "OrviFormIOLoad.h"
 
+#include "OrviAfterSaveLoader_impl.h"
 #include "OrviBizField.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
 #include "OrviDeltaTableWriter.h"
 #include "OrviFormObjectSet.h"
 
-namespace OrviFormIOLoad {
-
-void TOrviFormObjectSetLoader::FilterAfterSaveField(TOrviDataTable &ADataTable, TOrviBizField &AField, bool &AIsSkip)
+template <>
+void TOrviAfterSaveLoader<TOrviFormObjectSet>::FilterAfterSaveField(TOrviDataTable &, TOrviBizField &AField,
+                                                                    bool &AIsSkip)
 {
-    (void)ADataTable;
-    AIsSkip = !TOrviDeltaTableWriter::IsAfterSaveField(*FFormBizObjectSet, AField,
-                                                       FFormBizObjectSet->IsAutoCodeAndCreateOnSaveField(AField));
+    AIsSkip = !TOrviDeltaTableWriter::IsAfterSaveField(*FAfterSaveSet, AField,
+                                                       FAfterSaveSet->IsAutoCodeAndCreateOnSaveField(AField));
 }
 
-void TOrviFormObjectSetLoader::BeginAfterSave(TOrviFormObjectSet &ABizObjectSet)
+template <>
+void TOrviAfterSaveLoader<TOrviFormObjectSet>::BeginAfterSave(TOrviFormObjectSet &ABizObjectSet)
 {
-    FFormBizObjectSet = &ABizObjectSet;
+    FAfterSaveSet = &ABizObjectSet;
     ABizObjectSet.SetChanged(false);
     ABizObjectSet.ClearRemovedObject();
 }
 
-void TOrviFormObjectSetLoader::BuildAfterSaveMap(TOrviDataTable &ADataTable, TOrviBizIndexMap &AMap)
-{
-    TOrviBizIndexMapBuilder::Build(true, *FFormBizObjectSet, ADataTable, AMap,
-                                   [this](TOrviDataTable &ATable, TOrviBizField &AField, bool &AIsSkip) {
-                                       FilterAfterSaveField(ATable, AField, AIsSkip);
-                                   });
-}
+template class TOrviAfterSaveLoader<TOrviFormObjectSet>;
 
-void TOrviFormObjectSetLoader::UpdateAfterSave(TOrviFormObjectSet &ABizObjectSet, TOrviDataTable &ADataTable)
-{
-    BeginAfterSave(ABizObjectSet);
-    LoadAnswerRows(ABizObjectSet, ABizObjectSet.SentObjects(), ADataTable,
-                   [&](TOrviBizIndexMap &AMap) { BuildAfterSaveMap(ADataTable, AMap); });
-}
+namespace OrviFormIOLoad {
 
 void TOrviMainTableLoader::UpdateAfterSave(TOrviFormObjectSet &ABizObjectSet, TOrviDataTable &ADataTable)
 {
-    BeginAfterSave(ABizObjectSet);
-    if (ABizObjectSet.GetObjectCount() == 0 || ADataTable.GetDataRowCount() == 0)
-        return;
-    const TOrviBizObjectSetLoadScope loading(ABizObjectSet);
-    TOrviBizIndexMap map;
-    BuildAfterSaveMap(ADataTable, map);
-    LoadBizObject(*ABizObjectSet.GetBizObject(0), *ADataTable.DataRows(0), map, false);
+    UpdateFirstRecordAfterSave(ABizObjectSet, ADataTable);
 }
 
 } // namespace OrviFormIOLoad

@@ -25,18 +25,17 @@ void WriteCell(TOrviBizCell &ACell, TOrviDataRow &ARow, int AColumn)
 
 } // namespace
 
-void TOrviUserFormObjDataSaver::SaveChanged(TOrviFormObjectSet &ABizObjectSet, TOrviFormDeltDataTable &ADataTable)
+} // namespace OrviFormIOSave
+
+template <>
+void TOrviObjDataSaver<TOrviFormObjectSet>::SaveChanged(TOrviFormObjectSet &ABizObjectSet,
+                                                        TOrviFormDeltDataTable &ADataTable)
 {
     SaveChangedObjects(ABizObjectSet, ADataTable);
     ABizObjectSet.GetRemovedObject(ADataTable.DeleRecList);
 }
 
-void TOrviUserFormObjDataSaver::SaveChangedObjects(TOrviFormObjectSet &ABizObjectSet,
-                                                   TOrviFormDeltDataTable &ADataTable)
-{
-    (void)ABizObjectSet;
-    (void)ADataTable;
-}
+namespace OrviFormIOSave {
 
 void TOrviMultiBizObjectDataSaver::SaveChangedObjects(TOrviFormObjectSet &ABizObjectSet,
                                                       TOrviFormDeltDataTable &ADataTable)

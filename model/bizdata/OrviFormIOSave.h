@@ -4,33 +4,18 @@
 // The sheet forms have savers of the same names; these are the
 // control-based form's own.
 
-class TOrviFormDeltDataTable;
+#include "OrviObjDataSaver.h"
+
 class TOrviFormObjectSet;
+
+// The removed ids are the set's own list.
+template <>
+void TOrviObjDataSaver<TOrviFormObjectSet>::SaveChanged(TOrviFormObjectSet &ABizObjectSet,
+                                                        TOrviFormDeltDataTable &ADataTable);
 
 namespace OrviFormIOSave {
 
-class TOrviUserFormObjDataSaver
-{
-public:
-    TOrviUserFormObjDataSaver() = default;
-    virtual ~TOrviUserFormObjDataSaver() = default;
-    TOrviUserFormObjDataSaver(const TOrviUserFormObjDataSaver &) = delete;
-    TOrviUserFormObjDataSaver &operator=(const TOrviUserFormObjDataSaver &) = delete;
-
-    // The rows first, then the removed ids: a saved record emptied while
-    // the rows are written is deleted by the same save.
-    void SaveChanged(TOrviFormObjectSet &ABizObjectSet, TOrviFormDeltDataTable &ADataTable);
-
-    template <class TSaver>
-    static void ExecuteSaveChanged(TOrviFormObjectSet &ABizObjectSet, TOrviFormDeltDataTable &ADataTable)
-    {
-        TSaver().SaveChanged(ABizObjectSet, ADataTable);
-    }
-
-protected:
-    // Nothing in the base.
-    virtual void SaveChangedObjects(TOrviFormObjectSet &ABizObjectSet, TOrviFormDeltDataTable &ADataTable);
-};
+using TOrviUserFormObjDataSaver = TOrviObjDataSaver<TOrviFormObjectSet>;
 
 class TOrviMultiBizObjectDataSaver : public TOrviUserFormObjDataSaver
 {

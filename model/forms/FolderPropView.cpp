@@ -26,6 +26,7 @@
 #include "UserFormView.h"
 #include "ErrorView.h"
 #include "GxCustomDataGrid.h"
+#include "WidgetKit.h"
 
 #include <JsonNode.h>
 
@@ -99,8 +100,7 @@ QLabel *AddLabel(QGridLayout &AGrid, const QString &ACaption, int ARow, int ACol
 // A panel of the dialog that keeps its height.
 QWidget *FixedPanel(QWidget &AOwner, const QString &AName, int AHeight)
 {
-    auto *panel = new QWidget(&AOwner);
-    panel->setObjectName(AName);
+    QWidget *panel = WidgetKit::Named<QWidget>(AOwner, AName);
     panel->setFixedHeight(AHeight);
     return panel;
 }

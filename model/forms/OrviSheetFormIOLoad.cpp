@@ -1,5 +1,6 @@
 #include "OrviSheetFormIOLoad.h"
 
+#include "OrviAfterSaveLoader_impl.h"
 #include "OrviBizField.h"
 #include "OrviDataRow.h"
 #include "OrviDataTable.h"
@@ -48,37 +49,28 @@ void TOrviUserFormObjectSetLoader::Init(TOrviBizObjectSet &ABizObjectSet, TOrviD
             gridObject->AutoSize();
 }
 
-void TOrviUserFormObjectSetLoader::FilterAfterSaveField(TOrviDataTable &ADataTable, TOrviBizField &AField,
-                                                        bool &AIsSkip)
+} // namespace OrviSheetFormIOLoad
+
+template <>
+void TOrviAfterSaveLoader<TOrviUserFormBizObjectSet>::FilterAfterSaveField(TOrviDataTable &, TOrviBizField &AField,
+                                                                           bool &AIsSkip)
 {
-    (void)ADataTable;
-    AIsSkip = !TOrviDeltaTableWriter::IsAfterSaveField(*FUserFormBizObjectSet, AField,
-                                                       FUserFormBizObjectSet->IsAutoCodeAndCreateOnSaveField(&AField));
+    AIsSkip = !TOrviDeltaTableWriter::IsAfterSaveField(*FAfterSaveSet, AField,
+                                                       FAfterSaveSet->IsAutoCodeAndCreateOnSaveField(&AField));
 }
 
-void TOrviUserFormObjectSetLoader::BeginAfterSave(TOrviUserFormBizObjectSet &ABizObjectSet)
+template <>
+void TOrviAfterSaveLoader<TOrviUserFormBizObjectSet>::BeginAfterSave(TOrviUserFormBizObjectSet &ABizObjectSet)
 {
-    FUserFormBizObjectSet = &ABizObjectSet;
+    FAfterSaveSet = &ABizObjectSet;
     if (auto *multiSet = dynamic_cast<TOrviMultiBizObjectSet *>(&ABizObjectSet))
         multiSet->ClearRemovedObject();
     ABizObjectSet.SetChanged(false);
 }
 
-void TOrviUserFormObjectSetLoader::BuildAfterSaveMap(TOrviDataTable &ADataTable, TOrviBizIndexMap &AMap)
-{
-    TOrviBizIndexMapBuilder::Build(true, *FUserFormBizObjectSet, ADataTable, AMap,
-                                   [this](TOrviDataTable &ATable, TOrviBizField &AField, bool &AIsSkip) {
-                                       FilterAfterSaveField(ATable, AField, AIsSkip);
-                                   });
-}
+template class TOrviAfterSaveLoader<TOrviUserFormBizObjectSet>;
 
-void TOrviUserFormObjectSetLoader::UpdateAfterSave(TOrviUserFormBizObjectSet &ABizObjectSet,
-                                                   TOrviDataTable &ADataTable)
-{
-    BeginAfterSave(ABizObjectSet);
-    LoadAnswerRows(ABizObjectSet, ABizObjectSet.SentObjects(), ADataTable,
-                   [&](TOrviBizIndexMap &AMap) { BuildAfterSaveMap(ADataTable, AMap); });
-}
+namespace OrviSheetFormIOLoad {
 
 // The master table.
 
@@ -94,13 +86,7 @@ void TOrviMainTableLoader::Init(TOrviBizObjectSet &ABizObjectSet, TOrviDataTable
 
 void TOrviMainTableLoader::UpdateAfterSave(TOrviUserFormBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable)
 {
-    BeginAfterSave(ABizObjectSet);
-    if (ABizObjectSet.GetObjectCount() == 0 || ADataTable.GetDataRowCount() == 0)
-        return;
-    const TOrviBizObjectSetLoadScope loading(ABizObjectSet);
-    TOrviBizIndexMap map;
-    BuildAfterSaveMap(ADataTable, map);
-    LoadBizObject(*ABizObjectSet.GetBizObject(0), *ADataTable.DataRows(0), map, false);
+    UpdateFirstRecordAfterSave(ABizObjectSet, ADataTable);
 }
 
 void TOrviMainTableLoader::FixedupFormulaValue(TOrviUserFormBizObjectSet &ABizObjectSet,

@@ -6,13 +6,21 @@
 // form's own. Every load runs inside the set's load bracket, closed also
 // when it fails. Main thread only.
 
-#include "OrviBizObjectSetLoader.h"
+#include "OrviAfterSaveLoader.h"
 
 #include <vector>
 
 class TOrviDataTable;
 class TOrviMultiBizObjectSet;
 class TOrviUserFormBizObjectSet;
+
+template <>
+void TOrviAfterSaveLoader<TOrviUserFormBizObjectSet>::FilterAfterSaveField(TOrviDataTable &ADataTable,
+                                                                           TOrviBizField &AField, bool &AIsSkip);
+// Only a detail table keeps removed ids to clear.
+template <>
+void TOrviAfterSaveLoader<TOrviUserFormBizObjectSet>::BeginAfterSave(TOrviUserFormBizObjectSet &ABizObjectSet);
+extern template class TOrviAfterSaveLoader<TOrviUserFormBizObjectSet>;
 
 namespace OrviSheetFormIOLoad {
 
@@ -27,34 +35,13 @@ public:
     static void InitBizObjectData(TOrviBizObject &ABizObject, TOrviDataRow &ADataRow, const TOrviBizIndexMap &AMap);
 };
 
-class TOrviUserFormObjectSetLoader : public TOrviBizObjectSetLoader
+class TOrviUserFormObjectSetLoader : public TOrviAfterSaveLoader<TOrviUserFormBizObjectSet>
 {
 public:
     void LoadBizObject(TOrviBizObject &ABizObject, TOrviDataRow &ADataRow, const TOrviBizIndexMap &AMap,
                        bool IsBindDataRowToObj) override;
     // The base load, then every record fits its row height.
     void Init(TOrviBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable, bool IsBindDataRowToObj) override;
-    // Keeps only the object-id field, the state fields and the auto
-    // numbers generated on save.
-    virtual void FilterAfterSaveField(TOrviDataTable &ADataTable, TOrviBizField &AField, bool &AIsSkip);
-    // The set is unchanged and its removed ids are cleared; each answer row
-    // updates the record its "orviClientId" was sent for (rows for records
-    // gone since are skipped). Without that column nothing is loaded.
-    virtual void UpdateAfterSave(TOrviUserFormBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable);
-
-    template <class TLoader>
-    static void ExecuteAfterSave(TOrviUserFormBizObjectSet &ABizObjectSet, TOrviDataTable &ADataTable)
-    {
-        TLoader().UpdateAfterSave(ABizObjectSet, ADataTable);
-    }
-
-protected:
-    // Marks the set unchanged and clears its removed ids.
-    void BeginAfterSave(TOrviUserFormBizObjectSet &ABizObjectSet);
-    void BuildAfterSaveMap(TOrviDataTable &ADataTable, TOrviBizIndexMap &AMap);
-
-private:
-    TOrviUserFormBizObjectSet *FUserFormBizObjectSet = nullptr;
 };
 
 // The master table: at most the table's first row, always bound.

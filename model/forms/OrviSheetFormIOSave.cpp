@@ -13,10 +13,9 @@
 #include "OrviRangeForm.h"
 #include "OrviUserFormBizObjectSet.h"
 
-namespace OrviSheetFormIOSave {
-
-void TOrviUserFormObjDataSaver::SaveChanged(TOrviUserFormBizObjectSet &ABizObjectSet,
-                                            TOrviFormDeltDataTable &ADataTable)
+template <>
+void TOrviObjDataSaver<TOrviUserFormBizObjectSet>::SaveChanged(TOrviUserFormBizObjectSet &ABizObjectSet,
+                                                               TOrviFormDeltDataTable &ADataTable)
 {
     SaveChangedObjects(ABizObjectSet, ADataTable);
     if (const auto *multiSet = dynamic_cast<const TOrviMultiBizObjectSet *>(&ABizObjectSet))
@@ -25,12 +24,7 @@ void TOrviUserFormObjDataSaver::SaveChanged(TOrviUserFormBizObjectSet &ABizObjec
         crossSet->GetRemovedObject(ADataTable.DeleRecList);
 }
 
-void TOrviUserFormObjDataSaver::SaveChangedObjects(TOrviUserFormBizObjectSet &ABizObjectSet,
-                                                   TOrviFormDeltDataTable &ADataTable)
-{
-    (void)ABizObjectSet;
-    (void)ADataTable;
-}
+namespace OrviSheetFormIOSave {
 
 void TOrviMultiBizObjectDataSaver::SaveChangedObjects(TOrviUserFormBizObjectSet &ABizObjectSet,
                                                       TOrviFormDeltDataTable &ADataTable)

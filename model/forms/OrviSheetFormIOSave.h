@@ -4,36 +4,22 @@
 // full data table of a set. The control-based forms have savers of the same
 // names (OrviFormIOSave); these are the sheet form's own. Main thread only.
 
+#include "OrviObjDataSaver.h"
+
 #include <memory>
 
 class TOrviDataTable;
-class TOrviFormDeltDataTable;
 class TOrviUserFormBizObjectSet;
+
+// The removed ids are those of a detail or cross table since the last load
+// or answer.
+template <>
+void TOrviObjDataSaver<TOrviUserFormBizObjectSet>::SaveChanged(TOrviUserFormBizObjectSet &ABizObjectSet,
+                                                               TOrviFormDeltDataTable &ADataTable);
 
 namespace OrviSheetFormIOSave {
 
-class TOrviUserFormObjDataSaver
-{
-public:
-    TOrviUserFormObjDataSaver() = default;
-    virtual ~TOrviUserFormObjDataSaver() = default;
-    TOrviUserFormObjDataSaver(const TOrviUserFormObjDataSaver &) = delete;
-    TOrviUserFormObjDataSaver &operator=(const TOrviUserFormObjDataSaver &) = delete;
-
-    // The rows, then the ids of the records removed since the last load or
-    // answer as deleted.
-    void SaveChanged(TOrviUserFormBizObjectSet &ABizObjectSet, TOrviFormDeltDataTable &ADataTable);
-
-    template <class TSaver>
-    static void ExecuteSaveChanged(TOrviUserFormBizObjectSet &ABizObjectSet, TOrviFormDeltDataTable &ADataTable)
-    {
-        TSaver().SaveChanged(ABizObjectSet, ADataTable);
-    }
-
-protected:
-    // Nothing in the base.
-    virtual void SaveChangedObjects(TOrviUserFormBizObjectSet &ABizObjectSet, TOrviFormDeltDataTable &ADataTable);
-};
+using TOrviUserFormObjDataSaver = TOrviObjDataSaver<TOrviUserFormBizObjectSet>;
 
 // The master and the extended detail tables.
 class TOrviMultiBizObjectDataSaver : public TOrviUserFormObjDataSaver

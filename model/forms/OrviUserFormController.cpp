@@ -485,7 +485,7 @@ TSet &TOrviUserFormController::TableOfKind(const QString &ABizClassName, const Q
         RaiseOrviError(QStringLiteral("不支持%1的%2").arg(set.GetMapTableType(), AOperation));
     return *kind;
 }
-// The run-time operations (OrviUserFormControllerOps.cpp) ask for these kinds too.
+// The run-time operations (OrviUserFormControllerProcedures.cpp) ask for these kinds too.
 template TOrviMultiBizObjectSet &TOrviUserFormController::TableOfKind(const QString &, const QString &) const;
 template TOrviVertExBizTable &TOrviUserFormController::TableOfKind(const QString &, const QString &) const;
 

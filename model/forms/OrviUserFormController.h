@@ -301,7 +301,7 @@ public:
     // Merges need a multi-record table: others raise "不支持<table type>的合并单元格操作".
     void MergeCellAtAllRow(const QString &ABizClassName, int AStartCol, int AMergeSpan, bool IsTriggerValueChanged);
 
-    // Run-time operations of client procedures (OrviUserFormControllerOps.cpp).
+    // Run-time operations of client procedures (OrviUserFormControllerProcedures.cpp).
     // Tree operations of a vertically extended table; other tables: nothing.
     void AddChildNode(const QString &ABizClassName);
     void AddSlibingNode(const QString &ABizClassName);

@@ -183,6 +183,27 @@ TDataSpecSelectView::TDesignRunner TDataSpecSelectView::SetDesignView(TOrviDataS
 
 void TDataSpecSelectView::BuildControls()
 {
+    auto *splitter = new QSplitter;
+    splitter->addWidget(BuildCatalogPanel());
+    splitter->addWidget(BuildListPanel());
+    splitter->setSizes({159, 603});
+    btnClear = new QPushButton(QStringLiteral("置空"));
+    btnOk = new QPushButton(QStringLiteral("确定"));
+    btnCancel = new QPushButton(QStringLiteral("取消"));
+    auto *funcBar = new QHBoxLayout;
+    funcBar->addStretch();
+    for (QPushButton *button : {btnClear, btnOk, btnCancel})
+        funcBar->addWidget(button);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+    layout->addLayout(funcBar);
+    ConnectControls();
+    BindGridEvents();
+}
+
+// The template tree with its search bar.
+QWidget *TDataSpecSelectView::BuildCatalogPanel()
+{
     tvTemplate = new QTreeWidget;
     tvTemplate->setColumnCount(1);
     tvTemplate->setHeaderLabels({QStringLiteral("模板")});
@@ -206,7 +227,12 @@ void TDataSpecSelectView::BuildControls()
     searchBar->addWidget(btnTemplateLocate);
     catalogLayout->addWidget(tvTemplate);
     catalogLayout->addLayout(searchBar);
+    return catalog;
+}
 
+// The interfaces of the chosen template, a tab a kind, with their commands.
+QWidget *TDataSpecSelectView::BuildListPanel()
+{
     tabControlDataSpec = new QTabBar;
     for (TOrviDataSpecType kind : DataSpecTabKinds)
         tabControlDataSpec->setTabData(tabControlDataSpec->addTab(GetDataSpecTypeCaption(kind)), kind);
@@ -233,22 +259,11 @@ void TDataSpecSelectView::BuildControls()
     listLayout->addWidget(tabControlDataSpec);
     listLayout->addLayout(toolbar);
     listLayout->addWidget(gridDataSpec);
+    return list;
+}
 
-    auto *splitter = new QSplitter;
-    splitter->addWidget(catalog);
-    splitter->addWidget(list);
-    splitter->setSizes({159, 603});
-    btnClear = new QPushButton(QStringLiteral("置空"));
-    btnOk = new QPushButton(QStringLiteral("确定"));
-    btnCancel = new QPushButton(QStringLiteral("取消"));
-    auto *funcBar = new QHBoxLayout;
-    funcBar->addStretch();
-    for (QPushButton *button : {btnClear, btnOk, btnCancel})
-        funcBar->addWidget(button);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(splitter);
-    layout->addLayout(funcBar);
-
+void TDataSpecSelectView::ConnectControls()
+{
     const auto guarded = [this](void (TDataSpecSelectView::*AAction)()) {
         return [this, AAction] { ShowingException([this, AAction] { (this->*AAction)(); }); };
     };
@@ -269,7 +284,6 @@ void TDataSpecSelectView::BuildControls()
     connect(btnOk, &QPushButton::clicked, this, guarded(&TDataSpecSelectView::DoSelect));
     connect(btnClear, &QPushButton::clicked, this, &TDataSpecSelectView::DoClear);
     connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(QDialog::Rejected); });
-    BindGridEvents();
 }
 
 void TDataSpecSelectView::BindGridEvents()

@@ -119,6 +119,9 @@ protected:
 
 private:
     void BuildControls();
+    QWidget *BuildCatalogPanel();
+    QWidget *BuildListPanel();
+    void ConnectControls();
     void BuildCatalogNodes();
     void UpdateSelfCounts();
     void LoadOtherTemplates();

@@ -43,7 +43,7 @@
 #include "PivotTableConfigView.h"
 #include "SheetSettingView.h"
 #include "StatTemplateInfoView.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 #include "VornSheetPageSetup.h"
 
 #include <GxFormulaValue.h>
@@ -112,11 +112,11 @@ void TQueryStatDesignView::CreateControls()
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    toolBarComm = TableMapPageControls::Named<QToolBar>(*this, "toolBarComm");
+    toolBarComm = WidgetKit::Named<QToolBar>(*this, "toolBarComm");
     CreateToolBar();
     layout->addWidget(toolBarComm);
-    pgcContent = TableMapPageControls::Named<QTabWidget>(*this, "pgcContent");
-    tsDataSrc = TableMapPageControls::Named<QWidget>(*pgcContent, "tsDataSrc");
+    pgcContent = WidgetKit::Named<QTabWidget>(*this, "pgcContent");
+    tsDataSrc = WidgetKit::Named<QWidget>(*pgcContent, "tsDataSrc");
     new QVBoxLayout(tsDataSrc);
     pgcContent->addTab(tsDataSrc, QStringLiteral("数据源"));
     tsField = CreateFieldPage();
@@ -166,7 +166,7 @@ QWidget *TQueryStatDesignView::CreateFieldPage()
     using QueryStatDesignViewP::AddTool;
     auto *page = new QWidget(pgcContent);
     page->setObjectName(QStringLiteral("tsField"));
-    auto *bar = TableMapPageControls::Named<QToolBar>(*page, "toolBarField");
+    auto *bar = WidgetKit::Named<QToolBar>(*page, "toolBarField");
     connect(AddTool(*bar, QStringLiteral("添加数据项"), "actAddField"), &QAction::triggered, this,
             [this] { Guarded([this] { AddField(); }); });
     connect(AddTool(*bar, QStringLiteral("删除数据项"), "actDelField"), &QAction::triggered, this,
@@ -175,7 +175,7 @@ QWidget *TQueryStatDesignView::CreateFieldPage()
             [this] { Guarded([this] { MoveField(gridField->CurRow(), true); }); });
     connect(AddTool(*bar, QStringLiteral("下移"), "actMoveDown"), &QAction::triggered, this,
             [this] { Guarded([this] { MoveField(gridField->CurRow(), false); }); });
-    gridField = TableMapPageControls::ColumnGrid(*page, "gridField",
+    gridField = WidgetKit::ColumnGrid(*page, "gridField",
                                                  {{"caption", u"列名", cellDefault, 120},
                                                   {"expression", u"表达式", cellEllipsisBtn, 240},
                                                   {"fieldType", u"数据类型", cellDropDownList, 80},
@@ -197,7 +197,7 @@ QWidget *TQueryStatDesignView::CreateFieldPage()
     gridField->OnCellButtonClick = [this](TGxCustomGrid *, std::int32_t, std::int32_t ARow) {
         Guarded([=, this] { EditFieldExpression(ARow); });
     };
-    pgcStyle = TableMapPageControls::Named<QTabWidget>(*page, "pgcStyle");
+    pgcStyle = WidgetKit::Named<QTabWidget>(*page, "pgcStyle");
     pgcStyle->addTab(CreateStylePage(*pgcStyle), QStringLiteral("列表模板样式"));
     pgcStyle->addTab(CreatePivotPage(*pgcStyle), QStringLiteral("透视表配置"));
     auto *layout = new QVBoxLayout(page);
@@ -210,7 +210,7 @@ QWidget *TQueryStatDesignView::CreateFieldPage()
 QWidget *TQueryStatDesignView::CreateStylePage(QWidget &AOwner)
 {
     using QueryStatDesignViewP::AddTool;
-    auto *bar = TableMapPageControls::Named<QToolBar>(AOwner, "toolBarStyle");
+    auto *bar = WidgetKit::Named<QToolBar>(AOwner, "toolBarStyle");
     for (const auto &[caption, name, align] : {std::tuple(u"左对齐", "actAlignLeft", haLeft),
                                                 std::tuple(u"居中", "actAlignCenter", haCenter),
                                                 std::tuple(u"右对齐", "actAlignRight", haRight)})
@@ -243,7 +243,7 @@ QWidget *TQueryStatDesignView::CreateStylePage(QWidget &AOwner)
             Changed();
         });
     });
-    gridTempStyle = TableMapPageControls::Named<TVornDataGrid>(AOwner, "gridTempStyle");
+    gridTempStyle = WidgetKit::Named<TVornDataGrid>(AOwner, "gridTempStyle");
     gridTempStyle->OnColWidthChange = [this](TGxCustomGrid *, std::int32_t ACol, std::int32_t) {
         Guarded([=, this] { StyleColWidthChanged(ACol); });
     };
@@ -253,7 +253,7 @@ QWidget *TQueryStatDesignView::CreateStylePage(QWidget &AOwner)
 QWidget *TQueryStatDesignView::CreatePivotPage(QWidget &AOwner)
 {
     using QueryStatDesignViewP::AddTool;
-    auto *bar = TableMapPageControls::Named<QToolBar>(AOwner, "toolBarPivot");
+    auto *bar = WidgetKit::Named<QToolBar>(AOwner, "toolBarPivot");
     connect(AddTool(*bar, QStringLiteral("添加配置"), "actAddPivot"), &QAction::triggered, this,
             [this] { Guarded([this] { AddPivotConfig(); }); });
     connect(AddTool(*bar, QStringLiteral("编辑配置"), "actEditPivot"), &QAction::triggered, this,
@@ -264,7 +264,7 @@ QWidget *TQueryStatDesignView::CreatePivotPage(QWidget &AOwner)
             [this] { Guarded([this] { MovePivotConfig(gridPivotTableConfig->CurRow(), true); }); });
     connect(AddTool(*bar, QStringLiteral("下移"), "actPivotDown"), &QAction::triggered, this,
             [this] { Guarded([this] { MovePivotConfig(gridPivotTableConfig->CurRow(), false); }); });
-    gridPivotTableConfig = TableMapPageControls::ColumnGrid(
+    gridPivotTableConfig = WidgetKit::ColumnGrid(
         AOwner, "gridPivotTableConfig", {{"caption", u"名称", cellDefault, 200}, {"isDefault", u"默认", cellCheckBox, 50}});
     gridPivotTableConfig->OnEditKeyPress = [this](TGxCustomGrid *, QChar &AKey) {
         if (gridPivotTableConfig->CurCol() == 1)
@@ -278,24 +278,24 @@ QWidget *TQueryStatDesignView::CreatePivotPage(QWidget &AOwner)
 
 QWidget *TQueryStatDesignView::CreateParamPage()
 {
-    auto *page = TableMapPageControls::Named<QWidget>(*pgcContent, "tsParam");
-    chkIsDistinct = TableMapPageControls::Captioned<QCheckBox>(*page, "chkIsDistinct", QStringLiteral("重复数据只显示一次"));
+    auto *page = WidgetKit::Named<QWidget>(*pgcContent, "tsParam");
+    chkIsDistinct = WidgetKit::Captioned<QCheckBox>(*page, "chkIsDistinct", QStringLiteral("重复数据只显示一次"));
     connect(chkIsDistinct, &QCheckBox::toggled, this, [this](bool AChecked) {
         Guarded([=, this] {
             FTemplateForm->IsDistinct = AChecked;
             Changed();
         });
     });
-    mmoFilter = TableMapPageControls::Named<QPlainTextEdit>(*page, "mmoFilter");
+    mmoFilter = WidgetKit::Named<QPlainTextEdit>(*page, "mmoFilter");
     mmoFilter->setReadOnly(true);
-    auto *edit = TableMapPageControls::Captioned<QToolButton>(*page, "btnEditFilter", QStringLiteral("编辑"));
+    auto *edit = WidgetKit::Captioned<QToolButton>(*page, "btnEditFilter", QStringLiteral("编辑"));
     connect(edit, &QToolButton::clicked, this, [this] { Guarded([this] { EditFilter(); }); });
-    pnlParam = TableMapPageControls::Named<QWidget>(*page, "pnlParam");
+    pnlParam = WidgetKit::Named<QWidget>(*page, "pnlParam");
     new QVBoxLayout(pnlParam);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(chkIsDistinct);
     layout->addWidget(pnlParam, 2);
-    layout->addWidget(TableMapPageControls::Row(*page, "pnlFilter", {new QLabel(QStringLiteral("过滤条件："), page), edit}));
+    layout->addWidget(WidgetKit::Row(*page, "pnlFilter", {new QLabel(QStringLiteral("过滤条件："), page), edit}));
     layout->addWidget(mmoFilter, 1);
     return page;
 }
@@ -383,15 +383,9 @@ void TQueryStatDesignView::AdjustSysEvents()
         FTemplateForm->ClientFormula()->Set(member.Key, member.Value);
 }
 
-void TQueryStatDesignView::KeepOldTemplateInfo(const TOrviBaseTemplate &ATemplate)
+TOrviCatalogUpdateInfo TQueryStatDesignView::CatalogInfo(const TOrviBaseTemplate &) const
 {
-    TOrviTemplateDesignBaseView::KeepOldTemplateInfo(ATemplate);
-    FCatalogCompareInfo = TemplateCatalogInfoOf(*FTemplateForm);
-}
-
-bool TQueryStatDesignView::IsCatalogChanged(const TOrviBaseTemplate &)
-{
-    return !(TemplateCatalogInfoOf(*FTemplateForm) == FCatalogCompareInfo);
+    return TemplateCatalogInfoOf(*FTemplateForm);
 }
 
 void TQueryStatDesignView::UpdateTemplateView()

@@ -114,13 +114,12 @@ public:
 protected:
     void LoadSrcTemplate() override;
     TOrviBaseTemplate &ReadTemplate(const plat::JsonPtr &AContent) override;
-    void KeepOldTemplateInfo(const TOrviBaseTemplate &ATemplate) override;
     void UpdateTemplateView() override;
     bool CheckForm() override;
     void BeforeSaveForm() override;
     TOrviBaseTemplate &PostTemplate() override;
     void UpdateAfterSave() override;
-    bool IsCatalogChanged(const TOrviBaseTemplate &ATemplate) override;
+    TOrviCatalogUpdateInfo CatalogInfo(const TOrviBaseTemplate &ATemplate) const override;
     void BroadcastTemplateSaved(const TOrviBaseTemplate &ATemplate) override;
 
 private:
@@ -182,7 +181,6 @@ private:
     QWidget *pnlParam;
     std::unique_ptr<TVornGridPrinter> printer1;
 
-    TOrviCatalogUpdateInfo FCatalogCompareInfo;
     std::unique_ptr<TOrviTemplateTableLoader> FTemplateTableLoader;
     TJoinOnDataSrcDefineView *FDataSrcDefineView = nullptr;
     TFieldParamView *FParamView = nullptr;

@@ -17,7 +17,7 @@
 #include "OrviTeamWork.h"
 #include "OrviTemplateHelper.h"
 #include "ResourceManager.h"
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include <QtGui/QIntValidator>
 #include <QtGui/QRegularExpressionValidator>
@@ -39,7 +39,7 @@ namespace StatTemplateInfoViewP {
 
 QLabel *ErrorLabel(QWidget &AParent, const char *AName)
 {
-    auto *label = TableMapPageControls::Named<QLabel>(AParent, AName);
+    auto *label = WidgetKit::Named<QLabel>(AParent, AName);
     label->setStyleSheet(QStringLiteral("color: red"));
     label->hide();
     return label;
@@ -66,7 +66,7 @@ TStatTemplateInfoView::TStatTemplateInfoView(QWidget *AOwner) : TOrviBizPageServ
 {
     setWindowTitle(QStringLiteral("模板属性"));
     auto *layout = new QVBoxLayout(this);
-    pgcTemplate = TableMapPageControls::Named<QTabWidget>(*this, "pgcTemplate");
+    pgcTemplate = WidgetKit::Named<QTabWidget>(*this, "pgcTemplate");
     pgcTemplate->addTab(CreateBasePage(), QStringLiteral("基本属性"));
     // The lock page is kept but not offered.
     CreateLockPage();
@@ -85,7 +85,7 @@ TStatTemplateInfoView::~TStatTemplateInfoView() = default;
 
 QWidget *TStatTemplateInfoView::CreateBasePage()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     using StatTemplateInfoViewP::ErrorLabel;
     auto *page = Named<QWidget>(*pgcTemplate, "tsBase");
     auto *form = new QFormLayout(page);
@@ -124,7 +124,7 @@ QWidget *TStatTemplateInfoView::CreateBasePage()
 
 void TStatTemplateInfoView::CreateFlagRows(QWidget &APage, QFormLayout &AForm)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     QWidget *page = &APage;
     QFormLayout *form = &AForm;
     chkIsDefault = Captioned<QCheckBox>(*page, "chkIsDefault", QStringLiteral("默认模板"));
@@ -152,7 +152,7 @@ void TStatTemplateInfoView::CreateFlagRows(QWidget &APage, QFormLayout &AForm)
 
 QWidget *TStatTemplateInfoView::CreateLockPage()
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *page = Named<QWidget>(*this, "tsLockExpress");
     page->hide();
     mmoLockCondition = Named<QPlainTextEdit>(*page, "mmoLockCondition");
@@ -171,10 +171,10 @@ QWidget *TStatTemplateInfoView::CreateLockPage()
 
 QWidget *TStatTemplateInfoView::CreateFormListPage()
 {
-    auto *page = TableMapPageControls::Named<QWidget>(*pgcTemplate, "tsFormList");
-    auto *tabs = TableMapPageControls::Named<QTabWidget>(*page, "tabCtrl1");
+    auto *page = WidgetKit::Named<QWidget>(*pgcTemplate, "tsFormList");
+    auto *tabs = WidgetKit::Named<QTabWidget>(*page, "tabCtrl1");
     tabs->addTab(CreateCommonTab(*tabs), QStringLiteral("常用"));
-    pnlRowStyleSet = TableMapPageControls::Named<QWidget>(*tabs, "pnlRowStyleSet");
+    pnlRowStyleSet = WidgetKit::Named<QWidget>(*tabs, "pnlRowStyleSet");
     new QVBoxLayout(pnlRowStyleSet);
     tabs->addTab(pnlRowStyleSet, QStringLiteral("条件格式"));
     tabs->addTab(CreateMarkerTab(*tabs), QStringLiteral("标记"));
@@ -185,7 +185,7 @@ QWidget *TStatTemplateInfoView::CreateFormListPage()
 
 QWidget *TStatTemplateInfoView::CreateCommonTab(QWidget &AOwner)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *page = Named<QWidget>(AOwner, "tsCommon");
     auto *form = new QFormLayout(page);
     cbbViewStyleForApp = Named<QComboBox>(*page, "cbbViewStyleForApp");
@@ -218,7 +218,7 @@ QWidget *TStatTemplateInfoView::CreateCommonTab(QWidget &AOwner)
 
 QWidget *TStatTemplateInfoView::CreateMarkerTab(QWidget &AOwner)
 {
-    using namespace TableMapPageControls;
+    using namespace WidgetKit;
     auto *page = Named<QWidget>(AOwner, "tsMarker");
     chkEnable = Captioned<QCheckBox>(*page, "chkEnable", QStringLiteral("启用"));
     gridKeyField = ColumnGrid(*page, "gridKeyField", {{"caption", u"数据项", cellDefault, 160}, {"isKey", u"关键数据项", cellCheckBox, 80}},
@@ -244,8 +244,8 @@ QWidget *TStatTemplateInfoView::CreateMarkerTab(QWidget &AOwner)
 
 void TStatTemplateInfoView::CreateButtons()
 {
-    auto *ok = TableMapPageControls::Captioned<QPushButton>(*this, "btnOK", QStringLiteral("确定"));
-    auto *cancel = TableMapPageControls::Captioned<QPushButton>(*this, "btnCancel", QStringLiteral("取消"));
+    auto *ok = WidgetKit::Captioned<QPushButton>(*this, "btnOK", QStringLiteral("确定"));
+    auto *cancel = WidgetKit::Captioned<QPushButton>(*this, "btnCancel", QStringLiteral("取消"));
     connect(ok, &QPushButton::clicked, this, [this] { Confirm(); });
     connect(cancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     auto *buttons = new QHBoxLayout;

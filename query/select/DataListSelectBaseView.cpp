@@ -30,6 +30,7 @@
 #include "OrviTableMap.h"
 #include "OrviUpdateController.h"
 #include "OrviVertExBizTable.h"
+#include "WidgetKit.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QScopeGuard>
@@ -49,10 +50,7 @@ namespace DataListSelectBaseViewP {
 
 QLabel *BarLabel(QToolBar &ABar, const char *AName, const QString &AText)
 {
-    auto *label = new QLabel(AText, &ABar);
-    label->setObjectName(QString::fromLatin1(AName));
-    ABar.addWidget(label);
-    return label;
+    return WidgetKit::Laid(ABar, WidgetKit::Captioned<QLabel>(ABar, AName, AText));
 }
 
 QAction *BarButton(QToolBar &ABar, const char *AName, const QString &ACaption)
@@ -64,27 +62,11 @@ QAction *BarButton(QToolBar &ABar, const char *AName, const QString &ACaption)
 
 QComboBox *BarCombo(QToolBar &ABar, const char *AName, const QStringList &AItems)
 {
-    auto *box = new QComboBox(&ABar);
-    box->setObjectName(QString::fromLatin1(AName));
+    auto *box = WidgetKit::Named<QComboBox>(ABar, AName);
     box->setEditable(true);
     box->addItems(AItems);
     ABar.addWidget(box);
     return box;
-}
-
-QPushButton *PanelButton(QWidget &AParent, QBoxLayout &ALayout, const char *AName, const QString &ACaption)
-{
-    auto *button = new QPushButton(ACaption, &AParent);
-    button->setObjectName(QString::fromLatin1(AName));
-    ALayout.addWidget(button);
-    return button;
-}
-
-QWidget *NamedPanel(QWidget &AParent, const char *AName)
-{
-    auto *panel = new QWidget(&AParent);
-    panel->setObjectName(QString::fromLatin1(AName));
-    return panel;
 }
 
 void SetBold(QLabel &ALabel)
@@ -150,13 +132,13 @@ void TDataListSelectBaseView::CreateControls()
     splitterMain = new QSplitter(Qt::Horizontal, this);
     splitterMain->setObjectName(QStringLiteral("splitterMain"));
     splitterMain->setHandleWidth(3);
-    pnlSortTree = DataListSelectBaseViewP::NamedPanel(*splitterMain, "pnlSortTree");
+    pnlSortTree = WidgetKit::Named<QWidget>(*splitterMain, "pnlSortTree");
     pnlSortTree->setMinimumWidth(10);
     splitterMain->addWidget(pnlSortTree);
     splitterSelected = new QSplitter(Qt::Vertical, splitterMain);
     splitterSelected->setObjectName(QStringLiteral("splitterSelected"));
     splitterSelected->setHandleWidth(2);
-    pnlClient = DataListSelectBaseViewP::NamedPanel(*splitterSelected, "pnlClient");
+    pnlClient = WidgetKit::Named<QWidget>(*splitterSelected, "pnlClient");
     auto *clientLayout = new QVBoxLayout(pnlClient);
     clientLayout->setContentsMargins(0, 0, 0, 0);
     gridListValue = new TOrviDataGrid(pnlClient);
@@ -180,7 +162,7 @@ void TDataListSelectBaseView::CreateControls()
 
 QWidget *TDataListSelectBaseView::CreateSelectedPanel()
 {
-    pnlSelected = DataListSelectBaseViewP::NamedPanel(*this, "pnlSelected");
+    pnlSelected = WidgetKit::Named<QWidget>(*this, "pnlSelected");
     pnlSelected->setMinimumHeight(113);
     auto *column = new QVBoxLayout(pnlSelected);
     column->setContentsMargins(0, 0, 0, 0);
@@ -189,9 +171,9 @@ QWidget *TDataListSelectBaseView::CreateSelectedPanel()
     title->setObjectName(QStringLiteral("lbl1"));
     DataListSelectBaseViewP::SetBold(*title);
     bar->addWidget(title);
-    btnUp = DataListSelectBaseViewP::PanelButton(*pnlSelected, *bar, "btnUp", QStringLiteral("上移"));
-    btnDown = DataListSelectBaseViewP::PanelButton(*pnlSelected, *bar, "btnDown", QStringLiteral("下移"));
-    btnDel = DataListSelectBaseViewP::PanelButton(*pnlSelected, *bar, "btnDel", QStringLiteral("删除"));
+    btnUp = WidgetKit::Laid(*bar, WidgetKit::Captioned<QPushButton>(*pnlSelected, "btnUp", QStringLiteral("上移")));
+    btnDown = WidgetKit::Laid(*bar, WidgetKit::Captioned<QPushButton>(*pnlSelected, "btnDown", QStringLiteral("下移")));
+    btnDel = WidgetKit::Laid(*bar, WidgetKit::Captioned<QPushButton>(*pnlSelected, "btnDel", QStringLiteral("删除")));
     bar->addStretch();
     lblSelectedHint = new QLabel(pnlSelected);
     lblSelectedHint->setObjectName(QStringLiteral("lblSelectedHint"));
@@ -249,7 +231,7 @@ void TDataListSelectBaseView::CreatePageToolBar()
 
 QWidget *TDataListSelectBaseView::CreateBottomPanel()
 {
-    pnlBottom = DataListSelectBaseViewP::NamedPanel(*this, "pnlBottom");
+    pnlBottom = WidgetKit::Named<QWidget>(*this, "pnlBottom");
     pnlBottom->setFixedHeight(36);
     auto *row = new QHBoxLayout(pnlBottom);
     lblStatInfo = new QLabel(QStringLiteral("-"), pnlBottom);
@@ -257,8 +239,8 @@ QWidget *TDataListSelectBaseView::CreateBottomPanel()
     lblStatInfo->setStyleSheet(QStringLiteral("color: grey"));
     row->addWidget(lblStatInfo);
     row->addStretch();
-    btnOK = DataListSelectBaseViewP::PanelButton(*pnlBottom, *row, "btnOK", QStringLiteral("确定"));
-    btnCancel = DataListSelectBaseViewP::PanelButton(*pnlBottom, *row, "btnCancel", QStringLiteral("取消"));
+    btnOK = WidgetKit::Laid(*row, WidgetKit::Captioned<QPushButton>(*pnlBottom, "btnOK", QStringLiteral("确定")));
+    btnCancel = WidgetKit::Laid(*row, WidgetKit::Captioned<QPushButton>(*pnlBottom, "btnCancel", QStringLiteral("取消")));
     connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(mrCancel); });
     return pnlBottom;

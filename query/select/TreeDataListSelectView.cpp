@@ -25,6 +25,7 @@
 #include "OrviTreeDataTable.h"
 #include "OrviUpdateScope.h"
 #include "OrviVertExBizTable.h"
+#include "WidgetKit.h"
 
 #include <Exception.h>
 
@@ -41,21 +42,6 @@
 using OrviSheetFormIOLoad::TOrviListBizObjectSetLoader;
 
 namespace TreeDataListSelectViewP {
-
-QPushButton *AddButton(QWidget &AParent, QBoxLayout &ALayout, const char *AName, const QString &ACaption)
-{
-    auto *button = new QPushButton(ACaption, &AParent);
-    button->setObjectName(QString::fromLatin1(AName));
-    ALayout.addWidget(button);
-    return button;
-}
-
-QWidget *Panel(QWidget &AParent, const char *AName)
-{
-    auto *panel = new QWidget(&AParent);
-    panel->setObjectName(QString::fromLatin1(AName));
-    return panel;
-}
 
 const QString ParentKeyName = QStringLiteral("parentKey");
 
@@ -105,14 +91,14 @@ TTreeDataListSelectView::~TTreeDataListSelectView() = default;
 
 QWidget *TTreeDataListSelectView::CreateFindPanel()
 {
-    QWidget *panel = TreeDataListSelectViewP::Panel(*this, "pnlFind");
+    QWidget *panel = WidgetKit::Named<QWidget>(*this, "pnlFind");
     panel->setFixedHeight(28);
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(2, 2, 2, 2);
     edtFind = new QLineEdit(panel);
     edtFind->setObjectName(QStringLiteral("edtFind"));
     row->addWidget(edtFind, 1);
-    btnFind = TreeDataListSelectViewP::AddButton(*panel, *row, "btnFind", QStringLiteral("查找"));
+    btnFind = WidgetKit::Laid(*row, WidgetKit::Captioned<QPushButton>(*panel, "btnFind", QStringLiteral("查找")));
     btnFind->setDefault(true);
     connect(btnFind, &QPushButton::clicked, this, [this] { Find(); });
     connect(edtFind, &QLineEdit::returnPressed, this, [this] { Find(); });
@@ -121,22 +107,22 @@ QWidget *TTreeDataListSelectView::CreateFindPanel()
 
 QWidget *TTreeDataListSelectView::CreateSelectPanel()
 {
-    using TreeDataListSelectViewP::AddButton;
-    pnlSelect = TreeDataListSelectViewP::Panel(*this, "pnlSelect");
+    pnlSelect = WidgetKit::Named<QWidget>(*this, "pnlSelect");
     pnlSelect->setFixedWidth(390);
     auto *row = new QHBoxLayout(pnlSelect);
     row->setContentsMargins(0, 0, 0, 0);
-    QWidget *tools = TreeDataListSelectViewP::Panel(*pnlSelect, "pnlTool");
+    QWidget *tools = WidgetKit::Named<QWidget>(*pnlSelect, "pnlTool");
     tools->setFixedWidth(35);
     auto *column = new QVBoxLayout(tools);
     column->setContentsMargins(0, 0, 0, 0);
     column->addStretch();
-    btnAdd = AddButton(*tools, *column, "btnAdd", QStringLiteral(">"));
-    btnAddAll = AddButton(*tools, *column, "btnAddAll", QStringLiteral(">>"));
-    btnDel = AddButton(*tools, *column, "btnDel", QStringLiteral("<"));
-    btnClear = AddButton(*tools, *column, "btnClear", QStringLiteral("<<"));
-    btnMoveUp = AddButton(*tools, *column, "btnMoveUp", QStringLiteral("↑"));
-    btnMoveDown = AddButton(*tools, *column, "btnMoveDown", QStringLiteral("↓"));
+    btnAdd = WidgetKit::Laid(*column, WidgetKit::Captioned<QPushButton>(*tools, "btnAdd", QStringLiteral(">")));
+    btnAddAll = WidgetKit::Laid(*column, WidgetKit::Captioned<QPushButton>(*tools, "btnAddAll", QStringLiteral(">>")));
+    btnDel = WidgetKit::Laid(*column, WidgetKit::Captioned<QPushButton>(*tools, "btnDel", QStringLiteral("<")));
+    btnClear = WidgetKit::Laid(*column, WidgetKit::Captioned<QPushButton>(*tools, "btnClear", QStringLiteral("<<")));
+    btnMoveUp = WidgetKit::Laid(*column, WidgetKit::Captioned<QPushButton>(*tools, "btnMoveUp", QStringLiteral("↑")));
+    btnMoveDown = WidgetKit::Laid(*column,
+        WidgetKit::Captioned<QPushButton>(*tools, "btnMoveDown", QStringLiteral("↓")));
     column->addStretch();
     connect(btnAdd, &QPushButton::clicked, this, [this] { TickCurrent(); });
     connect(btnAddAll, &QPushButton::clicked, this, [this] { TickAll(); });
@@ -156,12 +142,12 @@ QWidget *TTreeDataListSelectView::CreateSelectPanel()
 
 QWidget *TTreeDataListSelectView::CreateBottomPanel()
 {
-    QWidget *panel = TreeDataListSelectViewP::Panel(*this, "pnlBottom");
+    QWidget *panel = WidgetKit::Named<QWidget>(*this, "pnlBottom");
     panel->setFixedHeight(36);
     auto *row = new QHBoxLayout(panel);
     row->addStretch();
-    btnOK = TreeDataListSelectViewP::AddButton(*panel, *row, "btnOK", QStringLiteral("确定"));
-    btnCancel = TreeDataListSelectViewP::AddButton(*panel, *row, "btnCancel", QStringLiteral("取消"));
+    btnOK = WidgetKit::Laid(*row, WidgetKit::Captioned<QPushButton>(*panel, "btnOK", QStringLiteral("确定")));
+    btnCancel = WidgetKit::Laid(*row, WidgetKit::Captioned<QPushButton>(*panel, "btnCancel", QStringLiteral("取消")));
     connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(mrCancel); });
     return panel;

@@ -2,11 +2,14 @@
 
 #include "Folders.h"
 #include "GxShapeJson.h"
+#include "OrviTextControl_impl.h"
 #include "OrviTextFields_p.h"
 #include "OrviBrush.h"
 #include "spFiles.h"
 
 using plat::JsonPtr;
+
+template class TOrviTextControl<TOrviCustomImage>;
 
 const TGxShapeClass &TOrviLabel::ClassRecord()
 {
@@ -27,53 +30,6 @@ void TOrviLabel::InitDefault()
 }
 
 // ---- settings
-
-void TOrviLabel::SetText(const QString &AValue)
-{
-    if (AValue == FText)
-        return;
-    FText = AValue;
-    Remeasure();
-}
-
-void TOrviLabel::SetFont(const TOrviFontRecord &AFont)
-{
-    FFont = AFont;
-    Remeasure();
-}
-
-void TOrviLabel::SetAlignment(TOrviAlignment AValue)
-{
-    if (AValue == FAlignment)
-        return;
-    FAlignment = AValue;
-    Remeasure();
-}
-
-void TOrviLabel::SetVAlignment(TOrviVAlignment AValue)
-{
-    if (AValue == FVAlignment)
-        return;
-    FVAlignment = AValue;
-    Invalidate();
-}
-
-void TOrviLabel::SetWordWrap(bool AValue)
-{
-    if (AValue == FWordWrap)
-        return;
-    FWordWrap = AValue;
-    Invalidate();
-}
-
-void TOrviLabel::Remeasure()
-{
-    BeginUpdate();
-    if (FAlignment == ovAuto)
-        MeasureToText();
-    Invalidate();
-    EndUpdate();
-}
 
 void TOrviLabel::MeasureToText()
 {
@@ -159,17 +115,9 @@ void TOrviLabel::Assign(TGxShape *ASource)
     auto *source = dynamic_cast<TOrviLabel *>(ASource);
     if (!source || source == this)
         return;
-    FFont = source->FFont;
-    FAlignment = source->FAlignment;
-    FVAlignment = source->FVAlignment;
-    FWordWrap = source->FWordWrap;
+    AssignTextSettings(*source);
     SetContentSize(source->GetContentWidth(), source->GetContentHeight());
     SetText(source->FText);
-}
-
-TOrviTextFields TOrviLabel::TextFields()
-{
-    return {FFont, FAlignment, FVAlignment, FText, FWordWrap};
 }
 
 void TOrviLabel::DoSaveToJson(const JsonPtr &AJson)
@@ -190,25 +138,6 @@ void TOrviLabel::DoLoadFromJson(const JsonPtr &AJson)
     AJson->ReadDouble(QStringLiteral("h"), h);
     SetSizeFields(float(w), float(h));
     SetContentSize(float(w), float(h));
-}
-
-void TOrviLabel::RegisterClass(IClassInfoRegister *AInfo)
-{
-    TOrviCustomImage::RegisterClass(AInfo);
-    TOrviTextFields::RegisterProperties(AInfo);
-}
-
-TOrviVariant TOrviLabel::GetPropertyValue(const QString &AName)
-{
-    if (const std::optional<TOrviVariant> value = TextFields().Property(AName, GetFontJson()))
-        return *value;
-    return TOrviCustomImage::GetPropertyValue(AName);
-}
-
-void TOrviLabel::SetPropertyValue(const QString &AName, const TOrviVariant &AValue)
-{
-    if (!SetTextFieldProperty(*this, AName, AValue))
-        TOrviCustomImage::SetPropertyValue(AName, AValue);
 }
 
 // ---- the version label

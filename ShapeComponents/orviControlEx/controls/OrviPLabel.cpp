@@ -1,9 +1,12 @@
 #include "OrviPLabel.h"
 
 #include "GxShapeJson.h"
+#include "OrviTextControl_impl.h"
 #include "OrviTextFields_p.h"
 
 using plat::JsonPtr;
+
+template class TOrviTextControl<TOrviCustomPrintControl>;
 
 const TGxShapeClass &TOrviPLabel::ClassRecord()
 {
@@ -29,52 +32,10 @@ void TOrviPLabel::InitDefault()
 
 // ---- settings
 
-void TOrviPLabel::SetText(const QString &AValue)
+void TOrviPLabel::MeasureToText()
 {
-    if (AValue == FText)
-        return;
-    FText = AValue;
-    Remeasure();
-}
-
-void TOrviPLabel::SetFont(const TOrviFontRecord &AFont)
-{
-    FFont = AFont;
-    Remeasure();
-}
-
-void TOrviPLabel::SetAlignment(TOrviAlignment AValue)
-{
-    if (AValue == FAlignment)
-        return;
-    FAlignment = AValue;
-    Remeasure();
-}
-
-void TOrviPLabel::SetVAlignment(TOrviVAlignment AValue)
-{
-    if (AValue == FVAlignment)
-        return;
-    FVAlignment = AValue;
-    Invalidate();
-}
-
-void TOrviPLabel::SetWordWrap(bool AValue)
-{
-    if (AValue == FWordWrap)
-        return;
-    FWordWrap = AValue;
-    Invalidate();
-}
-
-void TOrviPLabel::Remeasure()
-{
-    BeginUpdate();
-    if (FAlignment == ovAuto)
-        if (const std::optional<float> width = MeasureTextWidth(FFont, FText))
-            RealignSize(*width + 3 + HorzInsets(), GetHeight());
-    Invalidate();
-    EndUpdate();
+    if (const std::optional<float> width = MeasureTextWidth(FFont, FText))
+        RealignSize(*width + 3 + HorzInsets(), GetHeight());
 }
 
 bool TOrviPLabel::ResizableBy(bool AControlRule)
@@ -110,16 +71,8 @@ void TOrviPLabel::Assign(TGxShape *ASource)
     auto *source = dynamic_cast<TOrviPLabel *>(ASource);
     if (!source || source == this)
         return;
-    FFont = source->FFont;
-    FAlignment = source->FAlignment;
-    FVAlignment = source->FVAlignment;
-    FWordWrap = source->FWordWrap;
+    AssignTextSettings(*source);
     SetText(source->FText);
-}
-
-TOrviTextFields TOrviPLabel::TextFields()
-{
-    return {FFont, FAlignment, FVAlignment, FText, FWordWrap};
 }
 
 void TOrviPLabel::DoSaveToJson(const JsonPtr &AJson)
@@ -134,23 +87,4 @@ void TOrviPLabel::DoLoadFromJson(const JsonPtr &AJson)
     TOrviCustomPrintControl::DoLoadFromJson(AJson);
     TextFields().LoadJson(AJson);
     FText = AJson->GetString(QStringLiteral("text"));
-}
-
-void TOrviPLabel::RegisterClass(IClassInfoRegister *AInfo)
-{
-    TOrviCustomPrintControl::RegisterClass(AInfo);
-    TOrviTextFields::RegisterProperties(AInfo);
-}
-
-TOrviVariant TOrviPLabel::GetPropertyValue(const QString &AName)
-{
-    if (const std::optional<TOrviVariant> value = TextFields().Property(AName, GetFontJson()))
-        return *value;
-    return TOrviCustomPrintControl::GetPropertyValue(AName);
-}
-
-void TOrviPLabel::SetPropertyValue(const QString &AName, const TOrviVariant &AValue)
-{
-    if (!SetTextFieldProperty(*this, AName, AValue))
-        TOrviCustomPrintControl::SetPropertyValue(AName, AValue);
 }

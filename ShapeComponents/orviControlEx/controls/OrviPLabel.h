@@ -8,36 +8,20 @@
 
 #include "OrviCustomPrintCls.h"
 #include "OrviFontRecord.h"
+#include "OrviTextControl.h"
 
-struct TOrviTextFields;
+extern template class TOrviTextControl<TOrviCustomPrintControl>;
 
-class TOrviPLabel : public TOrviCustomPrintControl
+class TOrviPLabel : public TOrviTextControl<TOrviCustomPrintControl>
 {
 public:
     static const TGxShapeClass &ClassRecord();
     const TGxShapeClass &ShapeClass() const override { return ClassRecord(); }
 
-    TOrviAlignment Alignment() const { return FAlignment; }
-    void SetAlignment(TOrviAlignment AValue);
-    TOrviVAlignment VAlignment() const { return FVAlignment; }
-    void SetVAlignment(TOrviVAlignment AValue);
-    bool WordWrap() const { return FWordWrap; }
-    void SetWordWrap(bool AValue);
-    const QString &Text() const { return FText; }
-    void SetText(const QString &AValue);
-    // Copies the font; an ovAuto label re-measures.
-    void SetFont(const TOrviFontRecord &AFont);
-    TOrviFontRecord *GetFont() override { return &FFont; }
-
     void InitDefault() override;
     void Assign(TGxShape *ASource) override;
-    void RegisterClass(IClassInfoRegister *AInfo) override;
-    TOrviVariant GetPropertyValue(const QString &AName) override;
-    void SetPropertyValue(const QString &AName, const TOrviVariant &AValue) override;
     bool CanResizeWidth() override;
     bool CanResizeHeight() override;
-    TOrviVariant GetValue() override { return TOrviVariant(FText); }
-    void SetValue(const TOrviVariant &AValue) override { SetText(OrviVarToStr(AValue, QString())); }
 
 protected:
     void PaintControl(TOrviCanvas *ACanvas) override;
@@ -45,14 +29,6 @@ protected:
     void DoLoadFromJson(const plat::JsonPtr &AJson) override;
 
 private:
-    // Inside an update bracket whose end repaints: re-measured when ovAuto.
-    void Remeasure();
+    void MeasureToText() override;
     bool ResizableBy(bool AControlRule);
-    TOrviTextFields TextFields();
-
-    TOrviFontRecord FFont;
-    TOrviAlignment FAlignment = ovCenter;
-    TOrviVAlignment FVAlignment = lvaCenter;
-    QString FText;
-    bool FWordWrap = true;
 };

@@ -1,15 +1,14 @@
-#include "TableMapPageControls_p.h"
+#include "WidgetKit.h"
 
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
 #include "GxGridStyle.h"
-#include "OrviGridHelper.h"
 
 #include <QtCore/QEvent>
 
 #include <cstring>
 
-namespace TableMapPageControls {
+namespace WidgetKit {
 
 namespace {
 
@@ -60,8 +59,10 @@ TVornDataGrid *ColumnGrid(QWidget &AParent, const char *AName, std::initializer_
                 column.Style().SetLocked(true);
         grid->SetColWidths(col++, source.Width);
     }
-    TGridBaseImp::SetGridPasteValueMode(*grid);
+    // A paste into a field grid takes the values as text, never the styles.
+    grid->SetDefaultPasteMode(pmPasteValue);
+    grid->SetDefaultPasteFormat(pfText);
     return grid;
 }
 
-} // namespace TableMapPageControls
+} // namespace WidgetKit

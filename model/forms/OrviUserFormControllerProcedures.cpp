@@ -35,12 +35,12 @@
 
 #include <algorithm>
 
-namespace UserFormControllerOpsImpl {
+namespace UserFormControllerProceduresImpl {
 
 const QString MergeOperation = QStringLiteral("合并单元格操作");
 const QString StyleSuffix = QStringLiteral(".style");
 
-} // namespace UserFormControllerOpsImpl
+} // namespace UserFormControllerProceduresImpl
 
 // Tree nodes.
 
@@ -167,7 +167,7 @@ TOrviGridBizObject *TOrviUserFormController::RecordOrSelect(TOrviMultiBizObjectS
 void TOrviUserFormController::MergeSameValue(const QString &ABizClassName)
 {
     OrviSheetFormIOLoad::TOrviBizObjectSetMerger::Execute(
-        TableOfKind<TOrviMultiBizObjectSet>(ABizClassName, UserFormControllerOpsImpl::MergeOperation));
+        TableOfKind<TOrviMultiBizObjectSet>(ABizClassName, UserFormControllerProceduresImpl::MergeOperation));
 }
 
 void TOrviUserFormController::MergeCellAtRowByCondition(const QString &ABizClassName,
@@ -179,7 +179,7 @@ void TOrviUserFormController::MergeCellAtRowByCondition(const QString &ABizClass
         MergeCellAtAllRow(ABizClassName, AStartCol, AMergeSpan, IsTriggerValueChanged);
         return;
     }
-    auto &table = TableOfKind<TOrviMultiBizObjectSet>(ABizClassName, UserFormControllerOpsImpl::MergeOperation);
+    auto &table = TableOfKind<TOrviMultiBizObjectSet>(ABizClassName, UserFormControllerProceduresImpl::MergeOperation);
     TOrviMathchDefine matchDefine(ACondition, false);
     TOrviBizObjectList found;
     table.FindBizObject(AContext, matchDefine, found);
@@ -192,7 +192,7 @@ void TOrviUserFormController::MergeCellAtRowByCondition(const QString &ABizClass
 void TOrviUserFormController::MergeCellAtSelectRow(const QString &ABizClassName, TOrviBizObject *ATriggerBizObject,
                                                    int AStartCol, int AMergeSpan, bool IsTriggerValueChanged)
 {
-    auto &table = TableOfKind<TOrviVertExBizTable>(ABizClassName, UserFormControllerOpsImpl::MergeOperation);
+    auto &table = TableOfKind<TOrviVertExBizTable>(ABizClassName, UserFormControllerProceduresImpl::MergeOperation);
     if (auto *record = dynamic_cast<TOrviDetailBizObject *>(RecordOrSelect(table, ATriggerBizObject)))
         record->MergeCell(AStartCol, AMergeSpan, IsTriggerValueChanged);
 }
@@ -206,9 +206,9 @@ IOrviFormCtrl *TOrviUserFormController::FindFormCtrl(const QString &ACtrlClassNa
     if (ACtrlClassName == u"fieldStyle")
         if (auto *ctrl = dynamic_cast<IOrviFormCtrl *>(FLayout->FindFormCtrl(ACtrlClassName, ACtrlName)))
             return ctrl;
-    if (!ACtrlName.endsWith(UserFormControllerOpsImpl::StyleSuffix))
+    if (!ACtrlName.endsWith(UserFormControllerProceduresImpl::StyleSuffix))
         return nullptr;
-    return FindFieldStyleCtrl(ACtrlName.chopped(UserFormControllerOpsImpl::StyleSuffix.size()));
+    return FindFieldStyleCtrl(ACtrlName.chopped(UserFormControllerProceduresImpl::StyleSuffix.size()));
 }
 
 IOrviFormCtrl *TOrviUserFormController::FindFieldStyleCtrl(const QString &AFieldExpression)

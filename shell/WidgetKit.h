@@ -1,7 +1,8 @@
 #pragma once
-// How the table map editor's field pages make their controls: named
-// widgets in their parent, a label with its control on one row, an edit
-// with a button beside it, and the columns of a data grid.
+// The widget kit of the client's dialogs: named widgets in their parent, a
+// label with its control on one row, an edit with a button beside it, and
+// the columns of a data grid. Object names are what tests and saved layouts
+// find the widgets by, so every helper takes one.
 
 #include "GxCellTypes.h"
 
@@ -19,22 +20,43 @@
 
 class TVornDataGrid;
 
-namespace TableMapPageControls {
+namespace WidgetKit {
+
+template <class TControl>
+TControl *Named(QWidget &AParent, const QString &AName)
+{
+    auto *control = new TControl(&AParent);
+    control->setObjectName(AName);
+    return control;
+}
 
 template <class TControl>
 TControl *Named(QWidget &AParent, const char *AName)
 {
-    auto *control = new TControl(&AParent);
-    control->setObjectName(QString::fromLatin1(AName));
+    return Named<TControl>(AParent, QString::fromLatin1(AName));
+}
+
+template <class TControl>
+TControl *Captioned(QWidget &AParent, const QString &AName, const QString &ACaption)
+{
+    TControl *control = Named<TControl>(AParent, AName);
+    control->setText(ACaption);
     return control;
 }
 
 template <class TControl>
 TControl *Captioned(QWidget &AParent, const char *AName, const QString &ACaption)
 {
-    TControl *control = Named<TControl>(AParent, AName);
-    control->setText(ACaption);
-    return control;
+    return Captioned<TControl>(AParent, QString::fromLatin1(AName), ACaption);
+}
+
+// AControl added to ALayout, so that a control is made and placed in one
+// expression.
+template <class TLayout, class TControl>
+TControl *Laid(TLayout &ALayout, TControl *AControl)
+{
+    ALayout.addWidget(AControl);
+    return AControl;
 }
 
 // A row of the label and the controls, in a widget of its own that hides
@@ -104,4 +126,4 @@ struct TGridColumn
 TVornDataGrid *ColumnGrid(QWidget &AParent, const char *AName, std::initializer_list<TGridColumn> AColumns,
                           std::initializer_list<const char *> AReadOnly = {});
 
-} // namespace TableMapPageControls
+} // namespace WidgetKit
