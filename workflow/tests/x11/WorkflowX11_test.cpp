@@ -1,5 +1,5 @@
 // The demo's workflow pages in the real program on a virtual X display: the
-// progress page of SO0002 from the home page's link, the process designer
+// progress page of SO0002 with its steps' names in its picture, the process designer
 // drawing the demo rule 销售订单审批 and saving a task added from its palette
 // and made an approval task in its task view, and the approval of
 // SO0002 through its button 审批, driven with the keys and the mouse as a
@@ -67,6 +67,21 @@ TEST_F(WorkflowX11, the_progress_link_shows_the_orders_steps)
     ASSERT_TRUE(Shows(QStringLiteral("销售订单的进度"))) << CaptionsText();
     const TXWindow page = SettledPage();
     ASSERT_FALSE(page.Screen.isEmpty()) << "no page window";
+
+    // The picture's boxes below the steps, done, waiting and to come, each
+    // with its step's name in it: ink darker than the grey line that joins them.
+    const QImage picture = XwdImage(Picture(page.Id));
+    const auto ink = [](QRgb APixel) { return qGray(APixel) < 64; };
+    for (const QRgb fill : {qRgb(0x3C, 0xB3, 0x71), qRgb(0xFF, 0xA5, 0x00), qRgb(0xC8, 0xC8, 0xC8)}) {
+        SCOPED_TRACE(QColor(fill).name().toStdString());
+        QRect box;
+        for (int y = picture.height() * 3 / 4; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) == fill)
+                    box |= QRect(x, y, 1, 1);
+        ASSERT_GT(box.width(), 40) << "no box of that colour below the steps";
+        EXPECT_GT(quilltest::BoxOf(picture, box, ink).width(), 20) << "a box without its name";
+    }
 }
 
 TEST_F(WorkflowX11, an_approval_of_so0002_fails_it_back_to_the_finance_task)
