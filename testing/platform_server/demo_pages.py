@@ -254,6 +254,7 @@ def prepare(server):
             add_file_steps(db)
             add_style_print_blocks(db)
             unlock_contact(db)
+            key_order_number(db)
             show_order_list(db)
             add_approval(db)
             seed_forms(db)
@@ -419,6 +420,19 @@ def unlock_contact(db):
                 if fill["destFieldCaption"] == "联系人":
                     # The fill item's "editable" is its destination-locked flag.
                     fill["editable"] = False
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))
+
+
+def key_order_number(db):
+    """The order number is the order's key, so that the designer saves the
+    template without asking for one."""
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[0])
+    master = template["tableMapList"][0]
+    for field in master["fieldMapList"]:
+        if field["caption"] == master["formCodeFieldCaption"]:
+            field["isPrimaryKey"] = True
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
 

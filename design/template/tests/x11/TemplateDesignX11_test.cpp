@@ -4,12 +4,13 @@
 // through the sheet with the arrow keys (each one waited for until the
 // picture shows the cell it reached) and types a text into a free cell,
 // opens the page "数据表" and renames the order date in the field property
-// grid, saves with Ctrl+S and answers the primary-key question with Alt+Y;
-// then it reads the template back from the server and opens form 1 on the
+// grid and saves with Ctrl+S, which asks nothing, since the order number is
+// the template's key; then it reads the template back from the server and opens form 1 on the
 // saved style. Another user opens "模板属性" from the toolbar, types a
 // display caption, confirms and saves: the server's template carries it.
 // In the customer archive's space layout designer it activates
-// the contacts view, splits it with "垂直拆分" and saves; the stored style
+// the contacts view, splits it with "垂直拆分" and saves, answering the
+// primary-key question with Alt+Y; the stored style
 // file then holds three sheets. Where things are is read from pictures of
 // the page: the current cell's highlighted headers give the sheet's and the
 // property grid's cells, the texts beside the form's toolbar the page tabs,
@@ -145,6 +146,13 @@ protected:
             << "no primary-key question";
         ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
     }
+    // Ctrl+S over the page, and no question: the order's template has its key.
+    void SaveAskingNothing() const
+    {
+        ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
+        const QRect box = quilltest::BoxRect(XwdImage(Picture(SettledPage().Id)));
+        EXPECT_TRUE(box.isEmpty()) << "a question over the page";
+    }
     bool Key(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "120"} + AKeys); }
     bool Type(const QString &AText) const { return XDoTool({"type", "--delay", "40", AText}); }
     // The arrow keys until the sheet's current cell is in column ACol, one
@@ -246,7 +254,7 @@ TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_
     }, std::chrono::seconds(30))) << "no field property grid";
     const QPoint caption = page.Screen.topLeft() + QPoint(labels.right() + 40, labels.bottom() + labels.height() / 2 + 2);
     ASSERT_TRUE(ClickAt(caption) && Type("OrderDate") && Key({"Return"})) << "xdotool failed";
-    ASSERT_NO_FATAL_FAILURE(SaveAnsweringYes());
+    ASSERT_NO_FATAL_FAILURE(SaveAskingNothing());
 
     ASSERT_TRUE(Shows("模板定义:销售订单")) << CaptionsText();
     EXPECT_EQ(MasterFieldCaption("f4"), u"OrderDate");
@@ -327,7 +335,7 @@ TEST_F(TemplateDesignX11, a_user_gives_the_template_a_display_caption_in_its_pro
 
     // Saved from the sheet.
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + sheet.CellCentre(1, 13, 73))) << "xdotool failed";
-    ASSERT_NO_FATAL_FAILURE(SaveAnsweringYes());
+    ASSERT_NO_FATAL_FAILURE(SaveAskingNothing());
 
     EXPECT_TRUE(WaitFor([&] { return FServer.Get("/app/销售订单/template")->GetString("caption") == u"Orders"; },
                         std::chrono::seconds(30)))
