@@ -268,7 +268,7 @@ void TDataSpecSelectView::BuildControls()
     connect(btnRefreshTemplateTree, &QPushButton::clicked, this, &TDataSpecSelectView::RefreshTemplateTree);
     connect(btnOk, &QPushButton::clicked, this, guarded(&TDataSpecSelectView::DoSelect));
     connect(btnClear, &QPushButton::clicked, this, &TDataSpecSelectView::DoClear);
-    connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(QDialog::Rejected); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(mrCancel); });
     BindGridEvents();
 }
 
@@ -632,7 +632,7 @@ void TDataSpecSelectView::DoSelect()
     }
     if (FOnSelectDataSrc)
         FOnSelectDataSrc(*info, info->GetDataSpecCaption());
-    CloseDlg(QDialog::Accepted);
+    CloseDlg(mrOk);
 }
 
 void TDataSpecSelectView::DoClear()
@@ -641,7 +641,7 @@ void TDataSpecSelectView::DoClear()
         FOnSelectDataSrc(*spNew<TOrviTemplateFuncInfo>(QString(), QString(), QString(), QString(), QString(),
                                                        lrtListSelect),
                          QString());
-    CloseDlg(QDialog::Accepted);
+    CloseDlg(mrOk);
 }
 
 bool TDataSpecSelectView::RunDesignView(TOrviDataSpecDefine &ADefine) const

@@ -400,6 +400,9 @@ def add_customer_list(db):
     for interface in template.get("functions", {}).get("itemList", []):
         if interface.get("name") == "func_list2":
             interface["rowList"] = CUSTOMER_ROWS
+            # Its source as the designer writes it: the order's own master
+            # table, so that opening the designer changes nothing.
+            interface.setdefault("srcTableList", {"version": 3, "tableList": [{"table": "本模板"}]})
             for field in interface["fieldList"]:
                 field["isSupportFuzzySearch"] = True
     spec = next(field for field in template["tableMapList"][0]["fieldMapList"] if field["caption"] == "客户")["dataSpec"]
