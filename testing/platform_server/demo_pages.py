@@ -270,6 +270,7 @@ def prepare(server):
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
     reserve_order_numbers(store)
+    shape_forms.prepare_demo(store)
     catalog_tree.prepare_demo(store)
     query_stats.seed_demo(store)
     folder_pages.prepare_demo(store)
