@@ -40,6 +40,8 @@ import json
 import os
 import threading
 
+from PIL import Image, ImageDraw
+
 import biz_app
 import biz_forms
 
@@ -241,7 +243,6 @@ def demo_document():
 
 def notebook_png():
     """The ordered notebook computer, drawn sharp at the picture box's size."""
-    from PIL import Image, ImageDraw
     picture = Image.new("RGB", (128, 96), (0xFF, 0xFF, 0xFF))
     draw = ImageDraw.Draw(picture)
     draw.rectangle([24, 10, 103, 63], fill=(0x37, 0x41, 0x4F))
