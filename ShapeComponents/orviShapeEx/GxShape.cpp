@@ -346,6 +346,10 @@ void TGxShape::SetSelected(bool AValue)
         return;
     FSelected = AValue;
     if (!AValue) {
+        // Repainted while the controller is whole: its destructor reaches
+        // only the base frame, not what a kind adds around it (a palette).
+        if (FController)
+            FController->Invalidate();
         FController.reset();
         return;
     }

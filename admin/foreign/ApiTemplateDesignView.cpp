@@ -19,11 +19,13 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -31,9 +33,22 @@ namespace {
 // Each row keeps the bound field or table it shows and "f" or "t".
 constexpr int ApiRowObjectRole = Qt::UserRole;
 constexpr int ApiRowTagRole = Qt::UserRole + 1;
-constexpr int ApiLostRowHeight = 22;
+// The trees' rows, which the lost items' panel counts in its height.
+constexpr int ApiRowHeight = 22;
 constexpr int ApiLostPanelExtra = 24;
 constexpr int ApiLostPanelMaxHeight = 240;
+
+// Rows of ApiRowHeight, so that the check boxes of 主键 and 必填 fit inside them.
+class TApiRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &AOption, const QModelIndex &AIndex) const override
+    {
+        const QSize hint = QStyledItemDelegate::sizeHint(AOption, AIndex);
+        return {hint.width(), std::max(hint.height(), ApiRowHeight)};
+    }
+};
 
 bool IsApiFieldRow(const QTreeWidgetItem &ARow)
 {
@@ -123,6 +138,7 @@ void TApiTemplateDesignView::CreateControls()
     tvItems->setHeaderLabels({QStringLiteral("远程模板数据项"), QStringLiteral("本地数据项名称"),
                               QStringLiteral("数据项类型"), QStringLiteral("主键"), QStringLiteral("必填")});
     tvItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvItems->setItemDelegate(new TApiRowDelegate(tvItems));
     tvItems->header()->resizeSection(icRemoteCaption, 200);
     tvItems->header()->resizeSection(icLocalName, 200);
     MainLayout().addWidget(tvItems, 1);
@@ -131,6 +147,7 @@ void TApiTemplateDesignView::CreateControls()
     lostLayout->setContentsMargins(0, 0, 0, 0);
     tvLost = Named<QTreeWidget>(*pnlLost, "tvLost");
     tvLost->setHeaderLabels({QStringLiteral("丢失的数据项")});
+    tvLost->setItemDelegate(new TApiRowDelegate(tvLost));
     lostLayout->addWidget(tvLost);
     pnlLost->hide();
     MainLayout().addWidget(pnlLost);
@@ -365,7 +382,7 @@ void TApiTemplateDesignView::ShowLostItems(
     }
     tvLost->expandAll();
     pnlLost->setVisible(count > 0);
-    pnlLost->setFixedHeight(std::min(ApiLostRowHeight * count + ApiLostPanelExtra, ApiLostPanelMaxHeight));
+    pnlLost->setFixedHeight(std::min(ApiRowHeight * count + ApiLostPanelExtra, ApiLostPanelMaxHeight));
 }
 
 // ---- saving

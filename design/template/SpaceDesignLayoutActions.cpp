@@ -119,6 +119,9 @@ void TSpaceDesignLayout::SplitView(TOrviDockAlign AAlign, const QString &ASheetT
         tree.SetDropDockSize(0);
     }
     UpdateCtrls();
+    // The new view is what the next action is about (删除 right after a
+    // split removes it), whether or not the focus reached its grid.
+    ViewActivated(view);
     DoChanged(true);
 }
 

@@ -29,6 +29,14 @@ struct TBlockClassRow
     TBlockFactory Create;
 };
 
+// A handler without code blocks is left out of "eventList", except a tool
+// bar button's: the button itself is what the designer added, and the form
+// shows it before a step is given to it.
+bool IsWritten(const TOrviClientEventHandler &AHandler)
+{
+    return AHandler.GetCount() > 0 || dynamic_cast<const TOrviToolBtnClickEventHandler *>(&AHandler);
+}
+
 constexpr TBlockClassRow BlockClassRows[] = {
     {u"assignValue", &MakeFormulaBlock<TOrviAssignValueCodeBlock>},
     {u"openForm", &MakeFormulaBlock<TOrviOpenFormBlock>},
@@ -215,7 +223,7 @@ plat::JsonPtr TOrviClientFormula::SaveToJson() const
     result->Set(QStringLiteral("codeBlockList"), blocks);
     plat::JsonPtr events = plat::TJsonNode::Array();
     for (const TOrviClientEventHandler *handler : *this)
-        if (handler->GetCount() > 0)
+        if (IsWritten(*handler))
             events->Append(handler->SaveToJson());
     result->Set(QStringLiteral("eventList"), events);
     result->Set(QStringLiteral("formConfig"), FormConfig.SaveToJson());

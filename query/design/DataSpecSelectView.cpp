@@ -283,7 +283,7 @@ void TDataSpecSelectView::ConnectControls()
     connect(btnRefreshTemplateTree, &QPushButton::clicked, this, &TDataSpecSelectView::RefreshTemplateTree);
     connect(btnOk, &QPushButton::clicked, this, guarded(&TDataSpecSelectView::DoSelect));
     connect(btnClear, &QPushButton::clicked, this, &TDataSpecSelectView::DoClear);
-    connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(QDialog::Rejected); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { CloseDlg(mrCancel); });
 }
 
 void TDataSpecSelectView::BindGridEvents()
@@ -646,7 +646,7 @@ void TDataSpecSelectView::DoSelect()
     }
     if (FOnSelectDataSrc)
         FOnSelectDataSrc(*info, info->GetDataSpecCaption());
-    CloseDlg(QDialog::Accepted);
+    CloseDlg(mrOk);
 }
 
 void TDataSpecSelectView::DoClear()
@@ -655,7 +655,7 @@ void TDataSpecSelectView::DoClear()
         FOnSelectDataSrc(*spNew<TOrviTemplateFuncInfo>(QString(), QString(), QString(), QString(), QString(),
                                                        lrtListSelect),
                          QString());
-    CloseDlg(QDialog::Accepted);
+    CloseDlg(mrOk);
 }
 
 bool TDataSpecSelectView::RunDesignView(TOrviDataSpecDefine &ADefine) const

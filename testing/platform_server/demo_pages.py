@@ -254,6 +254,7 @@ def prepare(server):
             add_file_steps(db)
             add_style_print_blocks(db)
             unlock_contact(db)
+            key_order_number(db)
             show_order_list(db)
             add_approval(db)
             seed_forms(db)
@@ -269,6 +270,7 @@ def prepare(server):
         if not db.execute("SELECT COUNT(*) FROM biz_forms WHERE template = ?", (TASKS,)).fetchone()[0]:
             seed_tasks(db)
     reserve_order_numbers(store)
+    shape_forms.prepare_demo(store)
     catalog_tree.prepare_demo(store)
     query_stats.seed_demo(store)
     folder_pages.prepare_demo(store)
@@ -399,6 +401,9 @@ def add_customer_list(db):
     for interface in template.get("functions", {}).get("itemList", []):
         if interface.get("name") == "func_list2":
             interface["rowList"] = CUSTOMER_ROWS
+            # Its source as the designer writes it: the order's own master
+            # table, so that opening the designer changes nothing.
+            interface.setdefault("srcTableList", {"version": 3, "tableList": [{"table": "本模板"}]})
             for field in interface["fieldList"]:
                 field["isSupportFuzzySearch"] = True
     spec = next(field for field in template["tableMapList"][0]["fieldMapList"] if field["caption"] == "客户")["dataSpec"]
@@ -419,6 +424,19 @@ def unlock_contact(db):
                 if fill["destFieldCaption"] == "联系人":
                     # The fill item's "editable" is its destination-locked flag.
                     fill["editable"] = False
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))
+
+
+def key_order_number(db):
+    """The order number is the order's key, so that the designer saves the
+    template without asking for one."""
+    row = db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()
+    template = json.loads(row[0])
+    master = template["tableMapList"][0]
+    for field in master["fieldMapList"]:
+        if field["caption"] == master["formCodeFieldCaption"]:
+            field["isPrimaryKey"] = True
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
 

@@ -19,6 +19,10 @@ biz_app.py. Seeded:
   about     a template without style file, one form
   图形空白  a template without style file, one form
 
+With --demo (prepare_demo), 图形订单 shows as a finished page: each value
+with its caption beside it, boxes wide enough for a whole date and time, the
+picture of the ordered notebook in its own box and the button captioned 审核.
+
   GET  /app/<tpl>/<id>[?permissions=a,b]
             a stored form of these templates, as biz_forms.py answers it
             but of type application/x-orvi-shapeform+json with the
@@ -31,9 +35,12 @@ biz_app.py. Seeded:
             until the next reset, an upload to these templates' "fileList"
             answers error code 500 with message M
 """
+import io
 import json
 import os
 import threading
+
+from PIL import Image, ImageDraw
 
 import biz_app
 import biz_forms
@@ -199,3 +206,57 @@ def test_hook(handler, query):
             STATE.fail_upload = query["failUpload"][0]
         answer = {"forms": STATE.forms, "pictureId": STATE.picture_id}
     biz_forms.send_json(handler, answer)
+
+
+# The demo's page of 图形订单: caption, field and width of each value, one a line.
+DEMO_ROWS = [("订单编号", "f1", 160), ("客户", "f2", 160), ("联系人", "f3", 160), ("下单日期", "f4", 160),
+             ("已审核", "g1", 160), ("大数", "g2", 160), ("折扣", "g3", 160), ("时间", "g4", 160),
+             ("时间戳", "g5", 200), ("件数", "g7", 160)]
+DEMO_FONT = {"name": "微软雅黑", "height": 14}
+ROW_TOP, ROW_STEP, ROW_HEIGHT, VALUE_LEFT = 16, 32, 24, 104
+
+
+def demo_document():
+    document = {"version": "1.2.0"}
+    for index, (caption, field, width) in enumerate(DEMO_ROWS):
+        top = str(ROW_TOP + index * ROW_STEP)
+        document["lbl_" + field] = {"className": "OrviLabel", "text": caption + ":", "alignment": "ovRight",
+                                    "wordWrap": False, "font": DEMO_FONT, "w": 80, "h": ROW_HEIGHT,
+                                    "position": {"left": "16", "top": top}}
+        document["edt_" + field] = {"className": "OrviEdit", "fieldName": field, "w": width, "h": ROW_HEIGHT,
+                                    "position": {"left": str(VALUE_LEFT), "top": top}}
+    below = ROW_TOP + len(DEMO_ROWS) * ROW_STEP
+    document.update({
+        "lblPhoto": {"className": "OrviLabel", "text": "照片:", "alignment": "ovRight", "wordWrap": False,
+                     "font": DEMO_FONT, "w": 60, "h": ROW_HEIGHT, "position": {"left": "330", "top": "16"}},
+        "imgPhoto": {"className": "OrviImage", "fieldName": "g6", "style": "isContain", "w": 128, "h": 96,
+                     "position": {"left": "398", "top": "16"}},
+        "lblLines": {"className": "OrviLabel", "text": "订单明细:", "alignment": "ovLeft", "wordWrap": False,
+                     "font": DEMO_FONT, "w": 120, "h": ROW_HEIGHT, "position": {"left": "16", "top": str(below)}},
+        "lines": {"className": "OrviListBox", "dataSource": "tableDefine1", "w": 400, "h": 80,
+                  "item": {"className": "OrviEdit", "fieldName": "f1", "w": 380, "h": ROW_HEIGHT, "align": "alsTop"},
+                  "position": {"left": "16", "top": str(below + 28)}},
+        "btnAudit": {"className": "OrviButton", "caption": "审核", "privilege": "p", "w": 80, "h": 28,
+                     "font": dict(DEMO_FONT, color="#FFFFFF"), "position": {"left": "16", "top": str(below + 120)}}})
+    return json.dumps(document, ensure_ascii=False).encode("utf-8")
+
+
+def notebook_png():
+    """The ordered notebook computer, drawn sharp at the picture box's size."""
+    picture = Image.new("RGB", (128, 96), (0xFF, 0xFF, 0xFF))
+    draw = ImageDraw.Draw(picture)
+    draw.rectangle([24, 10, 103, 63], fill=(0x37, 0x41, 0x4F))
+    draw.rectangle([29, 15, 98, 58], fill=(0x5B, 0x9B, 0xD5))
+    draw.polygon([(14, 68), (113, 68), (123, 84), (4, 84)], fill=(0xA0, 0xA7, 0xB0))
+    draw.rectangle([50, 72, 77, 76], fill=(0x70, 0x77, 0x80))
+    out = io.BytesIO()
+    picture.save(out, "PNG")
+    return out.getvalue()
+
+
+def prepare_demo(store):
+    """The demo's page and picture in place of the test fixture's."""
+    with store.lock, store.connect() as db:
+        db.execute("INSERT OR REPLACE INTO biz_styles (template, style_id, data) VALUES (?, ?, ?)",
+                   (ORDER, "shape1", demo_document()))
+        db.execute("UPDATE app_files SET data = ? WHERE id = ?", (notebook_png(), STATE.picture_id))

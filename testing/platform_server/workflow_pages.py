@@ -31,8 +31,8 @@ shape of biz_forms.py and pass unchecked.
                               processProgress+json): a form of the template
                               <tpl> whose master record's "m_process_graph"
                               names a PNG stored as the template's file (a
-                              box per step: done green, waiting orange, to
-                              come grey) and whose table "明细" has one row
+                              box per step with its name: done green,
+                              waiting orange, to come grey) and whose table "明细" has one row
                               per state (步骤, 任务, 处理人, 结果, 时间)
 
   /_test/workflow?picture=missing|text|id:<I>&noSteps=1
@@ -40,19 +40,21 @@ shape of biz_forms.py and pass unchecked.
                               no stored file, a text file, or the file id I
                               as it is; the answer has no "明细" table map
 """
+import io
 import json
-import struct
 import threading
 import time
 import urllib.parse
-import zlib
+
+from PIL import Image, ImageDraw, ImageFont
 
 import biz_forms
 
 PROGRESS_TYPE = "application/x-orvi-processProgress+json"
 STEPS = "明细"
-STEP_FIELDS = [("m_step", "步骤"), ("m_task", "任务"), ("m_operator", "处理人"), ("m_result", "结果"),
-               ("m_time", "时间")]
+# Name, caption and column width; the time column fits a whole "yyyy-mm-dd hh:nn:ss".
+STEP_FIELDS = [("m_step", "步骤", 110), ("m_task", "任务", 110), ("m_operator", "处理人", 110),
+               ("m_result", "结果", 110), ("m_time", "时间", 140)]
 WAITING_ACTIONS = ["simpleSign", "addCarbonCopy", "undo"]
 RESULTS = {"yes": "同意", "no": "拒绝", "start": "流程开始", "read": "已读", "": "待处理"}
 
@@ -236,7 +238,7 @@ def route(handler, rules):
     current = (form["json"].get("workflow") or {}).get("currentStep", 0)
     with STATE.lock:
         picture, no_steps = STATE.picture, STATE.no_steps
-    file_id = progress_file(handler, tpl, form_id, states, current, len(tasks), picture)
+    file_id = progress_file(handler, tpl, form_id, states, current, tasks, picture)
     tables = [master_map(tpl)] + ([] if no_steps else [steps_map()])
     answer = biz_forms.form_keys(tpl, form_id, form["version"])
     answer.update({"url": "/app/%s/%s/progress" % (urllib.parse.quote(tpl, safe=""), form_id),
@@ -247,7 +249,8 @@ def route(handler, rules):
                    "dataTableList": [
                        {"tableCaption": tpl, "fieldList": ["m_process_graph", biz_forms.ID_COLUMN],
                         "valueList": [[file_id, str(form_id)]]},
-                       {"tableCaption": STEPS, "fieldList": [name for name, _ in STEP_FIELDS] + [biz_forms.ID_COLUMN],
+                       {"tableCaption": STEPS,
+                        "fieldList": [name for name, _, _ in STEP_FIELDS] + [biz_forms.ID_COLUMN],
                         "valueList": [step_row(item, tasks) for item in states]}]})
     biz_forms.send_json(handler, answer, PROGRESS_TYPE)
 
@@ -266,55 +269,58 @@ def master_map(tpl):
 
 def steps_map():
     return {"name": "tableDefine1", "tableCaption": STEPS, "fillDirection": 1, "version": 1, "gridRange": "1;1;5;1",
-            "fieldMapList": [{"caption": caption, "name": name, "type": 0, "col": col, "row": 1, "width": 110}
-                             for col, (name, caption) in enumerate(STEP_FIELDS, 1)]}
+            "fieldMapList": [{"caption": caption, "name": name, "type": 0, "col": col, "row": 1, "width": width}
+                             for col, (name, caption, width) in enumerate(STEP_FIELDS, 1)]}
+
+
+def step_name(step, tasks):
+    return "流程开始" if step == 0 else (tasks[step - 1] if 0 < step <= len(tasks) else "第%d步" % step)
 
 
 def step_row(item, tasks):
     step = item.get("step", 0)
-    task = "流程开始" if step == 0 else (tasks[step - 1] if 0 < step <= len(tasks) else "第%d步" % step)
-    if item.get("actionType") == "carbonCopy":
-        task = "抄送"
+    task = "抄送" if item.get("actionType") == "carbonCopy" else step_name(step, tasks)
     return [step, task, item.get("operatorName") or item.get("operatorAccount") or "",
             RESULTS.get(item.get("status") or "", item.get("status")), item.get("opreateDateTime") or "",
             str(item.get("id") or 0)]
 
 
-def progress_file(handler, tpl, form_id, states, current, task_count, picture):
+def progress_file(handler, tpl, form_id, states, current, tasks, picture):
     if picture == "missing":
         return "999999"
     if picture.startswith("id:"):
         return picture[len("id:"):]
     name = "progress-%s.png" % form_id
     data, kind = (b"not a picture", "text/plain") if picture == "text" else (
-        progress_png(states, current, task_count), "image/png")
+        progress_png(states, current, tasks), "image/png")
     with handler.server.store.lock, handler.server.store.connect() as db:
         db.execute("DELETE FROM app_files WHERE template = ? AND name = ?", (tpl, name))
         return str(db.execute("INSERT INTO app_files (template, name, type, data) VALUES (?, ?, ?, ?)",
                               (tpl, name, kind, data)).lastrowid)
 
 
-def progress_png(states, current, task_count):
-    """One box per step from the start to the last task (or the highest step)."""
-    steps = max([task_count] + [item.get("step", 0) for item in states]) + 1
+# The font of the step names: Debian's fonts-wqy-microhei, which
+# scripts/install-deps.sh installs for the client's Chinese texts.
+NAME_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+BOX, GAP, HEIGHT = 80, 30, 60
+
+
+def progress_png(states, current, tasks):
+    """One box per step from the start to the last task (or the highest
+    step) on a grey line, each with its step's name."""
+    steps = max([len(tasks)] + [item.get("step", 0) for item in states]) + 1
     done = {item["step"] for item in states if item.get("status") in ("yes", "start")}
-    colours = [(0x3C, 0xB3, 0x71) if step in done else (0xFF, 0xA5, 0x00) if step == current and states
-               else (0xC8, 0xC8, 0xC8) for step in range(steps)]
-    box, gap, height = 80, 30, 60
-    width = steps * box + (steps + 1) * gap
-    rows = []
-    for y in range(height):
-        row = bytearray([0])
-        for x in range(width):
-            index, offset = divmod(x - gap, box + gap)
-            inside = x >= gap and offset < box and 10 <= y < height - 10 and index < steps
-            row += bytes(colours[index]) if inside else (b"\x60\x60\x60" if y == height // 2 else b"\xff\xff\xff")
-        rows.append(bytes(row))
-    return png(width, height, b"".join(rows))
-
-
-def png(width, height, raw):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
+    picture = Image.new("RGB", (steps * BOX + (steps + 1) * GAP, HEIGHT), (0xFF, 0xFF, 0xFF))
+    draw = ImageDraw.Draw(picture)
+    draw.line([(0, HEIGHT // 2), (picture.width - 1, HEIGHT // 2)], fill=(0x60, 0x60, 0x60))
+    font = ImageFont.truetype(NAME_FONT, 12)
+    for step in range(steps):
+        colour = ((0x3C, 0xB3, 0x71) if step in done else (0xFF, 0xA5, 0x00) if step == current and states
+                  else (0xC8, 0xC8, 0xC8))
+        left = GAP + step * (BOX + GAP)
+        draw.rectangle([left, 10, left + BOX - 1, HEIGHT - 11], fill=colour)
+        draw.text((left + BOX // 2, HEIGHT // 2), step_name(step, tasks), fill=(0x20, 0x20, 0x20), font=font,
+                  anchor="mm")
+    out = io.BytesIO()
+    picture.save(out, "PNG")
+    return out.getvalue()

@@ -82,7 +82,34 @@ TEST_F(TProcessProgressViewTest, shows_one_step_row_per_state_and_the_servers_pi
     EXPECT_EQ(StepCell(2, 2), QStringLiteral("部门审核"));
     EXPECT_EQ(FView->imgProgress->property("Tag").toInt(), 0);
     EXPECT_EQ(Picture().size(), QSize(360, 60));
-    EXPECT_EQ(Picture().pixelColor(70, 30), QColor(0x3C, 0xB3, 0x71)) << "the start is done";
+    EXPECT_EQ(Picture().pixelColor(33, 13), QColor(0x3C, 0xB3, 0x71)) << "the start is done";
+}
+
+TEST_F(TProcessProgressViewTest, each_box_of_the_picture_holds_its_steps_name)
+{
+    ASSERT_EQ(Open(), QString());
+
+    const QImage picture = Picture();
+    // The three boxes of 80 x 40 with gaps of 30; a name is dark ink in the
+    // box's middle band.
+    for (int box = 0; box < 3; ++box) {
+        SCOPED_TRACE(box);
+        int ink = 0;
+        for (int y = 22; y < 38; ++y)
+            for (int x = 30 + box * 110; x < 110 + box * 110; ++x)
+                ink += qGray(picture.pixel(x, y)) < 80 ? 1 : 0;
+        EXPECT_GT(ink, 20);
+    }
+}
+
+TEST_F(TProcessProgressViewTest, the_time_column_shows_a_whole_date_and_time)
+{
+    ASSERT_EQ(Open(), QString());
+
+    const QString time = StepCell(5, 1);
+    ASSERT_EQ(time.size(), 19) << time.toStdString();
+    EXPECT_GE(FView->gridProgress->GetColWidths(5), FView->fontMetrics().horizontalAdvance(time) + 8);
+    EXPECT_GT(FView->gridProgress->GetColWidths(5), FView->gridProgress->GetColWidths(4));
 }
 
 TEST_F(TProcessProgressViewTest, a_missing_or_unreadable_picture_shows_the_failure_mark_and_the_steps)

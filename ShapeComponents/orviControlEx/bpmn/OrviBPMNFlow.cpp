@@ -33,6 +33,20 @@ TOrviPolygon LoadPoints(const plat::JsonPtr &AJson)
     return points;
 }
 
+// Whether the scene point AWorld lies inside an element beside AFlow: a
+// flow drawn over an element (as a task added beyond another one connects
+// across it) leaves a click there to the element.
+bool IsOverElement(TOrviBPMNFlowBase &AFlow, TOrviPoint AWorld)
+{
+    const TGxShape::TShapeRef parent = AFlow.GetParent();
+    for (int i = 0; parent && i < parent->GetCount(); ++i) {
+        auto *element = dynamic_cast<TOrviBPMNBase *>(parent->GetChild(i).get());
+        if (element && element->GetVisible() && element->PtInOutline(element->WorldToLocal(AWorld)))
+            return true;
+    }
+    return false;
+}
+
 TOrviBounds PointsBounds(const TOrviPolygon &APoints)
 {
     return OrviRectToBounds(OrviPolygonRect(APoints));
@@ -378,7 +392,8 @@ bool TOrviBPMNFlowBase::GetFlowToolAt(TJitToolRef &ATool, float X, float Y)
         return true;
     }
     for (int i = last; i >= 1; --i)
-        if (OrviPointOnSegment(FPoints[std::size_t(i - 1)], FPoints[std::size_t(i)], p)) {
+        if (OrviPointOnSegment(FPoints[std::size_t(i - 1)], FPoints[std::size_t(i)], p) &&
+            !IsOverElement(*this, TOrviPoint{X, Y})) {
             FActivatedLine = i;
             ATool = spNew<TOrviBPMNFlowLineJitTool>(this, i);
             return true;

@@ -122,8 +122,9 @@ public:
     void ReleaseRef(TOrviBPMNBase *ARef);
     // The tool for a scene point: an end-point tool on the first or last
     // point (marking it), a bend-point tool on another point, else a segment
-    // tool on the segment under the pointer (marking it). Points count within
-    // 3 on both axes, the last first; segments the last first.
+    // tool on the segment under the pointer (marking it) outside the
+    // drawing's elements. Points count within 3 on both axes, the last first;
+    // segments the last first.
     bool GetFlowToolAt(TJitToolRef &ATool, float X, float Y);
 
     // Control answers

@@ -18,6 +18,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
@@ -186,6 +187,22 @@ TEST_F(TApiTemplateDesignViewTest, the_lost_items_panel_grows_by_22_to_at_most_2
 
         EXPECT_EQ(view->tvLost->topLevelItemCount(), count);
         EXPECT_EQ(view->pnlLost->height(), height);
+    }
+}
+
+TEST_F(TApiTemplateDesignViewTest, the_check_boxes_of_a_row_fit_inside_it)
+{
+    std::unique_ptr<TApiTemplateDesignView> view = OpenDesigner();
+    ASSERT_EQ(OpenErrorText(), QStringLiteral("(opened)"));
+    view->resize(800, 600);
+    view->show();
+
+    const int box = view->tvItems->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, view->tvItems);
+    for (QTreeWidgetItemIterator it(view->tvItems); *it; ++it) {
+        SCOPED_TRACE((*it)->text(0).toStdString());
+        const QRect row = view->tvItems->visualItemRect(*it);
+        EXPECT_GE(row.height(), box + 6) << "a check box touching its neighbours";
+        EXPECT_EQ(row.height(), 22);
     }
 }
 

@@ -110,6 +110,24 @@ TEST_F(SpaceDesignLayout, a_split_docks_a_half_sized_view_beside_the_activated_o
     EXPECT_EQ(tree.DropDockSize(), 0);
 }
 
+TEST_F(SpaceDesignLayout, the_view_split_off_is_activated_so_that_delete_removes_it)
+{
+    Build(TPreset::Def);
+    QPointer<TGridDockSheetUnitView> main = View(0);
+    Activate(main);
+    Layout->btnAddHorz->click();
+    ASSERT_EQ(Layout->UnitViewList().Count(), 2);
+    QPointer<TGridDockSheetUnitView> added = View(1);
+
+    Layout->btnDelView->click();
+    Flush();
+
+    EXPECT_FALSE(added) << "the new view stayed";
+    EXPECT_TRUE(main);
+    EXPECT_EQ(Layout->UnitViewList().Count(), 1);
+    EXPECT_EQ(UndoList(), (QStringList{"关闭表格", "添加表格"}));
+}
+
 TEST_F(SpaceDesignLayout, splitting_a_floating_view_makes_a_conjoined_host_holding_it_and_one_new_view)
 {
     Build(TPreset::Def);

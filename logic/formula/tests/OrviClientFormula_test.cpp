@@ -69,16 +69,21 @@ TEST_F(TClientFormulaTest, a_new_formula_writes_version_1_and_empty_lists)
     EXPECT_EQ(formula.Version, 1);
 }
 
-TEST_F(TClientFormulaTest, a_handler_without_blocks_is_gone_after_a_save_and_reload)
+TEST_F(TClientFormulaTest, a_handler_without_blocks_is_gone_after_a_save_and_reload_but_a_tool_bar_buttons_stays)
 {
     Formula.ReadFromJson(WithBlocks(R"([{"triggerEvent":"onFormShow","codeBlockList":["块1"]},)"
-                                    R"({"triggerEvent":"onOpenForm","codeBlockList":[]}])"));
-    ASSERT_EQ(Formula.Count(), 2);
+                                    R"({"triggerEvent":"onOpenForm","codeBlockList":[]},)"
+                                    R"({"triggerEvent":"onToolBarBtnClick","codeBlockList":[],)"
+                                    R"("triggerObjList":{"name":"btnForm_1","caption":"按钮1"}}])"));
+    ASSERT_EQ(Formula.Count(), 3);
 
     Formula.ReadFromJson(Formula.SaveToJson(true));
 
-    ASSERT_EQ(Formula.Count(), 1);
+    ASSERT_EQ(Formula.Count(), 2);
     EXPECT_EQ(Formula.Items(0)->EventName(), "onFormShow");
+    EXPECT_EQ(Formula.Items(1)->EventName(), "onToolBarBtnClick");
+    EXPECT_EQ(Formula.Items(1)->GetObjName(), "btnForm_1");
+    EXPECT_EQ(Formula.Items(1)->GetCount(), 0);
     EXPECT_EQ(Formula.Version, 1);
 }
 

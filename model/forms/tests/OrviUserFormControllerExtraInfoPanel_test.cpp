@@ -310,7 +310,7 @@ TEST_F(TOrviUserFormControllerExtraTest, the_review_grid_shows_the_forms_workflo
 
     ASSERT_EQ(review.ColCount(), 3);
     EXPECT_EQ(CardText(review, 1), QStringLiteral("王五  发起流程\r\n2024-05-01 09:00"));
-    EXPECT_EQ(CardText(review, 2), QStringLiteral("李四 agree 2024-05-01 10:00\r\n同意"));
+    EXPECT_EQ(CardText(review, 2), QStringLiteral("李四 同意 2024-05-01 10:00\r\n同意"));
     EXPECT_TRUE(pages.isTabVisible(pages.indexOf(&review)));
     EXPECT_FALSE(pages.isTabVisible(pages.indexOf(Pnl().gridCCState))) << "no carbon copies";
     EXPECT_FALSE(Pnl().pgcWorkflow->isHidden());

@@ -214,6 +214,29 @@ TEST_F(DataSpecSelectViewTest, the_global_list_is_queried_per_kind_and_a_filter_
     EXPECT_EQ(Selected, QStringList{QStringLiteral("0|func_list2|员工列表")});
 }
 
+TEST_F(DataSpecSelectViewTest, its_buttons_close_it_with_their_modal_results)
+{
+    const struct
+    {
+        const char *Caption;
+        bool IsDesignStyle;
+        QPushButton *Button;
+        int Result;
+    } cases[] = {{"退出", true, View.btnCancel, mrCancel},
+                 {"取消", false, View.btnCancel, mrCancel},
+                 {"置空", false, View.btnClear, mrOk}};
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.Caption);
+        View.SetDesignStyle(testCase.IsDesignStyle);
+        View.SetModalResult(mrNone);
+
+        testCase.Button->click();
+
+        EXPECT_EQ(testCase.Button->text(), QString::fromUtf8(testCase.Caption));
+        EXPECT_EQ(View.GetModalResult(), testCase.Result);
+    }
+}
+
 TEST_F(DataSpecSelectViewTest, the_own_template_lists_its_interfaces_by_privilege_and_kind)
 {
     View.UpdateOwnerTemplate(&Owner);

@@ -1,6 +1,7 @@
 // The demo's workflow pages in the real program on a virtual X display: the
-// progress page of SO0002 from the home page's link, the process designer
-// drawing the demo rule 销售订单审批 and saving a task added from its palette
+// progress page of SO0002 with its steps' names in its picture, the process designer
+// drawing the demo rule 销售订单审批 (a click inside its end event selects it,
+// also when a flow runs across it) and saving a task added from its palette
 // and made an approval task in its task view, and the approval of
 // SO0002 through its button 审批, driven with the keys and the mouse as a
 // user does, read back from the approval and the approval record the server
@@ -9,6 +10,8 @@
 #include "DemoClientX11.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace WorkflowX11_test {
 
@@ -67,6 +70,21 @@ TEST_F(WorkflowX11, the_progress_link_shows_the_orders_steps)
     ASSERT_TRUE(Shows(QStringLiteral("销售订单的进度"))) << CaptionsText();
     const TXWindow page = SettledPage();
     ASSERT_FALSE(page.Screen.isEmpty()) << "no page window";
+
+    // The picture's boxes below the steps, done, waiting and to come, each
+    // with its step's name in it: ink darker than the grey line that joins them.
+    const QImage picture = XwdImage(Picture(page.Id));
+    const auto ink = [](QRgb APixel) { return qGray(APixel) < 64; };
+    for (const QRgb fill : {qRgb(0x3C, 0xB3, 0x71), qRgb(0xFF, 0xA5, 0x00), qRgb(0xC8, 0xC8, 0xC8)}) {
+        SCOPED_TRACE(QColor(fill).name().toStdString());
+        QRect box;
+        for (int y = picture.height() * 3 / 4; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) == fill)
+                    box |= QRect(x, y, 1, 1);
+        ASSERT_GT(box.width(), 40) << "no box of that colour below the steps";
+        EXPECT_GT(quilltest::BoxOf(picture, box, ink).width(), 20) << "a box without its name";
+    }
 }
 
 TEST_F(WorkflowX11, an_approval_of_so0002_fails_it_back_to_the_finance_task)
@@ -130,6 +148,42 @@ int MostYellowRuns(const QImage &APicture)
     return most;
 }
 
+bool IsElementFill(QRgb APixel)
+{
+    return qRed(APixel) > 200 && qGreen(APixel) > 200 && qBlue(APixel) < 140;
+}
+
+// The boxes of the elements' yellow fill in the drawing (the upper half of
+// the page's left part), left to right: the runs of columns holding that
+// fill, the arrows between them holding none.
+QList<QRect> ElementBoxes(const QImage &APicture)
+{
+    const QRect area(0, 30, APicture.width() * 60 / 100, APicture.height() / 2);
+    QList<QRect> boxes;
+    bool inside = false;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool filled = false;
+        for (int y = area.top(); y <= area.bottom() && !filled; ++y)
+            filled = IsElementFill(APicture.pixel(x, y));
+        if (filled && !inside)
+            boxes.append(QRect(x, area.top(), 1, area.height()));
+        else if (filled)
+            boxes.back().setRight(x);
+        inside = filled;
+    }
+    for (QRect &box : boxes)
+        box = quilltest::BoxOf(APicture, box, &IsElementFill);
+    return boxes;
+}
+
+// The box of the red marks of the selection in the drawing.
+QRect SelectionMarks(const QImage &APicture)
+{
+    const QRect area(0, 30, APicture.width() * 60 / 100, APicture.height() / 2);
+    return quilltest::BoxOf(APicture, area,
+                            [](QRgb APixel) { return qRed(APixel) > 200 && qGreen(APixel) < 80 && qBlue(APixel) < 80; });
+}
+
 // The tasks of the demo rule 销售订单审批 as the server holds them, "id|activity type".
 QStringList StoredTasks(const quilltest::TPlatformServer &AServer)
 {
@@ -187,4 +241,31 @@ TEST_F(WorkflowX11, a_task_added_from_the_palette_becomes_an_approval_task_and_i
         << tasks.join(u' ').toStdString();
     EXPECT_EQ(tasks.mid(0, 3), QStringList({"usertask1|normal", "usertask2|normal", "usertask3|normal"}));
     EXPECT_TRUE(tasks[3].endsWith(u"|approval")) << tasks[3].toStdString();
+}
+
+TEST_F(WorkflowX11, a_click_inside_the_end_event_selects_it_not_the_flow_of_a_task_added_beyond_it)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/design/销售订单审批?type=application%2Fx-orvi-processrule");
+    ASSERT_TRUE(Shows(QStringLiteral("设计工作流:销售订单审批"))) << CaptionsText();
+    TXWindow page = SettledPage();
+    // Start, 部门经理审批, 财务审批, 总经理审批 and end.
+    const QList<QRect> elements = ElementBoxes(XwdImage(Picture(page.Id)));
+    ASSERT_EQ(elements.size(), 5) << "the drawing shows other elements";
+    const QRect last = elements[3];
+    const QRect end = elements[4];
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + last.center()));
+    page = SettledPage();
+    // The selected task's palette at its right: a new task, connected to it, its first cell.
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + QPoint(last.right() + 13, last.top() + 9)));
+    ASSERT_TRUE(WaitFor([&] {
+        const QList<QRect> boxes = ElementBoxes(XwdImage(Picture(SettledPage().Id)));
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](const QRect &ABox) { return ABox.left() > end.right() && ABox.width() > 10; });
+    }, std::chrono::seconds(30))) << "no task added beyond the end event";
+
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + end.center()));
+
+    const QRect marks = SelectionMarks(XwdImage(Picture(SettledPage().Id)));
+    EXPECT_GT(marks.height(), end.height() / 2) << "a flow's marks, not the end event's frame";
+    EXPECT_TRUE(marks.contains(end.center()));
 }

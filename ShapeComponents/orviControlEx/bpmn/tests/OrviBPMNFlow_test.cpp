@@ -187,3 +187,18 @@ TEST_F(TwoTasks, a_point_is_on_the_flow_when_it_lies_on_a_segment)
     EXPECT_FALSE(FFlow->GetFlowToolAt(tool, 150, 60));
     EXPECT_EQ(FFlow->ActivatedLine(), 0);
 }
+
+TEST_F(TwoTasks, a_flow_drawn_across_an_element_leaves_a_click_inside_it_to_the_element)
+{
+    // An end event on the flow's line, as a task added beyond it is connected across it.
+    TOrviBPMNBase *end = FDrawing.Add(bpmntest::EndEvent, 120, 20);
+    ASSERT_TRUE(end);
+    const TOrviPoint inside = end->LocalToWorld(TOrviPoint{end->GetWidth() / 2, 35 - 20});
+    ASSERT_TRUE(end->PtInOutline(end->WorldToLocal(inside)));
+    GxNewShapeIntfs::TJitToolRef tool;
+
+    EXPECT_FALSE(FFlow->GetFlowToolAt(tool, inside.X, inside.Y));
+    EXPECT_EQ(FFlow->ActivatedLine(), 0);
+    EXPECT_TRUE(FFlow->GetFlowToolAt(tool, 100, 35)) << "the line outside the element";
+    EXPECT_EQ(FFlow->ActivatedLine(), 1);
+}

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using bpmntest::TDrawing;
@@ -264,4 +265,21 @@ TEST(OrviBPMNShapes, the_walks_visit_the_flows_last_attached_first)
 
     EXPECT_EQ(before, QStringList({in2->GetBPMNId(), in1->GetBPMNId()}));
     EXPECT_EQ(after, QStringList({out1->GetBPMNId()}));
+}
+
+TEST(TOrviBPMNElementSelection, deselecting_an_element_repaints_its_palette_too)
+{
+    TDrawing drawing(ssDesign);
+    TOrviBPMNBase *task = drawing.Add(bpmntest::UserTask, 100, 100);
+    ASSERT_TRUE(task);
+    task->SetSelected(true);
+    drawing.Doc.ViewPort.Invalidated.clear();
+
+    task->SetSelected(false);
+
+    float right = 0;
+    for (const TOrviRect &rect : drawing.Doc.ViewPort.Invalidated)
+        right = std::max(right, rect.Right);
+    // The palette's three columns of 18 stand 3 right of the element.
+    EXPECT_GE(right, 100 + task->GetWidth() + 3 + 3 * 18) << "the palette stays drawn";
 }

@@ -6,6 +6,8 @@
 // label more, where it was dropped. Where things are is read from pictures
 // of the page: the palette's entries are the last lines of text of the side
 // panel at the page's right edge, "保存" the first text of the toolbar.
+// The demo's form SO0100 shows each value on one line beside its caption,
+// and its notebook's picture unblurred.
 
 #include "DemoClientX11.h"
 
@@ -113,4 +115,27 @@ TEST_F(ShapeFormDesignX11, a_user_drags_a_label_from_the_palette_onto_the_page_a
     const plat::JsonPtr added = stored.back();
     // The drawing area starts at the page's left edge.
     EXPECT_NEAR(added->Get("position")->GetString("left").toDouble(), drop.x(), 4) << "not where it was dropped";
+}
+
+TEST_F(ShapeFormDesignX11, the_demo_order_shows_each_value_on_one_line_beside_its_caption_and_its_picture)
+{
+    const QString order = FServer.Get("/_test/shapeforms")->Get("forms")->Get("图形订单")->At(0)->AsString();
+    Start("quillgrid://" + FServer.HostPort() + "/app/图形订单/" + order);
+    ASSERT_TRUE(Shows("图形订单")) << CaptionsText();
+
+    TXWindow page;
+    const QImage picture = PagePicture(page);
+    // The ten values top down in the page's left part, 32 pixels apart: each
+    // line holds its caption and, a gap to its right, its value.
+    const QList<QRect> lines = TextBands(picture, QRect(0, 0, 320, 340));
+    ASSERT_GE(lines.size(), 10) << "the page shows " << lines.size() << " lines of values";
+    for (int row = 0; row < 10; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_GE(TextRuns(picture, lines[row], 6).size(), 2) << "a value without its caption";
+        EXPECT_LE(lines[row].height(), 22) << "a value cut onto two lines";
+    }
+    // The picture keeps its own colours: the notebook's blue screen, not a blur.
+    const QRect photo(330, 0, 240, 140);
+    EXPECT_GT(quilltest::BoxOf(picture, photo, [](QRgb APixel) { return APixel == qRgb(0x5B, 0x9B, 0xD5); }).width(), 40)
+        << "no picture of the notebook";
 }

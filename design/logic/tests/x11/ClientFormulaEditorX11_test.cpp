@@ -4,9 +4,10 @@
 // screen so that the editor fits in the page). Through the X server, as a
 // user does, the test clicks "填表公式(n)", selects 工具栏按钮单击, adds a
 // button, adds a 提示框 step to it whose title and message it types in the
-// expression editor, confirms, saves the template with Ctrl+S (Alt+Y to the
-// primary-key question), reads the formula back from the server, opens
-// form 1 and clicks the new 按钮1, whose prompt then comes over the form.
+// expression editor, confirms, saves the template with Ctrl+S, reads the
+// formula back from the server, opens form 1 and clicks the new 按钮1, whose
+// prompt then comes over the form. A button added without a step is saved
+// as well and shows on the form's tool bar.
 // Where things are is read from pictures of the page: the dialogs' frame
 // colour gives the editor, the picker and the expression editor, lines of
 // dark pixels the tree's rows, the tool bar's buttons and the strip's.
@@ -189,15 +190,16 @@ protected:
     {
         OpenFormulaDialog(APage, APicture, ABox, 4);
     }
-    // Under 工具栏按钮单击 a new 按钮1 with a 提示框 step titled "Greeting" saying "Hello"; ASCII
-    // texts, since xdotool drops characters it must map first when the client is slow.
-    void AddGreetingButton(testpeer::TXWindow &APage, QImage &APicture, const QRect &ABox) const
+    // The editor's tool bar: its line of text lies above the button strip's,
+    // the lowest two of the dialog.
+    static QList<QRect> EditorToolBar(const QImage &APicture, const QRect &ABox)
     {
-        // The tool bar's line of text lies above the button strip's, the lowest two of the dialog.
-        const auto toolBar = [&] {
-            const QList<QRect> lines = TextBands(APicture, ABox.adjusted(4, 30, -4, -4));
-            return quilltest::TextRuns(APicture, lines[lines.size() - 2], 8);
-        };
+        const QList<QRect> lines = TextBands(APicture, ABox.adjusted(4, 30, -4, -4));
+        return lines.size() < 2 ? QList<QRect>() : quilltest::TextRuns(APicture, lines[lines.size() - 2], 8);
+    }
+    // Under 工具栏按钮单击 a new 按钮1, selected, without a step.
+    void AddButton(testpeer::TXWindow &APage, QImage &APicture, const QRect &ABox) const
+    {
         // The tree's rows are its column's lines of text 30 pixels apart; the
         // seventh, after the five fixed events and 值变化, is 工具栏按钮单击.
         const QList<QRect> rows =
@@ -206,12 +208,18 @@ protected:
         ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + QPoint(ABox.left() + 100, rows[6].center().y())));
         // The group offers 添加按钮 and 添加系统内置按钮 (删除按钮 is disabled).
         APicture = PagePicture(APage);
-        QList<QRect> buttons = toolBar();
+        const QList<QRect> buttons = EditorToolBar(APicture, ABox);
         ASSERT_EQ(buttons.size(), 2) << "not the tool bar of a button group";
         ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + buttons[0].center()));
-        // The new 按钮1 offers 添加按钮, 添加系统内置按钮, 删除按钮, 添加公式, ...
         APicture = PagePicture(APage);
-        buttons = toolBar();
+    }
+    // Under 工具栏按钮单击 a new 按钮1 with a 提示框 step titled "Greeting" saying "Hello"; ASCII
+    // texts, since xdotool drops characters it must map first when the client is slow.
+    void AddGreetingButton(testpeer::TXWindow &APage, QImage &APicture, const QRect &ABox) const
+    {
+        ASSERT_NO_FATAL_FAILURE(AddButton(APage, APicture, ABox));
+        // The new 按钮1 offers 添加按钮, 添加系统内置按钮, 删除按钮, 添加公式, ...
+        const QList<QRect> buttons = EditorToolBar(APicture, ABox);
         ASSERT_GE(buttons.size(), 4) << "not the tool bar of a button";
         ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + buttons[3].center()));
         ASSERT_NO_FATAL_FAILURE(ChoosePromptStep(APage, APicture, ABox));
@@ -268,19 +276,17 @@ protected:
     // The template saved.
     void SaveTemplate(testpeer::TXWindow &APage) const
     {
-        // Ctrl+S until the caption says the template was saved: the tool bars are
-        // rebuilt after the editor, and the primary-key question comes over the page.
+        // Ctrl+S until the caption says the template was saved, since the tool
+        // bars are rebuilt after the editor; the order's template has its key,
+        // so no question comes over the page.
         const auto saved = [this] { return Captions().contains("模板定义:销售订单 - 栖格企业浏览器"); };
         for (int attempt = 0; attempt < 3 && !saved(); ++attempt) {
             SettledPage();
             ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
-            if (quilltest::WaitFor([&] { return !quilltest::BoxRect(PagePicture(APage)).isEmpty(); },
-                                   std::chrono::seconds(15))) {
-                ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
-            }
             quilltest::WaitFor(saved, std::chrono::seconds(20));
         }
         ASSERT_TRUE(saved()) << CaptionsText();
+        EXPECT_TRUE(quilltest::BoxRect(PagePicture(APage)).isEmpty()) << "a question over the page";
     }
     // The stored formula: btnForm_1 runs a block with the prompt step.
     void ExpectSavedGreeting() const
@@ -300,16 +306,33 @@ protected:
         EXPECT_TRUE(block.contains(R"("viewCaption":"\"Greeting\"")")) << block.toStdString();
         EXPECT_TRUE(block.contains(R"("msg":"\"Hello\"")")) << block.toStdString();
     }
+    // The stored formula's events of the button AName: their code blocks' names.
+    QStringList SavedButtonBlocks(const QString &AName) const
+    {
+        QStringList blocks{QStringLiteral("(no event of %1)").arg(AName)};
+        const plat::JsonPtr formula = FServer.Get("/app/销售订单/template")->Get("clientFormula");
+        for (const plat::JsonPtr &event : formula ? formula->Get("eventList")->Elements() : std::vector<plat::JsonPtr>())
+            if (event->Get("triggerObjList") && event->Get("triggerObjList")->GetString("name") == AName) {
+                blocks.clear();
+                for (const plat::JsonPtr &block : event->Get("codeBlockList")->Elements())
+                    blocks << block->AsString();
+            }
+        return blocks;
+    }
+    // Form 1 opened: the buttons of its tool bar, 保存, 导出Excel, 保存到
+    // 文件, 加载表单文件, 审批, then the new 按钮1, each one run of its icon and caption.
+    QList<QRect> OpenFormButtons(testpeer::TXWindow &APage, QImage &APicture) const
+    {
+        if (FClient->HandOver(Address("/app/销售订单/1")) != 0 || !Shows("编辑:销售订单[SO0001]"))
+            return {};
+        APicture = PagePicture(APage);
+        return quilltest::TextRuns(APicture, FirstTextLine(APicture), 10);
+    }
     // Form 1 opened, 按钮1 clicked: the prompt comes over the form.
     void ClickGreetingOnForm(testpeer::TXWindow &APage, QImage &APicture) const
     {
-        ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/1")), 0);
-        ASSERT_TRUE(Shows("编辑:销售订单[SO0001]")) << CaptionsText();
-        APicture = PagePicture(APage);
-        // The form's tool bar: 保存, 导出Excel, 保存到文件, 加载表单文件, 审批, then the new 按钮1,
-        // each one run of its icon and caption.
-        const QList<QRect> formButtons = quilltest::TextRuns(APicture, FirstTextLine(APicture), 10);
-        ASSERT_GE(formButtons.size(), 6);
+        const QList<QRect> formButtons = OpenFormButtons(APage, APicture);
+        ASSERT_GE(formButtons.size(), 6) << CaptionsText();
         ASSERT_TRUE(quilltest::BoxRect(APicture).isEmpty()) << "a ABox before the click";
         ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + formButtons[5].center()));
         // The prompt "Greeting" with "Hello" comes over the form.
@@ -466,4 +489,18 @@ TEST_F(ClientFormulaEditorX11, a_user_adds_a_business_formula_updating_customers
     ASSERT_NO_FATAL_FAILURE(ConfirmEditorAndManager(page, picture, editor));
     ASSERT_NO_FATAL_FAILURE(SaveTemplate(page));
     ExpectSavedCustomerUpdate();
+}
+
+TEST_F(ClientFormulaEditorX11, a_tool_bar_button_added_without_a_step_is_saved_and_shows_on_the_form)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDesigning());
+    testpeer::TXWindow page;
+    QImage picture;
+    QRect box;
+    ASSERT_NO_FATAL_FAILURE(OpenEditor(page, picture, box));
+    ASSERT_NO_FATAL_FAILURE(AddButton(page, picture, box));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndSave(page, picture, box));
+
+    EXPECT_EQ(SavedButtonBlocks("btnForm_1"), QStringList());
+    EXPECT_GE(OpenFormButtons(page, picture).size(), 6) << "no 按钮1 on the form's tool bar";
 }

@@ -4,12 +4,14 @@
 // through the sheet with the arrow keys (each one waited for until the
 // picture shows the cell it reached) and types a text into a free cell,
 // opens the page "数据表" and renames the order date in the field property
-// grid, saves with Ctrl+S and answers the primary-key question with Alt+Y;
-// then it reads the template back from the server and opens form 1 on the
+// grid and saves with Ctrl+S, which asks nothing, since the order number is
+// the template's key; then it reads the template back from the server and opens form 1 on the
 // saved style. Another user opens "模板属性" from the toolbar, types a
 // display caption, confirms and saves: the server's template carries it.
 // In the customer archive's space layout designer it activates
-// the contacts view, splits it with "垂直拆分" and saves; the stored style
+// the contacts view, splits it with "垂直拆分" and saves, answering the
+// primary-key question with Alt+Y (another user deletes the new view with
+// "删除" before saving, and two sheets are stored); the stored style
 // file then holds three sheets. Where things are is read from pictures of
 // the page: the current cell's highlighted headers give the sheet's and the
 // property grid's cells, the texts beside the form's toolbar the page tabs,
@@ -136,6 +138,28 @@ protected:
         ASSERT_EQ(FClient->HandOver(Address("/app/" + ATemplate + "/design")), 0);
         ASSERT_TRUE(Shows("模板设计-" + ATemplate)) << CaptionsText();
     }
+    // The contacts view activated and split with "垂直拆分": the page and
+    // the side panel's lines of text from the views' top down (its tabs, the
+    // row height, the column width, then the buttons "垂直拆分" ... and
+    // "取消停靠" ...), read before the split.
+    void SplitContacts(TXWindow &APage, QList<QRect> &ALines) const
+    {
+        const QImage picture = PagePicture(APage);
+        // 客户信息's bar on top, 联系人's below it; a click on 联系人's sheet activates it.
+        const QList<QRect> bars = TitleBars(picture, 20);
+        ASSERT_GE(bars.size(), 2) << "no title bars of the views";
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + QPoint(50, bars[1].bottom() + 40))) << "xdotool failed";
+        const int side = picture.width() * 64 / 100;
+        ALines = TextBands(picture, QRect(side + 5, bars[0].top(), 55, picture.height() - bars[0].top()));
+        ASSERT_GE(ALines.size(), 5) << "no side panel";
+        const QList<QRect> buttons =
+            TextRuns(picture, QRect(side, ALines[3].top(), picture.width() - side, ALines[3].height()), 8);
+        ASSERT_FALSE(buttons.isEmpty()) << "no buttons";
+        const QByteArray beforeSplit = Picture(SettledPage().Id);
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + buttons.front().center())) << "xdotool failed";
+        ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSplit; }, std::chrono::seconds(30)))
+            << "the split showed nothing";
+    }
     // Ctrl+S, then Alt+Y to the primary-key question that comes over the page.
     void SaveAnsweringYes() const
     {
@@ -144,6 +168,13 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSave; }, std::chrono::seconds(30)))
             << "no primary-key question";
         ASSERT_TRUE(Key({"alt+y"})) << "xdotool failed";
+    }
+    // Ctrl+S over the page, and no question: the order's template has its key.
+    void SaveAskingNothing() const
+    {
+        ASSERT_TRUE(Key({"ctrl+s"})) << "xdotool failed";
+        const QRect box = quilltest::BoxRect(XwdImage(Picture(SettledPage().Id)));
+        EXPECT_TRUE(box.isEmpty()) << "a question over the page";
     }
     bool Key(const QStringList &AKeys) const { return XDoTool(QStringList{"key", "--delay", "120"} + AKeys); }
     bool Type(const QString &AText) const { return XDoTool({"type", "--delay", "40", AText}); }
@@ -246,7 +277,7 @@ TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_
     }, std::chrono::seconds(30))) << "no field property grid";
     const QPoint caption = page.Screen.topLeft() + QPoint(labels.right() + 40, labels.bottom() + labels.height() / 2 + 2);
     ASSERT_TRUE(ClickAt(caption) && Type("OrderDate") && Key({"Return"})) << "xdotool failed";
-    ASSERT_NO_FATAL_FAILURE(SaveAnsweringYes());
+    ASSERT_NO_FATAL_FAILURE(SaveAskingNothing());
 
     ASSERT_TRUE(Shows("模板定义:销售订单")) << CaptionsText();
     EXPECT_EQ(MasterFieldCaption("f4"), u"OrderDate");
@@ -262,26 +293,9 @@ TEST_F(TemplateDesignX11, a_user_types_into_the_sheet_renames_a_field_and_saves_
 TEST_F(TemplateDesignX11, a_user_splits_the_contacts_view_of_the_customer_archive_and_saves_three_sheets)
 {
     ASSERT_NO_FATAL_FAILURE(OpenDesigner("客户档案"));
-
     TXWindow page;
-    QImage picture = PagePicture(page);
-    // 客户信息's bar on top, 联系人's below it; a click on 联系人's sheet activates it.
-    const QList<QRect> bars = TitleBars(picture, 20);
-    ASSERT_GE(bars.size(), 2) << "no title bars of the views";
-    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + QPoint(50, bars[1].bottom() + 40))) << "xdotool failed";
-    // The side panel's texts from the views' top down: its tabs, the row
-    // height, the column width, then the buttons "垂直拆分" ... and "取消停靠" ....
-    const int side = picture.width() * 64 / 100;
-    const QList<QRect> lines =
-        TextBands(picture, QRect(side + 5, bars[0].top(), 55, picture.height() - bars[0].top()));
-    ASSERT_GE(lines.size(), 5) << "no side panel";
-    const QList<QRect> buttons = TextRuns(picture, QRect(side, lines[3].top(), picture.width() - side,
-                                                         lines[3].height()), 8);
-    ASSERT_FALSE(buttons.isEmpty()) << "no buttons";
-    const QByteArray beforeSplit = Picture(SettledPage().Id);
-    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + buttons.front().center())) << "xdotool failed";
-    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeSplit; }, std::chrono::seconds(30)))
-        << "the split showed nothing";
+    QList<QRect> lines;
+    ASSERT_NO_FATAL_FAILURE(SplitContacts(page, lines));
 
     ASSERT_NO_FATAL_FAILURE(SaveAnsweringYes());
 
@@ -291,6 +305,29 @@ TEST_F(TemplateDesignX11, a_user_splits_the_contacts_view_of_the_customer_archiv
     EXPECT_TRUE(sheets.contains("联系人")) << sheets.join(", ").toStdString();
     ASSERT_EQ(FClient->HandOver(Address("/app/客户档案/1")), 0);
     EXPECT_TRUE(Shows("编辑:客户档案[C0001]")) << CaptionsText();
+}
+
+TEST_F(TemplateDesignX11, a_user_deletes_the_view_just_split_off_and_saves_the_two_sheets)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenDesigner("客户档案"));
+    TXWindow page;
+    QList<QRect> lines;
+    ASSERT_NO_FATAL_FAILURE(SplitContacts(page, lines));
+
+    // The new view is the selected node: the buttons' second line ends in "删除".
+    const QImage split = PagePicture(page);
+    const int side = split.width() * 64 / 100;
+    const QList<QRect> second = TextRuns(split, QRect(side, lines[4].top(), split.width() - side, lines[4].height()), 8);
+    ASSERT_FALSE(second.isEmpty()) << "no second line of buttons";
+    const QByteArray beforeDelete = Picture(SettledPage().Id);
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + second.back().center())) << "xdotool failed";
+    ASSERT_TRUE(WaitFor([&] { return Picture(SettledPage().Id) != beforeDelete; }, std::chrono::seconds(30)))
+        << "the delete showed nothing";
+    ASSERT_NO_FATAL_FAILURE(SaveAnsweringYes());
+
+    ASSERT_TRUE(Shows("模板定义:客户档案")) << CaptionsText();
+    const QStringList sheets = StoredSheets("客户档案");
+    EXPECT_EQ(sheets.size(), 2) << sheets.join(", ").toStdString();
 }
 
 TEST_F(TemplateDesignX11, a_user_gives_the_template_a_display_caption_in_its_properties_and_saves_it)
@@ -327,7 +364,7 @@ TEST_F(TemplateDesignX11, a_user_gives_the_template_a_display_caption_in_its_pro
 
     // Saved from the sheet.
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + sheet.CellCentre(1, 13, 73))) << "xdotool failed";
-    ASSERT_NO_FATAL_FAILURE(SaveAnsweringYes());
+    ASSERT_NO_FATAL_FAILURE(SaveAskingNothing());
 
     EXPECT_TRUE(WaitFor([&] { return FServer.Get("/app/销售订单/template")->GetString("caption") == u"Orders"; },
                         std::chrono::seconds(30)))

@@ -8,7 +8,8 @@
 // double-clicks the first of them, which opens that interface's designer
 // page in a dialog over the catalogue. Through the X server, as a user does;
 // where things are is read from pictures of the page, what was asked from
-// the server's log.
+// the server's log. Another user opens the template's own 客户列表 from
+// the catalogue, cancels its designer and leaves the catalogue by 退出.
 
 #include "DemoClientX11.h"
 
@@ -33,6 +34,49 @@ protected:
     {
         return WaitFor([&] { return FServer.Paths().contains(ARequest); }, std::chrono::seconds(30));
     }
+    // The demo's 销售订单 in the designer, and its "数据接口(3)" clicked: the
+    // page, its picture and the box of the catalogue over it.
+    void OpenCatalogue(testpeer::TXWindow &APage, QImage &APicture, QRect &ACatalogue)
+    {
+        Start();
+        ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
+        ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
+        ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
+        ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
+        APage = SettledPage();
+        APicture = XwdImage(Picture(APage.Id));
+        ASSERT_FALSE(APicture.isNull());
+        // The first tool bar row: 保存, 导入样式文件, 导出样式文件 (撤销 and 再做
+        // are disabled, so grey), the chevron, then 模板属性, 定义基本信息,
+        // 定义明细表, 定义交叉表, 数据表管理, 状态设置(2) and 数据接口(3).
+        const QList<QRect> tools = TextRuns(APicture, QRect(0, 6, APicture.width(), 16), 8);
+        const qsizetype chevron =
+            std::find_if(tools.begin(), tools.end(), [](const QRect &ARun) { return ARun.width() < 10; }) -
+            tools.begin();
+        ASSERT_LT(chevron + 7, tools.size()) << "the tool bar shows " << tools.size() << " texts";
+        FServer.Reset();
+        ASSERT_TRUE(ClickAt(APage.Screen.topLeft() + tools[chevron + 7].center()));
+        ACatalogue = NewBox(APage, QRect(), APicture);
+        ASSERT_TRUE(ACatalogue.isValid()) << "no catalogue over the page";
+    }
+    // The lines of the catalogue's list: its header, then its rows; the
+    // dark lines between the rows (the frozen rows' edge, the current
+    // cell's frame) are thinner than a line of text.
+    QList<QRect> ListLines(const testpeer::TXWindow &APage, const QRect &AList, int ALeast) const
+    {
+        QList<QRect> rows;
+        WaitFor([&] {
+            rows = TextBands(XwdImage(Picture(APage.Id)), AList);
+            rows.removeIf([](const QRect &ABand) { return ABand.height() < 6; });
+            return rows.size() >= ALeast;
+        }, std::chrono::seconds(30));
+        return rows;
+    }
+    bool DoubleClickAt(const QPoint &AAt) const
+    {
+        return XDoTool({"mousemove", QString::number(AAt.x()), QString::number(AAt.y()), "click", "--repeat", "2",
+                        "--delay", "80", "1"});
+    }
     // The page's picture once it shows a dialog other than ABefore; its box.
     QRect NewBox(const testpeer::TXWindow &APage, const QRect &ABefore, QImage &APicture) const
     {
@@ -52,26 +96,10 @@ using namespace DataSpecSelectX11_test;
 
 TEST_F(DataSpecSelectX11, a_user_opens_the_catalogue_from_the_designer_and_a_global_interface_from_it)
 {
-    Start();
-    ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
-    ASSERT_TRUE(Shows("栖格演示平台")) << CaptionsText();
-    ASSERT_EQ(FClient->HandOver(Address("/app/销售订单/design")), 0);
-    ASSERT_TRUE(Shows("模板设计-销售订单")) << CaptionsText();
-    const testpeer::TXWindow page = SettledPage();
-    QImage picture = XwdImage(Picture(page.Id));
-    ASSERT_FALSE(picture.isNull());
-
-    // The first tool bar row: 保存, 导入样式文件, 导出样式文件 (撤销 and 再做
-    // are disabled, so grey), the chevron, then 模板属性, 定义基本信息,
-    // 定义明细表, 定义交叉表, 数据表管理, 状态设置(2) and 数据接口(3).
-    const QList<QRect> tools = TextRuns(picture, QRect(0, 6, picture.width(), 16), 8);
-    const qsizetype chevron =
-        std::find_if(tools.begin(), tools.end(), [](const QRect &ARun) { return ARun.width() < 10; }) - tools.begin();
-    ASSERT_LT(chevron + 7, tools.size()) << "the tool bar shows " << tools.size() << " texts";
-    FServer.Reset();
-    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + tools[chevron + 7].center()));
-    const QRect catalogue = NewBox(page, QRect(), picture);
-    ASSERT_TRUE(catalogue.isValid()) << "no catalogue over the page";
+    testpeer::TXWindow page;
+    QImage picture;
+    QRect catalogue;
+    ASSERT_NO_FATAL_FAILURE(OpenCatalogue(page, picture, catalogue));
     EXPECT_TRUE(Asked("POST /app/query/t/0/functionOwnerTree")) << FServer.Paths().join(", ").toStdString();
 
     // The left column: the title "模板" with its refresh button, then the
@@ -83,20 +111,43 @@ TEST_F(DataSpecSelectX11, a_user_opens_the_catalogue_from_the_designer_and_a_glo
     ASSERT_TRUE(Asked("POST /app/query/t/0/列表选择")) << FServer.Paths().join(", ").toStdString();
 
     // The list: its header, the filter row (its current cell's frame), then
-    // 商品列表 and 员工列表, the last two lines; the dark lines between the
-    // rows (the frozen rows' edge, the current cell's frame) are thinner
-    // than a line of text.
+    // 商品列表 and 员工列表, the last two lines.
     const QRect list(catalogue.left() + 200, catalogue.top() + 110, catalogue.width() - 240, catalogue.height() / 2);
-    QList<QRect> rows;
-    ASSERT_TRUE(WaitFor([&] {
-        rows = TextBands(XwdImage(Picture(page.Id)), list);
-        rows.removeIf([](const QRect &ABand) { return ABand.height() < 6; });
-        return rows.size() >= 3;
-    }, std::chrono::seconds(30))) << "the global list shows " << rows.size() << " lines";
-    const QPoint first = page.Screen.topLeft() + QPoint(list.left() + 60, rows[rows.size() - 2].center().y());
-    ASSERT_TRUE(XDoTool({"mousemove", QString::number(first.x()), QString::number(first.y()), "click", "--repeat", "2",
-                         "--delay", "80", "1"}));
+    const QList<QRect> rows = ListLines(page, list, 3);
+    ASSERT_GE(rows.size(), 3) << "the global list shows " << rows.size() << " lines";
+    ASSERT_TRUE(DoubleClickAt(page.Screen.topLeft() + QPoint(list.left() + 60, rows[rows.size() - 2].center().y())));
 
     EXPECT_TRUE(Asked("GET /app/t/global/列表选择/func_list1")) << FServer.Paths().join(", ").toStdString();
     EXPECT_TRUE(NewBox(page, catalogue, picture).isValid()) << "no designer over the catalogue";
+}
+
+TEST_F(DataSpecSelectX11, its_exit_closes_the_catalogue_after_an_interfaces_designer_was_cancelled)
+{
+    testpeer::TXWindow page;
+    QImage picture;
+    QRect catalogue;
+    ASSERT_NO_FATAL_FAILURE(OpenCatalogue(page, picture, catalogue));
+
+    // The catalogue opens on 公开(3): its list's header, then 客户列表.
+    const QRect list(catalogue.left() + 200, catalogue.top() + 110, catalogue.width() - 240, catalogue.height() / 2);
+    const QList<QRect> rows = ListLines(page, list, 2);
+    ASSERT_GE(rows.size(), 2) << "the template's list shows " << rows.size() << " lines";
+    ASSERT_TRUE(DoubleClickAt(page.Screen.topLeft() + QPoint(list.left() + 60, rows.back().center().y())));
+    ASSERT_TRUE(NewBox(page, catalogue, picture).isValid()) << "no designer over the catalogue";
+    // The designer is taller than the page, a window of its own, and wider
+    // than the catalogue: 确定 and 取消 at its foot on the screen; nothing
+    // changed, so 取消 asks nothing.
+    SettledPage();
+    const QList<QRect> okCancel = quilltest::BoxButtons(XwdImage(ScreenPicture()));
+    ASSERT_EQ(okCancel.size(), 2) << "no buttons at the designer's foot";
+    ASSERT_TRUE(ClickAt(okCancel.back().center()));
+    ASSERT_TRUE(WaitFor([&] { return BoxRect(XwdImage(ScreenPicture())).width() == catalogue.width(); },
+                        std::chrono::seconds(30)))
+        << "the designer did not close, or a question came";
+    const QList<QRect> exit = quilltest::BoxButtons(XwdImage(ScreenPicture()));
+    ASSERT_FALSE(exit.isEmpty()) << "no 退出 at the catalogue's foot";
+    ASSERT_TRUE(ClickAt(exit.back().center()));
+
+    EXPECT_TRUE(WaitFor([&] { return BoxRect(XwdImage(ScreenPicture())).isEmpty(); }, std::chrono::seconds(30)))
+        << "the catalogue stayed open";
 }
