@@ -274,16 +274,26 @@ TEST_F(RunDemoScriptX11, the_message_centre_opens_beside_the_client_and_a_cards_
 }
 
 // The member's remembered login logs him in at start, and the main client
-// starts the message centre in its job: its window shows, and it opens the
+// starts the message centre in its job once the home page shows, so that it
+// does not compete with the start: its window shows, and it opens the
 // push link and fetches the demo's messages over the server's TLS port,
 // whose self-signed certificate the deployment's settings pin. Ctrl+C closes
 // the client, and the message centre ends with it.
 TEST_F(RunDemoScriptX11, the_message_centre_starts_with_the_client_reads_the_demos_messages_and_ends_with_it)
 {
-    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
     testpeer::TXWindow window;
-    ASSERT_TRUE(quilltest::WaitFor([&] { return (window = MessageCentre()).Id != 0; }, quilltest::DemoEventBound))
+    bool centreBeforeHome = false;
+    // The centre is looked at first: a home page found after it was there too.
+    ASSERT_TRUE(quilltest::WaitFor(
+        [&] {
+            Output();
+            window = MessageCentre();
+            centreBeforeHome |= window.Id != 0 && WindowLine("栖格演示平台").isEmpty();
+            return window.Id != 0;
+        },
+        quilltest::DemoEventBound))
         << Output().toStdString();
+    EXPECT_FALSE(centreBeforeHome) << "the message centre showed before the home page";
     const qint64 centre = quilltest::WindowProcessOn(FDisplay, window.Id);
     ASSERT_GT(centre, 0);
 
