@@ -6,7 +6,8 @@
 // Figures, averaged over the iterations: window_ms, the client's first
 // window painted; home_ms, the home page painted (the timed figure);
 // centre_ms, the message centre's window shown; then the memory of the
-// client's process tree once the centre shows, as the sum of each process's
+// client's process tree once the centre shows and the tree has kept its
+// processes for a second, as the sum of each process's
 // proportional set size (pss_MB, shared pages split among their users) and
 // of its resident set size (rss_MB, shared pages counted in every process),
 // and the number of processes.
@@ -126,8 +127,27 @@ private:
         if (!Await([&] { return Shows(FScreen, centre, IsPainted); }))
             return std::nullopt;
         figures.CentreMs = BootMs() - exec;
+        AwaitSteadyTree(client->Pid);
         ReadMemory(client->Pid, figures);
         return figures;
+    }
+
+    // What the start still starts after the centre (the next spare page
+    // process) counts too: the tree has kept its processes for a second.
+    static void AwaitSteadyTree(pid_t AClient)
+    {
+        std::vector<pid_t> last;
+        double since = BootMs();
+        Await([&] {
+            std::vector<pid_t> now;
+            for (const TProcStat &process : ProcessTree(AClient))
+                now.push_back(process.Pid);
+            if (now != last) {
+                last = now;
+                since = BootMs();
+            }
+            return BootMs() - since > 1000;
+        });
     }
 
     static void ReadMemory(pid_t AClient, TStartFigures &AFigures)
