@@ -107,8 +107,9 @@ public:
 
     // Child processes.
     TOrviProcessInfo CreatePageProcess();
-    // The spare page process when one waits, else one started now; either
-    // way a new spare is prepared.
+    // The spare page process when one waits or is on its way, else one
+    // started now; either way a new spare is prepared, during the start once
+    // the start is done.
     TOrviProcessInfo TakePageProcess();
     TOrviProcessInfo CreateServiceProcess(const QString &AName, const QProcessEnvironment &AVariables);
     // A copy of the program as a shadow main process in the job; its
