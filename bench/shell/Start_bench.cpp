@@ -21,6 +21,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -53,9 +54,9 @@ bool IsPainted(const QImage &APicture)
     return false;
 }
 
-// The home page's heading "栖格演示平台" is painted: a run of rows below the
-// tool bars, in the page's left part, holding text-dark pixels at least 20
-// rows high (the heading's large type), which no bar's caption reaches.
+// The home page's heading "栖格演示平台" is painted: at least 20 rows one
+// after another each hold a text-dark pixel in the window's left part (the
+// heading's large type), which no bar's caption or icon reaches.
 bool ShowsHeading(const QImage &APicture)
 {
     int run = 0;
