@@ -11,6 +11,12 @@
 #   folders (or of DIRS), linked with the library (<name> unless LIBRARY
 #   names another), GoogleTest and the shared test main, registered with
 #   quill_discover_tests and labelled with its name.
+# quill_program(<target>)
+#   A program that users start (the client, the message centre), linked to
+#   start quickly: only the shared libraries it uses (each one more is
+#   loaded, relocated and searched for symbols in every process) and an
+#   optimised symbol hash. Packed relative relocations would shrink its
+#   table further, but mold 1.10 leaves out the version glibc then asks for.
 # quill_discover_tests(<target> [CASES_PER_SHARD <n>] [DISCOVERY_MODE <mode>]
 #                      [DISCOVERY_TIMEOUT <s>] PROPERTIES <property> <value>...)
 #   Registers a GoogleTest program with CTest; it takes gtest_discover_tests'
@@ -141,4 +147,8 @@ endfunction()
 function(quill_plugin_host target)
   target_link_options(${target} PRIVATE
     "LINKER:--dynamic-list=${CMAKE_SOURCE_DIR}/lists/plugins/OrviHostApi.dynlist")
+endfunction()
+
+function(quill_program target)
+  target_link_options(${target} PRIVATE "LINKER:-O1,--as-needed")
 endfunction()

@@ -14,6 +14,8 @@
 #include "spTrayMenu.h"
 #include "spTrayService.h"
 
+#include <WindowWidget.h>
+
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -124,6 +126,9 @@ TfrmMain::TfrmMain(const TOrviServiceNotify::TLoginFactory &AMakeLogin) : QWidge
     setWindowTitle(QStringLiteral("栖格消息"));
     setMinimumSize(800, 600);
     resize(930, 601);
+    // Placed before anything can show it: the client's requests may do so
+    // as soon as its service answers.
+    plat::PlaceByDefault(*this, 1);
     CreateControls();
     CreatePages();
     FrmTitle1->raise();

@@ -8,7 +8,6 @@
 #include <CommonDialogs.h>
 #include <Job.h>
 #include <ProgramSwitches.h>
-#include <WindowWidget.h>
 
 #include <QtWidgets/QApplication>
 
@@ -26,7 +25,6 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         TfrmMain form;
-        plat::PlaceByDefault(form, 1);
         form.show();
         result = QApplication::exec();
     }

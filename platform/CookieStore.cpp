@@ -33,6 +33,7 @@ struct TStoredCookie
     // Set without a Domain: sent to that host alone, never to its sub-domains.
     bool HostOnly = false;
 
+    bool operator==(const TStoredCookie &) const = default;
     bool IsExpired(qint64 ANow) const { return Expiry != 0 && Expiry <= ANow; }
     bool SamePlace(const TStoredCookie &AOther) const
     {
@@ -168,6 +169,11 @@ bool TCookieStore::SetCookie(const QString &AURL, const QString &ACookieText)
     std::vector<TStoredCookie> cookies = ReadStore();
     if (!IsSecure(url) && OverridesSecureCookie(cookies, cookie))
         return false;
+    // Each process of the client stores the cookies the others hand on to
+    // it: the same cookie again keeps its place (its creation, RFC 6265) and
+    // the file is not written, which costs a flush to the disk.
+    if (std::find(cookies.begin(), cookies.end(), cookie) != cookies.end())
+        return true;
     std::erase_if(cookies, [&](const TStoredCookie &AOld) { return AOld.SamePlace(cookie); });
     if (!cookie.IsExpired(QDateTime::currentMSecsSinceEpoch()))
         cookies.push_back(cookie);

@@ -207,7 +207,10 @@ CURLcode PrepareTls(CURL *, void *ASslContext, void *ARequest)
     auto *context = static_cast<SSL_CTX *>(ASslContext);
     const auto &request = *static_cast<const THttpRequestData *>(ARequest);
     VerifyWithPins(context, request.CertificatePins);
-    return AddExtraTrustAnchors(SSL_CTX_get_cert_store(context)) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+    // libcurl's own store is empty (no CA file of its own) and carried these
+    // flags; the shared store takes its place.
+    X509_VERIFY_PARAM_set_flags(SSL_CTX_get0_param(context), X509_V_FLAG_TRUSTED_FIRST | X509_V_FLAG_PARTIAL_CHAIN);
+    return UseTrustAnchors(context) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 
 void SetProxy(CURL *AHandle, const THttpProxy &AProxy)
@@ -377,6 +380,10 @@ void SetOptions(CURL *h, const THttpRequestData &ARequest, THop &AHop, std::chro
     curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    // The roots come from the process's shared store (PrepareTls): libcurl
+    // would otherwise parse the system's bundle again for every request.
+    curl_easy_setopt(h, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
     curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, PrepareTls);
     curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &ARequest);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeaderLine);

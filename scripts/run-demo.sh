@@ -59,9 +59,11 @@ printf p1 | "$build/testing/tools/quill_member_login_writer" u1
 # Chromium's log below fatal and the web engine's start-up report stay out
 # of the terminal.
 flags="${QTWEBENGINE_CHROMIUM_FLAGS:-} --log-level=3"
+# Without the sandbox the engine's zygote processes only fork the pages'
+# processes, which it may as well start itself: two processes fewer.
 if [ "$(id -u)" = 0 ]; then
     echo "make run: running as root, so web pages run without Chromium's sandbox (--no-sandbox)."
-    flags="$flags --no-sandbox"
+    flags="$flags --no-sandbox --no-zygote"
 fi
 rules="qt.webenginecontext.info=false${QT_LOGGING_RULES:+;$QT_LOGGING_RULES}"
 

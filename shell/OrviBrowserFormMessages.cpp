@@ -358,6 +358,8 @@ void TOrviBrowserForm::TabState(plat::HWND AFrom, int AState)
     SetTabSpinner(tab, AState == 0 ? 1 : AState == 1 ? 2 : 0);
     FBrowser->ChangeTabState(AFrom, AState);
     UpdateButtons();
+    if (FApp)
+        FApp->PageLoadState(AState);
 }
 
 void TOrviBrowserForm::ShowDebug(plat::WPARAM AProcessId, const QString &AText)

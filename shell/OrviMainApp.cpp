@@ -26,6 +26,7 @@
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
 #include "OrviSparePage.h"
+#include "OrviStartDone.h"
 #include "OrviTaskTransport.h"
 #include "OrviThreadPool.h"
 #include "spInterfacedObject.h"
@@ -53,8 +54,7 @@ public:
     bool IsSecondaryInstance() override { return FApp.IsSecondary(); }
     void StartMemberService(const QString &AAccount, const TspRef<IOrviAppInfoSupport> &AApp) override
     {
-        if (const auto &start = OrviMainAppHooks().StartMemberService)
-            start(AAccount, AApp);
+        FApp.StartMemberService(AAccount, AApp);
     }
     // From any thread: the main window stops the service when it gets 1141.
     void StopService(const QString &AName) override
@@ -188,13 +188,59 @@ void TOrviMainApp::StartFirstInstance()
     CreateAppManager();
     FJob = std::make_unique<TOrviProcessJob>(Handle(), FProgram);
     FFinal = std::make_unique<TOrviFinalAction>();
+    FStartDone = std::make_unique<TOrviStartDone>([this] { StartDone(); });
     OrviFavorites().LoadFromFile();
     if (const auto &start = OrviMainAppHooks().StatisticsStart)
         start();
     if (!FSecondary)
         FAppMgr->AutoLogin({});
-    // A spare page process is ready before the first tab asks for one.
-    plat::PostMessage(Handle(), orviMsg::PrepareSparePage);
+    // A spare page process is ready before the first tab asks for one: it
+    // starts now, while the member logs in and the first browser opens.
+    PrepareSparePage();
+}
+
+void TOrviMainApp::PrepareSparePage()
+{
+    if (!FSubProcess && HoldsInstanceLock() && FJob)
+        FSubProcess = std::make_unique<TOrviSparePage>([this] { return CreatePageProcess(); });
+    if (FSubProcess)
+        FSubProcess->Prepare();
+}
+
+void TOrviMainApp::PageLoadState(int AState)
+{
+    if (FStartDone)
+        FStartDone->LoadState(AState);
+}
+
+void TOrviMainApp::StartMemberService(const QString &AAccount, const TspRef<IOrviAppInfoSupport> &AApp)
+{
+    const auto &start = OrviMainAppHooks().StartMemberService;
+    if (!start)
+        return;
+    {
+        const std::lock_guard lock(FStartLock);
+        if (!FStartIsDone) {
+            FAfterStart.push_back([start, AAccount, AApp] { start(AAccount, AApp); });
+            return;
+        }
+    }
+    start(AAccount, AApp);
+}
+
+void TOrviMainApp::StartDone()
+{
+    WriteLog(QStringLiteral("Start done"), TLogLevel::Info);
+    std::vector<std::function<void()>> waiting;
+    {
+        const std::lock_guard lock(FStartLock);
+        FStartIsDone = true;
+        waiting.swap(FAfterStart);
+    }
+    for (std::function<void()> &start : waiting)
+        FPool->PushTask(MakeSendTask(std::move(start)), 0);
+    if (std::exchange(FSpareAfterStart, false))
+        plat::PostMessage(Handle(), orviMsg::PrepareSparePage);
 }
 
 void TOrviMainApp::LoadSettings()
@@ -246,12 +292,7 @@ void TOrviMainApp::Dispatch(plat::TMessage &AMessage)
         return;
     }
     switch (AMessage.Msg) {
-    case orviMsg::PrepareSparePage:
-        if (!FSubProcess && HoldsInstanceLock() && FJob)
-            FSubProcess = std::make_unique<TOrviSparePage>([this] { return CreatePageProcess(); });
-        if (FSubProcess)
-            FSubProcess->Prepare();
-        return;
+    case orviMsg::PrepareSparePage: PrepareSparePage(); return;
     case orviMsg::ActiveBrowser:
         if (const TOrviBrowserRecord *browser = GetActiveBrowser())
             AMessage.Result = plat::LRESULT(browser->Handle());
@@ -460,7 +501,10 @@ TOrviProcessInfo TOrviMainApp::TakePageProcess()
     std::optional<TOrviProcessInfo> spare;
     if (FSubProcess)
         spare = FSubProcess->Take();
-    plat::PostMessage(Handle(), orviMsg::PrepareSparePage);
+    if (FStartDone && !FStartDone->IsDone())
+        FSpareAfterStart = true;
+    else
+        plat::PostMessage(Handle(), orviMsg::PrepareSparePage);
     return spare ? *spare : CreatePageProcess();
 }
 

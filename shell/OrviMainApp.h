@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class IOrviAppInfoSupport;
@@ -31,6 +32,7 @@ class TOrviLoginMessages;
 class TOrviPage;
 class TOrviResList;
 class TOrviSparePage;
+class TOrviStartDone;
 
 namespace OrviAPPService {
 class TOrviService;
@@ -104,8 +106,9 @@ public:
 
     // Child processes.
     TOrviProcessInfo CreatePageProcess();
-    // The spare page process when one waits, else one started now; either
-    // way a new spare is prepared.
+    // The spare page process when one waits or is on its way, else one
+    // started now; either way a new spare is prepared, during the start once
+    // the start is done.
     TOrviProcessInfo TakePageProcess();
     TOrviProcessInfo CreateServiceProcess(const QString &AName, const QProcessEnvironment &AVariables);
     // A copy of the program as a shadow main process in the job; its
@@ -123,6 +126,14 @@ public:
     const std::vector<std::unique_ptr<OrviAPPService::TOrviService>> &Services() const { return FServices; }
     QSystemTrayIcon *TrayIcon() const { return FTrayIcon.get(); }
     QMenu *TrayMenu() const { return FTrayMenu.get(); }
+
+    // A page's load state as a browser window heard it (1 loading, 2
+    // ended): the start is done once the first page settled.
+    void PageLoadState(int AState);
+    // After a member login, from any thread: the member's services (the
+    // message centre) start once the start is done, so that they do not
+    // compete with the first page.
+    void StartMemberService(const QString &AAccount, const TspRef<IOrviAppInfoSupport> &AApp);
 
     // Sends to every browser window, newest first.
     void DispatchMsg(plat::UINT AMsg, plat::WPARAM AWParam = 0, plat::LPARAM ALParam = 0);
@@ -157,6 +168,9 @@ private:
     void StartFirstInstance();
     void LoadSettings();
     void CreateAppManager();
+    // The start's first page settled: what waited for it starts.
+    void StartDone();
+    void PrepareSparePage();
     void AnswerNewcomer(plat::LPARAM ANewcomer);
     void OpenCommandLine(const QString &ACmd);
     void DoLinesMessage(plat::UINT ACode, plat::WPARAM AWParam, const QStringList &ALines);
@@ -192,6 +206,13 @@ private:
     std::unique_ptr<TOrviSparePage> FSubProcess;
     std::unique_ptr<TOrviResList> FResList;
     std::unique_ptr<TOrviFinalAction> FFinal;
+    std::unique_ptr<TOrviStartDone> FStartDone;
+    // Guards the two below, which pool threads read.
+    std::mutex FStartLock;
+    bool FStartIsDone = false;
+    std::vector<std::function<void()>> FAfterStart;
+    // A spare page was taken during the start: the next one is prepared after it.
+    bool FSpareAfterStart = false;
     QString FHomeUrl;
     QString FFullScreenPW;
     bool FExoteric = false;

@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace OrviModulesTable {
 
@@ -48,6 +49,52 @@ QString ReasonOf(const std::exception &E)
 {
     const auto *error = dynamic_cast<const Exception *>(&E);
     return error ? error->ClassName() + QStringLiteral(": ") + error->Message() : ExceptionMessage(E);
+}
+
+// A process without web views (the main one) starts without OpenGL: loading
+// the software renderer would take most of its application object's tenth
+// of a second. The setting holds for that construction only, so that the
+// processes this one starts do not inherit it; one the user made stays. The
+// web engine's library asks for its shared context all the same, and the
+// platform's warning that it has none is expected there.
+class TNoOpenGL
+{
+public:
+    explicit TNoOpenGL(TWkeWebViews AViews)
+        : FActive(AViews == TWkeWebViews::None && !qEnvironmentVariableIsSet(Variable))
+    {
+        if (!FActive)
+            return;
+        qputenv(Variable, "none");
+        Previous = qInstallMessageHandler(&TNoOpenGL::Filter);
+    }
+    ~TNoOpenGL() { End(); }
+    TNoOpenGL(const TNoOpenGL &) = delete;
+    TNoOpenGL &operator=(const TNoOpenGL &) = delete;
+
+    void End()
+    {
+        if (!std::exchange(FActive, false))
+            return;
+        qunsetenv(Variable);
+        qInstallMessageHandler(Previous);
+    }
+
+private:
+    static void Filter(QtMsgType AType, const QMessageLogContext &AContext, const QString &AText)
+    {
+        if (Previous && !AText.contains(QStringLiteral("Cannot create platform OpenGL context")))
+            Previous(AType, AContext, AText);
+    }
+
+    static constexpr char Variable[] = "QT_XCB_GL_INTEGRATION";
+    static inline QtMessageHandler Previous = nullptr;
+    bool FActive;
+};
+
+TWkeWebViews ProcessWebViews()
+{
+    return TOrviApp::IsPageApp() || TOrviApp::IsServiceApp() ? TWkeWebViews::Shown : TWkeWebViews::None;
 }
 
 void AddHtmlProcessor()
@@ -155,8 +202,11 @@ int RunQuillgrid(int argc, char **argv)
 {
     if (const std::optional<int> refused = CheckQuillgridSwitches(argc, argv))
         return *refused;
-    WkePrepareEngine();
+    const TWkeWebViews views = OrviModulesTable::ProcessWebViews();
+    WkePrepareEngine(views);
+    OrviModulesTable::TNoOpenGL noOpenGL(views);
     TOrviApplication app(argc, argv);
+    noOpenGL.End();
     QApplication::setApplicationDisplayName(QStringLiteral("企业浏览器"));
     QApplication::setQuitOnLastWindowClosed(false);
     plat::InstallQtTexts();

@@ -13,6 +13,9 @@
 namespace OrviProcessJobImpl {
 
 inline constexpr int WindowWaitMs = 20000;
+// A page process's window is on the critical path of a new tab (and of the
+// first start): it is looked for often, each look one short local request.
+inline constexpr int WindowPollMs = 10;
 
 QString ProgramPath()
 {
@@ -37,7 +40,7 @@ plat::HWND WaitForWindow(plat::TJob &AJob, pid_t AProcess, const TWindowTest &AI
     while (!deadline.hasExpired() && AJob.Members().contains(AProcess)) {
         if (const plat::HWND window = FindWindow(AProcess, AIsItsWindow))
             return window;
-        QThread::msleep(100);
+        QThread::msleep(WindowPollMs);
     }
     return 0;
 }

@@ -24,7 +24,8 @@ void TOrviSparePage::Prepare()
 
 std::optional<TOrviProcessInfo> TOrviSparePage::Take()
 {
-    std::lock_guard guard(FLock);
+    std::unique_lock lock(FLock);
+    FStarted.wait(lock, [this] { return (!FWanted && !FStarting) || FStop; });
     if (FSpare.hMainForm == 0)
         return std::nullopt;
     return std::exchange(FSpare, TOrviProcessInfo());
@@ -52,6 +53,7 @@ void TOrviSparePage::Stop()
     std::lock_guard guard(FLock);
     FStop = true;
     FWake.notify_one();
+    FStarted.notify_all();
 }
 
 void TOrviSparePage::Run()
@@ -68,14 +70,20 @@ void TOrviSparePage::Run()
         const TOrviProcessInfo spare = FStart();
         lock.lock();
         FStarting = false;
-        if (spare.hMainForm == 0 || FStop)
-            continue;
-        if (std::ranges::find(FEndedWhileStarting, spare.dwProcessId) == FEndedWhileStarting.end()) {
-            FSpare = spare;
-            continue;
-        }
-        // It ended before it was kept, so its exit found no spare to forget.
-        WriteLog(QStringLiteral("Create PrePageProcess"), TLogLevel::Info);
-        FWanted = true;
+        Keep(spare);
+        FStarted.notify_all();
     }
+}
+
+void TOrviSparePage::Keep(const TOrviProcessInfo &ASpare)
+{
+    if (ASpare.hMainForm == 0 || FStop)
+        return;
+    if (std::ranges::find(FEndedWhileStarting, ASpare.dwProcessId) == FEndedWhileStarting.end()) {
+        FSpare = ASpare;
+        return;
+    }
+    // It ended before it was kept, so its exit found no spare to forget.
+    WriteLog(QStringLiteral("Create PrePageProcess"), TLogLevel::Info);
+    FWanted = true;
 }

@@ -27,7 +27,9 @@ public:
 
     // Starts a spare unless one waits or is being started.
     void Prepare();
-    // The spare, which is then no longer the spare; none when none waits.
+    // The spare, which is then no longer the spare. A spare asked for or
+    // being started is waited for: it is ready sooner than a process started
+    // now. None when none waits and none is on its way, or its start failed.
     std::optional<TOrviProcessInfo> Take();
     // Told of every child that ended. True when AProcessId was the waiting
     // spare, which is then forgotten. A child that ends while a spare is
@@ -40,10 +42,14 @@ public:
 
 private:
     void Run();
+    // A finished start's process becomes the spare; call with the lock held.
+    void Keep(const TOrviProcessInfo &ASpare);
 
     TStart FStart;
     mutable std::mutex FLock;
     std::condition_variable FWake;
+    // Told when a start ends, to a Take that waits for it.
+    std::condition_variable FStarted;
     TOrviProcessInfo FSpare;
     std::vector<pid_t> FEndedWhileStarting;
     bool FWanted = false;

@@ -354,12 +354,13 @@ QWebEngineProfile *MakeProfile()
 
 } // namespace WkeWebbrowserImpl
 
-void WkePrepareEngine()
+void WkePrepareEngine(TWkeWebViews AViews)
 {
     QWebEngineUrlScheme scheme(QByteArrayLiteral("quillgrid"));
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     QWebEngineUrlScheme::registerScheme(scheme);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (AViews == TWkeWebViews::Shown)
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 QWebEngineProfile &WkeProfile()

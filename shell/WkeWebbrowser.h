@@ -69,9 +69,13 @@ bool WkeParseCookieLine(const QString &ALine, const QString &ADefaultDomain, TWk
 // the characters / \ * : ? " > < |.
 QString WkeDownloadFileName(const QString &AURL, const QString &AContentDisposition);
 
+// Whether a process shows web views: the page and service processes do.
+enum class TWkeWebViews { Shown, None };
+
 // Before the application object: the client's scheme "quillgrid" for the
-// engine (path syntax, no flags) and the shared GL contexts web views need.
-void WkePrepareEngine();
+// engine (path syntax, no flags) and, where web views are shown, the shared
+// GL contexts they need.
+void WkePrepareEngine(TWkeWebViews AViews = TWkeWebViews::Shown);
 
 // The page process's web profile: off the record, made with the first web
 // control of the process, with the settings' proxies (WkeProxyServerSwitch)

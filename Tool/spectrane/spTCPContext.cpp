@@ -383,8 +383,7 @@ bool TspTCPCustomContext::StartSSL(const QString &AHost, IInterface *AErrorRecei
         if (!context)
             throw ETLSError(SSLErrorText());
         SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
-        SSL_CTX_set_default_verify_paths(context.get());
-        plat::AddExtraTrustAnchors(SSL_CTX_get_cert_store(context.get()));
+        plat::UseTrustAnchors(context.get());
         SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
         plat::VerifyWithPins(context.get(), plat::ProcessCertificatePins());
         TSSLPtr ssl(SSL_new(context.get()));

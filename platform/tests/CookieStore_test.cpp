@@ -6,10 +6,19 @@
 
 #include <QtCore/QFile>
 
+#include <sys/stat.h>
+
 using plat::TCookieHttpOnly;
 using plat::TCookieStore;
 
 namespace {
+
+// The file's inode: an atomic replace gives the name a new one.
+qulonglong FileId(const QString &AFile)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(AFile).constData(), &info) == 0 ? qulonglong(info.st_ino) : 0;
+}
 
 class TCookieStoreTest : public ::testing::Test
 {
@@ -125,4 +134,22 @@ TEST_F(TCookieStoreTest, a_cookie_without_domain_stays_with_its_host_and_its_exa
         SCOPED_TRACE(c.URL.toStdString());
         EXPECT_EQ(TCookieStore::GetCookies(c.URL, TCookieHttpOnly::Include), c.Expected);
     }
+}
+
+// Every process stores the cookies the others hand on: the same cookie again
+// leaves the file untouched (no new file replaces it) and keeps its place in
+// the order cookies are given; a new value replaces it and goes last.
+TEST_F(TCookieStoreTest, the_same_cookie_again_leaves_the_file_and_the_order_as_they_are)
+{
+    ASSERT_TRUE(TCookieStore::SetCookie("http://d.com/", "a=1"));
+    ASSERT_TRUE(TCookieStore::SetCookie("http://d.com/", "b=2"));
+    const qulonglong file = FileId(TCookieStore::FileName());
+
+    ASSERT_TRUE(TCookieStore::SetCookie("http://d.com/", "a=1"));
+
+    EXPECT_EQ(FileId(TCookieStore::FileName()), file);
+    EXPECT_EQ(TCookieStore::GetCookies("http://d.com/", TCookieHttpOnly::Include), "a=1; b=2");
+    ASSERT_TRUE(TCookieStore::SetCookie("http://d.com/", "a=3"));
+    EXPECT_NE(FileId(TCookieStore::FileName()), file);
+    EXPECT_EQ(TCookieStore::GetCookies("http://d.com/", TCookieHttpOnly::Include), "b=2; a=3");
 }

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 using plat::THttpEvents;
 using plat::THttpFailure;
@@ -414,6 +415,43 @@ TEST(THttpTransfer, tls_needs_a_trusted_chain_and_at_least_tls_1_2)
     EXPECT_EQ(THttpTransfer::Perform(Get(byName), {}).Answer.Status, 200);
 
     EXPECT_EQ(THttpTransfer::Perform(Get(old.BaseURL("https") + "/echo"), {}).Failure, THttpFailure::Tls);
+}
+
+// The trust store is parsed once and shared, yet a change of the extra file
+// counts from the next connection, a file that cannot be loaded fails every
+// connection until it can, and connections on many threads share the store.
+TEST(THttpTransfer, the_shared_trust_store_follows_the_anchor_file_and_serves_every_thread)
+{
+    const QString folder = quilltest::MakeTempDir("tls-a");
+    const QString other = quilltest::MakeTempDir("tls-b");
+    TLocalServer server("http_server.py", {"--tls", folder});
+    TLocalServer otherServer("http_server.py", {"--tls", other});
+    ASSERT_NE(server.Port(), 0);
+    ASSERT_NE(otherServer.Port(), 0);
+    const auto restore = qScopeGuard([] { plat::SetExtraTrustAnchorFile({}); });
+    const QString url = server.BaseURL("https") + "/echo";
+    const QString late = quilltest::MakeTempDir("tls-late") + "ca.pem";
+
+    plat::SetExtraTrustAnchorFile(folder + "ca.pem");
+    EXPECT_EQ(THttpTransfer::Perform(Get(url), {}).Answer.Status, 200);
+    plat::SetExtraTrustAnchorFile(other + "ca.pem");
+    EXPECT_EQ(THttpTransfer::Perform(Get(url), {}).Failure, THttpFailure::Tls);
+    plat::SetExtraTrustAnchorFile(late);
+    EXPECT_NE(THttpTransfer::Perform(Get(url), {}).Failure, THttpFailure::None);
+    ASSERT_TRUE(QFile::copy(folder + "ca.pem", late));
+    EXPECT_EQ(THttpTransfer::Perform(Get(url), {}).Answer.Status, 200);
+
+    std::atomic<int> answered{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&] {
+            for (int request = 0; request < 3; ++request)
+                if (THttpTransfer::Perform(Get(url), {}).Answer.Status == 200)
+                    ++answered;
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(answered.load(), 24);
 }
 
 TEST(THttpTransfer, proxies_carry_requests_to_names_only_they_resolve)

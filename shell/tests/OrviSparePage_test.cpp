@@ -61,3 +61,21 @@ TEST(TOrviSparePage, a_waiting_spare_that_ends_is_forgotten_and_others_are_not_i
     spare.Prepare();
     EXPECT_TRUE(quilltest::WaitFor([&] { return spare.SpareWindow() == 2; }));
 }
+
+// A tab asking while the spare is on its way gets that spare: it is ready
+// sooner than a process started now.
+TEST(TOrviSparePage, a_take_right_after_prepare_waits_for_the_spare_on_its_way)
+{
+    TSpareStarts starts;
+    starts.Release();
+    TOrviSparePage spare([&] { return starts.Start(); });
+
+    spare.Prepare();
+    const std::optional<TOrviProcessInfo> taken = spare.Take();
+
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->dwProcessId, 1);
+    EXPECT_EQ(spare.SpareWindow(), 0u);
+    EXPECT_FALSE(spare.Take());
+    EXPECT_EQ(starts.Started(), 1);
+}

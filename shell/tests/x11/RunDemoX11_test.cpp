@@ -132,6 +132,23 @@ protected:
         return XDoTool({"mousemove", QString::number(close.x()), QString::number(close.y()), "click", "1"})
                && quilltest::WaitFor([&] { return MessageCentre().Id == 0; }, quilltest::DemoEventBound);
     }
+    // The message centre's notice of new messages, the small window it opens
+    // at the screen's corner once it fetched them, taking the X focus: true
+    // once it shows.
+    bool ShowsMessageNotice()
+    {
+        return quilltest::WaitFor(
+            [&] {
+                for (const QString &line : FDisplay.Tool("xwininfo", {"-root", "-tree"}).split(u'\n'))
+                    if (line.contains(QStringLiteral("\"orvicenter\": (\"orvicenter\"")))
+                        for (const testpeer::TXWindow &window : testpeer::ListedWindows(line))
+                            if (window.Screen.width() > 100
+                                && FDisplay.Info(window.Id).contains("Map State: IsViewable"))
+                                return true;
+                return false;
+            },
+            quilltest::DemoEventBound);
+    }
     // What the server's message service counted (requests of the message
     // centre: "upgrades" of the push link, "msgs" of the message synchronisation).
     int MessageServiceCount(const QString &AName)
@@ -217,6 +234,9 @@ TEST_F(RunDemoScriptX11, the_client_logs_in_as_the_demos_user_and_its_forms_name
             users << cookie->GetString("value") + u'@' + cookie->GetString("path");
     EXPECT_EQ(users, QStringList{u"王五@/app/"_qs});
     ASSERT_TRUE(HideMessageCentre());
+    // The centre starts after the home page: its notice comes after its
+    // window, and would take the keys typed before it.
+    ASSERT_TRUE(ShowsMessageNotice());
 
     // The address box spans the window's second row. Keys go where the X
     // server's focus is when they are pressed: they wait until the client
@@ -259,9 +279,13 @@ TEST_F(RunDemoScriptX11, the_message_centre_opens_beside_the_client_and_a_cards_
     ASSERT_EQ(client.size(), 1);
     EXPECT_NE(centre.Screen.topLeft(), client.front().Screen.topLeft());
 
-    // The conversation 销售部 heads the list; its first card's title
-    // "新订单" is dark once the cards show.
+    // The conversation 销售部 heads the list once the centre fetched it; its
+    // first card's title "新订单" is dark once the cards show.
     const QPoint at = centre.Screen.topLeft();
+    const QRect conversation(at + QPoint(74, 92), QSize(80, 30));
+    ASSERT_TRUE(quilltest::WaitFor(
+        [&] { return !quilltest::BoxOf(Screen(), conversation, &quilltest::IsDark).isEmpty(); },
+        quilltest::DemoEventBound));
     ASSERT_TRUE(XDoTool({"mousemove", QString::number(at.x() + 114), QString::number(at.y() + 109), "click", "1"}));
     const QRect title(at + QPoint(400, 170), QSize(80, 26));
     ASSERT_TRUE(quilltest::WaitFor([&] { return !quilltest::BoxOf(Screen(), title, &quilltest::IsDark).isEmpty(); },
@@ -274,16 +298,26 @@ TEST_F(RunDemoScriptX11, the_message_centre_opens_beside_the_client_and_a_cards_
 }
 
 // The member's remembered login logs him in at start, and the main client
-// starts the message centre in its job: its window shows, and it opens the
+// starts the message centre in its job once the home page shows, so that it
+// does not compete with the start: its window shows, and it opens the
 // push link and fetches the demo's messages over the server's TLS port,
 // whose self-signed certificate the deployment's settings pin. Ctrl+C closes
 // the client, and the message centre ends with it.
 TEST_F(RunDemoScriptX11, the_message_centre_starts_with_the_client_reads_the_demos_messages_and_ends_with_it)
 {
-    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
     testpeer::TXWindow window;
-    ASSERT_TRUE(quilltest::WaitFor([&] { return (window = MessageCentre()).Id != 0; }, quilltest::DemoEventBound))
+    bool centreBeforeHome = false;
+    // The centre is looked at first: a home page found after it was there too.
+    ASSERT_TRUE(quilltest::WaitFor(
+        [&] {
+            Output();
+            window = MessageCentre();
+            centreBeforeHome |= window.Id != 0 && WindowLine("栖格演示平台").isEmpty();
+            return window.Id != 0;
+        },
+        quilltest::DemoEventBound))
         << Output().toStdString();
+    EXPECT_FALSE(centreBeforeHome) << "the message centre showed before the home page";
     const qint64 centre = quilltest::WindowProcessOn(FDisplay, window.Id);
     ASSERT_GT(centre, 0);
 
