@@ -481,7 +481,9 @@ template <typename Reader, typename Apply> void TGxFormulaEvaluator::WithOperand
     AApply(left, right);
 }
 
-void TGxFormulaEvaluator::PushNumber(TGxFormulaValueType AKind, long double AValue)
+// Inlined into the operators: a long double handed to a call goes through
+// memory, and the call would wait for it there.
+[[gnu::always_inline]] inline void TGxFormulaEvaluator::PushNumber(TGxFormulaValueType AKind, long double AValue)
 {
     if (!std::isfinite(AValue))
         RaiseFloatFault();
