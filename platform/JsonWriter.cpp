@@ -313,7 +313,7 @@ private:
             FKeySpans.resize(AKey + 1);
         TKeySpan &span = FKeySpans[AKey];
         if (span.Size > 0) {
-            FOut.Add(FKeyTexts.data() + span.Start, span.Size);
+            CopyKeyText(span.Start, span.Size);
             return;
         }
         const qsizetype start = FOut.Written().size();
@@ -325,6 +325,20 @@ private:
         const QByteArrayView text = FOut.Written().sliced(start);
         span = {std::uint32_t(FKeyTexts.size()), std::uint32_t(text.size())};
         FKeyTexts.append(text.data(), size_t(text.size()));
+        FKeyTexts.append(KeyCopyStep, '\0');
+    }
+
+    // Keys are short: each is copied in fixed steps of 32 bytes, moves
+    // without a call, so every written key text is followed by a step of
+    // padding that the last move may read.
+    static constexpr size_t KeyCopyStep = 32;
+    void CopyKeyText(std::uint32_t AStart, std::uint32_t ASize)
+    {
+        char *out = FOut.Room(qsizetype(ASize + KeyCopyStep));
+        const char *from = FKeyTexts.data() + AStart;
+        for (std::uint32_t done = 0; done < ASize; done += KeyCopyStep)
+            std::memcpy(out + done, from + done, KeyCopyStep);
+        FOut.Advance(out + ASize);
     }
 
     template <class Members, class WriteKey>

@@ -675,6 +675,22 @@ TEST(TJsonNode, written_text_reads_back_to_the_same_tree)
     }
 }
 
+// A key met again is copied from its first writing: short ones, one of
+// exactly a copy step, long ones over several and escaped ones alike.
+TEST(TJsonNode, repeated_keys_are_written_whole_whatever_their_length)
+{
+    const QByteArray plainKeys[] = {"a", QByteArray(30, 'b'), QByteArray(31, 'c'), QByteArray(70, 'd')};
+    QByteArray members;
+    for (const QByteArray &key : plainKeys)
+        members += "\"" + key + "\":" + QByteArray::number(key.size()) + ",";
+    const QByteArray read = "{" + members + R"("\u540d\/x":5})";
+    const QByteArray written = "{" + members + "\"\xe5\x90\x8d\\/x\":5}";
+    const JsonPtr doc = TJsonNode::ParseUtf8("[" + read + "," + read + "," + read + "]");
+    ASSERT_TRUE(doc);
+
+    EXPECT_EQ(doc->AsJsonUtf8(TJsonForm::Compact), "[" + written + "," + written + "," + written + "]");
+}
+
 TEST(TJsonNode, each_text_written_has_only_its_own_bytes_however_long_the_one_before)
 {
     const JsonPtr longRow = TJsonNode::Array();
