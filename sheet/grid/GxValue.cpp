@@ -621,25 +621,26 @@ void FetchLines(const void *AObject, int ALines)
 
 // Along a chain each link is found only through the one before, so every
 // link would wait for memory in turn. Instead, as one link is queued, the
-// three after it are fetched in stages, each stage reading only what an
-// earlier turn fetched: the next link's tokens (its code came a turn ago),
-// the code of the link after it (its value came a turn ago) and the value
-// beyond. Values and codes carry their subclass's fields beyond these
-// classes, so a few lines of each are fetched.
+// four after it are fetched in stages, each stage reading only what an
+// earlier turn fetched: the tokens of the link after next (its code came a
+// turn ago), the code of the third link (its value came a turn ago) and
+// the value of the fourth. Values and codes carry their subclass's fields
+// beyond these classes, so a few lines of each are fetched.
 void TGxValue::FetchNextLinks(const TGxValue &ADependent)
 {
-    const TGxValue *next = ADependent.FValueNotifies.Sole();
-    if (!next)
-        return;
-    if (const TGxFormulaCode *code = next->GetFormulaCode())
-        code->FetchAhead();
-    const TGxValue *after = next->FValueNotifies.Sole();
-    if (!after)
-        return;
-    if (after->FValueType == zvtFormula)
-        FetchLines(after->FCode, 6);
-    if (const TGxValue *beyond = after->FValueNotifies.Sole())
-        FetchLines(beyond, 2);
+    const TGxValue *links[4] = {};
+    const TGxValue *link = &ADependent;
+    for (const TGxValue *&ahead : links) {
+        if (!(link = link->FValueNotifies.Sole()))
+            break;
+        ahead = link;
+    }
+    if (links[1] && links[1]->GetFormulaCode())
+        links[1]->GetFormulaCode()->FetchAhead();
+    if (links[2] && links[2]->FValueType == zvtFormula)
+        FetchLines(links[2]->FCode, 6);
+    if (links[3])
+        FetchLines(links[3], 2);
 }
 
 void TGxValue::ReplaceDependentsRef(TGxValue *AOldRef, TGxValue *ANewRef)
