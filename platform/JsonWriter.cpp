@@ -261,7 +261,10 @@ public:
         case TJsonNode::TStore::Array: WriteArray(*data.Array, ALevel); break;
         case TJsonNode::TStore::ArenaObject: WriteArenaObject(ANode, ALevel); break;
         case TJsonNode::TStore::Object:
-            WriteMembers(ANode.Members(), ALevel, [&](const QString &AKey) { WriteString(QStringView(AKey)); });
+            WriteMembers(ANode.Members(), ALevel, [&](const QString &AKey) {
+                WriteString(QStringView(AKey));
+                WriteColon();
+            });
             break;
         }
     }
@@ -300,8 +303,8 @@ private:
     }
 
     // A document repeats a few dozen keys many thousand times: each key of
-    // the document in hand is written once, from its bytes where it can be,
-    // and its written text copied after.
+    // the document in hand is written once with its colon, from its bytes
+    // where it can be, and that text copied after.
     void WriteKey(const TJsonArena &AArena, std::uint32_t AKey)
     {
         if (&AArena != FKeysOf) {
@@ -322,6 +325,7 @@ private:
             WriteString(*key.Utf8);
         else
             WriteString(QStringView(key.Text));
+        WriteColon();
         const QByteArrayView text = FOut.Written().sliced(start);
         span = {std::uint32_t(FKeyTexts.size()), std::uint32_t(text.size())};
         FKeyTexts.append(text.data(), size_t(text.size()));
@@ -349,14 +353,18 @@ private:
             if (i + Ahead < AMembers.size())
                 __builtin_prefetch(AMembers[i + Ahead].Value.get());
             Separate(i, ALevel + 1);
-            AWriteKey(AMembers[i].Key);
-            if (Indented())
-                FOut.Add(": ");
-            else
-                FOut.Add(':');
+            AWriteKey(AMembers[i].Key); // and the colon after it
             Write(*AMembers[i].Value, ALevel + 1);
         }
         Close(AMembers.empty(), ALevel, '}');
+    }
+
+    void WriteColon()
+    {
+        if (Indented())
+            FOut.Add(": ");
+        else
+            FOut.Add(':');
     }
 
     // Before the element at AIndex of a container.
