@@ -28,6 +28,8 @@ namespace plat {
 
 namespace {
 
+struct TDigits;
+
 // The text is written into a buffer kept by the thread from one text to the
 // next, and copied out once at the end: a fresh buffer costs a page fault
 // for every 4 KB of it, more than writing into it does, and growing one by
@@ -259,7 +261,10 @@ public:
         case TJsonNode::TStore::Array: WriteArray(*data.Array, ALevel); break;
         case TJsonNode::TStore::ArenaObject: WriteArenaObject(ANode, ALevel); break;
         case TJsonNode::TStore::Object:
-            WriteMembers(ANode.Members(), ALevel, [&](const QString &AKey) { WriteString(QStringView(AKey)); });
+            WriteMembers(ANode.Members(), ALevel, [&](const QString &AKey) {
+                WriteString(QStringView(AKey));
+                WriteColon();
+            });
             break;
         }
     }
@@ -298,8 +303,8 @@ private:
     }
 
     // A document repeats a few dozen keys many thousand times: each key of
-    // the document in hand is written once, from its bytes where it can be,
-    // and its written text copied after.
+    // the document in hand is written once with its colon, from its bytes
+    // where it can be, and that text copied after.
     void WriteKey(const TJsonArena &AArena, std::uint32_t AKey)
     {
         if (&AArena != FKeysOf) {
@@ -311,7 +316,7 @@ private:
             FKeySpans.resize(AKey + 1);
         TKeySpan &span = FKeySpans[AKey];
         if (span.Size > 0) {
-            FOut.Add(FKeyTexts.data() + span.Start, span.Size);
+            CopyKeyText(span.Start, span.Size);
             return;
         }
         const qsizetype start = FOut.Written().size();
@@ -320,9 +325,24 @@ private:
             WriteString(*key.Utf8);
         else
             WriteString(QStringView(key.Text));
+        WriteColon();
         const QByteArrayView text = FOut.Written().sliced(start);
         span = {std::uint32_t(FKeyTexts.size()), std::uint32_t(text.size())};
         FKeyTexts.append(text.data(), size_t(text.size()));
+        FKeyTexts.append(KeyCopyStep, '\0');
+    }
+
+    // Keys are short: each is copied in fixed steps of 32 bytes, moves
+    // without a call, so every written key text is followed by a step of
+    // padding that the last move may read.
+    static constexpr size_t KeyCopyStep = 32;
+    void CopyKeyText(std::uint32_t AStart, std::uint32_t ASize)
+    {
+        char *out = FOut.Room(qsizetype(ASize + KeyCopyStep));
+        const char *from = FKeyTexts.data() + AStart;
+        for (std::uint32_t done = 0; done < ASize; done += KeyCopyStep)
+            std::memcpy(out + done, from + done, KeyCopyStep);
+        FOut.Advance(out + ASize);
     }
 
     template <class Members, class WriteKey>
@@ -333,14 +353,18 @@ private:
             if (i + Ahead < AMembers.size())
                 __builtin_prefetch(AMembers[i + Ahead].Value.get());
             Separate(i, ALevel + 1);
-            AWriteKey(AMembers[i].Key);
-            if (Indented())
-                FOut.Add(": ");
-            else
-                FOut.Add(':');
+            AWriteKey(AMembers[i].Key); // and the colon after it
             Write(*AMembers[i].Value, ALevel + 1);
         }
         Close(AMembers.empty(), ALevel, '}');
+    }
+
+    void WriteColon()
+    {
+        if (Indented())
+            FOut.Add(": ");
+        else
+            FOut.Add(':');
     }
 
     // Before the element at AIndex of a container.
@@ -373,6 +397,7 @@ private:
 
     void WriteDouble(double AValue);
     bool WriteGeneralText(double AValue);
+    void WriteDigits(bool ANegative, const TDigits &ADigits);
     void WriteString(QByteArrayView AUtf8);
     void WriteString(QStringView AText);
     qsizetype WriteSpecial(QStringView AText, qsizetype AIndex);
@@ -488,14 +513,134 @@ bool RoundToPrecision(double AValue, char *ADigits, int &ACount, int &AExponent)
     return true;
 }
 
+// The shortest digits of AValue, rounded to 15 when there are more; false
+// as RoundToPrecision says.
+bool ShortestRoundedDigits(double AValue, char *ADigits, int &ACount, int &AExponent)
+{
+    char text[32];
+    ScientificParts(text, std::to_chars(text, text + sizeof text, AValue, std::chars_format::scientific).ptr, ADigits,
+                    ACount, AExponent);
+    return ACount <= GeneralPrecision || RoundToPrecision(AValue, ADigits, ACount, AExponent);
+}
+
+using TUInt128 = unsigned __int128;
+
+// Ten to the powers 0..22, the last one below 2^75.
+constexpr std::array<TUInt128, 23> PowersOfTen = [] {
+    std::array<TUInt128, 23> powers{};
+    powers[0] = 1;
+    for (size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+constexpr std::uint64_t Lowest15Digits = 100000000000000; // 10^14
+
+// Eight decimal digits of ANumber (below 10^8) as ASCII in one word, the
+// first digit in the lowest byte: the halves, quarters and single digits
+// are split by multiplying with scaled reciprocals in every lane at once.
+std::uint64_t EightDigits(std::uint32_t ANumber)
+{
+    std::uint64_t lanes = (ANumber / 10000) | (std::uint64_t(ANumber % 10000) << 32);
+    std::uint64_t tens = ((lanes * 10486) >> 20) & 0x0000007F0000007Full; // each lane / 100
+    lanes = tens | ((lanes - tens * 100) << 16);
+    tens = ((lanes * 103) >> 10) & 0x000F000F000F000Full; // each lane / 10
+    lanes = tens | ((lanes - tens * 10) << 8);
+    return lanes + 0x3030303030303030ull;
+}
+
+constexpr TUInt128 EachDigitZero = TUInt128(0x3030303030303030ull) << 64 | 0x3030303030303030ull;
+
+// Rounded significant digits as ASCII in one word, the first digit in the
+// lowest byte and '0' beyond Count, so that a text is written with whole
+// stores of it: copying digits that were just written byte by byte would
+// make each copy wait for the single bytes.
+struct TDigits
+{
+    TUInt128 Text = 0;
+    int Count = 0;
+    int Exponent = 0; // of the first digit
+};
+
+// The 15 digits of ANumber (below 10^15), trailing zeros not counted.
+TDigits FifteenDigits(std::uint64_t ANumber, int AExponent)
+{
+    constexpr std::uint64_t half = 100000000;
+    const std::uint64_t high = EightDigits(std::uint32_t(ANumber / half)) >> 8; // 7 digits
+    const std::uint64_t low = EightDigits(std::uint32_t(ANumber % half));
+    TDigits digits;
+    digits.Text = TUInt128(low) << 56 | high | TUInt128(0x30) << 120;
+    const std::uint64_t lowSignificant = low - 0x3030303030303030ull;
+    const std::uint64_t highSignificant = high - 0x30303030303030ull;
+    digits.Count = lowSignificant ? 7 + (71 - std::countl_zero(lowSignificant)) / 8
+                                  : (71 - std::countl_zero(highSignificant)) / 8;
+    digits.Exponent = AExponent;
+    return digits;
+}
+
+// The rounding to 15 significant digits (half away from zero on the exact
+// binary value) done in integers, where they hold it: the value is m * 2^-s
+// with m below 2^53, and m * 10^k below 2^128 for k up to 22, so the
+// digits are the quotient of m * 10^k by 2^s and the remainder decides the
+// rounding. That covers 1e-8 <= |AValue| < 2^53, the usual numbers; false
+// outside it.
+bool ExactRoundedDigits(double AValue, TDigits &ADigits)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(AValue);
+    const int binaryExponent = int((bits >> 52) & 0x7FF) - 1075;
+    const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int shift = -binaryExponent;
+    // The decimal exponent, estimated from the binary one and corrected
+    // until the quotient has 15 digits.
+    int exponent = int(std::floor((binaryExponent + 52) * 0.30102999566398120));
+    for (int tries = 0; tries < 3; ++tries) {
+        const int power = GeneralPrecision - 1 - exponent;
+        if (shift < 0 || power < 0 || power >= int(PowersOfTen.size()))
+            return false;
+        const TUInt128 scaled = TUInt128(mantissa) * PowersOfTen[size_t(power)];
+        std::uint64_t number = std::uint64_t(scaled >> shift);
+        if (number < Lowest15Digits || number >= 10 * Lowest15Digits) {
+            exponent += number < Lowest15Digits ? -1 : 1;
+            continue;
+        }
+        const TUInt128 remainder = scaled - (TUInt128(number) << shift);
+        if (shift > 0 && remainder >= (TUInt128(1) << (shift - 1)) && ++number == 10 * Lowest15Digits) {
+            number = Lowest15Digits;
+            ++exponent;
+        }
+        ADigits = FifteenDigits(number, exponent);
+        return true;
+    }
+    return false;
+}
+
+// The digits of the other magnitudes, from the shortest text; false as
+// RoundToPrecision says.
+bool ShortestRoundedDigits(double AValue, TDigits &ADigits)
+{
+    char digits[48] = {};
+    if (!ShortestRoundedDigits(AValue, digits, ADigits.Count, ADigits.Exponent))
+        return false;
+    std::memcpy(&ADigits.Text, digits, sizeof ADigits.Text);
+    const TUInt128 kept = (TUInt128(1) << (8 * ADigits.Count)) - 1; // at most 15 digits
+    ADigits.Text = (ADigits.Text & kept) | (EachDigitZero & ~kept);
+    return true;
+}
+
+void StoreDigits(char *AOut, TUInt128 ADigits)
+{
+    std::memcpy(AOut, &ADigits, sizeof ADigits);
+}
+
 } // namespace
 
 // The 15-digit general text of a normal value: rounded to 15 significant
 // digits on its exact binary value, trailing zeros dropped, scientific when
 // the point would lie beyond the 15 digits or more than four zeros before
-// them. When the shortest text that reads back as the value has at most 15
-// digits, it is that rounding; otherwise its digits are rounded.
-// Returns false for subnormal values (too coarse for the first rule) and
+// them. The usual magnitudes are rounded in integers; the others from the
+// shortest text that reads back as the value: when it has at most 15
+// digits, it is that rounding, otherwise its digits are rounded.
+// Returns false for subnormal values (too coarse for the shortest text) and
 // for values that may lie halfway between two 15-digit texts, which go the
 // general float text's own way.
 bool TJsonTextWriter::WriteGeneralText(double AValue)
@@ -504,49 +649,45 @@ bool TJsonTextWriter::WriteGeneralText(double AValue)
         FOut.Add('0');
         return true;
     }
-    if (!std::isnormal(AValue))
+    TDigits digits;
+    if (!std::isnormal(AValue) || (!ExactRoundedDigits(AValue, digits) && !ShortestRoundedDigits(AValue, digits)))
         return false;
-    char text[32];
-    // Room beyond the digits for the fixed-size copies below.
-    char digits[48] = {};
-    int count = 0;
-    int exponent = 0;
-    ScientificParts(text, std::to_chars(text, text + sizeof text, AValue, std::chars_format::scientific).ptr, digits,
-                    count, exponent);
-    if (count > GeneralPrecision && !RoundToPrecision(AValue, digits, count, exponent))
-        return false;
+    WriteDigits(AValue < 0, digits);
+    return true;
+}
 
-    // The digits are copied sixteen at a time (one move each) and the end
-    // set by the count: the text is at most 22 bytes, the copies reach 36.
+// The digits are stored sixteen at a time and the end set by the count:
+// the text is at most 22 bytes, the stores reach 36.
+void TJsonTextWriter::WriteDigits(bool ANegative, const TDigits &ADigits)
+{
     char *out = FOut.Room(48);
     *out = '-';
-    out += AValue < 0;
-    const int pointAt = exponent + 1; // the value is 0.<digits> times ten to this
+    out += ANegative;
+    const int count = ADigits.Count;
+    const int pointAt = ADigits.Exponent + 1; // the value is 0.<digits> times ten to this
     if (pointAt > GeneralPrecision || pointAt < -4) {
-        *out = digits[0];
+        out[0] = char(ADigits.Text);
         out[1] = '.';
-        std::memcpy(out + 2, digits + 1, 16);
+        StoreDigits(out + 2, ADigits.Text >> 8);
         out += count > 1 ? count + 1 : 1;
         *out++ = 'E';
         out = std::to_chars(out, out + 8, pointAt - 1).ptr;
     } else if (pointAt <= 0) {
         std::memcpy(out, "0.0000", 6);
         out += 2 - pointAt;
-        std::memcpy(out, digits, 16);
+        StoreDigits(out, ADigits.Text);
         out += count;
     } else {
         // Zeros up to the point when it lies beyond the digits.
-        std::memset(digits + count, '0', 16);
-        std::memcpy(out, digits, 16);
+        StoreDigits(out, ADigits.Text);
         out += pointAt;
         if (pointAt < count) {
             *out = '.';
-            std::memcpy(out + 1, digits + pointAt, 16);
+            StoreDigits(out + 1, ADigits.Text >> (8 * pointAt));
             out += 1 + count - pointAt;
         }
     }
     FOut.Advance(out);
-    return true;
 }
 
 // A text still in the bytes it was read from (valid UTF-8): runs without an

@@ -46,22 +46,43 @@ private:
     double FMs = 0;
 };
 
-// A(i) = A(i-1) + 1 for rows 2..N; each iteration changes A1 and runs the pass.
+// A(i) = A(i-1) + 1 for rows 2..N, with the value last given to A1.
+struct TChainSheet
+{
+    TRecalcSheet Sheet;
+    long double Start = 0;
+};
+
+// Each length's chain is built once for all repetitions: built again in the
+// memory the last one freed, a repetition measured the order in which the
+// allocator hands back freed blocks (up to a third slower) rather than the
+// recalculation. The timed work is the same either way.
+TChainSheet &ChainSheet(std::int32_t ALength)
+{
+    static std::map<std::int32_t, std::unique_ptr<TChainSheet>> chains;
+    std::unique_ptr<TChainSheet> &chain = chains[ALength];
+    if (chain)
+        return *chain;
+    chain = std::make_unique<TChainSheet>();
+    chain->Sheet.SetNumber(0, 0, 0);
+    for (std::int32_t row = 1; row < ALength; ++row)
+        chain->Sheet.SetFormula(0, row, QStringLiteral("A%1+1").arg(row));
+    return *chain;
+}
+
+// Each iteration changes A1 and runs the pass.
 void BM_RecalcChain(benchmark::State &AState)
 {
     const auto length = std::int32_t(AState.range(0));
-    TRecalcSheet sheet;
-    sheet.SetNumber(0, 0, 0);
-    for (std::int32_t row = 1; row < length; ++row)
-        sheet.SetFormula(0, row, QStringLiteral("A%1+1").arg(row));
-    long double start = 0;
+    TChainSheet &chain = ChainSheet(length);
+    TRecalcSheet &sheet = chain.Sheet;
     // Untimed passes first: the first ones after the formulas were set pay
     // for the calculation graph's first growth.
     for (int warm = 0; warm < 3; ++warm)
-        sheet.SetNumber(0, 0, ++start);
+        sheet.SetNumber(0, 0, ++chain.Start);
     TCallTimer timer;
     for (auto _ : AState)
-        timer.Time([&] { sheet.SetNumber(0, 0, ++start); });
+        timer.Time([&] { sheet.SetNumber(0, 0, ++chain.Start); });
     benchmark::DoNotOptimize(sheet.Cell(0, length - 1)->AsFormulaValue());
     AState.SetComplexityN(length);
     ReportPeer(AState, timer.PerIteration(AState),

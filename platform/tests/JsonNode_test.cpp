@@ -675,6 +675,22 @@ TEST(TJsonNode, written_text_reads_back_to_the_same_tree)
     }
 }
 
+// A key met again is copied from its first writing: short ones, one of
+// exactly a copy step, long ones over several and escaped ones alike.
+TEST(TJsonNode, repeated_keys_are_written_whole_whatever_their_length)
+{
+    const QByteArray plainKeys[] = {"a", QByteArray(30, 'b'), QByteArray(31, 'c'), QByteArray(70, 'd')};
+    QByteArray members;
+    for (const QByteArray &key : plainKeys)
+        members += "\"" + key + "\":" + QByteArray::number(key.size()) + ",";
+    const QByteArray read = "{" + members + R"("\u540d\/x":5})";
+    const QByteArray written = "{" + members + "\"\xe5\x90\x8d\\/x\":5}";
+    const JsonPtr doc = TJsonNode::ParseUtf8("[" + read + "," + read + "," + read + "]");
+    ASSERT_TRUE(doc);
+
+    EXPECT_EQ(doc->AsJsonUtf8(TJsonForm::Compact), "[" + written + "," + written + "," + written + "]");
+}
+
 TEST(TJsonNode, each_text_written_has_only_its_own_bytes_however_long_the_one_before)
 {
     const JsonPtr longRow = TJsonNode::Array();
@@ -760,17 +776,70 @@ TEST(TJsonNode, doubles_are_written_with_fifteen_digits_and_a_point_whatever_the
     plat::FormatSettings::Set(saved);
 }
 
+// The number forms the writer takes apart: whole numbers held as doubles,
+// the signs of zero, each end of the range rounded in integers, ties at
+// the 16th digit (away from zero), carries into a new digit, 16 and 17
+// significant digits, and subnormal values.
+TEST(TJsonNode, double_texts_of_every_number_form)
+{
+    const struct
+    {
+        double Value;
+        const char *Text;
+    } cases[] = {
+        {100.0, "100"},
+        {-7.0, "-7"},
+        {9007199254740991.0, "9.00719925474099E15"},
+        {9007199254740992.0, "9.00719925474099E15"},
+        {999999999999999.0, "999999999999999"},
+        {-0.0, "0"},
+        {1e21, "1E21"},
+        {-1e21, "-1E21"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {1234567890123.125, "1234567890123.13"},
+        {-1234567890123.125, "-1234567890123.13"},
+        {1234567890123.375, "1234567890123.38"},
+        {999999999999999.5, "1E15"},
+        {99999999999999.95, "100000000000000"},
+        {0.1234567890123456, "0.123456789012346"},
+        {-65.613616999999977, "-65.613617"},
+        {41.000000000012, "41.000000000012"},
+        {0.0001, "0.0001"},
+        {0.000001, "1E-6"},
+        {0.00001, "0.00001"},
+        {0.000012345678901234567, "0.0000123456789012346"},
+        {1e-8, "1E-8"},
+        {9.999999999999999e-9, "1E-8"},
+        {1.5e-9, "1.5E-9"},
+        {5e-324, "5E-324"},
+        {-2.2250738585072014e-308, "-2.2250738585072E-308"},
+        {2.225073858507201e-308, "2.2250738585072E-308"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text);
+
+        EXPECT_EQ(TJsonNode::Double(c.Value)->AsJsonUtf8(), QByteArray(c.Text));
+        EXPECT_EQ(TJsonNode::Double(c.Value)->AsJson(), plat::FormatGeneralInvariant(c.Value, 15));
+    }
+}
+
 TEST(TJsonNode, double_text_is_the_general_float_text_for_every_magnitude)
 {
     std::vector<double> values = {1e15, 1e16, 999999999999999.0, 9999999999999999.0, 123456789012345.5,
                                   1e-5, 0.00001, 9.99999e-6, 0.0001, -0.0, 5e-324, 1.79769313486231e308,
-                                  0.1, 100, 1e21, 12345678.9};
+                                  0.1, 100, 1e21, 12345678.9, 1e-8, 9.999999999999999e-9, 1e-9,
+                                  9007199254740991.0, 9007199254740992.0, 999999999999999.5, 1234567890123.125};
     QRandomGenerator random(19);
     for (int i = 0; i < 20000; ++i) {
         values.push_back(random.bounded(2000000) / 100.0 - 10000);
         values.push_back(std::ldexp(random.generateDouble() + 0.5, int(random.bounded(200)) - 100));
         const std::uint64_t exponent = random.bounded(2046) + 1; // finite, not subnormal
         values.push_back(std::bit_cast<double>((random.generate64() & ~(0x7FFull << 52)) | (exponent << 52)));
+        // Ties at the 16th digit: 15 digits and a half, exactly held.
+        values.push_back((double(random.bounded(1000000)) * 1000000000 + random.bounded(1000000000) + 0.5)
+                         * (random.bounded(2) ? 1 : -1));
     }
     for (const double value : values) {
         SCOPED_TRACE(value);

@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
+// The small steps are inline: a pass takes several of them for every formula.
+
 bool TGxFormulaCalcGraph::IsQueued(const TGxFormulaCode *AFormula) const
 {
     return AFormula->FQueueTicket != 0;
@@ -15,14 +17,14 @@ bool TGxFormulaCalcGraph::IsValid(const TGxFormulaCode *AFormula) const
     return AFormula->FValidPass == FPass;
 }
 
-void TGxFormulaCalcGraph::Append(TGxFormulaCode *AFormula)
+inline void TGxFormulaCalcGraph::Append(TGxFormulaCode *AFormula)
 {
     AFormula->FQueueTicket = FHeadTicket + FQueue.size();
     FQueue.push_back(AFormula);
     ++FQueueCount;
 }
 
-void TGxFormulaCalcGraph::Unqueue(TGxFormulaCode &AFormula)
+inline void TGxFormulaCalcGraph::Unqueue(TGxFormulaCode &AFormula)
 {
     if (AFormula.FQueueTicket == 0)
         return;
@@ -31,7 +33,7 @@ void TGxFormulaCalcGraph::Unqueue(TGxFormulaCode &AFormula)
     --FQueueCount;
 }
 
-bool TGxFormulaCalcGraph::MarkValid(TGxFormulaCode &AFormula)
+inline bool TGxFormulaCalcGraph::MarkValid(TGxFormulaCode &AFormula)
 {
     if (IsValid(&AFormula))
         return false;
@@ -40,13 +42,13 @@ bool TGxFormulaCalcGraph::MarkValid(TGxFormulaCode &AFormula)
     return true;
 }
 
-void TGxFormulaCalcGraph::EndPass()
+inline void TGxFormulaCalcGraph::EndPass()
 {
     ++FPass;
     FValidCount = 0;
 }
 
-TGxFormulaCode *TGxFormulaCalcGraph::TakeHead()
+inline TGxFormulaCode *TGxFormulaCalcGraph::TakeHead()
 {
     while (!FQueue.empty()) {
         TGxFormulaCode *formula = FQueue.front();

@@ -55,6 +55,9 @@ public:
     // The formulas whose values this one reads. Calculating on the spot
     // computes them first, one at a time, so a long chain never nests deep.
     virtual void GetPrecedents(std::vector<TGxFormulaCode *> &) const {}
+    // Asks for the memory that calculating it reads first (its compiled
+    // tokens) before its turn comes.
+    virtual void FetchAhead() const {}
 
     bool IsCalculating() const { return FCalcLock; }
 

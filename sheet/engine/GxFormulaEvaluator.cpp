@@ -59,9 +59,8 @@ TGxFormulaEvaluator::TGxFormulaEvaluator(TGxGridCalcExpress &AEngine, const TGxS
 
 void TGxFormulaEvaluator::Run(const TGxTokenQueue &ATokens, TGxFormulaValue &AResult)
 {
-    TGxTokenQueue queue = ATokens;
-    for (queue.First(); !queue.Eof(); queue.Next())
-        Step(queue, AResult);
+    for (TGxTokenReader tokens(ATokens); !tokens.Eof(); tokens.Next())
+        Step(tokens, AResult);
     if (IsError(AResult) || FStack.IsEmpty())
         return;
     // A number, the usual result, is stored in place.
@@ -73,7 +72,7 @@ void TGxFormulaEvaluator::Run(const TGxTokenQueue &ATokens, TGxFormulaValue &ARe
     AResult = PopGeneral(TObjects::ResolveOnce);
 }
 
-void TGxFormulaEvaluator::Step(const TGxTokenQueue &ATokens, TGxFormulaValue &AResult)
+void TGxFormulaEvaluator::Step(const TGxTokenReader &ATokens, TGxFormulaValue &AResult)
 {
     const TGxTokenType kind = ATokens.CurType();
     std::int32_t number = 0;
@@ -120,7 +119,7 @@ void TGxFormulaEvaluator::Step(const TGxTokenQueue &ATokens, TGxFormulaValue &AR
     }
 }
 
-void TGxFormulaEvaluator::PushToken(const TGxTokenQueue &ATokens)
+void TGxFormulaEvaluator::PushToken(const TGxTokenReader &ATokens)
 {
     const TGxTokenType kind = ATokens.CurType();
     TGxRefAbsFlags flags = 0;
@@ -482,7 +481,9 @@ template <typename Reader, typename Apply> void TGxFormulaEvaluator::WithOperand
     AApply(left, right);
 }
 
-void TGxFormulaEvaluator::PushNumber(TGxFormulaValueType AKind, long double AValue)
+// Inlined into the operators: a long double handed to a call goes through
+// memory, and the call would wait for it there.
+[[gnu::always_inline]] inline void TGxFormulaEvaluator::PushNumber(TGxFormulaValueType AKind, long double AValue)
 {
     if (!std::isfinite(AValue))
         RaiseFloatFault();
@@ -601,16 +602,15 @@ void TGxFormulaEvaluator::DoAddition()
 // the left operand is read either way.
 void TGxFormulaEvaluator::AddToNumber()
 {
-    TGxFormulaValue right;
-    right.ValueType = fvNumber;
-    FStack.PopNumber(right.VNumber);
+    long double right = 0;
+    FStack.PopNumber(right);
     const TGxFormulaValue left = PopGeneral(TObjects::Keep);
     if (left.ValueType == fvNumber)
-        PushNumber(fvNumber, left.VNumber + right.VNumber);
+        PushNumber(fvNumber, left.VNumber + right);
     else if (IsError(left))
         FStack.PushError(left.VErrorCode, left.VString);
     else
-        PushSum(Add(left, right));
+        PushSum(Add(left, NumberValue(fvNumber, right)));
 }
 
 void TGxFormulaEvaluator::PushSum(const TGxFormulaValue &ASum)

@@ -18,6 +18,7 @@ class TGxFormulaFunctionCaller;
 class TGxFormulaFunctionDefine;
 class TGxGridCalcExpress;
 class TGxTokenQueue;
+class TGxTokenReader;
 class TGxValue;
 struct TGxSheetCellCoord;
 
@@ -46,8 +47,8 @@ public:
     };
 
 private:
-    void Step(const TGxTokenQueue &ATokens, TGxFormulaValue &AResult);
-    void PushToken(const TGxTokenQueue &ATokens);
+    void Step(const TGxTokenReader &ATokens, TGxFormulaValue &AResult);
+    void PushToken(const TGxTokenReader &ATokens);
     TEntry PopEntry();
     TEntry ResolveObject(const TEntry &AEntry, int ADepth) const;
 

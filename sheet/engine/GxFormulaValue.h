@@ -48,11 +48,15 @@ struct TGxFormulaValue
     // and a recalculation makes several values per formula.
     TGxFormulaValue() noexcept {}
 
+    // The small fields share the padding before the aligned number: a
+    // formula's code holds its value, so a smaller value is less memory to
+    // bring in for each formula of a recalculation.
     TGxFormulaValueType ValueType = fvNull;
-    QString VString;
-    std::int32_t VSheet = -1;
-    long double VNumber = 0;
     bool VBoolean = false;
+    std::uint16_t VErrorCode = 0;
+    std::int32_t VSheet = -1;
+    QString VString;
+    long double VNumber = 0;
     std::int32_t VCol = 0;
     std::int32_t VRow = 0;
     std::int32_t VLeft = 0;
@@ -61,7 +65,6 @@ struct TGxFormulaValue
     std::int32_t VBottom = 0;
     std::shared_ptr<TGxFormulaArrayValue> VArray;
     std::int32_t VArrayCount = 0;
-    std::uint16_t VErrorCode = 0;
     TGxComObject *VObject = nullptr; // not owned
 };
 

@@ -11,9 +11,9 @@ namespace {
 
 // Operand bytes that follow the kind byte at APos (the length of a text is
 // read from the stream).
-qsizetype OperandSize(const QByteArray &ABytes, qsizetype APos)
+qsizetype OperandSize(QByteArrayView ABytes, qsizetype APos)
 {
-    const auto kind = static_cast<TGxTokenType>(ABytes.at(APos));
+    const auto kind = static_cast<TGxTokenType>(ABytes[APos]);
     switch (kind) {
     case ttFunc:
     case ttVariable:
@@ -47,6 +47,122 @@ qsizetype OperandSize(const QByteArray &ABytes, qsizetype APos)
 
 } // namespace
 
+TGxTokenReader::TGxTokenReader(const TGxTokenQueue &AQueue)
+    : FBytes(AQueue.FStream), FPosition(0), FQueue(&AQueue), FOuter(AQueue.FWalks.Innermost)
+{
+    AQueue.FWalks.Innermost = this;
+}
+
+TGxTokenReader::~TGxTokenReader()
+{
+    if (FQueue)
+        FQueue->FWalks.Innermost = FOuter;
+}
+
+template <typename Access> bool TGxTokenReader::AtToken(qsizetype ASize, Access AAccess) const
+{
+    if (Eof() || FPosition + 1 + ASize > FBytes.size())
+        return false;
+    AAccess(FPosition + 1);
+    return true;
+}
+
+qsizetype TGxTokenReader::TokenSize() const
+{
+    return Eof() ? 0 : 1 + OperandSize(FBytes, FPosition);
+}
+
+bool TGxTokenReader::PeekInteger(std::int32_t &AValue) const
+{
+    return AtToken(4, [&](qsizetype AAt) {
+        AValue = ReadAt<std::int32_t>(FBytes, AAt);
+    });
+}
+
+bool TGxTokenReader::PeekFunction(std::int32_t &ANumber, std::int32_t &ACount) const
+{
+    return AtToken(8, [&](qsizetype AAt) {
+        ANumber = ReadAt<std::int32_t>(FBytes, AAt);
+        ACount = ReadAt<std::int32_t>(FBytes, AAt + 4);
+    });
+}
+
+bool TGxTokenReader::PeekNumber(long double &AValue) const
+{
+    return AtToken(ExtendedSize, [&](qsizetype AAt) {
+        AValue = ReadExtended(FBytes, AAt);
+    });
+}
+
+bool TGxTokenReader::PeekString(QString &AText) const
+{
+    return AtToken(4, [&](qsizetype AAt) {
+        const auto length = ReadAt<std::int32_t>(FBytes, AAt);
+        AText = ReadText(FBytes, AAt + 4, length);
+    });
+}
+
+bool TGxTokenReader::PeekBoolean(bool &AValue) const
+{
+    return AtToken(1, [&](qsizetype AAt) {
+        AValue = FBytes[AAt] != 0;
+    });
+}
+
+bool TGxTokenReader::PeekObject(TGxComObject *&AObject) const
+{
+    return AtToken(PointerSize, [&](qsizetype AAt) {
+        AObject = ReadPointer<TGxComObject>(FBytes, AAt);
+    });
+}
+
+bool TGxTokenReader::PeekRef(TGxValue *&ACell, TGxRefAbsFlags &AFlags) const
+{
+    return AtToken(PointerSize + 1, [&](qsizetype AAt) {
+        ACell = ReadPointer<TGxValue>(FBytes, AAt);
+        AFlags = ReadAt<TGxRefAbsFlags>(FBytes, AAt + PointerSize);
+    });
+}
+
+bool TGxTokenReader::PeekArea(TGxArea *&AArea, TGxRefAbsFlags &ALeftTop, TGxRefAbsFlags &ARightBottom) const
+{
+    return AtToken(PointerSize + 2, [&](qsizetype AAt) {
+        AArea = ReadPointer<TGxArea>(FBytes, AAt);
+        ALeftTop = ReadAt<TGxRefAbsFlags>(FBytes, AAt + PointerSize);
+        ARightBottom = ReadAt<TGxRefAbsFlags>(FBytes, AAt + PointerSize + 1);
+    });
+}
+
+bool TGxTokenReader::PeekError(std::uint16_t &ACode, QString &AText) const
+{
+    return AtToken(6, [&](qsizetype AAt) {
+        ACode = ReadAt<std::uint16_t>(FBytes, AAt);
+        const auto length = ReadAt<std::int32_t>(FBytes, AAt + 2);
+        AText = ReadText(FBytes, AAt + 6, length);
+    });
+}
+
+// A walk that shares the bytes makes the change that follows detach from
+// them, so the walk reads on what it started with.
+void TGxTokenQueue::KeepForWalks()
+{
+    for (TGxTokenReader *walk = FWalks.Innermost; walk; walk = walk->FOuter) {
+        if (walk->FKept.isNull())
+            walk->FKept = FStream;
+    }
+}
+
+TGxTokenQueue &TGxTokenQueue::operator=(const TGxTokenQueue &AOther)
+{
+    KeepForWalks();
+    FHasFunctionColumn = AOther.FHasFunctionColumn;
+    FHasFunctionRow = AOther.FHasFunctionRow;
+    FStream = AOther.FStream;
+    FPosition = AOther.FPosition;
+    FLastPosition = AOther.FLastPosition;
+    return *this;
+}
+
 void TGxTokenQueue::BeginToken(TGxTokenType AKind)
 {
     FLastPosition = FPosition;
@@ -55,6 +171,7 @@ void TGxTokenQueue::BeginToken(TGxTokenType AKind)
 
 void TGxTokenQueue::WriteBytes(const void *AData, qsizetype ASize)
 {
+    KeepForWalks();
     const qsizetype end = FPosition + ASize;
     if (end > FStream.size())
         FStream.resize(end);
@@ -145,83 +262,9 @@ template <typename Access> bool TGxTokenQueue::AtToken(qsizetype ASize, Access A
     return true;
 }
 
-qsizetype TGxTokenQueue::TokenSize() const
-{
-    return Eof() ? 0 : 1 + OperandSize(FStream, FPosition);
-}
-
-bool TGxTokenQueue::PeekInteger(std::int32_t &AValue) const
-{
-    return AtToken(4, [&](qsizetype AAt) {
-        AValue = ReadAt<std::int32_t>(FStream, AAt);
-    });
-}
-
-bool TGxTokenQueue::PeekFunction(std::int32_t &ANumber, std::int32_t &ACount) const
-{
-    return AtToken(8, [&](qsizetype AAt) {
-        ANumber = ReadAt<std::int32_t>(FStream, AAt);
-        ACount = ReadAt<std::int32_t>(FStream, AAt + 4);
-    });
-}
-
-bool TGxTokenQueue::PeekNumber(long double &AValue) const
-{
-    return AtToken(ExtendedSize, [&](qsizetype AAt) {
-        AValue = ReadExtended(FStream, AAt);
-    });
-}
-
-bool TGxTokenQueue::PeekString(QString &AText) const
-{
-    return AtToken(4, [&](qsizetype AAt) {
-        const auto length = ReadAt<std::int32_t>(FStream, AAt);
-        AText = ReadText(FStream, AAt + 4, length);
-    });
-}
-
-bool TGxTokenQueue::PeekBoolean(bool &AValue) const
-{
-    return AtToken(1, [&](qsizetype AAt) {
-        AValue = FStream.at(AAt) != 0;
-    });
-}
-
-bool TGxTokenQueue::PeekObject(TGxComObject *&AObject) const
-{
-    return AtToken(PointerSize, [&](qsizetype AAt) {
-        AObject = ReadPointer<TGxComObject>(FStream, AAt);
-    });
-}
-
-bool TGxTokenQueue::PeekRef(TGxValue *&ACell, TGxRefAbsFlags &AFlags) const
-{
-    return AtToken(PointerSize + 1, [&](qsizetype AAt) {
-        ACell = ReadPointer<TGxValue>(FStream, AAt);
-        AFlags = ReadAt<TGxRefAbsFlags>(FStream, AAt + PointerSize);
-    });
-}
-
-bool TGxTokenQueue::PeekArea(TGxArea *&AArea, TGxRefAbsFlags &ALeftTop, TGxRefAbsFlags &ARightBottom) const
-{
-    return AtToken(PointerSize + 2, [&](qsizetype AAt) {
-        AArea = ReadPointer<TGxArea>(FStream, AAt);
-        ALeftTop = ReadAt<TGxRefAbsFlags>(FStream, AAt + PointerSize);
-        ARightBottom = ReadAt<TGxRefAbsFlags>(FStream, AAt + PointerSize + 1);
-    });
-}
-
-bool TGxTokenQueue::PeekError(std::uint16_t &ACode, QString &AText) const
-{
-    return AtToken(6, [&](qsizetype AAt) {
-        ACode = ReadAt<std::uint16_t>(FStream, AAt);
-        const auto length = ReadAt<std::int32_t>(FStream, AAt + 2);
-        AText = ReadText(FStream, AAt + 6, length);
-    });
-}
-
 bool TGxTokenQueue::Replace(std::int32_t AValue)
 {
+    KeepForWalks();
     return AtToken(4, [&](qsizetype AAt) {
         WriteAt(FStream, AAt, AValue);
     });
@@ -229,6 +272,7 @@ bool TGxTokenQueue::Replace(std::int32_t AValue)
 
 bool TGxTokenQueue::ReplaceRef(TGxValue *ACell)
 {
+    KeepForWalks();
     return AtToken(PointerSize, [&](qsizetype AAt) {
         WriteAt(FStream, AAt, reinterpret_cast<std::uintptr_t>(ACell));
     });
@@ -236,6 +280,7 @@ bool TGxTokenQueue::ReplaceRef(TGxValue *ACell)
 
 bool TGxTokenQueue::ReplaceArea(TGxArea *AArea)
 {
+    KeepForWalks();
     return AtToken(PointerSize, [&](qsizetype AAt) {
         WriteAt(FStream, AAt, reinterpret_cast<std::uintptr_t>(AArea));
     });
@@ -258,6 +303,7 @@ bool TGxTokenQueue::PeekAtLast(std::int32_t &AValue) const
 
 bool TGxTokenQueue::ReplaceAtLast(std::int32_t AValue)
 {
+    KeepForWalks();
     if (FLastPosition + 5 > FStream.size())
         return false;
     WriteAt(FStream, FLastPosition + 1, AValue);
@@ -266,6 +312,7 @@ bool TGxTokenQueue::ReplaceAtLast(std::int32_t AValue)
 
 void TGxTokenQueue::Move(qsizetype AOldSize, qsizetype ANewSize)
 {
+    KeepForWalks();
     if (ANewSize > AOldSize)
         FStream.insert(FPosition + AOldSize, QByteArray(ANewSize - AOldSize, '\0'));
     else if (ANewSize < AOldSize)
@@ -274,6 +321,7 @@ void TGxTokenQueue::Move(qsizetype AOldSize, qsizetype ANewSize)
 
 void TGxTokenQueue::Clear()
 {
+    KeepForWalks();
     FHasFunctionColumn = false;
     FHasFunctionRow = false;
     FStream.clear();
@@ -283,6 +331,7 @@ void TGxTokenQueue::Clear()
 
 void TGxTokenQueue::SetBytes(const QByteArray &ABytes)
 {
+    KeepForWalks();
     FStream = ABytes;
     FPosition = 0;
     FLastPosition = 0;

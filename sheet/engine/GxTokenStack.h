@@ -36,7 +36,10 @@ public:
     {
         if (!IsNumberKind(AKind))
             RaiseNeedNumber();
-        PushInline(AKind, &AValue, NumberBytes);
+        char *entry = FStream.Extend(NumberBytes + 1);
+        *reinterpret_cast<TPlacedExtended *>(entry) = AValue;
+        entry[NumberBytes] = char(AKind);
+        ++FCount;
     }
     void PushNumber(TGxFormulaValueType AType, long double AValue);
     void PushString(const QString &AText);
@@ -56,8 +59,10 @@ public:
     {
         if (!IsNumberKind(TopType()))
             return PopTopAsNumber(AValue);
-        AValue = 0;
-        PopInline(&AValue, NumberBytes);
+        const qsizetype start = FStream.size() - 1 - NumberBytes;
+        AValue = *reinterpret_cast<const TPlacedExtended *>(FStream.constData() + start);
+        FStream.resize(start);
+        --FCount;
         return true;
     }
     bool PopString(QString &AText);
@@ -87,8 +92,13 @@ public:
     void Clear();
 
 private:
-    // Numbers take the 10 bytes of an x87 extended.
+    // Numbers take the 10 bytes of an x87 extended. They go on and off the
+    // stack as one x87 store and load in place: copied through general
+    // registers, the pieces would make the next load of the whole number
+    // wait for them. The compiler may move a long double as 16 bytes, so
+    // the bytes keep room for that beyond the last entry.
     static constexpr qsizetype NumberBytes = 10;
+    typedef long double TPlacedExtended __attribute__((aligned(1), may_alias));
     static bool IsNumberKind(TGxTokenType AKind) { return AKind == ttNumber || AKind == ttDate || AKind == ttDateTime; }
     [[noreturn]] static void RaiseNeedNumber();
     // The pops of any other top entry whose payload is long enough.
@@ -133,12 +143,15 @@ private:
         char at(qsizetype APos) const { return FData[APos]; }
         const char *constData() const { return FData; }
         char *data() { return FData; }
-        void append(const char *ABytes, qsizetype ACount)
+        void append(const char *ABytes, qsizetype ACount) { std::memcpy(Extend(ACount), ABytes, std::size_t(ACount)); }
+        // ACount more bytes at the end, for the caller to fill.
+        char *Extend(qsizetype ACount)
         {
-            if (FSize + ACount > FCapacity)
-                Grow(FSize + ACount);
-            std::memcpy(FData + FSize, ABytes, std::size_t(ACount));
+            if (FSize + ACount + Slack > FCapacity)
+                Grow(FSize + ACount + Slack);
+            char *room = FData + FSize;
             FSize += ACount;
+            return room;
         }
         void append(char AByte) { append(&AByte, 1); }
         // Only ever shortens.
@@ -146,6 +159,9 @@ private:
         void clear() { FSize = 0; }
 
     private:
+        // Room kept beyond the last byte, so that a number at the top may be
+        // read or written as 16 bytes.
+        static constexpr qsizetype Slack = 16 - NumberBytes;
         void Grow(qsizetype ANeeded);
 
         char FInline[256];

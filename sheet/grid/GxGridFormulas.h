@@ -68,6 +68,7 @@ public:
     void Calculate() override;
     void Reset() override;
     void GetPrecedents(std::vector<TGxFormulaCode *> &AList) const override;
+    void FetchAhead() const override { FTokens.FetchAhead(); }
 
 private:
     friend class TGxGridFormulas;

@@ -599,10 +599,48 @@ void TGxValue::QueueDependents()
 // kind is only asked (a virtual call) when there is no code.
 void TGxValue::QueueDependent(TGxValue *ADependent)
 {
-    if (TGxFormulaCode *code = ADependent->GetFormulaCode())
+    if (TGxFormulaCode *code = ADependent->GetFormulaCode()) {
+        FetchNextLinks(*ADependent);
         code->QueueCalc();
-    else if (!ADependent->IsFormula())
+    } else if (!ADependent->IsFormula()) {
         FValueNotifies.Remove(ADependent);
+    }
+}
+
+namespace {
+
+// A prefetch of memory that is not there does nothing, so lines beyond a
+// class's own fields (a subclass's) may be asked for.
+void FetchLines(const void *AObject, int ALines)
+{
+    for (int line = 0; line < ALines; ++line)
+        __builtin_prefetch(static_cast<const char *>(AObject) + 64 * line);
+}
+
+} // namespace
+
+// Along a chain each link is found only through the one before, so every
+// link would wait for memory in turn. Instead, as one link is queued, the
+// four after it are fetched in stages, each stage reading only what an
+// earlier turn fetched: the tokens of the link after next (its code came a
+// turn ago), the code of the third link (its value came a turn ago) and
+// the value of the fourth. Values and codes carry their subclass's fields
+// beyond these classes, so a few lines of each are fetched.
+void TGxValue::FetchNextLinks(const TGxValue &ADependent)
+{
+    const TGxValue *links[4] = {};
+    const TGxValue *link = &ADependent;
+    for (const TGxValue *&ahead : links) {
+        if (!(link = link->FValueNotifies.Sole()))
+            break;
+        ahead = link;
+    }
+    if (links[1] && links[1]->GetFormulaCode())
+        links[1]->GetFormulaCode()->FetchAhead();
+    if (links[2] && links[2]->FValueType == zvtFormula)
+        FetchLines(links[2]->FCode, 6);
+    if (links[3])
+        FetchLines(links[3], 2);
 }
 
 void TGxValue::ReplaceDependentsRef(TGxValue *AOldRef, TGxValue *ANewRef)

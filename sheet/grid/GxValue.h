@@ -154,6 +154,7 @@ private:
 
     // Queues a dependent that is still a formula, drops one that is not.
     void QueueDependent(TGxValue *ADependent);
+    static void FetchNextLinks(const TGxValue &ADependent);
     void StoreNumber(long double AValue);
     void BecomeFormula(TGxFormulaCode *ACode);
     void FinishFormula(std::int32_t ASourceCol, std::int32_t ASourceRow, bool ATryCalc);

@@ -78,6 +78,7 @@ public:
     void Calculate() override;
     void Reset() override { FValid = false; }
     void GetPrecedents(std::vector<TGxFormulaCode *> &AList) const override;
+    void FetchAhead() const override { Tokens.FetchAhead(); }
 
     TGxTokenQueue Tokens;
     QString Text;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,5 +150,61 @@ TEST(TGxTokenQueue, move_resizes_a_token_and_keeps_the_following_ones_intact)
         EXPECT_EQ(queue.Bytes().left(start + std::min(oldSize, newSize)),
                   before.left(start + std::min(oldSize, newSize)));
         EXPECT_EQ(queue.Bytes().mid(start + newSize), before.mid(start + oldSize));
+    }
+}
+
+TEST(TGxTokenQueue, a_reader_walks_the_same_kinds_as_the_queue_cursor)
+{
+    const TGxTokenQueue queue = EveryKind();
+    TGxTokenQueue cursor = EveryKind();
+    cursor.First();
+
+    for (TGxTokenReader reader(queue); !reader.Eof(); reader.Next(), cursor.Next()) {
+        SCOPED_TRACE(int(reader.CurType()));
+        EXPECT_EQ(reader.CurType(), cursor.CurType());
+        EXPECT_EQ(reader.TokenSize(), cursor.TokenSize());
+    }
+
+    EXPECT_TRUE(cursor.Eof());
+}
+
+// A script may set a formula again while the formula is being evaluated:
+// the walks under way read on what they started with, each kind of change
+// alike, nested walks too.
+TEST(TGxTokenQueue, walks_under_way_keep_their_bytes_when_the_queue_changes)
+{
+    const std::vector<std::pair<const char *, std::function<void(TGxTokenQueue &)>>> changes = {
+        {"cleared and refilled", [](TGxTokenQueue &AQueue) { AQueue.Clear(); AQueue.Add(ttPlus); }},
+        {"assigned", [](TGxTokenQueue &AQueue) { AQueue = TGxTokenQueue(); }},
+        {"set from bytes", [](TGxTokenQueue &AQueue) { AQueue.SetBytes(QByteArray(1, char(ttSub))); }},
+        {"replaced in place", [](TGxTokenQueue &AQueue) { AQueue.First(); AQueue.Next(); AQueue.Replace(99); }},
+        {"appended to", [](TGxTokenQueue &AQueue) {
+             for (int i = 0; i < 100; ++i)
+                 AQueue.AddNumber(ttNumber, i);
+         }},
+    };
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        TGxTokenQueue queue;
+        queue.AddNumber(ttNumber, 2.5L);
+        queue.Add(ttFunc, 7);
+        const QByteArray before = queue.Bytes();
+        TGxTokenReader outer(queue);
+        outer.Next();
+        std::int32_t inner = 0;
+        {
+            TGxTokenReader nested(queue);
+            change(queue);
+            nested.Next();
+            nested.PeekInteger(inner);
+        }
+
+        std::int32_t function = 0;
+        outer.PeekInteger(function);
+        EXPECT_EQ(inner, 7);
+        EXPECT_EQ(function, 7);
+        outer.Next();
+        EXPECT_TRUE(outer.Eof());
+        EXPECT_NE(queue.Bytes(), before);
     }
 }
