@@ -238,7 +238,7 @@ void TOrviMainApp::StartDone()
         waiting.swap(FAfterStart);
     }
     for (std::function<void()> &start : waiting)
-        FPool->PushTask(MakeSendTask(std::move(start)), 0);
+        ExecuteTask(MakeSendTask(std::move(start)), 0);
     if (std::exchange(FSpareAfterStart, false))
         plat::PostMessage(Handle(), orviMsg::PrepareSparePage);
 }

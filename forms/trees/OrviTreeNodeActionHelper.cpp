@@ -26,7 +26,7 @@ void TOrviTreeNodeActionHelper::Init(TGxCustomTreeGrid &ATreeGrid, const TGxGrid
     ATreeGrid.OnMouseUp = [this](TGxCustomGrid *Sender, Qt::MouseButton AButton, plat::TShiftState, int X, int Y) {
         DoMouseUp(Sender, AButton, X, Y);
     };
-    FActionList.try_emplace(&ATreeGrid, TOrviActionSet{ANodeAction, AMenuAction});
+    FActionList.insert_or_assign(&ATreeGrid, TOrviActionSet{ANodeAction, AMenuAction});
 }
 
 const TOrviActionSet *TOrviTreeNodeActionHelper::ActionsOf(TGxCustomGrid *AGrid) const

@@ -154,3 +154,18 @@ TEST_F(TOrviTreeNodeActionHelperTest, a_current_row_change_acts_only_while_no_bu
     EXPECT_EQ(Acted, QStringList{QStringLiteral("q")});
     EXPECT_TRUE(quilltest::TProcessLog::Text().contains(QStringLiteral("DoTreeCurrentChanged")));
 }
+
+// A tree made again over a freed one may sit at the freed one's address: the
+// actions of its own Init answer, never those left by the freed tree.
+TEST_F(TOrviTreeNodeActionHelperTest, a_grid_initialised_again_acts_with_its_latest_actions)
+{
+    QStringList earlier;
+    Helper.Init(Grid, [&earlier](TGxCustomTreeGrid *, TGxTreeNode *) { earlier << QStringLiteral("old"); }, true,
+                false, true);
+    Helper.Init(Grid, Record(), true, false, true);
+
+    Click(3);
+
+    EXPECT_TRUE(earlier.isEmpty());
+    EXPECT_EQ(Acted, QStringList{QStringLiteral("q")});
+}
