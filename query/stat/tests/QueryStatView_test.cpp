@@ -437,16 +437,7 @@ class TQueryStatGridTest : public TQueryStatViewTest
 {
 protected:
     // The texts of the status bar's second panel shown so far.
-    QStringList StatusTexts() const
-    {
-        QStringList texts;
-        for (const TProxyMessage &message : FBrowser.Received())
-            if (const QString text = DecodeCopyDataLines(message.Text()).value(0);
-                message.Message.Msg == plat::WM_COPYDATA && message.Kind == orviMsg::StateText &&
-                text.startsWith(QStringLiteral("2\n")))
-                texts << text.mid(2);
-        return texts;
-    }
+    QStringList StatusTexts() const { return TPageAppRig::StatusTexts(2); }
     static void ClickCell(TGxCustomDataGrid &AGrid, int ACol, int ARow)
     {
         const QPoint at = AGrid.CalcRangeRect(QRect(ACol, ARow, 1, 1)).center();
