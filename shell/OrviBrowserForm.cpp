@@ -45,6 +45,15 @@ const QString Blank = QStringLiteral("空白页");
 const QString Home = QStringLiteral("quillgrid://home");
 const QString VipLogin = QStringLiteral("quillgrid://viplogin");
 
+// A remembered member logs in first, then goes on to the installation's own
+// home: the start chooses its application itself, and only an installation
+// without a home of its own goes on to the console's application list.
+QString MemberLogin(const QString &AHome)
+{
+    const bool ownHome = !AHome.isEmpty() && !TOrviProtocol::EqualUrl(AHome, Home);
+    return VipLogin + QStringLiteral("?redirect=") + (ownHome ? AHome : OrviConsoleAppListUrl());
+}
+
 plat::HWND PanelWindow(QWidget &APanel)
 {
     const plat::HWND window = plat::AllocateHWnd([](plat::TMessage &) {}, plat::TWindowKind::Link);
@@ -518,10 +527,10 @@ bool TOrviBrowserForm::HookHome(int ATab, QString &AUrl, TOrviDataAccessType ATy
                                 const QString &AHeaders)
 {
     const TspRef<IOrviVIPAppInfo> manager = FApp ? FApp->AppMgr() : TspRef<IOrviVIPAppInfo>();
+    const TspRef<IOrviAPPInfoReader> settings = GetAppInfoReader();
     if (manager && manager->GetUserCount() > 0) {
-        AUrl.clear();
+        AUrl = MemberLogin(settings->GetHomeURL());
     } else {
-        const TspRef<IOrviAPPInfoReader> settings = GetAppInfoReader();
         AUrl = settings->GetHomeURL();
         if (AUrl.isEmpty() && settings->GetCount() > 0) {
             AUrl = manager && manager->GetAppCount() > 0 ? manager->GetApp(0)->GetServiceURL()

@@ -185,6 +185,21 @@ TEST_F(QuillgridDemo, the_home_page_links_the_first_customer_which_opens_as_a_sp
         << FServer.Paths().join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_customer_list_which_opens_as_its_list)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/客户档案/list") + "\">客户档案列表</a>"))
+        << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/app/客户档案/list")), 0);
+
+    EXPECT_TRUE(Shows(client, "客户档案")) << Captions(client).join(", ").toStdString();
+}
+
 TEST_F(QuillgridDemo, the_home_page_links_the_call_centre_toolbar_which_opens_as_its_page)
 {
     const pid_t client = pid_t(Start({}).processId());
