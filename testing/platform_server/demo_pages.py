@@ -314,10 +314,11 @@ def add_shipped_state(db):
 
 
 # The list's row actions: quick edit, the multi-check column, deleting the
-# selected orders and the batch save dialog, by their system blocks.
-LIST_ACTION_BUTTONS = [("s_quickEdit", "快捷修改", "quickEdit"), ("s_toggleFormListMultiCheck", "多选",
-                                                                 "toggleCheckFlagColVisible"),
-                       ("s_delete", "删除", "delFormlistForm"), ("s_batchImport", "批量导入", "batchImport")]
+# selected orders and the batch save dialog, by their system blocks, with
+# the image indexes of their commands (-1: none).
+LIST_ACTION_BUTTONS = [("s_quickEdit", "快捷修改", "quickEdit", 41),
+                       ("s_toggleFormListMultiCheck", "多选", "toggleCheckFlagColVisible", -1),
+                       ("s_delete", "删除", "delFormlistForm", 36), ("s_batchImport", "批量导入", "batchImport", 6)]
 
 
 def add_list_actions(db):
@@ -328,8 +329,9 @@ def add_list_actions(db):
     if any((event.get("triggerObjList") or {}).get("name") == "s_quickEdit" for event in events):
         return
     events.extend({"triggerEvent": "onFormListToolBarBtnClick",
-                   "triggerObjList": {"name": name, "caption": caption, "visible": True, "enabled": True},
-                   "codeBlockList": [block]} for name, caption, block in LIST_ACTION_BUTTONS)
+                   "triggerObjList": {"name": name, "caption": caption, "visible": True, "enabled": True,
+                                      "imageIndex": image},
+                   "codeBlockList": [block]} for name, caption, block, image in LIST_ACTION_BUTTONS)
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
 
@@ -451,10 +453,10 @@ ORDER_LIST_CONFIG = {"caption": "销售订单列表", "isShowDetail": True, "isD
 ORDER_LIST_EVENTS = [
     {"triggerEvent": "onFormListRowDbClick", "codeBlockList": ["openFormlistForm"]},
     {"triggerEvent": "onFormListToolBarBtnClick",
-     "triggerObjList": {"name": "s_edit", "caption": "编辑", "visible": True, "enabled": True},
+     "triggerObjList": {"name": "s_edit", "caption": "编辑", "visible": True, "enabled": True, "imageIndex": 16},
      "codeBlockList": ["openFormlistForm"]},
     {"triggerEvent": "onFormListToolBarBtnClick",
-     "triggerObjList": {"name": "s_refresh", "caption": "刷新", "visible": True, "enabled": True},
+     "triggerObjList": {"name": "s_refresh", "caption": "刷新", "visible": True, "enabled": True, "imageIndex": 19},
      "codeBlockList": ["refresh"]},
 ]
 
