@@ -16,6 +16,7 @@
 #include "OrviProtocol.h"
 #include "OrviSearchEngines.h"
 #include "OrviVipLoginHooks.h"
+#include "ResourceManager.h"
 
 #include <functional>
 #include <utility>
@@ -124,8 +125,10 @@ void TOrviChromeTabs::SetSpinner(int ATab, int AKind)
 
 void TOrviChromeTabs::SetImage(int ATab, int AImage)
 {
-    if (ATab >= 0 && ATab < int(FImages.size()))
-        FImages[std::size_t(ATab)] = AImage;
+    if (ATab < 0 || ATab >= int(FImages.size()))
+        return;
+    FImages[std::size_t(ATab)] = AImage;
+    setTabIcon(ATab, TResourceManager::PageIcon(AImage));
 }
 
 void TOrviChromeTabs::tabInserted(int AIndex)
@@ -263,8 +266,8 @@ void TOrviBrowserForm::CreateToolBar()
     btnRefresh = ToolButton(pnlTool, QStringLiteral("btnRefresh"), QStringLiteral("刷新"));
     btnHome = ToolButton(pnlTool, QStringLiteral("btnHome"), QStringLiteral("主页"));
     btnHome->setIcon(ResourceIcon(QStringLiteral("HomeBtn")));
-    btnBack->setArrowType(Qt::LeftArrow);
-    btnForward->setArrowType(Qt::RightArrow);
+    btnBack->setIcon(TResourceManager::BrowserIcon(1));
+    btnForward->setIcon(TResourceManager::BrowserIcon(2));
     for (QToolButton *button : {btnBack, btnForward, btnRefresh})
         button->setEnabled(false);
     urlBox = new QLineEdit(pnlTool);
@@ -727,7 +730,7 @@ void TOrviBrowserForm::SetRefreshImage(int AImage)
 {
     FRefreshImage = AImage;
     btnRefresh->setToolTip(AImage == 4 ? QStringLiteral("停止") : QStringLiteral("刷新"));
-    btnRefresh->setText(AImage == 4 ? QStringLiteral("✕") : QStringLiteral("↻"));
+    btnRefresh->setIcon(TResourceManager::BrowserIcon(AImage));
 }
 
 void TOrviBrowserForm::SetKernelModeButton(int AMode)

@@ -16,6 +16,7 @@
 #include "OrviMessages.h"
 #include "OrviPage.h"
 #include "OrviProtocol.h"
+#include "ResourceManager.h"
 #include "OrviVipLoginHooks.h"
 
 #include <JsonNode.h>
@@ -71,10 +72,16 @@ using namespace OrviBrowserFormCommandsImpl;
 void TOrviBrowserForm::CreateMenus()
 {
     pmSettings = new QMenu(this);
-    mniLoginVIP = pmSettings->addAction(QStringLiteral("登录栖格会员"));
+    // An item that opens a page shows that page's tab picture.
+    mniLoginVIP = pmSettings->addAction(TResourceManager::PageIcon(8), QStringLiteral("登录栖格会员"));
     mniAppList = AddItem(*pmSettings, QStringLiteral("应用列表"), [this] { OpenNewPage(QStringLiteral("quillgrid://applist")); });
-    AddItem(*pmSettings, QStringLiteral("设置(&S)"), [this] { OpenNewPage(QStringLiteral("quillgrid://settings")); });
-    AddItem(*pmSettings, QStringLiteral("收藏夹"), [this] { OpenNewPage(QStringLiteral("quillgrid://favorites")); });
+    mniAppList->setIcon(TResourceManager::PageIcon(6));
+    AddItem(*pmSettings, QStringLiteral("设置(&S)"), [this] {
+        OpenNewPage(QStringLiteral("quillgrid://settings"));
+    })->setIcon(TResourceManager::PageIcon(3));
+    AddItem(*pmSettings, QStringLiteral("收藏夹"), [this] {
+        OpenNewPage(QStringLiteral("quillgrid://favorites"));
+    })->setIcon(TResourceManager::PageIcon(4));
     AddItem(*pmSettings, QStringLiteral("打开小号窗口"), [] { StartMultiInstance(QString()); });
     mniLineSystem = pmSettings->addSeparator();
     mniTree = pmSettings->addAction(QStringLiteral("显示导航目录(&V)"));
