@@ -638,6 +638,7 @@ TEST_F(QuillgridDemo, every_link_of_the_home_page_shows_its_page_in_one_client)
         {"/app/销售订单/list", "销售订单列表"},
         {"/app/销售统计/list", "销售统计"},
         {"/app/客户档案/1", "编辑:客户档案[C0001]"},
+        {"/app/客户档案/list", "客户档案"},
         {"/app/callcenter/toolbar", "呼叫中心工具栏"},
         {"/app/计划任务/1", "计划任务"},
         {"/app/图形订单/design", "页面设计"},
