@@ -7,18 +7,41 @@
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImageReader>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
+// The side of a tile's picture.
+constexpr int TileSide = 64;
+
 QIcon DefaultAppIcon()
 {
-    QPixmap picture(64, 64);
+    QPixmap picture(TileSide, TileSide);
     picture.fill(QColor(0x36, 0x6C, 0xB3));
     return QIcon(picture);
+}
+
+// An application's picture as its tile shows it: of any size, fitted into
+// the tile's square, its proportions kept, and centred there, so that a
+// small picture is not a mark in the square's corner. Made at the screen's
+// pixel ratio, so that a HiDPI screen draws it sharp.
+QIcon TileIcon(const QImage &APicture)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    const int side = qRound(TileSide * ratio);
+    const QImage fitted = APicture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap tile(side, side);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.drawImage((side - fitted.width()) / 2, (side - fitted.height()) / 2, fitted);
+    painter.end();
+    tile.setDevicePixelRatio(ratio);
+    return QIcon(tile);
 }
 
 // The picture in ABytes when it is one of a sane size; null otherwise.
@@ -60,7 +83,7 @@ TfrmAppPage::TfrmAppPage(QWidget *AParent) : QWidget(AParent), sknmglstIAPPIcons
     lstApp = new QListWidget(this);
     lstApp->setObjectName(QStringLiteral("lstApp"));
     lstApp->setViewMode(QListView::IconMode);
-    lstApp->setIconSize(QSize(64, 64));
+    lstApp->setIconSize(QSize(TileSide, TileSide));
     lstApp->setGridSize(QSize(150, 100));
     lstApp->setMouseTracking(true);
     connect(lstApp, &QListWidget::itemClicked, this, &TfrmAppPage::lstAppClickItem);
@@ -105,7 +128,7 @@ void TfrmAppPage::LoadAPPIcon(const QString &AOpenID, const QByteArray &APicture
     const QImage picture = ReadAppIcon(APicture);
     if (picture.isNull())
         return;
-    sknmglstIAPPIcons.emplace_back(QPixmap::fromImage(picture));
+    sknmglstIAPPIcons.push_back(TileIcon(picture));
     SetPicture(item, IconCount() - 1);
 }
 

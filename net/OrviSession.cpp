@@ -1,13 +1,17 @@
 #include "OrviSession.h"
 
+#include "OrviAppInfoFiler.h"
 #include "OrviCipher.h"
 #include "OrviCookieStore.h"
 #include "OrviPlatformSettings.h"
+#include "OrviServiceAddress.h"
 #include "OrviHttpCookieList.h"
 #include "spFiles.h"
 #include "spInterfacedObject.h"
 
 #include <Folders.h>
+
+#include <QtCore/QUrl>
 
 
 namespace OrviSession {
@@ -34,6 +38,26 @@ public:
 private:
     QString FUrl;
 };
+
+// Whether two addresses name the same server: scheme, host and port.
+bool SameServer(const QUrl &AOne, const QUrl &AOther)
+{
+    return AOne.scheme().compare(AOther.scheme(), Qt::CaseInsensitive) == 0
+           && AOne.host().compare(AOther.host(), Qt::CaseInsensitive) == 0 && AOne.port() == AOther.port();
+}
+
+// The installation's services: those of its settings and the one of its
+// home address (its own application, before a login lists it).
+QStringList Services()
+{
+    const TspRef<IOrviAPPInfoReader> settings = GetAppInfoReader();
+    QStringList services;
+    for (std::int32_t i = 0; i < settings->GetCount(); ++i)
+        services << settings->GetServiceURL(i);
+    if (const QString home = TOrviServiceAddress::GetValidServiceURL(settings->GetHomeURL()); !home.isEmpty())
+        services << home;
+    return services;
+}
 
 } // namespace OrviSession
 
@@ -85,6 +109,20 @@ QString TOrviSession::GetDomainPath(const QString &AUrl)
 QString TOrviSession::GetServerUrl(const QString &AUrl)
 {
     return OrviSession::Cookie(AUrl, QStringLiteral("orviServerUrl"));
+}
+
+QString TOrviSession::SessionUrl(const QString &AUrl)
+{
+    if (!GetAppToken(AUrl).isEmpty())
+        return AUrl;
+    const QUrl page(AUrl);
+    for (QString service : OrviSession::Services()) {
+        if (!service.endsWith(u'/'))
+            service += u'/';
+        if (OrviSession::SameServer(QUrl(service), page) && !GetAppToken(service).isEmpty())
+            return service;
+    }
+    return AUrl;
 }
 
 QString TOrviSession::GetCookiesStr(const QString &AUrl)

@@ -25,6 +25,13 @@ public:
     static QString GetOrgFullName(const QString &AUrl);
     static QString GetDomainPath(const QString &AUrl);
     static QString GetServerUrl(const QString &AUrl);
+    // The address whose session the page at AUrl belongs to: AUrl itself
+    // when its cookies carry an application token; else the first service
+    // of the installation's settings (its servers, then its home address's
+    // service) on the same server (scheme, host and port of AUrl) whose
+    // login left its token, so that a page of that server outside its
+    // application's path still names its user; AUrl when there is none.
+    static QString SessionUrl(const QString &AUrl);
     // Every cookie of the address, "name=value" joined by ";".
     static QString GetCookiesStr(const QString &AUrl);
     static void GetCookieList(const QString &AUrl, TOrviHttpCookieList &AList);

@@ -54,6 +54,13 @@ trap : INT
 # the demo's member in (his remembered login), which starts the message
 # centre on his messages.
 bash "$source_dir/scripts/demo-settings.sh" "$root/etc" "$port" user "$tls_port" "$root/tls/self.pem"
+# The user's own settings, kept from the last run, name its server by the
+# port it had then (its home address among them): they follow the server to
+# this run's port.
+user_settings="$root/data/Orvisoft/Quillgrid/Service.ini"
+if [ -f "$user_settings" ]; then
+    sed -i -E "s#http://127\.0\.0\.1:[0-9]+/#http://127.0.0.1:$port/#g" "$user_settings"
+fi
 printf p1 | "$build/testing/tools/quill_member_login_writer" u1
 
 # Chromium's log below fatal and the web engine's start-up report stay out

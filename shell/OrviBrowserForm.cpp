@@ -16,6 +16,7 @@
 #include "OrviProtocol.h"
 #include "OrviSearchEngines.h"
 #include "OrviVipLoginHooks.h"
+#include "ResourceManager.h"
 #include "WidgetKit.h"
 
 #include <functional>
@@ -45,6 +46,15 @@ namespace OrviBrowserFormImpl {
 const QString Blank = QStringLiteral("空白页");
 const QString Home = QStringLiteral("quillgrid://home");
 const QString VipLogin = QStringLiteral("quillgrid://viplogin");
+
+// A remembered member logs in first, then goes on to the installation's own
+// home: the start chooses its application itself, and only an installation
+// without a home of its own goes on to the console's application list.
+QString MemberLogin(const QString &AHome)
+{
+    const bool ownHome = !AHome.isEmpty() && !TOrviProtocol::EqualUrl(AHome, Home);
+    return VipLogin + QStringLiteral("?redirect=") + (ownHome ? AHome : OrviConsoleAppListUrl());
+}
 
 plat::HWND PanelWindow(QWidget &APanel)
 {
@@ -115,8 +125,10 @@ void TOrviChromeTabs::SetSpinner(int ATab, int AKind)
 
 void TOrviChromeTabs::SetImage(int ATab, int AImage)
 {
-    if (ATab >= 0 && ATab < int(FImages.size()))
-        FImages[std::size_t(ATab)] = AImage;
+    if (ATab < 0 || ATab >= int(FImages.size()))
+        return;
+    FImages[std::size_t(ATab)] = AImage;
+    setTabIcon(ATab, TResourceManager::PageIcon(AImage));
 }
 
 void TOrviChromeTabs::tabInserted(int AIndex)
@@ -254,8 +266,8 @@ void TOrviBrowserForm::CreateToolBar()
     btnRefresh = ToolButton(pnlTool, QStringLiteral("btnRefresh"), QStringLiteral("刷新"));
     btnHome = ToolButton(pnlTool, QStringLiteral("btnHome"), QStringLiteral("主页"));
     btnHome->setIcon(ResourceIcon(QStringLiteral("HomeBtn")));
-    btnBack->setArrowType(Qt::LeftArrow);
-    btnForward->setArrowType(Qt::RightArrow);
+    btnBack->setIcon(TResourceManager::BrowserIcon(1));
+    btnForward->setIcon(TResourceManager::BrowserIcon(2));
     for (QToolButton *button : {btnBack, btnForward, btnRefresh})
         button->setEnabled(false);
     urlBox = new QLineEdit(pnlTool);
@@ -518,10 +530,10 @@ bool TOrviBrowserForm::HookHome(int ATab, QString &AUrl, TOrviDataAccessType ATy
                                 const QString &AHeaders)
 {
     const TspRef<IOrviVIPAppInfo> manager = FApp ? FApp->AppMgr() : TspRef<IOrviVIPAppInfo>();
+    const TspRef<IOrviAPPInfoReader> settings = GetAppInfoReader();
     if (manager && manager->GetUserCount() > 0) {
-        AUrl.clear();
+        AUrl = MemberLogin(settings->GetHomeURL());
     } else {
-        const TspRef<IOrviAPPInfoReader> settings = GetAppInfoReader();
         AUrl = settings->GetHomeURL();
         if (AUrl.isEmpty() && settings->GetCount() > 0) {
             AUrl = manager && manager->GetAppCount() > 0 ? manager->GetApp(0)->GetServiceURL()
@@ -718,7 +730,7 @@ void TOrviBrowserForm::SetRefreshImage(int AImage)
 {
     FRefreshImage = AImage;
     btnRefresh->setToolTip(AImage == 4 ? QStringLiteral("停止") : QStringLiteral("刷新"));
-    btnRefresh->setText(AImage == 4 ? QStringLiteral("✕") : QStringLiteral("↻"));
+    btnRefresh->setIcon(TResourceManager::BrowserIcon(AImage));
 }
 
 void TOrviBrowserForm::SetKernelModeButton(int AMode)

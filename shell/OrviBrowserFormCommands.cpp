@@ -16,6 +16,7 @@
 #include "OrviMessages.h"
 #include "OrviPage.h"
 #include "OrviProtocol.h"
+#include "ResourceManager.h"
 #include "OrviVipLoginHooks.h"
 
 #include <JsonNode.h>
@@ -87,18 +88,20 @@ void TOrviBrowserForm::CreateSettingsMenu()
     {
         const char16_t *Caption;
         const char *Url;
+        int PageImage; // the tab picture of the page it opens
         QAction *TOrviBrowserForm::*Item = nullptr;
     };
     static const TPageItem pages[] = {
-        {u"应用列表", "quillgrid://applist", &TOrviBrowserForm::mniAppList},
-        {u"设置(&S)", "quillgrid://settings"},
-        {u"收藏夹", "quillgrid://favorites"},
+        {u"应用列表", "quillgrid://applist", 6, &TOrviBrowserForm::mniAppList},
+        {u"设置(&S)", "quillgrid://settings", 3},
+        {u"收藏夹", "quillgrid://favorites", 4},
     };
     pmSettings = new QMenu(this);
-    mniLoginVIP = pmSettings->addAction(QStringLiteral("登录栖格会员"));
+    mniLoginVIP = pmSettings->addAction(TResourceManager::PageIcon(8), QStringLiteral("登录栖格会员"));
     for (const TPageItem &page : pages) {
         QAction *item = AddItem(*pmSettings, QString::fromUtf16(page.Caption),
                                 [this, url = QString::fromLatin1(page.Url)] { OpenNewPage(url); });
+        item->setIcon(TResourceManager::PageIcon(page.PageImage));
         if (page.Item)
             this->*page.Item = item;
     }

@@ -34,50 +34,87 @@ void AddStrip(plat::TImageList &AList, const QString &AResource)
         AList.Add(strip.copy(left, 0, AList.Width(), AList.Height()), QImage());
 }
 
-// The business views' pictures, by the image indexes that templates and the
-// designers store (the system buttons' and the palette's), each a Breeze
-// icon of the same meaning (breeze-icon-theme, LGPL); indexes without a
-// meaning here stay blank pictures.
-struct TBizViewIconName
+// An image index and the name of the Breeze icon (breeze-icon-theme, LGPL)
+// of the same meaning that stands for its picture.
+struct TIconName
 {
     int Index;
     const char *Name;
 };
 
+// The business views' pictures, by the image indexes that templates and the
+// designers store (the system buttons' and the palette's); indexes without a
+// meaning here stay blank pictures.
 constexpr std::array BizViewIconNames{
-    TBizViewIconName{0, "document-save"},                     // 保存
-    TBizViewIconName{5, "application-exit"},                  // 退出
-    TBizViewIconName{6, "document-import"},                   // 批量导入
-    TBizViewIconName{7, "document-export"},                   // 导出Excel
-    TBizViewIconName{8, "document-print"},                    // 打印
-    TBizViewIconName{9, "document-print-preview"},            // 打印预览
-    TBizViewIconName{10, "object-locked"},                    // 锁定
-    TBizViewIconName{13, "document-new"},                     // 新建 (list)
-    TBizViewIconName{16, "document-edit"},                    // 查看, 编辑
-    TBizViewIconName{19, "view-refresh"},                     // 刷新
-    TBizViewIconName{32, "edit-table-insert-column-left"},    // 向左插入列
-    TBizViewIconName{33, "edit-table-insert-column-right"},   // 向右插入列
-    TBizViewIconName{34, "edit-table-insert-row-above"},      // 向上插入行
-    TBizViewIconName{35, "edit-table-insert-row-below"},      // 向下插入行
-    TBizViewIconName{36, "edit-delete"},                      // 删除, 删除行
-    TBizViewIconName{37, "edit-table-delete-column"},         // 删除列
-    TBizViewIconName{39, "document-new"},                     // 新建 (form)
-    TBizViewIconName{41, "document-edit"},                    // 快捷修改
-    TBizViewIconName{49, "view-statistics"},                  // 数据透视表
-    TBizViewIconName{54, "view-filter"},                      // 显示高级查询
-    TBizViewIconName{55, "mail-attachment"},                  // 添加附件
-    TBizViewIconName{66, "insert-text"},                      // edit box
-    TBizViewIconName{67, "dialog-ok-apply"},                  // button
-    TBizViewIconName{69, "view-process-tree"},                // panel
-    TBizViewIconName{83, "office-chart-bar"},                 // DudeDodod
-    TBizViewIconName{96, "edit-select"},                      // hot control
-    TBizViewIconName{100, "go-next"},                         // fold button
-    TBizViewIconName{108, "games-config-options"},            // tab button
-    TBizViewIconName{115, "draw-text"},                       // image, link and hot labels
-    TBizViewIconName{118, "approved"},                        // check box
-    TBizViewIconName{122, "format-text-bold"},                // version label
-    TBizViewIconName{125, "insert-text"},                     // label
+    TIconName{0, "document-save"},                     // 保存
+    TIconName{5, "application-exit"},                  // 退出
+    TIconName{6, "document-import"},                   // 批量导入
+    TIconName{7, "document-export"},                   // 导出Excel
+    TIconName{8, "document-print"},                    // 打印
+    TIconName{9, "document-print-preview"},            // 打印预览
+    TIconName{10, "object-locked"},                    // 锁定
+    TIconName{11, "object-unlocked"},                  // 解锁
+    TIconName{13, "document-new"},                     // 新建 (list)
+    TIconName{16, "document-edit"},                    // 查看, 编辑
+    TIconName{19, "view-refresh"},                     // 刷新
+    TIconName{23, "edit-find"},                        // the navigation's search
+    TIconName{31, "input-mouse"},                      // the formula tree's onClick events
+    TIconName{32, "edit-table-insert-column-left"},    // 向左插入列
+    TIconName{33, "edit-table-insert-column-right"},   // 向右插入列
+    TIconName{34, "edit-table-insert-row-above"},      // 向上插入行
+    TIconName{35, "edit-table-insert-row-below"},      // 向下插入行
+    TIconName{36, "edit-delete"},                      // 删除, 删除行
+    TIconName{37, "edit-table-delete-column"},         // 删除列
+    TIconName{39, "document-new"},                     // 新建 (form)
+    TIconName{41, "document-edit"},                    // 快捷修改
+    TIconName{49, "view-statistics"},                  // 数据透视表
+    TIconName{54, "view-filter"},                      // 显示高级查询
+    TIconName{55, "mail-attachment"},                  // 添加附件
+    TIconName{63, "code-variable"},                    // field controls
+    TIconName{66, "insert-text"},                      // edit box
+    TIconName{67, "dialog-ok-apply"},                  // button
+    TIconName{69, "view-process-tree"},                // panel
+    TIconName{83, "office-chart-bar"},                 // DudeDodod
+    TIconName{96, "edit-select"},                      // hot control
+    TIconName{100, "go-next"},                         // fold button
+    TIconName{108, "games-config-options"},            // tab button
+    TIconName{115, "draw-text"},                       // image, link and hot labels
+    TIconName{118, "approved"},                        // check box
+    TIconName{122, "format-text-bold"},                // version label
+    TIconName{124, "code-function"},                   // the formula tree's other events
+    TIconName{125, "insert-text"},                     // label
 };
+
+// The browser window's tool bar pictures (its browser image list); home,
+// settings, favourite and the kernel modes draw pictures of the program's
+// resources.
+constexpr std::array BrowserIconNames{
+    TIconName{1, "go-previous"},  // 后退
+    TIconName{2, "go-next"},      // 前进
+    TIconName{3, "view-refresh"}, // 刷新
+    TIconName{4, "process-stop"}, // 停止
+};
+
+// The page pictures of tabs and menus (the page image list), by the
+// indexes the pages give their tabs.
+constexpr std::array PageIconNames{
+    TIconName{1, "dialog-error"},  // the error page
+    TIconName{3, "configure"},     // the settings page
+    TIconName{4, "bookmarks"},     // the favourites
+    TIconName{6, "text-html"},     // a web page
+    TIconName{7, "folder"},        // a folder of the disk
+    TIconName{8, "user-identity"}, // the member login
+};
+
+template <std::size_t N>
+QIcon ThemeIcon(const std::array<TIconName, N> &ANames, int AIndex)
+{
+    for (const TIconName &icon : ANames) {
+        if (icon.Index == AIndex)
+            return QIcon::fromTheme(QString::fromLatin1(icon.Name));
+    }
+    return {};
+}
 
 // A desktop's own icon theme comes first; Breeze stands in where it lacks
 // an icon or where no desktop names a theme. Its package installs it in the
@@ -95,20 +132,11 @@ void UseIconTheme()
 // Indexes 0 to 125 are the ones in use.
 constexpr int BizViewImageCount = 126;
 
-QIcon BizViewThemeIcon(int AIndex)
-{
-    for (const TBizViewIconName &icon : BizViewIconNames) {
-        if (icon.Index == AIndex)
-            return QIcon::fromTheme(QString::fromLatin1(icon.Name));
-    }
-    return {};
-}
-
 void FillBizView(plat::TImageList &AList)
 {
     const QSize size(AList.Width(), AList.Height());
     for (int i = 0; i < BizViewImageCount; ++i) {
-        QImage image = BizViewThemeIcon(i).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage image = ThemeIcon(BizViewIconNames, i).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
         if (image.size() != size) {
             image = QImage(size, QImage::Format_ARGB32);
             image.fill(Qt::transparent);
@@ -160,7 +188,19 @@ QIcon TResourceManager::BizViewIcon(int AImageIndex)
 {
     // The theme's icon itself, not the list's picture, so that a HiDPI
     // screen draws it sharp.
-    return Instance() ? ResourceManager::BizViewThemeIcon(AImageIndex) : QIcon();
+    return Instance() ? ResourceManager::ThemeIcon(ResourceManager::BizViewIconNames, AImageIndex) : QIcon();
+}
+
+QIcon TResourceManager::BrowserIcon(int AImageIndex)
+{
+    ResourceManager::UseIconTheme();
+    return ResourceManager::ThemeIcon(ResourceManager::BrowserIconNames, AImageIndex);
+}
+
+QIcon TResourceManager::PageIcon(int AImageIndex)
+{
+    ResourceManager::UseIconTheme();
+    return ResourceManager::ThemeIcon(ResourceManager::PageIconNames, AImageIndex);
 }
 
 int TResourceManager::GetFileIcon(const QString &AFileType)

@@ -37,6 +37,13 @@ public:
     // The business views' icon of that image index, from the icon theme;
     // none for an index without a meaning or before the resources were made.
     static QIcon BizViewIcon(int AImageIndex);
+    // The browser window's own pictures from the icon theme, made or not:
+    // its tool bar's by the browser image list's index (back 1, forward 2,
+    // refresh 3, stop 4) and its tabs' and menus' by the page image list's
+    // (the error page 1, settings 3, favourites 4, a web page 6, a folder 7,
+    // the member login 8); none for another index.
+    static QIcon BrowserIcon(int AImageIndex);
+    static QIcon PageIcon(int AImageIndex);
     // The bytes of the program's resource of that name; empty when there is
     // none.
     static QByteArray LoadResource(const QString &AName);

@@ -46,18 +46,21 @@ void TMailConfigView::cbbMailServerChange(int AIndex)
 }
 
 // Typed characters other than digits and backspace are swallowed; every
-// typed key marks the view changed.
+// typed key marks the view changed. A key with Ctrl is the box's command
+// (Ctrl+A selects all, Ctrl+C copies), not a typed character.
 bool TMailConfigView::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     if (AWatched != Mail->edtPort || AEvent->type() != QEvent::KeyPress)
         return TOrviSystemServiceView::eventFilter(AWatched, AEvent);
-    const QString text = static_cast<QKeyEvent *>(AEvent)->text();
-    if (text.isEmpty() || text.front() == u'\t' || text.front() == u'\x1b')
+    const auto *key = static_cast<QKeyEvent *>(AEvent);
+    const QString text = key->text();
+    if (text.isEmpty() || text.front() == u'\t' || text.front() == u'\x1b'
+        || key->modifiers().testFlag(Qt::ControlModifier))
         return false;
     ControlChanged();
-    QChar key = text.front();
-    FilterDigitKey(key);
-    return key.isNull();
+    QChar typed = text.front();
+    FilterDigitKey(typed);
+    return typed.isNull();
 }
 
 void TMailConfigView::UpdateFormView()

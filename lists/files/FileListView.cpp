@@ -66,6 +66,9 @@ const QString FileFilter =
                    "PNG图片|*.png|JPEG图片|*.jpg,*.jpeg|Bitmaps图片|*.bmp");
 constexpr int IconLeft = 5;
 constexpr int TextLeft = 27;
+// The other columns' texts keep off their left edge, so that a type does not
+// run into the size drawn flush right in the cell before it.
+constexpr int CellTextLeft = 4;
 
 QString Member(const TOrviDataTable &ATable, const char16_t *AName)
 {
@@ -407,6 +410,9 @@ void TFileListView::RebuildList(TQueryStep AStep)
     UpdateListView(*FFileListForm->DataTable());
     grdFiles->SetLeftCol(1);
     UpdateCaption(FFileListForm->FolderCaption());
+    // The count was written while the grid filled, under the caption of
+    // the folder shown before: it names the folder now shown.
+    ShowStatusText(QString());
     UpdateToolBar();
 }
 
@@ -545,7 +551,7 @@ void TFileListView::DrawRowText(TOrviBizObject *ARow, TOrviBizField *AField, TGx
     if (!ARow || !AField)
         return;
     const bool leftmost = IsLeftmostField(AField);
-    const int textLeft = ARect.left() + (leftmost ? FileListViewImpl::TextLeft : 0);
+    const int textLeft = ARect.left() + (leftmost ? FileListViewImpl::TextLeft : FileListViewImpl::CellTextLeft);
     if (AField->FieldIndex() == FFileSizeFieldIndex) {
         ADefaultDraw = false;
         TOrviBizCell *size = ARow->GetCell(FFileSizeFieldIndex);

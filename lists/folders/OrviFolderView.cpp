@@ -784,6 +784,10 @@ void TFolderView::ShowViewType()
     FToolBtnViewType->SetImageIndex(bound ? 10 : 9);
     pnlFolderListViewBg->setVisible(!bound);
     pnlBindTemplateView->setVisible(bound);
+    // The tiles count nothing: the record counter of the list shown before
+    // goes with it.
+    if (!bound)
+        DoShowStatusInfo(QString(), 2);
 }
 
 void TFolderView::UpdateToolButtonsByMode()

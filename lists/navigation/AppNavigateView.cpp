@@ -218,8 +218,7 @@ void TAppNavigateView::CreateSearchBar()
     edtQuery->setFrame(false);
     btnCatalogQuery = new QToolButton(pnlNaviSearchBar);
     btnCatalogQuery->setAutoRaise(true);
-    if (const TResourceManager *resources = TResourceManager::Instance())
-        btnCatalogQuery->setIcon(QIcon(QPixmap::fromImage(resources->imgListSmall.Image(23))));
+    btnCatalogQuery->setIcon(TResourceManager::BizViewIcon(23));
     connect(edtQuery, &QLineEdit::textChanged, this, [this] { Search(); });
     connect(btnCatalogQuery, &QToolButton::clicked, this, [this] { Search(); });
 }

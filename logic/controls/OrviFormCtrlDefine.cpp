@@ -119,7 +119,11 @@ void TOrviBtnDefine::ReadKeys(const plat::TJsonNode &AJson, const TOrviTemplateP
     TOrviFormCtrlDefine::ReadKeys(AJson, APrivilegeList);
     Visible = AJson.GetBoolean(QStringLiteral("visible"));
     Enabled = AJson.GetBoolean(QStringLiteral("enabled"));
-    SetImageIndex(std::int32_t(AJson.GetInteger(QStringLiteral("imageIndex"))));
+    // Without "imageIndex" the button has no picture (-1), not image 0, the
+    // save picture.
+    int image = -1;
+    AJson.ReadInteger(QStringLiteral("imageIndex"), image);
+    SetImageIndex(image);
     Group = AJson.GetString(QStringLiteral("group"));
     AppShortcut = AJson.GetBoolean(QStringLiteral("appShortcut"));
     AutoCheck = AJson.GetBoolean(QStringLiteral("autoCheck"));

@@ -233,9 +233,13 @@ void TOrviBizView::ShowLoginInfo()
         return;
     const QString url = GetFullUrl();
     const QString consoleList = TOrviPlatformSettings::Current().ConsoleSite() + QStringLiteral("/console/applist");
+    // A designer or an administration page of the server lies outside its
+    // application's path: it names the login of its server.
+    const QString session = TOrviSession::SessionUrl(url);
     const QString text = url.startsWith(consoleList, Qt::CaseInsensitive)
                              ? QString()
-                             : OrviBizViewModule::LoginText(TOrviSession::GetAccount(url), TOrviSession::GetUser(url));
+                             : OrviBizViewModule::LoginText(TOrviSession::GetAccount(session),
+                                                            TOrviSession::GetUser(session));
     service->SetStateBar(1, text);
 }
 

@@ -185,6 +185,21 @@ TEST_F(QuillgridDemo, the_home_page_links_the_first_customer_which_opens_as_a_sp
         << FServer.Paths().join(", ").toStdString();
 }
 
+TEST_F(QuillgridDemo, the_home_page_links_the_customer_list_which_opens_as_its_list)
+{
+    const pid_t client = pid_t(Start({}).processId());
+
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    const QString page = HomePage();
+
+    EXPECT_TRUE(page.contains("<a href=\"" + Address("/app/客户档案/list") + "\">客户档案列表</a>"))
+        << page.toStdString();
+
+    ASSERT_EQ(HandOver(Address("/app/客户档案/list")), 0);
+
+    EXPECT_TRUE(Shows(client, "客户档案")) << Captions(client).join(", ").toStdString();
+}
+
 TEST_F(QuillgridDemo, the_home_page_links_the_call_centre_toolbar_which_opens_as_its_page)
 {
     const pid_t client = pid_t(Start({}).processId());
@@ -623,6 +638,7 @@ TEST_F(QuillgridDemo, every_link_of_the_home_page_shows_its_page_in_one_client)
         {"/app/销售订单/list", "销售订单列表"},
         {"/app/销售统计/list", "销售统计"},
         {"/app/客户档案/1", "编辑:客户档案[C0001]"},
+        {"/app/客户档案/list", "客户档案"},
         {"/app/callcenter/toolbar", "呼叫中心工具栏"},
         {"/app/计划任务/1", "计划任务"},
         {"/app/图形订单/design", "页面设计"},

@@ -98,7 +98,8 @@ TEST(TResourceManager, business_view_pictures_draw_the_theme_icon_of_their_index
     {
         int Index;
         bool Drawn;
-    } cases[] = {{0, true}, {7, true}, {19, true}, {36, true}, {118, true}, {125, true}, {1, false}, {124, false}};
+    } cases[] = {{0, true},   {7, true},   {19, true},  {31, true},  {36, true}, {118, true},
+                 {124, true}, {125, true}, {1, false},  {123, false}};
 
     ASSERT_EQ(resources.ilBizView.Count(), 126);
     for (const auto &c : cases) {
@@ -109,4 +110,33 @@ TEST(TResourceManager, business_view_pictures_draw_the_theme_icon_of_their_index
         EXPECT_EQ(!TResourceManager::BizViewIcon(c.Index).isNull(), c.Drawn);
     }
     EXPECT_TRUE(TResourceManager::BizViewIcon(-1).isNull());
+}
+
+// The browser window's tool bar and its tabs and menus take their pictures
+// from the theme by the indexes of its two image lists, before any resource
+// module is made (the main process makes none).
+TEST(TResourceManager, the_browser_windows_pictures_come_from_the_theme_by_their_image_lists_indexes)
+{
+    const struct
+    {
+        QIcon (*Icon)(int);
+        int Index;
+        bool Drawn;
+    } cases[] = {{&TResourceManager::BrowserIcon, 1, true}, {&TResourceManager::BrowserIcon, 3, true},
+                 {&TResourceManager::BrowserIcon, 4, true}, {&TResourceManager::BrowserIcon, 0, false},
+                 {&TResourceManager::PageIcon, 1, true},    {&TResourceManager::PageIcon, 7, true},
+                 {&TResourceManager::PageIcon, 8, true},    {&TResourceManager::PageIcon, -1, false},
+                 {&TResourceManager::PageIcon, 9, false}};
+
+    ASSERT_EQ(TResourceManager::Instance(), nullptr);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Index);
+
+        const QIcon icon = c.Icon(c.Index);
+
+        EXPECT_EQ(!icon.isNull(), c.Drawn) << "Breeze (breeze-icon-theme, libqt6svg6) is missing";
+        if (c.Drawn) {
+            EXPECT_EQ(icon.pixmap(32, 32).size(), QSize(32, 32)) << "a theme picture scales to any size";
+        }
+    }
 }

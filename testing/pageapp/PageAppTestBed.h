@@ -4,6 +4,8 @@
 // address on the local platform server. The business view, service and list
 // fixtures stand on it.
 
+#include "OrviCopyData.h"
+#include "OrviMessages.h"
 #include "OrviPageApp.h"
 #include "OrviPageService.h"
 #include "OrviProxy.h"
@@ -12,6 +14,8 @@
 #include "ProxyWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QStringList>
 
 #include <memory>
 
@@ -44,6 +48,19 @@ protected:
     {
         FApp.reset();
         plat::DeallocateHWnd(FWindow);
+    }
+    // The texts the page sent so far to that panel of the status bar; they
+    // travel through a sender thread, so a test waits for the one it needs.
+    QStringList StatusTexts(int APanel) const
+    {
+        const QString prefix = QString::number(APanel) + u'\n';
+        QStringList texts;
+        for (const TProxyMessage &message : FBrowser.Received())
+            if (const QString text = DecodeCopyDataLines(message.Text()).value(0);
+                message.Message.Msg == plat::WM_COPYDATA && message.Kind == orviMsg::StateText
+                && text.startsWith(prefix))
+                texts << text.mid(prefix.size());
+        return texts;
     }
 
     quilltest::TPlatformServer FServer;

@@ -12,7 +12,8 @@ the client's own scheme, a greeting page and a missing one.
             "新建销售订单", the blank form .../app/销售订单/new,
             "销售订单列表", .../app/销售订单/list, "销售统计",
             .../app/销售统计/list (query_stats.py),
-            "客户档案 C0001", .../app/客户档案/1, "呼叫中心工具栏",
+            "客户档案 C0001", .../app/客户档案/1, "客户档案列表", its list
+            .../app/客户档案/list, "呼叫中心工具栏",
             .../app/callcenter/toolbar, "计划任务 每日销售汇总",
             .../app/计划任务/1, "图形订单 SO0100", the first shape
             form of shape_forms.py, whose button 审核 runs its handler,
@@ -110,10 +111,12 @@ top folder also holds the empty folder 草稿.
 And the link "文件夹设置 销售" to the record of the folder 销售 (.../app/folder/13),
 which opens as the folder property dialog.
 
-And the console's application list /console/applist, where the member
-login goes on success (and the home of a client that remembers a member):
-the demo's one application, so it goes on to the application's login, which
-logs in as 王五 and goes on to the home page.
+And the console's application list /console/applist ("应用列表", the
+client's quillgrid://applist), where the member login goes on success
+when the client names no home of its own: an HTML page linking each
+application of the server (APPS) by its name to its login, which logs in
+as 王五 and goes on to the home page; 406 unless the Accept header takes
+text/html.
 
   /_test/demo?detailRows=N  form 1's 订单明细 becomes N made rows (商品 "商品<i>",
                             数量 i % 9 + 1, 单价 i % 50 + 0.5, 金额 their
@@ -149,6 +152,7 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/list">销售订单列表</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/销售统计/list">销售统计</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/1">客户档案 C0001</a></p>
+<p><a href="quillgrid://127.0.0.1:{port}/app/客户档案/list">客户档案列表</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/callcenter/toolbar">呼叫中心工具栏</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/计划任务/1">计划任务 每日销售汇总</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/app/图形订单/{shape_order}">图形订单 SO0100</a></p>
@@ -181,6 +185,18 @@ DEMO_LINK = """<p><a href="quillgrid://127.0.0.1:{port}/app/销售订单/1">销�
 <p><a href="quillgrid://127.0.0.1:{port}/admin/apisource/ERP">API数据源 ERP</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/dbregister/销售库">数据库数据源 销售库</a></p>
 <p><a href="quillgrid://127.0.0.1:{port}/admin/apitemplate/客户">代理模板 客户</a></p>
+"""
+
+# The applications of the console's list: (name, login path, what it holds).
+APPS = [("栖格演示平台", "/app/login", "销售订单、客户档案、审批与系统管理")]
+
+APP_LIST = """<html><head><meta charset="utf-8"><title>应用列表</title></head><body>
+<h1>应用列表</h1>
+<ul>
+{apps}</ul>
+</body></html>"""
+
+APP_ITEM = """<li><a href="quillgrid://127.0.0.1:{port}{path}">{name}</a> {about}</li>
 """
 
 HELLO = """<html><head><meta charset="utf-8"><title>你好</title></head><body>
@@ -226,11 +242,13 @@ def route(handler, path):
     if path in HELP_PAGES:
         page = "<html><head><title>{0}</title></head><body><h1>{0}</h1></body></html>".format(HELP_PAGES[path])
         return handler.send_body(200, page.encode("utf-8"), "text/html; charset=utf-8")
-    if path == "/console/applist":
-        return handler.send_body(302, b"", "text/plain", [("Location", "/app/login")])
     if "text/html" not in (handler.headers.get("Accept") or ""):
         return handler.send_body(406, b"Not Acceptable", "text/plain")
     port = handler.server.server_address[1]
+    if path == "/console/applist":
+        apps = "".join(APP_ITEM.format(port=port, path=app_path, name=name, about=about)
+                       for name, app_path, about in APPS)
+        return handler.send_body(200, APP_LIST.format(apps=apps).encode("utf-8"), "text/html; charset=utf-8")
     demo = DEMO_LINK.format(port=port, shape_order=shape_forms.order_id()) if handler.server.demo else ""
     if handler.server.demo:
         demo += file_records.demo_links(port)
@@ -298,10 +316,11 @@ def add_shipped_state(db):
 
 
 # The list's row actions: quick edit, the multi-check column, deleting the
-# selected orders and the batch save dialog, by their system blocks.
-LIST_ACTION_BUTTONS = [("s_quickEdit", "快捷修改", "quickEdit"), ("s_toggleFormListMultiCheck", "多选",
-                                                                 "toggleCheckFlagColVisible"),
-                       ("s_delete", "删除", "delFormlistForm"), ("s_batchImport", "批量导入", "batchImport")]
+# selected orders and the batch save dialog, by their system blocks, with
+# the image indexes of their commands (-1: none).
+LIST_ACTION_BUTTONS = [("s_quickEdit", "快捷修改", "quickEdit", 41),
+                       ("s_toggleFormListMultiCheck", "多选", "toggleCheckFlagColVisible", -1),
+                       ("s_delete", "删除", "delFormlistForm", 36), ("s_batchImport", "批量导入", "batchImport", 6)]
 
 
 def add_list_actions(db):
@@ -312,8 +331,9 @@ def add_list_actions(db):
     if any((event.get("triggerObjList") or {}).get("name") == "s_quickEdit" for event in events):
         return
     events.extend({"triggerEvent": "onFormListToolBarBtnClick",
-                   "triggerObjList": {"name": name, "caption": caption, "visible": True, "enabled": True},
-                   "codeBlockList": [block]} for name, caption, block in LIST_ACTION_BUTTONS)
+                   "triggerObjList": {"name": name, "caption": caption, "visible": True, "enabled": True,
+                                      "imageIndex": image},
+                   "codeBlockList": [block]} for name, caption, block, image in LIST_ACTION_BUTTONS)
     db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
                                                                      TEMPLATE))
 
@@ -451,10 +471,10 @@ ORDER_LIST_CONFIG = {"caption": "销售订单列表", "isShowDetail": True, "isD
 ORDER_LIST_EVENTS = [
     {"triggerEvent": "onFormListRowDbClick", "codeBlockList": ["openFormlistForm"]},
     {"triggerEvent": "onFormListToolBarBtnClick",
-     "triggerObjList": {"name": "s_edit", "caption": "编辑", "visible": True, "enabled": True},
+     "triggerObjList": {"name": "s_edit", "caption": "编辑", "visible": True, "enabled": True, "imageIndex": 16},
      "codeBlockList": ["openFormlistForm"]},
     {"triggerEvent": "onFormListToolBarBtnClick",
-     "triggerObjList": {"name": "s_refresh", "caption": "刷新", "visible": True, "enabled": True},
+     "triggerObjList": {"name": "s_refresh", "caption": "刷新", "visible": True, "enabled": True, "imageIndex": 19},
      "codeBlockList": ["refresh"]},
 ]
 

@@ -37,7 +37,7 @@ computes from the source tables of their forms.
 The demo statistics 销售统计 (--demo: seeded, in the catalogue folder 销售
 and on the home page): each 订单明细 row of the stored 销售订单 forms with its
 order's 订单号 and 客户; columns 订单号, 客户, 商品, 数量, 单价, 金额; the
-parameter 客户; 数量 and 金额 summed, 单价 the maximum, 商品 counted; 20 rows
+parameter 客户; 数量 and 金额 summed, 商品 counted, 单价 without a total; 20 rows
 a page; the row style 金额 > 500; markers keyed by 订单号 and 商品; the pivot
 view "按客户" (客户 by the sum of 金额).
 """
@@ -59,8 +59,10 @@ DESIGN_TYPE = "application/x-orvi-design-querystat+json"
 SOURCE = "销售订单"
 CONTENT_TYPE = "application/x-orvi-list-querystat+json"
 # (name, caption, type, aggregate) of the statistics' fields.
+# A unit price has no total: its column shows nothing in the footer row
+# "合计" (the made rows' statistics keep their maximum).
 FIELDS = [("f1", "订单号", 0, "none"), ("f2", "客户", 0, "none"), ("f3", "商品", 0, "count"),
-          ("f4", "数量", 1, "sum"), ("f5", "单价", 2, "max"), ("f6", "金额", 2, "sum")]
+          ("f4", "数量", 1, "sum"), ("f5", "单价", 2, "none"), ("f6", "金额", 2, "sum")]
 MADE_FIELDS = [("f1", "区域", 0, "none"), ("f2", "客户", 0, "none"), ("f3", "商品", 0, "count"),
                ("f4", "数量", 1, "sum"), ("f5", "单价", 2, "max"), ("f6", "金额", 2, "sum")]
 REGIONS = ["华东", "华南", "华北", "西南", "东北"]

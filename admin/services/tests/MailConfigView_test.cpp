@@ -215,6 +215,19 @@ TEST_F(TMailConfigViewTest, the_port_takes_digits_and_backspace_and_every_key_ma
     EXPECT_EQ(view->Mail->edtPort->text(), "46");
 }
 
+// Ctrl's keys are the box's commands, not characters the digit filter sees.
+TEST_F(TMailConfigViewTest, ctrl_a_selects_the_whole_port)
+{
+    const std::unique_ptr<TMailConfigView> view = OpenMail();
+    view->Mail->edtPort->setText("2525");
+
+    QTest::keyClick(view->Mail->edtPort, Qt::Key_A, Qt::ControlModifier);
+
+    EXPECT_EQ(view->Mail->edtPort->selectedText(), "2525");
+    QTest::keyClicks(view->Mail->edtPort, "465");
+    EXPECT_EQ(view->Mail->edtPort->text(), "465");
+}
+
 TEST_F(TMailConfigViewTest, closing_with_changes_asks_to_save_the_mail_settings)
 {
     const std::unique_ptr<TMailConfigView> view = OpenStored(StoredMail);

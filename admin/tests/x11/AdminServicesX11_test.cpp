@@ -52,6 +52,8 @@ TEST_F(AdminServicesX11, a_user_renames_the_mail_sender_and_confirms_the_setting
     ASSERT_EQ(fields.size(), 5) << "the page shows other edit fields";
 
     ASSERT_TRUE(Retype(fields[1], "Quill Notice")) << "xdotool failed";
+    // Ctrl+A selects the port too, so that the typed digits replace it.
+    ASSERT_TRUE(Retype(fields[3], "465")) << "xdotool failed";
     ASSERT_TRUE(ConfirmFrom(fields[0])) << "xdotool failed";
 
     EXPECT_TRUE(WaitFor([&] { return StoredConfig()->GetString("sender") == u"Quill Notice"; },
@@ -59,6 +61,7 @@ TEST_F(AdminServicesX11, a_user_renames_the_mail_sender_and_confirms_the_setting
         << StoredConfig()->AsJson().toStdString();
     const plat::JsonPtr config = StoredConfig();
     EXPECT_EQ(config->GetString("host"), "smtp.qq.com");
+    EXPECT_EQ(config->GetString("port"), "465");
     EXPECT_EQ(config->GetString("password"), "demo1234");
     EXPECT_TRUE(Closes("邮件设置")) << CaptionsText();
 }

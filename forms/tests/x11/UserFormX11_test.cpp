@@ -6,6 +6,7 @@
 // of the page.
 
 #include "DemoClientX11.h"
+#include "ImagePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -197,36 +198,6 @@ TEST_F(UserFormX11, a_user_edits_the_demo_order_and_saves_it_with_ctrl_s)
     EXPECT_EQ(details.Row(0), TFormTable(before, "订单明细").Row(0));
 }
 
-namespace UserFormX11_test {
-
-// Whether AIcon's opaque pixels, at one of the sizes a tool bar draws, show
-// somewhere in AArea of the picture in the icon's shades (within a little,
-// for the renderer's rounding).
-bool ShowsIcon(const QImage &APicture, const QRect &AArea, const QIcon &AIcon)
-{
-    for (int size = 16; size <= 24; ++size) {
-        const QImage icon = AIcon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
-        QList<QPoint> opaque;
-        for (int y = 0; y < icon.height(); ++y)
-            for (int x = 0; x < icon.width(); ++x)
-                if (qAlpha(icon.pixel(x, y)) == 255)
-                    opaque.append(QPoint(x, y));
-        if (opaque.size() < 8)
-            continue;
-        for (int top = AArea.top(); top + icon.height() <= AArea.bottom(); ++top)
-            for (int left = AArea.left(); left + icon.width() <= AArea.right(); ++left)
-                if (std::all_of(opaque.begin(), opaque.end(), [&](const QPoint &APoint) {
-                        return std::abs(qGray(APicture.pixel(left + APoint.x(), top + APoint.y()))
-                                        - qGray(icon.pixel(APoint)))
-                               < 48;
-                    }))
-                    return true;
-    }
-    return false;
-}
-
-} // namespace UserFormX11_test
-
 // The order's tool bar buttons draw the icons of their commands beside their
 // captions: 保存 a save icon, 导出Excel and 保存到文件 an export icon,
 // 加载表单文件 an import icon and 审批 an approval mark, from the Breeze theme.
@@ -244,7 +215,7 @@ TEST_F(UserFormX11, the_orders_tool_bar_buttons_draw_their_icons_beside_their_ca
         const QIcon icon = QIcon::fromTheme(name);
         ASSERT_FALSE(icon.isNull()) << "the Breeze icons (breeze-icon-theme, libqt6svg6) are missing";
 
-        EXPECT_TRUE(ShowsIcon(form, toolBar, icon));
+        EXPECT_TRUE(quilltest::ShowsIcon(form, toolBar, icon));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "NetViewsModalSpy.h"
 #include "OrviBizContentProcess.h"
+#include "OrviBizColGridMap.h"
 #include "OrviBizField.h"
 #include "OrviBizViewBroadcastMsg.h"
 #include "OrviChoiceDialogs.h"
@@ -35,6 +36,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -284,6 +286,42 @@ TEST_F(TFileListViewTest, the_query_rows_menu_hides_the_selected_column_and_offe
     hide->trigger();
     EXPECT_FALSE(grid.GetColVisible(column));
     EXPECT_TRUE(grid.GetColVisible(column + 1));
+
+// A file's size ends flush right in its cell and its type starts a few
+// pixels into the next one: the two texts never touch.
+TEST_F(TFileListViewTest, a_files_size_and_type_are_apart)
+{
+    OpenOk(800);
+    TGxCustomDataGrid &grid = *FView->GetListGrid();
+    const auto column = [this](const QString &ACaption) {
+        const TOrviBizColGridMapItem *item = List().BizColMap().FindItemByCaption(ACaption);
+        return item ? item->GetSrcPos() : -1;
+    };
+    const int size = column("大小");
+    const int type = column("类型");
+    ASSERT_EQ(type, size + 1) << "the folder's list shows 大小 and 类型 apart";
+    const int row = GridRow("报告.docx");
+
+    const QImage picture = grid.viewport()->grab().toImage();
+
+    // The ink of the row's two cells, column by column of pixels.
+    const QRect cells = grid.CalcRangeRect(QRect(size, row, 2, 1));
+    const auto inked = [&](int AX) {
+        for (int y = cells.top() + 2; y < cells.bottom() - 1; ++y)
+            if (qGray(picture.pixel(AX, y)) < 128)
+                return true;
+        return false;
+    };
+    const int boundary = grid.CalcRangeRect(QRect(type, row, 1, 1)).left();
+    int sizeEnd = boundary - 1;
+    while (sizeEnd > cells.left() && !inked(sizeEnd))
+        --sizeEnd;
+    int typeStart = boundary + 1;
+    while (typeStart < cells.right() && !inked(typeStart))
+        ++typeStart;
+    ASSERT_GT(sizeEnd, cells.left()) << "no size drawn";
+    ASSERT_LT(typeStart, cells.right()) << "no type drawn";
+    EXPECT_GE(typeStart - sizeEnd, 4);
 }
 
 TEST_F(TFileListViewTest, an_answer_without_the_current_folder_or_a_row_field_is_an_error)
@@ -299,10 +337,16 @@ TEST_F(TFileListViewTest, an_answer_without_the_current_folder_or_a_row_field_is
     EXPECT_TRUE(Open(800).contains("无法找到类型数据项m_href, 请联系开发人员检查!"));
 }
 
-TEST_F(TFileListViewTest, entering_a_folder_and_going_up_change_the_caption_and_the_address)
+// The record counter of the status bar names the folder shown and counts
+// its rows.
+TEST_F(TFileListViewTest, entering_a_folder_and_going_up_change_the_caption_the_address_and_the_counter)
 {
+    const auto counted = [this](const QString &AText) {
+        return quilltest::WaitFor([&] { return StatusTexts(2).value(StatusTexts(2).size() - 1) == AText; });
+    };
     OpenOk(801);
     EXPECT_TRUE(FView->Action("向上")->isEnabled());
+    EXPECT_TRUE(counted("项目(共1条)")) << StatusTexts(2).join(u'|').toStdString();
     Select("2024");
 
     FView->actOpenExecute();
@@ -310,9 +354,11 @@ TEST_F(TFileListViewTest, entering_a_folder_and_going_up_change_the_caption_and_
 
     EXPECT_EQ(Names(), QStringList());
     EXPECT_TRUE(FView->Url().endsWith("/804/files")) << FView->Url().toStdString();
+    EXPECT_TRUE(counted("2024(共0条)")) << StatusTexts(2).join(u'|').toStdString();
     FView->actUpExecute();
     EXPECT_EQ(FView->GetCaption(), "项目");
     EXPECT_EQ(Names(), QStringList{"2024"});
+    EXPECT_TRUE(counted("项目(共1条)")) << StatusTexts(2).join(u'|').toStdString();
 }
 
 TEST_F(TFileListViewTest, loading_more_asks_for_the_increment_or_what_is_left)

@@ -6,6 +6,7 @@
 #include "OrviPath.h"
 #include "OrviPtyEditors.h"
 #include "OrviUIResource.h"
+#include "QuillTest.h"
 
 #include <IniFile.h>
 
@@ -134,6 +135,22 @@ TEST_F(TFolderViewTest, a_folder_with_its_default_template_shows_the_navigation_
     EXPECT_TRUE(FView->pnlBindTemplateView->isHidden());
     EXPECT_EQ(Tiles(), (QStringList{"销售订单", "新建销售订单", "客户档案", "销售统计"}));
     EXPECT_EQ(TOrviFolderViewTypeBuffer::FolderViewTypeBuffer().value("13"), fvtFolder);
+}
+
+// The record counter follows the view shown: the embedded list's count goes
+// when the tiles take its place.
+TEST_F(TFolderViewTest, the_tiles_clear_the_record_counter_of_the_list_they_replace)
+{
+    Open("13");
+    FService->SetStateBar(2, QStringLiteral("销售订单列表(共3条)"));
+
+    MenuItem(*FView->popupMenuViewType, "文件夹视图")->trigger();
+
+    EXPECT_TRUE(quilltest::WaitFor([&] {
+        const QStringList texts = StatusTexts(2);
+        const qsizetype counter = texts.lastIndexOf(QStringLiteral("销售订单列表(共3条)"));
+        return counter >= 0 && texts.size() > counter + 1 && texts.last().isEmpty();
+    })) << StatusTexts(2).join(u'|').toStdString();
 }
 
 TEST_F(TFolderViewTest, the_navigation_view_stays_empty_when_no_child_is_the_default_template_or_its_page_fails)

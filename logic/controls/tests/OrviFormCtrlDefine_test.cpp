@@ -23,7 +23,8 @@ class TFormCtrlDefineTest : public TLogicFixture
 
 } // namespace
 
-TEST_F(TFormCtrlDefineTest, a_button_read_from_an_empty_object_is_hidden_disabled_with_image_0)
+// A button without "imageIndex" shows no picture rather than image 0's.
+TEST_F(TFormCtrlDefineTest, a_button_read_from_an_empty_object_is_hidden_disabled_without_image)
 {
     TOrviToolBarBtnDefine created;
     TOrviToolBarBtnDefine read;
@@ -36,7 +37,7 @@ TEST_F(TFormCtrlDefineTest, a_button_read_from_an_empty_object_is_hidden_disable
     EXPECT_FALSE(created.IsAddToMenu);
     EXPECT_FALSE(read.Visible);
     EXPECT_FALSE(read.Enabled);
-    EXPECT_EQ(read.ImageIndex(), 0);
+    EXPECT_EQ(read.ImageIndex(), -1);
 }
 
 TEST_F(TFormCtrlDefineTest, a_button_given_no_object_reads_nothing)

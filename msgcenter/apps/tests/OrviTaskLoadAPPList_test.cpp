@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtGui/QImage>
 #include <QtWidgets/QListWidget>
 
 namespace {
@@ -107,6 +109,32 @@ TEST_F(TLoadAPPListTest, icons_that_fail_or_are_too_big_keep_the_default_picture
     EXPECT_EQ(PictureOf("C"), 0);
     EXPECT_EQ(PictureOf("D"), 0);
     EXPECT_EQ(Form.AppPage()->IconCount(), 2);
+}
+
+// A picture of another size than the tile's fills the tile's square as far
+// as its proportions allow, centred: a wide one spans the width, with
+// nothing above and below it.
+TEST(TfrmAppPage, an_applications_picture_is_fitted_and_centred_in_its_tile)
+{
+    TProxyWindow proxy;
+    qputenv(TOrviService::ProxyWindowVariable, QByteArray::number(proxy.Handle()));
+    TfrmMain form;
+    qunsetenv(TOrviService::ProxyWindowVariable);
+    form.AppPage()->LoadAPPList(TspJsonObject::ParseJsonStr(R"([{"OpenID":"A"}])")->AsArray().get());
+    QImage wide(16, 8, QImage::Format_ARGB32);
+    wide.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    wide.save(&buffer, "PNG");
+
+    form.AppPage()->LoadAPPIcon("A", png);
+
+    const QImage tile = form.AppPage()->FindItem("A")->icon().pixmap(64, 64).toImage();
+    ASSERT_EQ(tile.size(), QSize(64, 64));
+    for (const QPoint at : {QPoint(1, 32), QPoint(32, 32), QPoint(62, 32)})
+        EXPECT_EQ(tile.pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
+    for (const QPoint at : {QPoint(32, 4), QPoint(32, 59)})
+        EXPECT_EQ(tile.pixelColor(at).alpha(), 0) << at.x() << "," << at.y();
 }
 
 TEST(TfrmAppPage, a_click_on_an_application_asks_the_main_client_to_open_its_web_address)

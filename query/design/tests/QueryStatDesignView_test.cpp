@@ -147,7 +147,8 @@ TEST_F(TQueryStatDesignViewTest, opens_the_demo_statistics_with_its_columns_shee
         captions << Cell(TQueryStatDesignView::fcCaption, row);
     EXPECT_EQ(captions, DemoColumns);
     EXPECT_EQ(Cell(TQueryStatDesignView::fcAggFunc, 4), u"合计");
-    EXPECT_EQ(Cell(TQueryStatDesignView::fcAggFunc, 5), u"最大值");
+    EXPECT_EQ(Cell(TQueryStatDesignView::fcAggFunc, 3), u"计数");
+    EXPECT_EQ(Cell(TQueryStatDesignView::fcAggFunc, 5), u"无");
     EXPECT_EQ(Cell(TQueryStatDesignView::fcFieldType, 1), u"文本");
     EXPECT_EQ(StyleTitles(), DemoColumns);
     EXPECT_EQ(view.PivotGrid().RowCount(), 2);

@@ -88,7 +88,8 @@ protected:
     }
     TOrviVertExBizTable &List() const { return *FView->GetDataListSet(); }
     QStringList Column(const QString &ACaption) const { return liststest::ColumnTexts(List(), ACaption); }
-    // The footer texts of 数量, 单价, 金额 and 商品, empty for a column without footer cell.
+    // The footer texts of 数量, 单价, 金额 and 商品, empty for a column without
+    // footer cell or without a total (单价, a unit price).
     QStringList Footer() const
     {
         QStringList texts;
@@ -118,7 +119,7 @@ TEST_F(TQueryStatViewTest, opens_with_the_template_caption_rows_and_footer)
 
     EXPECT_EQ(view.GetCaption(), QStringLiteral("销售统计"));
     EXPECT_EQ(List().GetObjectCount(), 6);
-    EXPECT_EQ(Footer(), (QStringList{"17", "500", "1650.5", "6"}));
+    EXPECT_EQ(Footer(), (QStringList{"17", "", "1650.5", "6"}));
     EXPECT_EQ(view.FilterCountStr(), QStringLiteral("销售统计(共6条)"));
     EXPECT_EQ(view.Template()->PageInfoConfig().PageMode, TOrviPageMode::pmTurnOver);
     EXPECT_EQ(view.Template()->PivotTableConfigManager().Count(), 1);
@@ -138,7 +139,7 @@ TEST_F(TQueryStatViewTest, address_parameters_are_sent_as_equality_filters)
     EXPECT_EQ(filter->At(0)->GetString("filterField"), QStringLiteral("客户"));
     EXPECT_EQ(filter->At(0)->Get("expressionList")->At(0)->GetInteger("operator"), 0);
     EXPECT_EQ(Column("客户"), (QStringList{"中兴", "中兴"}));
-    EXPECT_EQ(Footer(), (QStringList{"9", "30", "150", "2"}));
+    EXPECT_EQ(Footer(), (QStringList{"9", "", "150", "2"}));
 }
 
 TEST_F(TQueryStatViewTest, only_rows_meeting_the_row_style_take_its_colour)
@@ -244,7 +245,7 @@ TEST_F(TQueryStatViewTest, the_parameter_bar_sends_the_customer_typed_in)
     const plat::JsonPtr params = liststest::LastQueryBody(FServer)->Get("paramList");
     ASSERT_EQ(params->Count(), 1);
     EXPECT_EQ(params->At(0)->GetString("value"), QStringLiteral("ACME"));
-    EXPECT_EQ(Footer(), (QStringList{"1", "300", "300", "1"}));
+    EXPECT_EQ(Footer(), (QStringList{"1", "", "300", "1"}));
     view.ParamCtrlsBar()->Clear();
     EXPECT_EQ(view.ParamToolBar().actions().size(), 1);
 }
@@ -281,7 +282,7 @@ TEST_F(TQueryStatViewTest, unpaged_sorts_and_filters_work_on_the_rows_in_the_gri
     query.GridMap()->FindCell(query.FindFieldByCaption("客户"))->SetText(QStringLiteral("中兴"));
 
     EXPECT_EQ(view.FilterCountStr(), QStringLiteral("筛选销售统计(共2条)"));
-    EXPECT_EQ(Footer(), (QStringList{"9", "30", "150", "2"}));
+    EXPECT_EQ(Footer(), (QStringList{"9", "", "150", "2"}));
     EXPECT_EQ(Queries().size(), before);
 }
 
@@ -305,7 +306,7 @@ TEST_F(TQueryStatViewTest, an_unpaged_sort_takes_the_records_along_in_both_direc
         EXPECT_EQ(gridTexts(), desc ? (QStringList{"笔记本", "显示器", "鼠标", "耳机", "网线", "键盘"})
                                     : (QStringList{"键盘", "网线", "耳机", "鼠标", "显示器", "笔记本"}));
         EXPECT_EQ(Column("商品"), gridTexts());
-        EXPECT_EQ(Footer(), (QStringList{"17", "500", "1650.5", "6"}));
+        EXPECT_EQ(Footer(), (QStringList{"17", "", "1650.5", "6"}));
     }
 }
 
@@ -437,16 +438,7 @@ class TQueryStatGridTest : public TQueryStatViewTest
 {
 protected:
     // The texts of the status bar's second panel shown so far.
-    QStringList StatusTexts() const
-    {
-        QStringList texts;
-        for (const TProxyMessage &message : FBrowser.Received())
-            if (const QString text = DecodeCopyDataLines(message.Text()).value(0);
-                message.Message.Msg == plat::WM_COPYDATA && message.Kind == orviMsg::StateText &&
-                text.startsWith(QStringLiteral("2\n")))
-                texts << text.mid(2);
-        return texts;
-    }
+    QStringList StatusTexts() const { return TPageAppRig::StatusTexts(2); }
     static void ClickCell(TGxCustomDataGrid &AGrid, int ACol, int ARow)
     {
         const QPoint at = AGrid.CalcRangeRect(QRect(ACol, ARow, 1, 1)).center();

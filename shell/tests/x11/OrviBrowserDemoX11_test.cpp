@@ -7,10 +7,12 @@
 #include "OrviBrowserForm.h"
 
 #include "ChiefBrowser.h"
+#include "ImagePixels.h"
 #include "OrviBrowser.h"
 #include "OrviPage.h"
 #include "PlatformServer.h"
 #include "QuillTest.h"
+#include "ResourceManager.h"
 #include "TestPeer.h"
 #include "VirtualDisplay.h"
 
@@ -68,15 +70,21 @@ public:
         } else if (command == u"resize") {
             FForm->resize(argument.section(u' ', 0, 0).toInt(), argument.section(u' ', 1, 1).toInt());
         } else if (command == u"grab") {
+            Grab(PanelRect(), argument);
+        } else if (command == u"grabtop") {
+            // The tab strip and the tool bar above the page panel.
             const QRect panel = PanelRect();
-            QGuiApplication::primaryScreen()
-                ->grabWindow(0, panel.x(), panel.y(), panel.width(), panel.height())
-                .save(argument, "PNG");
+            const QPoint window = FForm->mapToGlobal(QPoint());
+            Grab(QRect(window, QPoint(panel.right(), panel.top() - 1)), argument);
         }
         return State();
     }
 
 private:
+    static void Grab(const QRect &AArea, const QString &AFile)
+    {
+        QGuiApplication::primaryScreen()->grabWindow(0, AArea.x(), AArea.y(), AArea.width(), AArea.height()).save(AFile, "PNG");
+    }
     QRect PanelRect() const
     {
         const QWidget &panel = FForm->PnlPage();
@@ -239,6 +247,13 @@ protected:
         return QImage(file);
     }
     TPanelPicture Grab() { return Picture(GrabImage()); }
+    // The tab strip and the tool bar as the screen shows them.
+    QImage GrabTop()
+    {
+        const QString file = quilltest::MakeTempDir("grab") + "top.png";
+        Obey("grabtop " + file);
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
     // A grab once two in a row agree: the page has drawn what it shows.
     QImage GrabSettled()
     {
@@ -385,4 +400,35 @@ TEST_F(OrviBrowserDemoX11, each_tab_shows_its_own_error_page)
 
     EXPECT_GT(Picture(further).InkPixels, 500);
     EXPECT_GT(DifferentPixels(kept, further), 200) << "the further address shows no error of its own";
+}
+
+// The tool bar's buttons and the tabs draw the theme's pictures of their
+// image lists: back and refresh once a page was left, and the error page's
+// tab its error mark.
+TEST_F(OrviBrowserDemoX11, the_tool_bar_and_the_tabs_draw_their_icons)
+{
+    const QString errorTitle = QStringLiteral("加载页面出错 - 栖格企业浏览器");
+    WaitUntil([](const TBrowserState &AState) { return AState.Caption == kHomeTitle; });
+
+    Obey("open quillgrid://elsewhere.example/page");
+    ASSERT_EQ(WaitUntil([&](const TBrowserState &AState) { return AState.Caption == errorTitle; }).Caption, errorTitle);
+
+    const struct
+    {
+        const char *What;
+        QIcon Icon;
+    } icons[] = {{"back", TResourceManager::BrowserIcon(1)},
+                 {"refresh", TResourceManager::BrowserIcon(3)},
+                 {"the error page's tab", TResourceManager::PageIcon(1)}};
+    for (const auto &icon : icons) {
+        SCOPED_TRACE(icon.What);
+        ASSERT_FALSE(icon.Icon.isNull()) << "the Breeze icons (breeze-icon-theme, libqt6svg6) are missing";
+
+        QImage top;
+        EXPECT_TRUE(WaitFor([&] {
+            top = GrabTop();
+            // Breeze's arrows are thin lines on the white bars.
+            return !top.isNull() && quilltest::ShowsIcon(top, top.rect(), icon.Icon, 128);
+        }, std::chrono::seconds(30)));
+    }
 }

@@ -111,6 +111,25 @@ protected:
         return windows.size() == 1 ? windows.front().Id : 0;
     }
     bool XDoTool(const QStringList &AArguments) const { return quilltest::XDoToolOn(FDisplay, AArguments); }
+    // The address typed into the address box of the browser window that
+    // shows the page of that caption; the box spans the window's second
+    // row. Keys go where the X server's focus is when they are pressed:
+    // they wait until the client has taken it from the click, whose
+    // handling a loaded machine delays.
+    bool TypeAddress(const QString &AShown, const QString &AAddress) const
+    {
+        const qulonglong browser = BrowserWindow(AShown);
+        if (browser == 0 || !XDoTool({"mousemove", "500", "48", "click", "1"}))
+            return false;
+        if (!quilltest::WaitFor([&] { return quilltest::FocusedWindowOn(FDisplay) == browser; },
+                                quilltest::DemoEventBound)) {
+            ADD_FAILURE() << "the focus is on " << quilltest::FocusedWindowOn(FDisplay)
+                          << ", not on the browser window " << browser;
+            return false;
+        }
+        return XDoTool({"key", "ctrl+a"}) && XDoTool({"type", "--delay", "20", AAddress})
+               && XDoTool({"key", "Return"});
+    }
     // The message centre's window "栖格消息" while it shows; none otherwise.
     testpeer::TXWindow MessageCentre() const
     {
@@ -219,9 +238,11 @@ TEST_F(RunDemoScriptX11, the_next_run_keeps_the_run_folder_and_the_servers_data_
     EXPECT_FALSE(QFile::exists(kept));
 }
 
-// The status bar of a form names the session's account and user:
-// "登录用户:u1(王五)", where a client that did not log in shows "匿名".
-TEST_F(RunDemoScriptX11, the_client_logs_in_as_the_demos_user_and_its_forms_name_him_in_the_status_bar)
+// The status bar of a form, and of an administration page outside the
+// application's /app/ (which reads the login of its server), names the
+// session's account and user: "登录用户:u1(王五)", where a client that did
+// not log in shows "匿名".
+TEST_F(RunDemoScriptX11, the_client_logs_in_as_the_demos_user_and_its_pages_name_him_in_the_status_bar)
 {
     ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
     QFile cookies(FBuild + "run/data/quill-cookies.json");
@@ -238,33 +259,42 @@ TEST_F(RunDemoScriptX11, the_client_logs_in_as_the_demos_user_and_its_forms_name
     // window, and would take the keys typed before it.
     ASSERT_TRUE(ShowsMessageNotice());
 
-    // The address box spans the window's second row. Keys go where the X
-    // server's focus is when they are pressed: they wait until the client
-    // has taken it from the click, whose handling a loaded machine delays.
-    const qulonglong browser = BrowserWindow("栖格演示平台");
-    ASSERT_NE(browser, 0u);
-    ASSERT_TRUE(XDoTool({"mousemove", "500", "48", "click", "1"}));
-    ASSERT_TRUE(quilltest::WaitFor([&] { return quilltest::FocusedWindowOn(FDisplay) == browser; },
-                                   quilltest::DemoEventBound))
-        << "the focus is on " << quilltest::FocusedWindowOn(FDisplay) << ", not on the browser window " << browser;
-    ASSERT_TRUE(XDoTool({"key", "ctrl+a"}));
-    ASSERT_TRUE(XDoTool({"type", "--delay", "20", QStringLiteral("quillgrid://127.0.0.1:%1/app/销售订单/1").arg(Port())}));
-    ASSERT_TRUE(XDoTool({"key", "Return"}));
-    ASSERT_TRUE(Shows("编辑:销售订单[SO0001]")) << Output().toStdString();
+    QString shown = QStringLiteral("栖格演示平台");
+    for (const auto &[path, caption] : {std::pair{u"/app/销售订单/1"_qs, u"编辑:销售订单[SO0001]"_qs},
+                                        std::pair{u"/admin/service/mail"_qs, u"邮件设置"_qs}}) {
+        SCOPED_TRACE(caption.toStdString());
+        ASSERT_TRUE(TypeAddress(shown, QStringLiteral("quillgrid://127.0.0.1:%1").arg(Port()) + path));
+        ASSERT_TRUE(Shows(caption)) << Output().toStdString();
+        shown = caption;
 
-    const QList<testpeer::TXWindow> windows = testpeer::ListedWindows(WindowLine("编辑:销售订单[SO0001]"));
-    ASSERT_EQ(windows.size(), 1);
-    const QRect window = windows.front().Screen;
-    const QRect statusBar(window.left(), window.bottom() - 18, window.width() / 2, 18);
-    // "匿名" is two characters wide; the account and user take some eight.
-    QRect text;
-    ASSERT_TRUE(quilltest::WaitFor(
-        [&] {
-            text = quilltest::BoxOf(Screen(), statusBar, &quilltest::IsDark);
-            return text.width() > 60;
-        },
-        quilltest::DemoEventBound))
-        << "the status bar's text spans " << text.width() << " pixels";
+        const QList<testpeer::TXWindow> windows = testpeer::ListedWindows(WindowLine(caption));
+        ASSERT_EQ(windows.size(), 1);
+        const QRect window = windows.front().Screen;
+        const QRect statusBar(window.left(), window.bottom() - 18, window.width() / 2, 18);
+        // "匿名" is two characters wide; the account and user take some eight.
+        QRect text;
+        EXPECT_TRUE(quilltest::WaitFor(
+            [&] {
+                text = quilltest::BoxOf(Screen(), statusBar, &quilltest::IsDark);
+                return text.width() > 60;
+            },
+            quilltest::DemoEventBound))
+            << "the status bar's text spans " << text.width() << " pixels";
+    }
+}
+
+// quillgrid://applist is the console's application list, a page of its own
+// that links the demo's application, while the start itself went on to the
+// application without showing it.
+TEST_F(RunDemoScriptX11, the_app_list_address_shows_the_list_of_applications)
+{
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    ASSERT_TRUE(HideMessageCentre());
+
+    ASSERT_TRUE(TypeAddress("栖格演示平台", "quillgrid://applist"));
+
+    EXPECT_TRUE(Shows("应用列表")) << Output().toStdString();
+    EXPECT_TRUE(WindowLine("栖格演示平台").isEmpty()) << "the home page still shows";
 }
 
 // Without a window manager the message centre's window opens a step beside
