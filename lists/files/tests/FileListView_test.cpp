@@ -286,6 +286,7 @@ TEST_F(TFileListViewTest, the_query_rows_menu_hides_the_selected_column_and_offe
     hide->trigger();
     EXPECT_FALSE(grid.GetColVisible(column));
     EXPECT_TRUE(grid.GetColVisible(column + 1));
+}
 
 // A file's size ends flush right in its cell and its type starts a few
 // pixels into the next one: the two texts never touch.
