@@ -8,7 +8,6 @@
 #include "OrviMessageLayer.h"
 #include "OrviRangeForm.h"
 #include "OrviRunSpecManager.h"
-#include "OrviTemplateStructDesignFixup.h"
 
 #include <QtWidgets/QApplication>
 

@@ -110,13 +110,3 @@ void TOrviCustomTemplateStructDesignFixup::RunPasses(TOrviDesignCustomTemplateSt
         next->second(AStruct);
     }
 }
-
-std::unique_ptr<TOrviRunSpecManager> TOrviRunSpecManagerCreator::Create(const TOrviBizPageService &APageService,
-                                                                        bool IsRunTime)
-{
-    auto manager = std::make_unique<TOrviRunSpecManager>();
-    manager->InitBizPageService(APageService);
-    if (!IsRunTime)
-        manager->InitDataSpecCataList();
-    return manager;
-}

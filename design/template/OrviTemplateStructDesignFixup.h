@@ -2,8 +2,7 @@
 // What the designer does around data interfaces before it shows a template:
 // the structure fixup brings a user template up to the structure version
 // this designer understands, and refuses a template whose source template
-// has another structure version; the run-spec manager creator makes the
-// manager that runs data interfaces for a view. Main thread.
+// has another structure version. Main thread.
 //
 // The upgrade is a chain of procedures keyed by the structure version each
 // one produces: while some key is above the template's version, the lowest
@@ -49,12 +48,3 @@ private:
     std::map<int, TTemplateFixupProc> FFixupProcList;
 };
 
-class TOrviRunSpecManagerCreator
-{
-public:
-    TOrviRunSpecManagerCreator() = delete;
-
-    // In design mode the data-interface catalogue is loaded at once; at run
-    // time it waits for the first need.
-    static std::unique_ptr<TOrviRunSpecManager> Create(const TOrviBizPageService &APageService, bool IsRunTime);
-};

@@ -26,13 +26,15 @@ void TOrviTreeNodeActionHelper::Init(TGxCustomTreeGrid &ATreeGrid, const TGxGrid
     ATreeGrid.OnMouseUp = [this](TGxCustomGrid *Sender, Qt::MouseButton AButton, plat::TShiftState, int X, int Y) {
         DoMouseUp(Sender, AButton, X, Y);
     };
-    FActionList.insert_or_assign(&ATreeGrid, TOrviActionSet{ANodeAction, AMenuAction});
+    const auto [bound, isNew] = FActionList.try_emplace(&ATreeGrid, TOrviActionSet{ANodeAction, AMenuAction, &ATreeGrid});
+    if (!isNew && !bound->second.FGrid)
+        bound->second = TOrviActionSet{ANodeAction, AMenuAction, &ATreeGrid};
 }
 
 const TOrviActionSet *TOrviTreeNodeActionHelper::ActionsOf(TGxCustomGrid *AGrid) const
 {
     const auto found = FActionList.find(dynamic_cast<TGxCustomTreeGrid *>(AGrid));
-    return found == FActionList.end() ? nullptr : &found->second;
+    return found == FActionList.end() || !found->second.FGrid ? nullptr : &found->second;
 }
 
 void TOrviTreeNodeActionHelper::DoMouseDown(TGxCustomGrid *, Qt::MouseButton, int X, int Y)

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include <Qt>
+#include <QtCore/QPointer>
 
 class TGxCustomGrid;
 class TGxCustomTreeGrid;
@@ -22,6 +23,8 @@ struct TOrviActionSet
 {
     TGxGridTreeNodeEvent FNodeAction;
     TOrviPopopUpMenuNodeEvent FNodeMenuAction;
+    // Null once the grid is freed: a grid made later at its address is not it.
+    QPointer<TGxCustomTreeGrid> FGrid;
 };
 
 class TOrviTreeNodeActionHelper
@@ -34,7 +37,7 @@ public:
 
     // Takes over the grid's mouse-down and mouse-up events (and, with
     // IsCurChangedAsClick, its current-changed event). A grid bound before
-    // keeps its first actions.
+    // keeps its first actions while it lives.
     void Init(TGxCustomTreeGrid &ATreeGrid, const TGxGridTreeNodeEvent &ANodeAction, bool IsAutoExpland,
               bool IsTriigerClickWhenHitInBox, bool IsCurChangedAsClick);
     void Init(TGxCustomTreeGrid &ATreeGrid, const TGxGridTreeNodeEvent &ANodeAction,

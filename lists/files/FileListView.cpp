@@ -29,7 +29,6 @@
 #include "OrviRunSpecManager.h"
 #include "OrviSetFormOptionHelper.h"
 #include "OrviTableMap.h"
-#include "OrviTemplateStructDesignFixup.h"
 #include "OrviToolbarDycBtnUpdateHelper.h"
 #include "OrviUpdateController.h"
 #include "OrviUploadAction.h"

@@ -28,7 +28,6 @@
 #include "OrviPageService.h"
 #include "OrviRunSpecManager.h"
 #include "OrviTableMap.h"
-#include "OrviTemplateStructDesignFixup.h"
 #include "OrviToolbarDycBtnUpdateHelper.h"
 #include "OrviToolBar.h"
 #include "OrviUserTemplate.h"

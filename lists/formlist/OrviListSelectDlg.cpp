@@ -9,7 +9,6 @@
 #include "OrviFieldMap.h"
 #include "OrviQueryFuncDataSrc.h"
 #include "OrviRunSpecManager.h"
-#include "OrviTemplateStructDesignFixup.h"
 
 TOrviListSelectDlg::TOrviListSelectDlg() = default;
 

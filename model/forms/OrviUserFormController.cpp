@@ -36,7 +36,6 @@
 #include "OrviRunSpecManager.h"
 #include "OrviTableMap.h"
 #include "OrviTableMapHelper.h"
-#include "OrviTemplateStructDesignFixup.h"
 #include "OrviUserFormBizTableManager.h"
 #include "OrviUserFormEventAnalyser.h"
 #include "OrviUserFormFiller.h"

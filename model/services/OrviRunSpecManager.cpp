@@ -265,3 +265,13 @@ TOrviAutoIntfRunSpecManager::TOrviAutoIntfRunSpecManager(TOrviDataSpecCatalogMan
 {
     SetupRefCount();
 }
+
+std::unique_ptr<TOrviRunSpecManager> TOrviRunSpecManagerCreator::Create(const TOrviBizPageService &APageService,
+                                                                        bool IsRunTime)
+{
+    auto manager = std::make_unique<TOrviRunSpecManager>();
+    manager->InitBizPageService(APageService);
+    if (!IsRunTime)
+        manager->InitDataSpecCataList();
+    return manager;
+}

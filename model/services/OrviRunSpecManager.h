@@ -175,3 +175,14 @@ public:
 protected:
     void SetupRefCount() override { SetHasRef(true); }
 };
+
+// Makes the manager that runs data interfaces for a view.
+class TOrviRunSpecManagerCreator
+{
+public:
+    TOrviRunSpecManagerCreator() = delete;
+
+    // In design mode the data-interface catalogue is loaded at once; at run
+    // time it waits for the first need.
+    static std::unique_ptr<TOrviRunSpecManager> Create(const TOrviBizPageService &APageService, bool IsRunTime);
+};

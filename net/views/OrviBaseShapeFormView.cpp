@@ -17,7 +17,6 @@
 #include "OrviShapeFormCtrl.h"
 #include "OrviShapeFormLayout.h"
 #include "OrviShapeManager.h"
-#include "OrviTemplateStructDesignFixup.h"
 #include "OrviUserTemplate.h"
 
 #include <ScreenCursor.h>

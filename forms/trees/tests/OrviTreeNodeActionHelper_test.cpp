@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // A shown tree grid, tree column 1: rows 1 "p" (expanded, child "c" in
@@ -155,17 +157,25 @@ TEST_F(TOrviTreeNodeActionHelperTest, a_current_row_change_acts_only_while_no_bu
     EXPECT_TRUE(quilltest::TProcessLog::Text().contains(QStringLiteral("DoTreeCurrentChanged")));
 }
 
-// A tree made again over a freed one may sit at the freed one's address: the
-// actions of its own Init answer, never those left by the freed tree.
-TEST_F(TOrviTreeNodeActionHelperTest, a_grid_initialised_again_acts_with_its_latest_actions)
+// A tree made again over a freed one sits at the freed one's address (as a
+// view's groups do when it lays them out again): the actions of its own Init
+// answer, never those left by the freed tree.
+TEST_F(TOrviTreeNodeActionHelperTest, a_grid_made_where_a_freed_one_was_acts_with_its_own_actions)
 {
-    QStringList earlier;
-    Helper.Init(Grid, [&earlier](TGxCustomTreeGrid *, TGxTreeNode *) { earlier << QStringLiteral("old"); }, true,
+    std::optional<TGxTreeGrid> tree(std::in_place);
+    QStringList freed;
+    Helper.Init(*tree, [&freed](TGxCustomTreeGrid *, TGxTreeNode *) { freed << QStringLiteral("freed"); }, true,
                 false, true);
-    Helper.Init(Grid, Record(), true, false, true);
+    TGxTreeGrid *const address = &*tree;
+    tree.reset();
+    tree.emplace();
+    ASSERT_EQ(&*tree, address);
+    QStringList own;
+    Helper.Init(*tree, [&own](TGxCustomTreeGrid *, TGxTreeNode *) { own << QStringLiteral("own"); }, true, false,
+                true);
 
-    Click(3);
+    Helper.DoTreeCurrentChanged(&*tree);
 
-    EXPECT_TRUE(earlier.isEmpty());
-    EXPECT_EQ(Acted, QStringList{QStringLiteral("q")});
+    EXPECT_TRUE(freed.isEmpty());
+    EXPECT_EQ(own, QStringList{QStringLiteral("own")});
 }

@@ -48,11 +48,11 @@ TEST_F(TUserFormDesignedTemplate, a_cell_typed_and_a_field_renamed_in_the_design
     sheet.GetCells(6, 1).SetAsString(QStringLiteral("Remark"));
     sheet.ChangeCurrent(QPoint(4, 1), true, true);
     designer->gridField->GetCells(2, 1).SetAsString(QStringLiteral("OrderDate"));
-    FSpy.Answers = {mrYes};
 
     ASSERT_TRUE(designer->Save()) << FSpy.Shown.join(u'\n').toStdString();
 
-    EXPECT_TRUE(FSpy.Shown.contains(QStringLiteral("询问|主表缺少主键数据项,是否还要继续保存!")))
+    // The demo's order keeps its key field, so the save asks nothing of it.
+    EXPECT_FALSE(FSpy.Shown.contains(QStringLiteral("询问|主表缺少主键数据项,是否还要继续保存!")))
         << FSpy.Shown.join(u'\n').toStdString();
     Open(QStringLiteral("/app/销售订单/1"));
     TGxCustomDataGrid *form = FView->FormController().Layout().FindGrid(QStringLiteral("main"));
