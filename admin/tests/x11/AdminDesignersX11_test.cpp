@@ -28,8 +28,8 @@ protected:
     {
         Start("quillgrid://" + FServer.HostPort() + AAddress);
         ASSERT_TRUE(Shows(ACaption)) << CaptionsText();
-        const testpeer::TXWindow page = SettledPage();
-        const QImage picture = quilltest::XwdImage(Picture(page.Id));
+        testpeer::TXWindow page;
+        const QImage picture = DesignerPicture(page);
         ASSERT_FALSE(picture.isNull()) << "no picture of the page";
         const QPoint ok = OkButton(page, picture);
         ASSERT_FALSE(ok.isNull()) << "no buttons at the bottom edge";
