@@ -140,8 +140,8 @@ protected:
     }
 
     // The client started on the demo's order list, its picture once the
-    // grid shows (waited for: a page still building its view first settles
-    // on a blank picture).
+    // grid and the tool bar above it show (waited for: a page still building
+    // its view first settles on a blank picture).
     void OpenList(QImage &AOpened)
     {
         Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/list");
@@ -149,7 +149,9 @@ protected:
         ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
         WaitFor([&] {
             AOpened = Settled();
-            return TListGrid(AOpened).IsFound();
+            const TListGrid grid(AOpened);
+            return grid.IsFound()
+                   && !quilltest::TextRuns(AOpened, QRect(0, 0, AOpened.width(), grid.Header(1).top() - 2), 8).isEmpty();
         }, quilltest::DemoEventBound);
     }
 
