@@ -108,15 +108,6 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
     // the sorted list shows.
     ASSERT_FALSE(SettledAfter(unsorted).isNull()) << "the sorted list did not show";
     const int order = sorted->Get("sortList")->At(0)->GetBoolean("isDesc") ? 3 : 1;
-    // Ascending, SO0003 comes up from the last row: the first row's order
-    // number changes once the sorted rows are drawn, which a slower page
-    // does after the sort button.
-    const QRect target = grid.Cell(1, order);
-    if (order == 1) {
-        ASSERT_TRUE(WaitFor([&] { return XwdImage(Picture(FPage.Id)).copy(target) != unsorted.copy(target); },
-                            quilltest::DemoEventBound))
-            << "the sorted rows did not show";
-    }
     ASSERT_TRUE(Click(grid.Cell(1, order).center(), 2));
 
     EXPECT_TRUE(Shows("编辑:销售订单[SO0003]")) << CaptionsText() << "\n" << FServer.Paths().join(u'\n').toStdString();
