@@ -42,8 +42,9 @@ test-release: deps
 
 # Every test program in a Debug unity build with the address and undefined-
 # behaviour sanitizers, in a folder of its own; not part of CI (its time), but
-# a change to memory handling is checked with it. The fuzz seed programs are
-# left out: make fuzz runs those readers under the sanitizers.
+# a change to memory handling is checked with it. The programs are built and
+# run one at a time (scripts/run-sanitized-tests.sh), so the folder needs
+# about 15 GB, not the 40 GB of every sanitized program at once.
 SANITIZE_BUILD ?= build-sanitize
 # Programs that CTest runs beside the test programs.
 SANITIZE_TOOLS = bpmn_roundtrip quill_style_file_writer
@@ -52,9 +53,8 @@ SANITIZE_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:halt_on_err
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILL_SANITIZE=ON -DQUILL_BENCH=OFF \
 		-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 $(CMAKE_FLAGS)
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(SANITIZE_TOOLS) \
-		$$(cmake --build $(SANITIZE_BUILD) --target help | sed -n 's/^\([A-Za-z0-9_]*_tests\):.*/\1/p')
-	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 300 -E '_fuzz_seeds$$'
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(SANITIZE_TOOLS)
+	$(SANITIZE_ENV) bash scripts/run-sanitized-tests.sh $(SANITIZE_BUILD) $(JOBS)
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUILL_FUZZ=ON -DQUILL_WERROR=OFF

@@ -33,9 +33,10 @@ qsizetype HostEnd(const QString &AText)
 }
 
 // User information, the lower-cased host without white space at its ends
-// and the port unless it is the scheme's default. A host of white space alone
-// is refused: trimmed, it would leave another address (one whose next
-// encoding is empty).
+// and the port unless it is the scheme's default. An empty host, or one of
+// white space alone, is refused: it names no server, and without its default
+// port the address would encode into another one (whose next encoding is
+// empty).
 QString EncodeAuthority(const QString &AUrl, const QString &AScheme, const QString &AHostPart)
 {
     const qsizetype at = AHostPart.indexOf(u'@');
@@ -47,7 +48,7 @@ QString EncodeAuthority(const QString &AUrl, const QString &AScheme, const QStri
         port = host.mid(colon);
         host.truncate(colon);
     }
-    if (!host.isEmpty() && host.trimmed().isEmpty())
+    if (host.trimmed().isEmpty())
         throw KypException::EKypException(QStringLiteral("地址[%1]的主机名是空白，无法访问!").arg(AUrl));
     host = host.trimmed();
     if ((port == u":80" && AScheme == u"http://") || (port == u":443" && AScheme == u"https://"))

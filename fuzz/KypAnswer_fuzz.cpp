@@ -4,8 +4,8 @@
 // response cookie reader, its first line through the address encoder (which
 // must leave its own result unchanged), and its body, after a blank line,
 // into a data object, a list answer and a name/value list. Only the value
-// model's own exceptions may come out, and the encoder's refusal of a blank
-// host (never of its own result).
+// model's own exceptions may come out, and the encoder's refusal of an empty
+// or blank host (never of its own result).
 
 #include "KypFormDataObject.h"
 #include "KypHttpCookies.h"

@@ -42,9 +42,10 @@ TEST(TKypProtocol, url_encode_normalises_once_and_then_leaves_the_address_alone)
     }
 }
 
-TEST(TKypProtocol, url_encode_refuses_a_host_of_white_space_alone)
+TEST(TKypProtocol, url_encode_refuses_an_empty_host_or_one_of_white_space_alone)
 {
-    for (const QString &url : {u"http:// ?x"_qs, u"://\r?"_qs, u"http://u@\t/a"_qs, u"https://\r:8080#f"_qs}) {
+    for (const QString &url : {u"http:// ?x"_qs, u"://\r?"_qs, u"http://u@\t/a"_qs, u"https://\r:8080#f"_qs, u":80"_qs,
+                               u"http://:80?x"_qs, u"https://u@:443"_qs, u"http:///a"_qs}) {
         SCOPED_TRACE(url.toStdString());
         EXPECT_EQ(quilltest::RaisedMessage<KypException::EKypException>([&] { TKypProtocol::UrlEncode(url); }),
                   u"地址[%1]的主机名是空白，无法访问!"_qs.arg(url));

@@ -42,7 +42,7 @@ TApiSourceDefineView::TApiSourceDefineView(QWidget *AOwner)
     pgcMain->addTab(sourcePage, QStringLiteral("数据源"));
     AddPrivilegeTab();
     MainLayout().insertWidget(0, pgcMain, 1);
-    OrviWatchChanges(*this, {edtName, edtUser, edtServiceName, edtAppName, edtAppKey}, [this] { MarkChanged(); });
+    WatchChanges({edtName, edtUser, edtServiceName, edtAppName, edtAppKey});
     connect(edtPassword, &QLineEdit::textEdited, this, [this] {
         if (GetUpdateCtrl().IsUpdating())
             return;

@@ -40,7 +40,7 @@ TForeignDBSourceDefineView::TForeignDBSourceDefineView(QWidget *AOwner)
     pgcMain->addTab(BuildConfigPage(), QStringLiteral("数据库配置"));
     AddPrivilegeTab();
     MainLayout().insertWidget(1, pgcMain, 1);
-    OrviWatchChanges(*this, {edtName, edtUser, edtPassword, cbbDBType, rbAnonymous}, [this] { MarkChanged(); });
+    WatchChanges({edtName, edtUser, edtPassword, cbbDBType, rbAnonymous});
     connect(rbAnonymous, &QRadioButton::toggled, this, [this] { ShowLoginChoice(); });
     connect(edtHost, &QLineEdit::returnPressed, edtPort, [this] { edtPort->setFocus(); });
     connect(edtPort, &QLineEdit::returnPressed, edtDBName, [this] { edtDBName->setFocus(); });

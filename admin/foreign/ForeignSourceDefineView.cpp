@@ -49,6 +49,11 @@ void TForeignSourceDefineView::MarkChanged()
         SetIsChanged(true);
 }
 
+void TForeignSourceDefineView::WatchChanges(const QList<QWidget *> &AControls)
+{
+    FChangeWatch.Watch(AControls, [this] { MarkChanged(); });
+}
+
 bool TForeignSourceDefineView::CheckRequired(std::initializer_list<TRequiredEdit> AEdits)
 {
     for (const auto &[edit, message] : AEdits) {

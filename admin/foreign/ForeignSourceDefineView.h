@@ -9,6 +9,7 @@
 // kind. Main thread.
 
 #include "OrviBaseFormDlg.h"
+#include "OrviChangeWatch.h"
 
 #include <memory>
 #include <utility>
@@ -61,6 +62,8 @@ protected:
     void SavePrivileges();
     // A change of the user's, outside the update bracket.
     void MarkChanged();
+    // Every change of the controls' values is one (MarkChanged).
+    void WatchChanges(const QList<QWidget *> &AControls);
     // The first empty one takes the focus and shows its message.
     bool CheckRequired(std::initializer_list<TRequiredEdit> AEdits);
 
@@ -85,4 +88,5 @@ private:
     int FPrivilegeTab = -1;
     bool FIsNew = false;
     QString FOldName;
+    TOrviChangeWatch FChangeWatch;
 };

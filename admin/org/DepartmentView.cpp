@@ -114,7 +114,7 @@ QTabWidget *TDepartmentView::CreatePostPage()
 
 void TDepartmentView::ConnectEditing()
 {
-    OrviWatchChanges(*this, {edtCode, edtName, chkBranch, chkDisabled}, [this] { MarkChanged(); });
+    FChangeWatch.Watch({edtCode, edtName, chkBranch, chkDisabled}, [this] { MarkChanged(); });
     connect(edtCode, &QLineEdit::returnPressed, edtName, [this] { edtName->setFocus(); });
     connect(btnSuperior, &QToolButton::clicked, this, [this] { PickSuperior(); });
     connect(btnClearSuperior, &QPushButton::clicked, this, [this] {

@@ -4,6 +4,7 @@
 // and saved to the panel's own address. Main thread.
 
 #include "OrviBizView.h"
+#include "OrviChangeWatch.h"
 #include "OrviDepartment.h"
 
 #include <memory>
@@ -86,4 +87,5 @@ private:
     std::unique_ptr<TOrviSrcTemplate> FSrcTemplate;
     std::unique_ptr<TOrviDepartment> FSrcDepartment;
     std::unique_ptr<TOrviDepartment> FTempDepartment;
+    TOrviChangeWatch FChangeWatch;
 };

@@ -48,7 +48,7 @@ TRoleDefineView::TRoleDefineView(QWidget *AOwner)
     layout->addWidget(buttons.Panel);
     btnOK = buttons.btnOK;
     btnCancel = buttons.btnCancel;
-    OrviWatchChanges(*this, {edtName, mmoDesc}, [this] {
+    FChangeWatch.Watch({edtName, mmoDesc}, [this] {
         if (!GetUpdateCtrl().IsUpdating())
             SetIsChanged(true);
     });

@@ -3,6 +3,7 @@
 // change it. Saving posts the record to the view's own address. Main thread.
 
 #include "OrviBaseFormDlg.h"
+#include "OrviChangeWatch.h"
 #include "OrviForm.h"
 
 #include <memory>
@@ -52,4 +53,5 @@ protected:
 
 private:
     std::unique_ptr<TOrviRoleInfo> FRoleInfo;
+    TOrviChangeWatch FChangeWatch;
 };

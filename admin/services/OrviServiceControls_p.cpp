@@ -6,7 +6,6 @@
 #include "OrviMessageLayer.h"
 #include "OrviViewUtils.h"
 
-#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -33,19 +32,6 @@ TOrviServiceButtons OrviServiceButtons(TOrviBaseFormDlg &AView)
     QObject::connect(buttons.btnOK, &QPushButton::clicked, &AView, [view = &AView] { view->Save(); });
     QObject::connect(buttons.btnCancel, &QPushButton::clicked, &AView, [view = &AView] { view->CloseView(); });
     return buttons;
-}
-
-void OrviWatchChanges(QObject &AContext, const QList<QWidget *> &AControls, const std::function<void()> &AChanged)
-{
-    for (QWidget *control : AControls) {
-        if (auto *edit = qobject_cast<QLineEdit *>(control))
-            QObject::connect(edit, &QLineEdit::textChanged, &AContext, AChanged);
-        else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-            QObject::connect(combo, &QComboBox::currentIndexChanged, &AContext, AChanged);
-            QObject::connect(combo, &QComboBox::editTextChanged, &AContext, AChanged);
-        } else if (auto *button = qobject_cast<QAbstractButton *>(control))
-            QObject::connect(button, &QAbstractButton::toggled, &AContext, AChanged);
-    }
 }
 
 bool OrviCheckComboNotEmpty(QComboBox &ACombo, const QString &AHint)

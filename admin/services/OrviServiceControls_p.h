@@ -1,16 +1,12 @@
 #pragma once
 // The pieces that the service views build alike: password edits for the
-// records' secrets, the dialog buttons, change hooks and the required-text
-// check of drop-downs.
+// records' secrets, the dialog buttons and the required-text check of
+// drop-downs (their change watches: OrviChangeWatch.h).
 
-#include <QtCore/QList>
 #include <QtCore/QString>
-
-#include <functional>
 
 class QComboBox;
 class QLineEdit;
-class QObject;
 class QPushButton;
 class QWidget;
 class TOrviBaseFormDlg;
@@ -37,12 +33,6 @@ struct TOrviServiceButtons
 };
 // "确定" saves the view, "取消" closes it; right-aligned in their panel.
 TOrviServiceButtons OrviServiceButtons(TOrviBaseFormDlg &AView);
-
-// AChanged runs on every change of the controls' values: texts of edits and
-// drop-downs, chosen entries, check boxes and buttons, until AContext goes.
-// A context that goes before the controls (a member of the view) keeps what
-// they report while the widget base frees them from a half-destroyed view.
-void OrviWatchChanges(QObject &AContext, const QList<QWidget *> &AControls, const std::function<void()> &AChanged);
 
 // True when the edit's trimmed text is an integer of at least AMin, then
 // in AValue; else the edit takes the focus and ANotIntegerHint or

@@ -53,7 +53,7 @@ void TOrviSystemServiceView::ControlChanged()
 
 void TOrviSystemServiceView::WatchChanges(const QList<QWidget *> &AControls)
 {
-    OrviWatchChanges(FChangeWatch, AControls, [this] { ControlChanged(); });
+    FChangeWatch.Watch(AControls, [this] { ControlChanged(); });
 }
 
 void TOrviSystemServiceView::AddDialogButtons(QBoxLayout &ALayout)

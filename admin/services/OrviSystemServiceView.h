@@ -15,10 +15,10 @@
 // secrets only in password edits.
 
 #include "OrviBaseFormDlg.h"
+#include "OrviChangeWatch.h"
 #include "OrviSystemServiceForm.h"
 
 #include <QtCore/QList>
-#include <QtCore/QObject>
 
 #include <memory>
 
@@ -61,8 +61,5 @@ protected:
 
 private:
     std::unique_ptr<TOrviSystemServiceForm> FServiceForm;
-    // The context of the change watches: it goes with the view's own part,
-    // before the widget base frees the controls, some of which (an editable
-    // combo box) still report a change as they go.
-    QObject FChangeWatch;
+    TOrviChangeWatch FChangeWatch;
 };

@@ -195,12 +195,11 @@ QWidget *TUserView::CreateAdvancedPage()
 
 void TUserView::ConnectEditing()
 {
-    OrviWatchChanges(*this,
-                     {edtName, edtAccount, edtPassword, edtConfirm, edtPhone, edtEmail, chkDisabled, edtAllowIP,
-                      edtDenyIP, mmoDevice, chkAllowModifyPwd, edtTimePwdKey, chkVerifyDynPwd, cbAccessRestriction,
-                      edtCode},
-                     [this] { MarkChanged(); });
-    connect(chkLocalLogin, &QCheckBox::toggled, this, [this] {
+    FChangeWatch.Watch({edtName, edtAccount, edtPassword, edtConfirm, edtPhone, edtEmail, chkDisabled, edtAllowIP,
+                        edtDenyIP, mmoDevice, chkAllowModifyPwd, edtTimePwdKey, chkVerifyDynPwd, cbAccessRestriction,
+                        edtCode},
+                       [this] { MarkChanged(); });
+    FChangeWatch.Watch({chkLocalLogin}, [this] {
         MarkChanged();
         UpdateAccountArea();
     });

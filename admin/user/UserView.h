@@ -6,6 +6,7 @@
 // address. Main thread.
 
 #include "OrviBaseFormDlg.h"
+#include "OrviChangeWatch.h"
 
 #include <memory>
 #include <vector>
@@ -177,4 +178,5 @@ private:
     QString FBatchRoleName;
     QString FBatchRoleDesc;
     bool FIsChangingPassword = false;
+    TOrviChangeWatch FChangeWatch;
 };

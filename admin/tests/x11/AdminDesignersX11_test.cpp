@@ -28,8 +28,8 @@ protected:
     {
         Start("quillgrid://" + FServer.HostPort() + AAddress);
         ASSERT_TRUE(Shows(ACaption)) << CaptionsText();
-        const testpeer::TXWindow page = SettledPage();
-        const QImage picture = quilltest::XwdImage(Picture(page.Id));
+        testpeer::TXWindow page;
+        const QImage picture = DesignerPicture(page);
         ASSERT_FALSE(picture.isNull()) << "no picture of the page";
         const QPoint ok = OkButton(page, picture);
         ASSERT_FALSE(ok.isNull()) << "no buttons at the bottom edge";
@@ -84,10 +84,15 @@ TEST_F(AdminDesignersX11, a_user_closes_the_sales_dashboard_from_its_page)
                 return true;
         return false;
     }, std::chrono::seconds(30)));
-    const testpeer::TXWindow page = SettledPage();
-    const QImage picture = quilltest::XwdImage(Picture(page.Id));
-    ASSERT_FALSE(picture.isNull()) << "no picture of the page";
-    const QList<QRect> lines = TextLinesDown(picture, QRect(0, 32, 160, picture.height() - 32));
+    // The web view first settles blank while the engine draws the page.
+    testpeer::TXWindow page;
+    QList<QRect> lines;
+    WaitFor([&] {
+        page = SettledPage();
+        const QImage picture = quilltest::XwdImage(Picture(page.Id));
+        lines = picture.isNull() ? QList<QRect>() : TextLinesDown(picture, QRect(0, 32, 160, picture.height() - 32));
+        return lines.size() == 3;
+    }, quilltest::DemoEventBound);
     ASSERT_EQ(lines.size(), 3) << "the page shows no heading, number and button";
 
     ASSERT_TRUE(ClickAt(page.Screen.topLeft() + lines.back().center())) << "xdotool failed";

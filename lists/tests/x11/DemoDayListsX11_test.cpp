@@ -202,7 +202,8 @@ void DemoDayListsX11::TickedRowIsShipped(const TListGrid &AGrid, const QList<QRe
     ASSERT_FALSE(SettledAfter(before).isNull()) << "no check column";
     const auto box = [&](int ARow) { return QRect(AGrid.Cell(1, ARow).topLeft() + QPoint(21, 6), QSize(9, 9)); };
     const auto ticked = [&](int ARow) { return DarkPixels(Page(), box(ARow)) > 5; };
-    ASSERT_FALSE(ticked(1));
+    // Until the column is drawn, SO0001's number lies where its box comes.
+    ASSERT_TRUE(WaitFor([&] { return !ticked(1); }, quilltest::DemoEventBound)) << "no check column, SO0001 unticked";
 
     ASSERT_TRUE(Click(box(1).center()));
     ASSERT_TRUE(WaitFor([&] { return ticked(1); }, std::chrono::seconds(30))) << "SO0001 did not tick";

@@ -139,13 +139,20 @@ protected:
         return WaitFor([&] { return !HasText(XwdImage(Picture(FPage.Id)), ACell); }, std::chrono::seconds(30));
     }
 
-    // The client started on the demo's order list, its picture once shown.
+    // The client started on the demo's order list, its picture once the
+    // grid and the tool bar above it show (waited for: a page still building
+    // its view first settles on a blank picture).
     void OpenList(QImage &AOpened)
     {
         Start("quillgrid://" + FServer.HostPort() + "/app/销售订单/list");
         ASSERT_EQ(FClient->Settings(), 0) << "scripts/demo-settings.sh failed";
         ASSERT_TRUE(Shows(kCaption)) << CaptionsText();
-        AOpened = Settled();
+        WaitFor([&] {
+            AOpened = Settled();
+            const TListGrid grid(AOpened);
+            return grid.IsFound()
+                   && !quilltest::TextRuns(AOpened, QRect(0, 0, AOpened.width(), grid.Header(1).top() - 2), 8).isEmpty();
+        }, quilltest::DemoEventBound);
     }
 
     TXWindow FPage;

@@ -61,8 +61,8 @@ TEST_F(AutoCodeDesignX11, a_user_renames_the_contract_number_and_saves_it)
 {
     Start("quillgrid://" + FServer.HostPort() + ContractNumber);
     ASSERT_TRUE(Shows(QStringLiteral("设计数据接口-自动编号"))) << CaptionsText();
-    const TXWindow page = SettledPage();
-    const QImage picture = quilltest::XwdImage(Picture(page.Id));
+    TXWindow page;
+    const QImage picture = DesignerPicture(page);
     ASSERT_FALSE(picture.isNull()) << "no picture of the page";
     // The name box: the topmost white field down the page's middle.
     const QList<QRect> fields = quilltest::WhiteFieldsUp(picture, picture.rect(), picture.width() / 2);
@@ -86,8 +86,8 @@ TEST_F(AutoCodeDesignX11, a_user_adds_a_parameter_on_its_page_and_saves_it)
 {
     Start("quillgrid://" + FServer.HostPort() + ContractNumber);
     ASSERT_TRUE(Shows(QStringLiteral("设计数据接口-自动编号"))) << CaptionsText();
-    const TXWindow page = SettledPage();
-    const QImage parts = PagePicture(page);
+    TXWindow page;
+    const QImage parts = DesignerPicture(page);
     const QRect partCell = CurrentCell(parts);
     ASSERT_TRUE(partCell.isValid()) << "the part grid shows no current cell";
     // Up from the grid's header: the tool bar, then the tab row.

@@ -12,6 +12,19 @@ class TDataSpecDesignX11Test : public quilltest::TDemoClientX11Test
 {
 protected:
     QImage PagePicture(const testpeer::TXWindow &APage) const { return quilltest::XwdImage(Picture(APage.Id)); }
+    // The settled page once it shows its "确定" (waited for: a page still
+    // building its view first settles on a blank picture), in APage; the
+    // last picture taken, null when there was none.
+    QImage DesignerPicture(testpeer::TXWindow &APage) const
+    {
+        QImage picture;
+        quilltest::WaitFor([&] {
+            APage = SettledPage();
+            picture = PagePicture(APage);
+            return !picture.isNull() && !OkButton(APage, picture).isNull();
+        }, quilltest::DemoEventBound);
+        return picture;
+    }
     // The current cell of the grid a picture shows, from its highlighted
     // row number and column header; empty without one.
     static QRect CurrentCell(const QImage &AImage)

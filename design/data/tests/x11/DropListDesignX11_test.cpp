@@ -33,8 +33,8 @@ TEST_F(DropListDesignX11, a_user_keys_the_third_value_and_saves_the_list)
 {
     Start("quillgrid://" + FServer.HostPort() + PaymentTerms);
     ASSERT_TRUE(Shows(QStringLiteral("设计数据接口-下拉列表"))) << CaptionsText();
-    const testpeer::TXWindow page = SettledPage();
-    const QImage picture = PagePicture(page);
+    testpeer::TXWindow page;
+    const QImage picture = DesignerPicture(page);
     ASSERT_FALSE(picture.isNull()) << "no picture of the page";
     const QRect firstKey = CurrentCell(picture);
     ASSERT_TRUE(firstKey.isValid()) << "the fixed-value grid shows no current cell";

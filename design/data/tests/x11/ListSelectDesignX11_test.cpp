@@ -5,7 +5,7 @@
 // one of the three button captions at the page's bottom edge ("调试",
 // "确定", "取消"); then it reads the definition back from the server.
 
-#include "DemoClientX11.h"
+#include "DataSpecDesignX11.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace ListSelectDesignX11_test {
 using quilltest::WaitFor;
 using testpeer::TXWindow;
 
-class ListSelectDesignX11 : public quilltest::TDemoClientX11Test
+class ListSelectDesignX11 : public dataspecdesignx11::TDataSpecDesignX11Test
 {
 protected:
     static inline const QString GoodsList = QStringLiteral("/app/dataspec/func_list1");
@@ -32,8 +32,8 @@ TEST_F(ListSelectDesignX11, a_user_renames_the_goods_list_and_saves_it)
 {
     Start("quillgrid://" + FServer.HostPort() + GoodsList);
     ASSERT_TRUE(Shows(QStringLiteral("设计数据接口-列表选择"))) << CaptionsText();
-    const TXWindow page = SettledPage();
-    const QImage picture = quilltest::XwdImage(Picture(page.Id));
+    TXWindow page;
+    const QImage picture = DesignerPicture(page);
     ASSERT_FALSE(picture.isNull()) << "no picture of the page";
     // The name box: the topmost white field down the page's middle below
     // the tab row, which touches the top edge.

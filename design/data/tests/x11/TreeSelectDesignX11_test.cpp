@@ -42,8 +42,8 @@ TEST_F(TreeSelectDesignX11, a_user_test_runs_the_region_tree_and_its_selection_d
 {
     Start("quillgrid://" + FServer.HostPort() + QStringLiteral("/app/dataspec/func_tree1"));
     ASSERT_TRUE(Shows(QStringLiteral("设计数据接口-树形列表"))) << CaptionsText();
-    const testpeer::TXWindow page = SettledPage();
-    const QImage picture = PagePicture(page);
+    testpeer::TXWindow page;
+    const QImage picture = DesignerPicture(page);
     ASSERT_FALSE(picture.isNull()) << "no picture of the page";
     const QList<QRect> buttons = quilltest::TextRuns(picture, QRect(0, picture.height() - 44, picture.width(), 40));
     ASSERT_GE(buttons.size(), 3) << "no buttons at the bottom edge";

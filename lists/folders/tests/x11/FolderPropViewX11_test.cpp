@@ -131,8 +131,14 @@ TEST_F(FolderPropViewX11, a_user_opens_the_settings_of_the_shown_folder_from_the
     ASSERT_TRUE(WaitFor([&] { return TopCaption() == QStringLiteral("Top2"); }, std::chrono::seconds(30)))
         << TopCaption().toStdString() << " " << FServer.Paths().join(", ").toStdString();
 
-    // The closed settings give the keyboard back to the page: with the
-    // pointer away from the browser window, F5 refreshes the folders.
+    // The closed settings give the keyboard back to the page: once their
+    // window is gone, with the pointer away from the browser window, F5
+    // refreshes the folders.
+    const qulonglong settings = layers.front().Id;
+    ASSERT_TRUE(WaitFor([&] {
+        const QList<TXWindow> shown = ScreenWindows(false);
+        return std::none_of(shown.begin(), shown.end(), [&](const TXWindow &AWindow) { return AWindow.Id == settings; });
+    }, quilltest::DemoEventBound)) << "the settings stay on the screen";
     ASSERT_NE(SettledPage().Id, 0u);
     const auto refreshes = [&] { return FServer.Paths().count(QStringLiteral("GET /app/folders")); };
     const qsizetype before = refreshes();
