@@ -209,12 +209,12 @@ void DemoDayX11::MainMenuDrawsItsItems()
 }
 
 // The second tab, the active one, closed with its × (only the active tab
-// shows one): the runs of ink on the strip are the first tab's caption,
-// this one's, its ×, and "+".
+// shows one): the runs of ink on the strip are the first tab's icon and
+// caption, this one's, its ×, and "+".
 void DemoDayX11::CloseSecondTab()
 {
     const QImage strip = BrowserPicture();
-    const QList<QRect> runs = TextRuns(strip, QRect(0, 6, strip.width() / 2, 20));
+    const QList<QRect> runs = TextRuns(strip, QRect(0, 6, strip.width() / 2, 20), 10);
     ASSERT_EQ(runs.size(), 4);
     ASSERT_TRUE(ClickAt(InBrowser(runs[2].center())));
     ASSERT_TRUE(Shows(kHome)) << CaptionsText();

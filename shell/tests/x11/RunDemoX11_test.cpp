@@ -290,6 +290,8 @@ TEST_F(RunDemoScriptX11, the_app_list_address_shows_the_list_of_applications)
 {
     ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
     ASSERT_TRUE(HideMessageCentre());
+    // The centre's notice would take the keys typed before it.
+    ASSERT_TRUE(ShowsMessageNotice());
 
     ASSERT_TRUE(TypeAddress("栖格演示平台", "quillgrid://applist"));
 
