@@ -32,12 +32,12 @@ template <typename T, typename TBytes> void Append(TBytes &ABytes, const T &AVal
     ABytes.append(reinterpret_cast<const char *>(&AValue), sizeof(T));
 }
 
-// Loaded with one x87 load of its ten bytes where it lies: copied through
-// general registers first, the load would wait for the pieces.
+// Copied, not loaded in place: a long double is 16 bytes to the compiler, and
+// a number at the end of a formula's bytes has only its ten behind it.
 template <typename TBytes> long double ReadExtended(const TBytes &ABytes, qsizetype APos)
 {
-    typedef long double TPlaced __attribute__((aligned(1), may_alias));
-    const long double value = *reinterpret_cast<const TPlaced *>(ABytes.constData() + APos);
+    long double value = 0;
+    std::memcpy(&value, ABytes.constData() + APos, ExtendedSize);
     return value;
 }
 

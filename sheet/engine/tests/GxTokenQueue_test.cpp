@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <cstring>
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -166,6 +170,21 @@ TEST(TGxTokenQueue, a_reader_walks_the_same_kinds_as_the_queue_cursor)
     }
 
     EXPECT_TRUE(cursor.Eof());
+}
+
+// A number closing a formula's bytes is read from its ten bytes alone, also
+// when nothing follows them in memory (a formula's bytes copied to their size).
+TEST(TGxTokenQueue, a_number_at_the_end_of_exactly_sized_bytes_reads_back)
+{
+    TGxTokenQueue queue;
+    queue.AddNumber(ttNumber, 1234.5L);
+    const std::unique_ptr<char[]> exact(new char[std::size_t(queue.Size())]);
+    std::memcpy(exact.get(), queue.Bytes().constData(), std::size_t(queue.Size()));
+    const TGxTokenReader reader(QByteArrayView(exact.get(), queue.Size()), 0);
+
+    long double value = 0;
+    ASSERT_TRUE(reader.PeekNumber(value));
+    EXPECT_EQ(value, 1234.5L);
 }
 
 // A script may set a formula again while the formula is being evaluated:
