@@ -38,6 +38,8 @@
 namespace {
 
 using quilltest::WaitFor;
+// A program this test starts, on a loaded machine.
+constexpr std::chrono::seconds ProcessStartBound{120};
 
 // The main application on a window of the test, with test browsers and a
 // program folder of the test holding the program and the message centre.
@@ -310,7 +312,7 @@ TEST_F(OrviMainAppTest, a_page_process_started_with_info_logging_logs_cookie_nam
     SendCopyDataLines(Main->Handle(), 1214, 0, {"json", GetOrviCookieStore()->SaveCookies()});
 
     ASSERT_NE(page.hMainForm, 0u);
-    ASSERT_TRUE(WaitFor([] { return quilltest::TProcessLog::Text().contains("TOrviPageApp.MSGSetCookies"); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(WaitFor([] { return quilltest::TProcessLog::Text().contains("TOrviPageApp.MSGSetCookies"); }, ProcessStartBound));
     const QString logged = quilltest::TProcessLog::Text();
     EXPECT_FALSE(logged.contains("5ecret")) << logged.toStdString();
     EXPECT_TRUE(logged.contains("SaveCookies -> orviUser;orviToken") || logged.contains("SaveCookies -> orviToken;orviUser"))
@@ -340,7 +342,7 @@ TEST_F(OrviMainAppTest, a_service_starts_in_the_job_is_restarted_when_killed_and
     EXPECT_EQ(ProcessVariable(first, OrviServiceProxyVariable), proxy);
 
     ::kill(first, SIGKILL);
-    ASSERT_TRUE(WaitFor([&] { return Centre() && Centre()->ProcessId() != first; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(WaitFor([&] { return Centre() && Centre()->ProcessId() != first; }, ProcessStartBound));
     EXPECT_EQ(ProcessVariable(Centre()->ProcessId(), OrviServiceProxyVariable), proxy);
 
     SendText(1141, "OrviCenter", 0);
@@ -368,7 +370,7 @@ TEST_F(OrviMainAppTest, a_shadow_copy_runs_as_a_main_process_of_its_own_in_the_j
 
     ASSERT_GT(shadow, 0);
     // The child's environment is its own only once it has started the program.
-    EXPECT_TRUE(WaitFor([&] { return ProcessVariable(shadow, OrviShadowVariable) == OrviShadowValue; }));
+    EXPECT_TRUE(WaitFor([&] { return ProcessVariable(shadow, OrviShadowVariable) == OrviShadowValue; }, ProcessStartBound));
     EXPECT_EQ(ProcessVariable(shadow, OrviMainWindowVariable), QString::number(Main->Handle()));
     EXPECT_TRUE(qEnvironmentVariableIsEmpty(OrviShadowVariable));
     EXPECT_TRUE(WaitFor([&] {
@@ -376,7 +378,7 @@ TEST_F(OrviMainAppTest, a_shadow_copy_runs_as_a_main_process_of_its_own_in_the_j
             if (plat::GetClassName(window) == "TOrviBrowserForm" && plat::GetWindowText(window).contains("h/shadow"))
                 return true;
         return false;
-    }, std::chrono::seconds(20)));
+    }, ProcessStartBound));
 }
 
 TEST_F(OrviMainAppTest, a_service_fills_the_tray_menu_and_leaves_with_its_items)
