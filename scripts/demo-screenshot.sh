@@ -55,8 +55,25 @@ left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
 top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
 width=$(sed -n 's/.*Width: *//p' <<<"$geometry")
 xdotool mousemove $((left + width - 33)) $((top + 26)) click 1
-# The address box spans the window's second row.
-xdotool mousemove 500 48 click 1 key ctrl+a
+# Its notice of new messages comes after the home page and takes the focus:
+# keys typed before it would go to the notice.
+notice_shown() {
+    local id info
+    for id in $(xwininfo -root -tree | grep -F '"orvicenter": ("orvicenter"' | awk '{print $1}'); do
+        info=$(xwininfo -id "$id")
+        [ "$(sed -n 's/.*Width: *//p' <<<"$info")" -gt 100 ] && grep -q IsViewable <<<"$info" && return 0
+    done
+    return 1
+}
+# A run without new messages shows none: give it ten seconds.
+for _ in $(seq 20); do notice_shown && break; sleep 0.5; done
+# The address box spans the window's second row; a click there gives the
+# client the focus back.
+browser=$(window_of "栖格演示平台 - 栖格企业浏览器")
+xdotool mousemove 500 48 click 1
+focused() { [ "$(xdotool getwindowfocus)" = "$((browser))" ]; }
+await focused
+xdotool key ctrl+a
 xdotool type --delay 20 "quillgrid://127.0.0.1:$port/app/销售订单/1"
 xdotool key Return
 await shown "$caption"
