@@ -36,7 +36,7 @@ EXCEPTIONS = {
     # dialog still lives in workflow.
     "forms/files": "forms/grid forms/util workflow",
     # The Excel bridge fills grids and opens form lists.
-    "forms/excel": "design/template forms/grid forms/util forms/view lists/formlist",
+    "forms/excel": "forms/grid forms/util forms/view lists/formlist",
     # Cell utilities work on the grid and its trees.
     "forms/util": "forms/grid forms/trees",
     # The procedure kinds create their controls, devices and procedures.
@@ -52,19 +52,17 @@ EXCEPTIONS = {
     "ShapeComponents/orviShapeForm": "admin/pickers admin/shapeform design/logic design/template forms/grid",
     # Charts and form panels use the shared dialog bases of design/template.
     "pivotchart": "design/template forms/trees",
-    # The shared dialog bases; the drop-down list saves its rows with the form
-    # list's workbook export.
-    "forms/grid": "design/template lists/formlist query/select",
+    # The drop-down list saves its rows with the form list's workbook export.
+    "forms/grid": "lists/formlist query/select",
     "forms/extra": "design/template",
-    "forms/trees": "design/template shell/views",
+    "forms/trees": "shell/views",
     "forms/filters": "shell/views",
     "forms/layout": "design/template",
-    "forms/filler": "design/template query/select",
+    "forms/filler": "query/select",
     "forms/view": "lists/formlist",
     "shell/views": "design/template",
     "lists/files": "lists/folders",
     "lists/formlist": "design/template lists/files query/select",
-    "lists/navigation": "design/template",
     "lists/folders": "design/template query/select",
     # The query designer picks data interfaces and privileges.
     "query/design": "admin/privilege design/data design/template",

@@ -1,6 +1,6 @@
 #include "OrviBaseDlg.h"
 
-#include "DesignFormWatch.h"
+#include "../../design/template/tests/DesignFormWatch.h"
 #include "OrviMessageLayer.h"
 #include "OrviPath.h"
 #include "OvriUserFormHabit.h"
