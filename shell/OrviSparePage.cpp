@@ -25,10 +25,7 @@ void TOrviSparePage::Prepare()
 std::optional<TOrviProcessInfo> TOrviSparePage::Take()
 {
     std::unique_lock lock(FLock);
-    if (FWanted || FStarting) {
-        const std::uint64_t awaited = FStartsEnded + 1;
-        FStarted.wait(lock, [&] { return FStartsEnded >= awaited || FStop; });
-    }
+    FStarted.wait(lock, [this] { return (!FWanted && !FStarting) || FStop; });
     if (FSpare.hMainForm == 0)
         return std::nullopt;
     return std::exchange(FSpare, TOrviProcessInfo());
@@ -73,7 +70,6 @@ void TOrviSparePage::Run()
         const TOrviProcessInfo spare = FStart();
         lock.lock();
         FStarting = false;
-        ++FStartsEnded;
         Keep(spare);
         FStarted.notify_all();
     }
