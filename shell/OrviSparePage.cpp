@@ -25,7 +25,10 @@ void TOrviSparePage::Prepare()
 std::optional<TOrviProcessInfo> TOrviSparePage::Take()
 {
     std::unique_lock lock(FLock);
-    FStarted.wait(lock, [this] { return (!FWanted && !FStarting) || FStop; });
+    if (FWanted || FStarting) {
+        const std::uint64_t awaited = FStartsEnded + 1;
+        FStarted.wait(lock, [&] { return FStartsEnded >= awaited || FStop; });
+    }
     if (FSpare.hMainForm == 0)
         return std::nullopt;
     return std::exchange(FSpare, TOrviProcessInfo());
@@ -70,6 +73,7 @@ void TOrviSparePage::Run()
         const TOrviProcessInfo spare = FStart();
         lock.lock();
         FStarting = false;
+        ++FStartsEnded;
         Keep(spare);
         FStarted.notify_all();
     }

@@ -8,6 +8,7 @@
 #include "OrviProcessJob.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -28,8 +29,10 @@ public:
     // Starts a spare unless one waits or is being started.
     void Prepare();
     // The spare, which is then no longer the spare. A spare asked for or
-    // being started is waited for: it is ready sooner than a process started
-    // now. None when none waits and none is on its way, or its start failed.
+    // being started is waited for, that start alone: it is ready sooner than
+    // a process started now. None when none waits and none is on its way, or
+    // that start failed or its process ended (the next start is not waited
+    // for, so spares that keep dying never hold a tab).
     std::optional<TOrviProcessInfo> Take();
     // Told of every child that ended. True when AProcessId was the waiting
     // spare, which is then forgotten. A child that ends while a spare is
@@ -53,6 +56,8 @@ private:
     TOrviProcessInfo FSpare;
     std::vector<pid_t> FEndedWhileStarting;
     bool FWanted = false;
+    // Starts ended so far, so that a Take knows when the one it waits for is over.
+    std::uint64_t FStartsEnded = 0;
     bool FStarting = false;
     bool FStop = false;
     std::thread FThread;

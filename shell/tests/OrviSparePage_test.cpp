@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 
 namespace {
 
@@ -78,4 +79,28 @@ TEST(TOrviSparePage, a_take_right_after_prepare_waits_for_the_spare_on_its_way)
     EXPECT_EQ(spare.SpareWindow(), 0u);
     EXPECT_FALSE(spare.Take());
     EXPECT_EQ(starts.Started(), 1);
+}
+
+// A spare whose process ends while it starts is begun again, but a tab waits
+// only for the start that was on its way: spares that keep dying never hold
+// it, it starts a page process of its own.
+TEST(TOrviSparePage, a_take_waits_for_the_start_on_its_way_alone_when_spares_keep_dying)
+{
+    std::atomic<int> started{0};
+    TOrviSparePage *self = nullptr;
+    TOrviSparePage spare([&] {
+        const int number = ++started;
+        self->Forget(number);
+        return TOrviProcessInfo{plat::HWND(number), pid_t(number)};
+    });
+    self = &spare;
+    spare.Prepare();
+
+    std::future<std::optional<TOrviProcessInfo>> taken = std::async(std::launch::async, [&] { return spare.Take(); });
+
+    const std::future_status status = taken.wait_for(std::chrono::seconds(30));
+    spare.Stop();
+
+    ASSERT_EQ(status, std::future_status::ready) << "the tab waited on";
+    EXPECT_FALSE(taken.get());
 }
