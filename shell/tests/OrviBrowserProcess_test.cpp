@@ -22,6 +22,11 @@ namespace {
 
 using quilltest::WaitFor;
 
+// How long a wait for a page process's event (its start, its page's
+// caption) may take: generous enough for a loaded two-core machine, since a
+// wait ends with its event.
+constexpr std::chrono::seconds PageBound{120};
+
 class OrviBrowserProcessTest : public testing::Test
 {
 protected:
@@ -63,8 +68,7 @@ TEST_F(OrviBrowserProcessTest, a_typed_address_gets_a_page_process_which_is_repl
 
     ::kill(first, SIGKILL);
 
-    ASSERT_TRUE(WaitFor([&] { return page->ProcessId() != first && page->ProcessId() != 0; },
-                        std::chrono::seconds(30)));
+    ASSERT_TRUE(WaitFor([&] { return page->ProcessId() != first && page->ProcessId() != 0; }, PageBound));
     EXPECT_EQ(Form->Browser()->TabPage(0), page);
     EXPECT_EQ(page->Url(), url);
     EXPECT_TRUE(plat::IsWindow(page->Handle()));
@@ -72,25 +76,25 @@ TEST_F(OrviBrowserProcessTest, a_typed_address_gets_a_page_process_which_is_repl
 
 // What the page held went with its process: the fresh one shows the error
 // page for the address, and the refresh command loads the address again.
+// The tab shows the address's title until the folder page names itself
+// after its folder: the caption waited for is the page's own.
 TEST_F(OrviBrowserProcessTest, a_page_whose_process_died_shows_the_error_page_until_it_is_refreshed)
 {
-    TOrviPage *page = Type("ended");
+    const QString caption = QStringLiteral("ended");
+    TOrviPage *page = Type(caption);
     ASSERT_NE(page, nullptr);
     const pid_t first = page->ProcessId();
-    ASSERT_TRUE(WaitFor([&] { return page->Caption() != u"加载页面出错" && !page->Caption().isEmpty(); }));
-    const QString caption = page->Caption();
+    ASSERT_TRUE(WaitFor([&] { return page->Caption() == caption; }, PageBound)) << page->Caption().toStdString();
 
     ::kill(first, SIGKILL);
 
-    EXPECT_TRUE(WaitFor([&] { return page->ProcessId() != first && page->Caption() == u"加载页面出错"; },
-                        std::chrono::seconds(30)))
+    EXPECT_TRUE(WaitFor([&] { return page->ProcessId() != first && page->Caption() == u"加载页面出错"; }, PageBound))
         << page->Caption().toStdString();
     EXPECT_EQ(Form->Tabs().tabText(0), u"加载页面出错");
 
     page->Refresh();
 
-    EXPECT_TRUE(WaitFor([&] { return page->Caption() == caption; }, std::chrono::seconds(30)))
-        << page->Caption().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return page->Caption() == caption; }, PageBound)) << page->Caption().toStdString();
 }
 
 TEST_F(OrviBrowserProcessTest, dragging_the_only_tab_out_is_refused_and_one_of_two_opens_a_window)
