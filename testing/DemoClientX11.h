@@ -236,7 +236,7 @@ inline std::optional<QString> XDoToolOutputOn(const testpeer::TVirtualDisplay &A
     environment.insert("DISPLAY", ADisplay.Display());
     tool.setProcessEnvironment(environment);
     tool.start("xdotool", AArguments);
-    if (!tool.waitForFinished(20000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+    if (!tool.waitForFinished(DemoEventBoundMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         return std::nullopt;
     return QString::fromLocal8Bit(tool.readAllStandardOutput());
 }

@@ -42,6 +42,10 @@ inline QList<TXWindow> ListedWindows(const QString &AListing)
 class TVirtualDisplay
 {
 public:
+    // How long the X server's start and each tool may take: generous enough
+    // for a loaded two-core machine, since a wait ends with its event.
+    static constexpr int EventBoundMs = 120000;
+
     explicit TVirtualDisplay(const QSize &AScreen = {1280, 1024})
     {
         const QString program = QStandardPaths::findExecutable("Xvfb");
@@ -49,9 +53,9 @@ public:
             return;
         const QString screen = QStringLiteral("%1x%2x24").arg(AScreen.width()).arg(AScreen.height());
         FServer.start(program, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen});
-        if (!FServer.waitForStarted(5000))
+        if (!FServer.waitForStarted(EventBoundMs))
             return;
-        while (!FServer.canReadLine() && FServer.waitForReadyRead(10000)) {
+        while (!FServer.canReadLine() && FServer.waitForReadyRead(EventBoundMs)) {
         }
         const QByteArray number = FServer.readLine().trimmed();
         if (!number.isEmpty())
@@ -99,7 +103,7 @@ public:
     {
         QProcess tool;
         tool.start(program, QStringList{"-display", FDisplay} + arguments);
-        if (!tool.waitForFinished(10000))
+        if (!tool.waitForFinished(EventBoundMs))
             tool.kill();
         return QString::fromLocal8Bit(tool.readAllStandardOutput());
     }

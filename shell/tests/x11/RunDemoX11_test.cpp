@@ -18,6 +18,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QUrl>
 #include <QtGui/QImage>
 #include <QtNetwork/QTcpSocket>
 
@@ -115,7 +116,10 @@ protected:
     // shows the page of that caption; the box spans the window's second
     // row. Keys go where the X server's focus is when they are pressed:
     // they wait until the client has taken it from the click, whose
-    // handling a loaded machine delays.
+    // handling a loaded machine delays. xdotool types a character the
+    // keyboard map lacks (销) by mapping a spare key to it for that key
+    // press, which a loaded client reads too late and takes for another
+    // character: the address is typed percent-encoded, in plain ASCII.
     bool TypeAddress(const QString &AShown, const QString &AAddress) const
     {
         const qulonglong browser = BrowserWindow(AShown);
@@ -127,7 +131,8 @@ protected:
                           << ", not on the browser window " << browser;
             return false;
         }
-        return XDoTool({"key", "ctrl+a"}) && XDoTool({"type", "--delay", "20", AAddress})
+        const QString typed = QString::fromLatin1(QUrl::toPercentEncoding(AAddress, ":/?&=%"));
+        return XDoTool({"key", "ctrl+a"}) && XDoTool({"type", "--delay", "20", typed})
                && XDoTool({"key", "Return"});
     }
     // The message centre's window "栖格消息" while it shows; none otherwise.
@@ -179,6 +184,22 @@ protected:
         const plat::JsonPtr state =
             plat::TJsonNode::Parse(QString::fromUtf8(plat::THttpTransfer::Perform(request, {}).Answer.Body));
         return state && state->Get("counts") ? int(state->Get("counts")->GetInteger(AName)) : -1;
+    }
+    // The users the system cookie store keeps for the application's path, as
+    // "user@path". The home page's caption does not tell that the store's
+    // file has been written: it is read until it names the user.
+    QStringList AppUsers() const
+    {
+        QFile cookies(FBuild + "run/data/quill-cookies.json");
+        const plat::JsonPtr jar = cookies.open(QIODevice::ReadOnly)
+                                      ? plat::TJsonNode::Parse(QString::fromUtf8(cookies.readAll()))
+                                      : nullptr;
+        QStringList users;
+        if (jar && jar->IsKind(plat::TJsonKind::Array))
+            for (const plat::JsonPtr &cookie : jar->Elements())
+                if (cookie->GetString("name") == "orviUser" && cookie->GetString("path").startsWith("/app"))
+                    users << cookie->GetString("value") + u'@' + cookie->GetString("path");
+        return users;
     }
     QImage Screen() const
     {
@@ -245,15 +266,10 @@ TEST_F(RunDemoScriptX11, the_next_run_keeps_the_run_folder_and_the_servers_data_
 TEST_F(RunDemoScriptX11, the_client_logs_in_as_the_demos_user_and_its_pages_name_him_in_the_status_bar)
 {
     ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
-    QFile cookies(FBuild + "run/data/quill-cookies.json");
-    ASSERT_TRUE(cookies.open(QIODevice::ReadOnly));
-    const plat::JsonPtr jar = plat::TJsonNode::Parse(QString::fromUtf8(cookies.readAll()));
-    ASSERT_TRUE(jar && jar->IsKind(plat::TJsonKind::Array));
     QStringList users;
-    for (const plat::JsonPtr &cookie : jar->Elements())
-        if (cookie->GetString("name") == "orviUser" && cookie->GetString("path").startsWith("/app"))
-            users << cookie->GetString("value") + u'@' + cookie->GetString("path");
-    EXPECT_EQ(users, QStringList{u"王五@/app/"_qs});
+    EXPECT_TRUE(quilltest::WaitFor([&] { return (users = AppUsers()) == QStringList{u"王五@/app/"_qs}; },
+                                   quilltest::DemoEventBound))
+        << users.join(", ").toStdString();
     ASSERT_TRUE(HideMessageCentre());
     // The centre starts after the home page: its notice comes after its
     // window, and would take the keys typed before it.
@@ -306,7 +322,7 @@ TEST_F(RunDemoScriptX11, the_message_centre_opens_beside_the_client_and_a_cards_
 {
     ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
     testpeer::TXWindow centre;
-    ASSERT_TRUE(quilltest::WaitFor([&] { return (centre = MessageCentre()).Id != 0; }, std::chrono::seconds(90)));
+    ASSERT_TRUE(quilltest::WaitFor([&] { return (centre = MessageCentre()).Id != 0; }, quilltest::DemoEventBound));
     const QList<testpeer::TXWindow> client = testpeer::ListedWindows(WindowLine("栖格演示平台"));
     ASSERT_EQ(client.size(), 1);
     EXPECT_NE(centre.Screen.topLeft(), client.front().Screen.topLeft());
@@ -321,7 +337,7 @@ TEST_F(RunDemoScriptX11, the_message_centre_opens_beside_the_client_and_a_cards_
     ASSERT_TRUE(XDoTool({"mousemove", QString::number(at.x() + 114), QString::number(at.y() + 109), "click", "1"}));
     const QRect title(at + QPoint(400, 170), QSize(80, 26));
     ASSERT_TRUE(quilltest::WaitFor([&] { return !quilltest::BoxOf(Screen(), title, &quilltest::IsDark).isEmpty(); },
-                                   std::chrono::seconds(30)));
+                                   quilltest::DemoEventBound));
     const QRect pull(at + QPoint(560, 62), QSize(160, 28));
     EXPECT_GT(quilltest::BoxOf(Screen(), pull, &quilltest::IsDark).height(), 8) << "加载更多 is cut";
     ASSERT_TRUE(XDoTool({"mousemove", QString::number(at.x() + 414), QString::number(at.y() + 244), "click", "1"}));
