@@ -110,6 +110,12 @@ protected:
                 requests << request;
         return requests;
     }
+    // Whether the server was asked for ARequest ("GET /path"), waited for:
+    // a page's caption may show before it has asked for all it needs.
+    bool Asked(const QString &ARequest) const
+    {
+        return quilltest::WaitFor([&] { return FServer.Paths().contains(ARequest); }, StepBound);
+    }
     QString Address(const QString &APath) const { return "quillgrid://" + FServer.HostPort() + APath; }
     // The home page as a web browser asks for it.
     QString HomePage() const
@@ -181,7 +187,7 @@ TEST_F(QuillgridDemo, the_home_page_links_the_first_customer_which_opens_as_a_sp
     ASSERT_EQ(HandOver(Address("/app/客户档案/1")), 0);
 
     EXPECT_TRUE(Shows(client, "编辑:客户档案[C0001]")) << Captions(client).join(", ").toStdString();
-    EXPECT_TRUE(FServer.Paths().contains("GET /app/客户档案/files/customer_archive.qgs"))
+    EXPECT_TRUE(Asked("GET /app/客户档案/files/customer_archive.qgs"))
         << FServer.Paths().join(", ").toStdString();
 }
 
@@ -344,7 +350,7 @@ TEST_F(QuillgridDemo, the_home_page_links_the_application_navigation_which_opens
     ASSERT_EQ(HandOver(Address("/app/catalog")), 0);
 
     EXPECT_TRUE(Shows(client, "导航树")) << Captions(client).join(", ").toStdString();
-    EXPECT_TRUE(FServer.Paths().contains("GET /app/catalog")) << FServer.Paths().join(", ").toStdString();
+    EXPECT_TRUE(Asked("GET /app/catalog")) << FServer.Paths().join(", ").toStdString();
     const plat::JsonPtr catalogue = FServer.Get("/app/catalog");
     QStringList folders;
     for (const plat::JsonPtr &folder : catalogue->Get("treeDataList")->Get("subCatalogList")->Elements())
@@ -383,7 +389,7 @@ TEST_F(QuillgridDemo, the_home_page_links_the_sales_folders_record_which_opens_a
     ASSERT_EQ(HandOver(Address("/app/folder/13")), 0);
 
     EXPECT_TRUE(Shows(client, "文件夹设置")) << Captions(client).join(", ").toStdString();
-    EXPECT_TRUE(FServer.Paths().contains("GET /app/folder/13")) << FServer.Paths().join(", ").toStdString();
+    EXPECT_TRUE(Asked("GET /app/folder/13")) << FServer.Paths().join(", ").toStdString();
 }
 
 TEST_F(QuillgridDemo, the_home_page_lists_every_demo_order_and_a_new_one_each_opening_its_form)
@@ -432,7 +438,7 @@ TEST_F(QuillgridDemo, the_home_page_links_the_document_centre_which_lists_the_fo
     for (const plat::JsonPtr &row : listed->Get("dataTableList")->At(0)->Get("valueList")->Elements())
         names << row->At(0)->AsString();
     EXPECT_EQ(names, (QStringList{"2024", "合同.docx", "报价单.xlsx"}));
-    EXPECT_TRUE(FServer.Paths().contains("GET /app/文件夹/900/files")) << FServer.Paths().join(", ").toStdString();
+    EXPECT_TRUE(Asked("GET /app/文件夹/900/files")) << FServer.Paths().join(", ").toStdString();
 }
 
 TEST_F(QuillgridDemo, the_home_page_links_the_sales_order_approval_rule_which_opens_in_the_process_designer)
@@ -459,8 +465,7 @@ TEST_F(QuillgridDemo, a_new_sales_order_is_numbered_after_the_stored_orders)
     ASSERT_EQ(HandOver(Address("/app/销售订单/new")), 0);
 
     ASSERT_TRUE(Shows(client, "新建:销售订单")) << Captions(client).join(", ").toStdString();
-    ASSERT_TRUE(quilltest::WaitFor([&] { return FServer.Paths().contains("POST /app/query/销售订单/func_code1"); },
-                                   StepBound))
+    ASSERT_TRUE(Asked("POST /app/query/销售订单/func_code1"))
         << FServer.Paths().join(", ").toStdString();
     plat::THttpRequestData next;
     next.Method = "POST";
@@ -485,12 +490,11 @@ TEST_F(QuillgridDemo, the_home_page_links_the_sales_order_list_which_opens_with_
     ASSERT_EQ(HandOver(Address("/app/销售订单/list")), 0);
 
     EXPECT_TRUE(Shows(client, "销售订单列表")) << Captions(client).join(", ").toStdString();
-    EXPECT_TRUE(FServer.Paths().contains("GET /app/销售订单/list")) << FServer.Paths().join(", ").toStdString();
+    EXPECT_TRUE(Asked("GET /app/销售订单/list")) << FServer.Paths().join(", ").toStdString();
     const plat::JsonPtr orders = FServer.Get("/app/销售订单/list")->Get("dataTableList")->At(0)->Get("valueList");
     EXPECT_EQ(orders->Count(), 3);
     // The first order is current: its detail tables come below the list.
-    EXPECT_TRUE(quilltest::WaitFor([&] { return FServer.Paths().contains("GET /app/销售订单/1"); },
-                                   StepBound))
+    EXPECT_TRUE(Asked("GET /app/销售订单/1"))
         << FServer.Paths().join(", ").toStdString();
 }
 
@@ -506,7 +510,7 @@ TEST_F(QuillgridDemo, the_home_page_links_the_sales_statistics_which_opens_as_th
     ASSERT_EQ(HandOver(Address("/app/销售统计/list")), 0);
 
     EXPECT_TRUE(Shows(client, "销售统计")) << Captions(client).join(", ").toStdString();
-    EXPECT_TRUE(FServer.Paths().contains("GET /app/销售统计/template")) << FServer.Paths().join(", ").toStdString();
+    EXPECT_TRUE(Asked("GET /app/销售统计/template")) << FServer.Paths().join(", ").toStdString();
     // The six order lines whose footer shows 数量 17, 单价 500, 金额 1650.5 and 商品 6.
     const plat::JsonPtr lines = FServer.Get("/app/销售统计/list")->Get("dataTableList")->At(0)->Get("valueList");
     double amount = 0;
@@ -593,7 +597,7 @@ TEST_F(QuillgridDemo, the_sales_statistics_design_button_opens_the_statistics_de
 
     EXPECT_TRUE(Shows(client, "查询统计:销售统计")) << Captions(client).join(", ").toStdString();
     // The designer read its source template, whose catalogue tree it saves into.
-    EXPECT_TRUE(FServer.Paths().contains("GET /design/src/用户模板")) << FServer.Paths().join(", ").toStdString();
+    EXPECT_TRUE(Asked("GET /design/src/用户模板")) << FServer.Paths().join(", ").toStdString();
 }
 
 TEST_F(QuillgridDemo, the_home_page_links_the_external_order_template_the_sales_dashboard_and_the_erp_api_source_which_open_as_their_views)
@@ -698,7 +702,7 @@ TEST_F(QuillgridDemo, every_link_of_the_home_page_shows_its_page_in_one_client)
 
     EXPECT_EQ(linked.size(), pages.size());
     // Only the missing page shows the error page.
-    EXPECT_EQ(Captions(client).count("加载页面出错" + Suffix), 1) << Captions(client).join(", ").toStdString();
+    EXPECT_TRUE(Shows(client, "加载页面出错", 1)) << Captions(client).join(", ").toStdString();
 }
 
 } // namespace QuillgridDemoTest
