@@ -147,6 +147,8 @@ void TOrviBrowserForm::CreateUrlMenu()
     QAction *cut = editItem(QStringLiteral("剪切(&T)"), &QLineEdit::cut);
     QAction *copy = editItem(QStringLiteral("复制(&C)"), &QLineEdit::copy);
     QAction *paste = editItem(QStringLiteral("粘贴(&P)"), &QLineEdit::paste);
+    for (int item = 0; item < pmUrl->actions().size(); ++item)
+        pmUrl->actions().at(item)->setIcon(TResourceManager::UrlMenuIcon(item));
     connect(pmUrl, &QMenu::aboutToShow, this, [=, this] {
         const bool clip = !QGuiApplication::clipboard()->text().isEmpty();
         pasteGo->setEnabled(clip);

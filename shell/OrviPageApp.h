@@ -97,6 +97,8 @@ public:
     void ChangeInfo(plat::HWND AMainApp, plat::HWND ABrowser, const QString &AUrl);
     void SetUrl(const QString &AUrl, bool AIsAddToHistory);
     void SetCaption(const QString &ACaption) override;
+    // The caption last given to the page's tab.
+    QString Caption() const { return FCaption; }
     void SetFinalUrl(const QString &AUrl);
     void UpdateApp(const QString &AUpdateUrl, const QString &AUpdateVerison, const QString &ACmd);
     void ServiceControl(const QString &AService, bool AStart);

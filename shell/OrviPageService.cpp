@@ -440,6 +440,11 @@ void TOrviPageService::SetCaption(const QString &ACaption)
     PageApp().SetCaption(ACaption);
 }
 
+QString TOrviPageService::Caption() const
+{
+    return PageApp().Caption();
+}
+
 void TOrviPageService::UpdatePageName(const QString &AName)
 {
     PageApp().SetName(AName);

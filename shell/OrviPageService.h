@@ -182,6 +182,8 @@ public:
     void UpdatePageIcon(int AIconIndex);
     void UpdateKernelMode(int AKernelMode);
     void SetCaption(const QString &ACaption);
+    // The caption the page's tab shows.
+    QString Caption() const;
     void UpdatePageName(const QString &AName);
     void UpdateState(int AState);
     void UpdateButtonState();

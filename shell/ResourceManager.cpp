@@ -95,6 +95,14 @@ constexpr std::array BrowserIconNames{
     TIconName{4, "process-stop"}, // 停止
 };
 
+// The address box menu's pictures, by its items' order.
+constexpr std::array UrlMenuIconNames{
+    TIconName{0, "go-jump-locationbar"}, // 粘贴并访问页面
+    TIconName{1, "edit-cut"},            // 剪切
+    TIconName{2, "edit-copy"},           // 复制
+    TIconName{3, "edit-paste"},          // 粘贴
+};
+
 // The page pictures of tabs and menus (the page image list), by the
 // indexes the pages give their tabs.
 constexpr std::array PageIconNames{
@@ -129,6 +137,53 @@ void UseIconTheme()
         QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << system);
 }
 
+// The application pictures a folder, a template or a navigation entry picks
+// by its image index (the picture dialogs offer them in this order), the
+// same picture at 16 and at 32 pixels. The kinds of catalogue node lead:
+// a folder 0, a form template 1, a list 2, a report 3, a tool 4.
+constexpr std::array AppIconNames{
+    "folder", "x-office-document", "view-list-details", "office-chart-bar", "applications-utilities",
+    "folder-documents", "folder-table", "folder-chart", "folder-database", "folder-mail",
+    "folder-image", "folder-network", "folder-green", "folder-locked", "folder-important",
+    "folder-favorites", "folder-download", "folder-script", "folder-print", "folder-notes",
+    "folder-library", "folder-cloud", "folder-public", "folder-remote", "folder-development",
+    "folder-calculate", "folder-sign", "x-office-spreadsheet", "x-office-presentation", "x-office-calendar",
+    "x-office-address-book", "x-office-drawing", "text-x-generic", "application-pdf", "image-x-generic",
+    "package-x-generic", "view-list-tree", "view-calendar", "view-statistics", "office-chart-pie",
+    "office-chart-line", "office-chart-area", "view-financial-account-savings", "wallet-open", "view-bank",
+    "view-financial-list", "view-calendar-tasks", "view-pim-contacts", "view-pim-journal", "view-pim-calendar",
+    "view-pim-tasks", "view-pim-notes", "view-pim-mail", "mail-message", "user-identity",
+    "system-users", "user-group-properties", "contact-new", "im-user", "kontact",
+    "kaddressbook", "korganizer", "internet-mail", "knotes", "okular",
+    "accessories-calculator", "accessories-text-editor", "preferences-system", "applications-office",
+    "applications-graphics", "applications-internet", "applications-system", "utilities-terminal", "help-browser",
+    "document-properties", "document-send", "document-sign", "document-encrypt", "document-scan",
+    "view-barcode", "view-barcode-qr", "view-process-tree", "view-time-schedule", "appointment-new",
+    "bookmarks", "flag-green", "emblem-important", "network-server", "server-database",
+    "globe", "phone",
+};
+static_assert(AppIconNames.size() == 91, "the application picture strips hold 91 pictures");
+
+QIcon AppThemeIcon(int AIndex)
+{
+    if (AIndex < 0 || AIndex >= int(AppIconNames.size()))
+        return {};
+    return QIcon::fromTheme(QString::fromLatin1(AppIconNames[std::size_t(AIndex)]));
+}
+
+// The theme's pictures at the list's size; the program's own strip stands
+// in where the theme has none (no icon theme installed).
+void FillAppIcons(plat::TImageList &AList, const QString &AResource)
+{
+    AddStrip(AList, AResource);
+    const QSize size(AList.Width(), AList.Height());
+    for (int i = 0; i < AList.Count(); ++i) {
+        const QImage image = AppThemeIcon(i).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        if (image.size() == size)
+            AList.Replace(i, image, QImage());
+    }
+}
+
 // Indexes 0 to 125 are the ones in use.
 constexpr int BizViewImageCount = 126;
 
@@ -161,10 +216,10 @@ TResourceManager::TResourceManager()
     ResourceManager::AddStrip(imgListFileType16, QStringLiteral("FILETYPE16"));
     ResourceManager::AddStrip(imgListFileType32, QStringLiteral("FILETYPE32"));
     ResourceManager::AddStrip(imgListDefState, QStringLiteral("DEFSTATE"));
-    ResourceManager::AddStrip(imgListSmall, QStringLiteral("APPICONS16"));
-    ResourceManager::AddStrip(imgList32, QStringLiteral("APPICONS32"));
     ResourceManager::AddStrip(imgListTable, QStringLiteral("TABLEICONS"));
     ResourceManager::UseIconTheme();
+    ResourceManager::FillAppIcons(imgListSmall, QStringLiteral("APPICONS16"));
+    ResourceManager::FillAppIcons(imgList32, QStringLiteral("APPICONS32"));
     ResourceManager::FillBizView(ilBizView);
     SetShowFormHook(ResourceManager::ShowFormModal);
     SheetDialogModalShowHook() = ResourceManager::ShowFormModal;
@@ -191,10 +246,22 @@ QIcon TResourceManager::BizViewIcon(int AImageIndex)
     return Instance() ? ResourceManager::ThemeIcon(ResourceManager::BizViewIconNames, AImageIndex) : QIcon();
 }
 
+QIcon TResourceManager::AppIcon(int AImageIndex)
+{
+    ResourceManager::UseIconTheme();
+    return ResourceManager::AppThemeIcon(AImageIndex);
+}
+
 QIcon TResourceManager::BrowserIcon(int AImageIndex)
 {
     ResourceManager::UseIconTheme();
     return ResourceManager::ThemeIcon(ResourceManager::BrowserIconNames, AImageIndex);
+}
+
+QIcon TResourceManager::UrlMenuIcon(int AItem)
+{
+    ResourceManager::UseIconTheme();
+    return ResourceManager::ThemeIcon(ResourceManager::UrlMenuIconNames, AItem);
 }
 
 QIcon TResourceManager::PageIcon(int AImageIndex)

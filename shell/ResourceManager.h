@@ -37,6 +37,10 @@ public:
     // The business views' icon of that image index, from the icon theme;
     // none for an index without a meaning or before the resources were made.
     static QIcon BizViewIcon(int AImageIndex);
+    // The application picture of that index (0 to 90, imgListSmall's and
+    // imgList32's) from the icon theme, to draw sharp at any size; none for
+    // another index.
+    static QIcon AppIcon(int AImageIndex);
     // The browser window's own pictures from the icon theme, made or not:
     // its tool bar's by the browser image list's index (back 1, forward 2,
     // refresh 3, stop 4) and its tabs' and menus' by the page image list's
@@ -44,6 +48,9 @@ public:
     // the member login 8); none for another index.
     static QIcon BrowserIcon(int AImageIndex);
     static QIcon PageIcon(int AImageIndex);
+    // The address box menu's items' pictures by their order (paste and go
+    // 0, cut 1, copy 2, paste 3); none for another item.
+    static QIcon UrlMenuIcon(int AItem);
     // The bytes of the program's resource of that name; empty when there is
     // none.
     static QByteArray LoadResource(const QString &AName);
@@ -59,10 +66,10 @@ public:
 
     // The lists whose pictures the program carries: the file-type pictures
     // by GetFileIcon's index, in imgListDefState the mark of a picture that
-    // failed to load (index 0), the application's icons in imgListSmall
-    // with their 32-pixel twins at the same indexes in imgList32, and the
-    // table lists' pictures in imgListTable (0 to 3 a table by fill
-    // direction, 6 a field, 9 a state field), and in ilBizView the business
+    // failed to load (index 0), the application's icons (AppIcon) in
+    // imgListSmall with their 32-pixel twins at the same indexes in
+    // imgList32, the table lists' pictures in imgListTable (0 to 3 a table
+    // by fill direction, 6 a field, 9 a state field), and in ilBizView the business
     // views' icons from the icon theme (indexes 0 to 125). The others stay
     // empty until their pictures join the program.
     TOrviImageList imgList32{32, 32};

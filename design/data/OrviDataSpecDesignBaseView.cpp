@@ -14,6 +14,7 @@
 #include "OrviUserTemplate.h"
 #include "OrviViewUtils.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -120,8 +121,16 @@ bool TOrviDataSpecDesignBaseView::ExecuteOwned(const TOrviBizPageService &ABizPa
 {
     FSavedDataSpec = false;
     SetOwnerTemplate(AOwner);
-    if (ABizPageService.PageService)
-        InitPageService(ABizPageService.PageService->CreatePageService(ABizPageService.Url, this));
+    TOrviPageService *under = ABizPageService.PageService;
+    // The designer captions the tab while it runs; closed, it gives the tab
+    // back the caption of the page under it.
+    const QString underCaption = under ? under->Caption() : QString();
+    const auto restoreCaption = qScopeGuard([under, underCaption] {
+        if (under)
+            under->SetCaption(underCaption);
+    });
+    if (under)
+        InitPageService(under->CreatePageService(ABizPageService.Url, this));
     // The view reads the record's rules with the definition, as from a page's answer.
     const plat::JsonPtr content = ADataSpecDefine.SaveToJson();
     content->Set(QStringLiteral("resourceRule"), ResourceRuleJson(ABizPageService.ResourceRule));

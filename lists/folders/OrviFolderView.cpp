@@ -47,6 +47,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
 #include <QtGui/QCursor>
+#include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QPalette>
 #include <QtGui/QPixmap>
@@ -64,6 +65,8 @@ const QString TitleSuffix = QStringLiteral("标题");
 const QString FolderLeftBar = QStringLiteral("leftBar");
 const QString FolderClass = QStringLiteral("文件夹");
 constexpr int ToolIconCount = 20;
+// The tile template's picture box.
+constexpr int TileIconSize = 32;
 
 // The icon of the toolbar strip at that index; none past its last.
 QIcon FolderToolIcon(int AIndex)
@@ -578,13 +581,24 @@ void TFolderView::AddTile(TOrviCatalogNode &ANode)
     if (TOrviLabel *title = TileTitle(*tile))
         title->SetText(ANode.Caption());
     auto *icon = dynamic_cast<TOrviImageSpirit *>(tile->FindControlByName(TileIconName));
-    if (icon && ANode.ImageIndex() != -1)
+    if (icon && ANode.ImageIndex() != -1) {
         icon->SetSkinStream(TileIcon(ANode.ImageIndex()));
+        // One frame is the whole picture, which the sprite stretches into
+        // its 32-pixel box: sharp where the screen has more pixels.
+        icon->SetFrameWidth(float(TileIconPixels()));
+        icon->SetFrameHeight(float(TileIconPixels()));
+    }
     ApplyItemColors(tile, &ANode);
 }
 
-// The picture of the 32-pixel image list at the index as a resource of the
-// tiles' document, made once per index.
+int TFolderView::TileIconPixels() const
+{
+    return qRound(TileIconSize * FFolderListDrawPanel->devicePixelRatioF());
+}
+
+// The picture of the 32-pixel image list at the index, drawn from the icon
+// theme at the screen's pixels, as a resource of the tiles' document, made
+// once per index.
 TspRef<OrviResIntfs::IStreamSupport> TFolderView::TileIcon(int AImageIndex)
 {
     if (const auto found = FTileIcons.constFind(AImageIndex); found != FTileIcons.cend())
@@ -593,10 +607,14 @@ TspRef<OrviResIntfs::IStreamSupport> TFolderView::TileIcon(int AImageIndex)
     auto *documentResources = dynamic_cast<OrviResIntfs::IResourceSupport *>(FFolderListDrawPanel->GraphicContext());
     if (!resources || !documentResources || AImageIndex < 0 || AImageIndex >= resources->imgList32.Count())
         return {};
+    const QIcon theme = TResourceManager::AppIcon(AImageIndex);
+    const QSize pixels(TileIconPixels(), TileIconPixels());
+    const QImage picture = theme.isNull() ? resources->imgList32.Image(AImageIndex).scaled(pixels)
+                                          : theme.pixmap(QSize(TileIconSize, TileIconSize), qreal(pixels.width()) / TileIconSize).toImage();
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    resources->imgList32.Image(AImageIndex).save(&buffer, "PNG");
+    picture.save(&buffer, "PNG");
     const TspRef<OrviResIntfs::IStreamSupport> icon = documentResources->LoadFormStream(OrviResUtils::MemoryStream(png));
     FTileIcons.insert(AImageIndex, icon);
     return icon;

@@ -204,6 +204,7 @@ private:
     void FillTiles(TOrviCatalogNode &AFolder);
     void AddTile(TOrviCatalogNode &ANode);
     TspRef<OrviResIntfs::IStreamSupport> TileIcon(int AImageIndex);
+    int TileIconPixels() const;
     void ApplyItemColors(TOrviHotControl *ATile, TOrviCatalogNode *ANode);
     void TileClick(TOrviCustomControl *ATile);
     void TilePopup(TOrviCustomControl *ATile);

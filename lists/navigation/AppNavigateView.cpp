@@ -252,7 +252,7 @@ void TAppNavigateView::CreateTree()
     FNaviTreeView = new TOrviFormNaviTreeView(pnlNaviTree);
     layout->addWidget(FNaviTreeView);
     if (TResourceManager *resources = TResourceManager::Instance())
-        FNaviTreeView->SetImageList(&resources->imgListSmall);
+        FNaviTreeView->SetNodeImages(resources->imgListSmall);
     FNaviTreeView->SetOptionsEx(FNaviTreeView->OptionsEx() + TGridOptionsEx{goxHideHorzScrollBar, goxHideVertScrollBar,
                                                                              goxHorzFullSize, goxCanSelectLocked,
                                                                              goxCanSelectUnLocked});

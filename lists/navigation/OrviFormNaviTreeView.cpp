@@ -4,7 +4,6 @@
 #include "GxShapeJson.h"
 #include "GxTree.h"
 #include "OrviPtyEditors.h"
-#include "ResourceManager.h"
 #include "Screen.h"
 
 using plat::JsonPtr;
@@ -49,6 +48,15 @@ private:
 
 } // namespace
 
+void TOrviFormNaviTreeView::SetNodeImages(plat::TImageList &ASource)
+{
+    FNodeImages.Assign(&ASource);
+    if (FNodeImages.Monochrome() != plat::clNone)
+        FNodeImages.SetMonochrome(FNodeImages.Monochrome());
+    SetImageList(&FNodeImages);
+    SetShowNodeIcon(true);
+}
+
 void TOrviFormNaviTreeView::LoadStyleFromJson(const JsonPtr &AStyleJo)
 {
     if (!AStyleJo || AStyleJo->IsNull()) {
@@ -76,8 +84,7 @@ void TOrviFormNaviTreeView::LoadBodyStyle(const JsonPtr &ABodyJo)
         const std::int64_t size = ABodyJo->GetInteger(QStringLiteral("font-size"));
         Style().SetFontSize(size > 0 ? int(size) : NaviViewFontSize);
         Style().SetFontColor(NaviViewColor(ABodyJo, QStringLiteral("color"), 0));
-        if (TResourceManager *resources = TResourceManager::Instance())
-            resources->imgListSmall.SetMonochrome(Style().FontColor());
+        FNodeImages.SetMonochrome(Style().FontColor());
     }
     SetDefaultRowHeight(rowHeight != 0 ? int(rowHeight) : NaviViewRowHeight);
 }

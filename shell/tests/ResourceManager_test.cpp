@@ -112,6 +112,37 @@ TEST(TResourceManager, business_view_pictures_draw_the_theme_icon_of_their_index
     EXPECT_TRUE(TResourceManager::BizViewIcon(-1).isNull());
 }
 
+// The application pictures that folders, templates and navigation entries
+// pick by index are the theme's, at both sizes (a folder 0, a form
+// template 1), and the address box menu's items have theirs by their order.
+TEST(TResourceManager, application_and_address_menu_pictures_come_from_the_theme)
+{
+    const TResourceManager resources;
+    const struct
+    {
+        QIcon (*Icon)(int);
+        int Index;
+        bool Drawn;
+    } cases[] = {{&TResourceManager::AppIcon, 0, true},     {&TResourceManager::AppIcon, 1, true},
+                 {&TResourceManager::AppIcon, 12, true},    {&TResourceManager::AppIcon, 90, true},
+                 {&TResourceManager::AppIcon, -1, false},   {&TResourceManager::AppIcon, 91, false},
+                 {&TResourceManager::UrlMenuIcon, 0, true}, {&TResourceManager::UrlMenuIcon, 3, true},
+                 {&TResourceManager::UrlMenuIcon, 4, false}};
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Index);
+
+        const QIcon icon = c.Icon(c.Index);
+
+        ASSERT_EQ(!icon.isNull(), c.Drawn) << "Breeze (breeze-icon-theme, libqt6svg6) is missing";
+        if (c.Drawn && c.Icon == &TResourceManager::AppIcon) {
+            EXPECT_EQ(resources.imgListSmall.Image(c.Index), icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32));
+            EXPECT_EQ(resources.imgList32.Image(c.Index), icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+    EXPECT_NE(resources.imgList32.Image(0), resources.imgList32.Image(1)) << "a folder looks like a template";
+}
+
 // The browser window's tool bar and its tabs and menus take their pictures
 // from the theme by the indexes of its two image lists, before any resource
 // module is made (the main process makes none).

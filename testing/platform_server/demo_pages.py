@@ -629,7 +629,11 @@ def seed_catalog(db):
     db.execute("INSERT INTO catalog_nodes VALUES ('13', '1', ?, 1, ?)",
                (position, json.dumps({"caption": "销售", "styleFileData": json.dumps(SALES_SKIN)},
                                      ensure_ascii=False)))
-    db.execute("UPDATE catalog_nodes SET parent_id = '13' WHERE id = '1001'")
+    # The order's entry opens its list: the application picture of a list.
+    keys = json.loads(db.execute("SELECT json FROM catalog_nodes WHERE id = '1001'").fetchone()[0])
+    keys["imageIndex"] = 2
+    db.execute("UPDATE catalog_nodes SET parent_id = '13', json = ? WHERE id = '1001'",
+               (json.dumps(keys, ensure_ascii=False),))
     db.execute("INSERT INTO catalog_nodes VALUES ('1005', '13', ?, 0, ?)",
                (position, json.dumps({"caption": "新建销售订单", "templateName": TEMPLATE,
                                       "classTemplateName": "template", "isShowInCatalog": True,
@@ -665,7 +669,7 @@ def seed_customers(db):
     db.execute("INSERT INTO catalog_nodes VALUES ('1004', '13', ?, 0, ?)",
                (position, json.dumps({"caption": CUSTOMERS, "templateName": CUSTOMERS,
                                       "classTemplateName": "template", "isShowInCatalog": True,
-                                      "href": "/app/客户档案/list"}, ensure_ascii=False)))
+                                      "imageIndex": 47, "href": "/app/客户档案/list"}, ensure_ascii=False)))
 
 
 def seed_tasks(db):

@@ -126,7 +126,7 @@ def seed_demo(store):
         db.execute("INSERT INTO catalog_nodes VALUES ('1006', '13', ?, 0, ?)",
                    (position, json.dumps({"caption": TEMPLATE, "templateName": TEMPLATE,
                                           "classTemplateName": "template", "isShowInCatalog": True,
-                                          "href": "/app/销售统计/list", "target": "_blank"}, ensure_ascii=False)))
+                                          "imageIndex": 3, "href": "/app/销售统计/list", "target": "_blank"}, ensure_ascii=False)))
 
 
 def set_template_options(handler, query):

@@ -68,13 +68,33 @@ TEST_F(TOrviFormNaviTreeViewTest, without_a_body_the_background_is_button_face_a
     EXPECT_EQ(View.NotActiveRowStyle().BgColor(), plat::SystemColor(plat::COLOR_BTNFACE));
 }
 
-TEST_F(TOrviFormNaviTreeViewTest, the_small_images_take_the_body_font_colour)
+// The skin colours the tree's own copy of the small images: the program's
+// list, which the other views draw, keeps its pictures.
+TEST_F(TOrviFormNaviTreeViewTest, the_node_pictures_take_the_body_font_colour_and_the_programs_keep_theirs)
 {
-    const TResourceManager resources;
+    TResourceManager resources;
+    const QImage folder = resources.imgListSmall.Image(0);
+    View.SetNodeImages(resources.imgListSmall);
 
     Load(R"({"body": {"color": "#FF0000"}})");
 
-    EXPECT_EQ(resources.imgListSmall.Monochrome(), NaviTestRed);
+    EXPECT_EQ(View.ImageList(), &View.NodeImages());
+    EXPECT_TRUE(View.ShowNodeIcon());
+    EXPECT_EQ(View.NodeImages().Count(), resources.imgListSmall.Count());
+    EXPECT_EQ(View.NodeImages().Monochrome(), NaviTestRed);
+    EXPECT_EQ(resources.imgListSmall.Monochrome(), plat::clNone);
+    EXPECT_EQ(resources.imgListSmall.Image(0), folder);
+    const QImage red = View.NodeImages().Image(0);
+    bool onlyRed = true;
+    int inked = 0;
+    for (int y = 0; y < red.height(); ++y)
+        for (int x = 0; x < red.width(); ++x)
+            if (qAlpha(red.pixel(x, y)) > 0) {
+                ++inked;
+                onlyRed = onlyRed && qRgb(qRed(red.pixel(x, y)), qGreen(red.pixel(x, y)), qBlue(red.pixel(x, y))) == qRgb(255, 0, 0);
+            }
+    EXPECT_GT(inked, 20) << "the folder's picture is blank";
+    EXPECT_TRUE(onlyRed);
 }
 
 TEST_F(TOrviFormNaviTreeViewTest, row_styles_take_the_grid_font_unless_their_state_overrides_it)

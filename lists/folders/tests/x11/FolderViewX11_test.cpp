@@ -9,9 +9,13 @@
 // whose icon is drawn in red once it is enabled. A designer also switches
 // 销售 to its tiles, enters "设计样式", clicks "使用上层样式" and "保存样式":
 // the toolbar's buttons are found by their icons, as the program's icon
-// strip draws them.
+// strip draws them. Each tile draws the theme's picture of its node's
+// image index.
 
 #include "DemoClientX11.h"
+#include "ImagePixels.h"
+
+#include <QtGui/QIcon>
 
 namespace FolderViewX11_test {
 
@@ -174,6 +178,29 @@ TEST_F(FolderViewX11, a_user_opens_a_folder_goes_back_and_deletes_an_empty_folde
     EXPECT_TRUE(FServer.Paths().contains(QStringLiteral("DELETE /app/folder/14")))
         << FServer.Paths().join(", ").toStdString();
     EXPECT_TRUE(WaitFor([&] { return ShownTiles(page).size() == 5; })) << "the tile of 草稿 stays";
+}
+
+// The entries 收款单 and 开发工具 show a form template's picture, the
+// folders A, C and 草稿 a folder's and 销售 the demo's green folder, each
+// drawn from the icon theme into its tile's 32-pixel box.
+TEST_F(FolderViewX11, each_tile_draws_the_theme_picture_of_its_image_index)
+{
+    Start("quillgrid://" + FServer.HostPort() + "/app/folders");
+    ASSERT_TRUE(Shows(QStringLiteral("根目录"))) << CaptionsText();
+    TXWindow page;
+    const QList<QRect> tiles = ShownTiles(page);
+    ASSERT_EQ(tiles.size(), 6) << "tiles on the page";
+
+    // The program's pictures of the image indexes 1, 0 and 12.
+    const char *pictures[] = {"x-office-document", "x-office-document", "folder", "folder", "folder-green", "folder"};
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral("/usr/share/icons"));
+    QIcon::setThemeName(QStringLiteral("breeze"));
+    for (int tile = 0; tile < tiles.size(); ++tile) {
+        SCOPED_TRACE(tile);
+        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(pictures[tile]));
+        ASSERT_FALSE(icon.isNull()) << "the Breeze icons (breeze-icon-theme, libqt6svg6) are missing";
+        EXPECT_TRUE(WaitFor([&] { return quilltest::ShowsIconOfSize(PageImage(page), tiles[tile], icon, 32); }));
+    }
 }
 
 TEST_F(FolderViewX11, a_designer_makes_a_folder_inherit_its_parents_style_and_saves_it)

@@ -9,7 +9,9 @@
 // page in a dialog over the catalogue. Through the X server, as a user does;
 // where things are is read from pictures of the page, what was asked from
 // the server's log. Another user opens the template's own 客户列表 from
-// the catalogue, cancels its designer and leaves the catalogue by 退出.
+// the catalogue, cancels its designer (the tab shows the designer's caption
+// while it runs and the template designer's again once it closed) and
+// leaves the catalogue by 退出.
 
 #include "DemoClientX11.h"
 
@@ -134,6 +136,7 @@ TEST_F(DataSpecSelectX11, its_exit_closes_the_catalogue_after_an_interfaces_desi
     ASSERT_GE(rows.size(), 2) << "the template's list shows " << rows.size() << " lines";
     ASSERT_TRUE(DoubleClickAt(page.Screen.topLeft() + QPoint(list.left() + 60, rows.back().center().y())));
     ASSERT_TRUE(NewBox(page, catalogue, picture).isValid()) << "no designer over the catalogue";
+    EXPECT_TRUE(Shows(QStringLiteral("设计数据接口-列表选择"))) << CaptionsText();
     // The designer is taller than the page, a window of its own, and wider
     // than the catalogue: 确定 and 取消 at its foot on the screen; nothing
     // changed, so 取消 asks nothing.
@@ -144,6 +147,8 @@ TEST_F(DataSpecSelectX11, its_exit_closes_the_catalogue_after_an_interfaces_desi
     ASSERT_TRUE(WaitFor([&] { return BoxRect(XwdImage(ScreenPicture())).width() == catalogue.width(); },
                         std::chrono::seconds(30)))
         << "the designer did not close, or a question came";
+    EXPECT_TRUE(Shows(QStringLiteral("模板设计-销售订单"))) << "the tab keeps the closed designer's caption: "
+                                                      << CaptionsText();
     const QList<QRect> exit = quilltest::BoxButtons(XwdImage(ScreenPicture()));
     ASSERT_FALSE(exit.isEmpty()) << "no 退出 at the catalogue's foot";
     ASSERT_TRUE(ClickAt(exit.back().center()));
@@ -151,3 +156,4 @@ TEST_F(DataSpecSelectX11, its_exit_closes_the_catalogue_after_an_interfaces_desi
     EXPECT_TRUE(WaitFor([&] { return BoxRect(XwdImage(ScreenPicture())).isEmpty(); }, std::chrono::seconds(30)))
         << "the catalogue stayed open";
 }
+
