@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -235,22 +236,52 @@ private:
     std::thread FThread;
 };
 
+bool SetSendTimeout(int fd, std::chrono::microseconds timeout)
+{
+    const timeval value{time_t(timeout.count() / 1000000), suseconds_t(timeout.count() % 1000000)};
+    return ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &value, sizeof value) == 0;
+}
+
+// Connects by the deadline; errno tells why not. A peer whose listen queue
+// is full would hold a plain connect() until it takes a connection off it.
+// A non-blocking connect to a Unix socket fails at once on a full queue and
+// cannot be polled for, so the kernel's own wait for room is bounded with
+// the send time-out, which the connect alone keeps.
+bool ConnectBy(int fd, const sockaddr_un &address, steady_clock::time_point deadline)
+{
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::microseconds>(deadline - steady_clock::now());
+        if (left.count() <= 0) {
+            errno = ETIMEDOUT;
+            return false;
+        }
+        if (!SetSendTimeout(fd, left))
+            return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+            return SetSendTimeout(fd, std::chrono::microseconds(0));
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+// The connect and the answer share the exchange's time-out.
 std::optional<QByteArray> Exchange(pid_t pid, const QByteArray &request, int timeoutMs)
 {
     const std::optional<sockaddr_un> address = AddressOf(SocketPath(pid));
     if (!address)
         return std::nullopt;
+    const auto deadline = steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     const TSocket connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     const int fd = connection.Fd();
     pid_t peer = 0;
-    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0) {
+    if (fd < 0 || !ConnectBy(fd, *address, deadline)) {
         if (errno == ECONNREFUSED && ::kill(pid, 0) != 0 && errno == ESRCH)
             ::unlink(address->sun_path);
         return std::nullopt;
     }
     if (!PeerIsSameUser(fd, &peer) || peer != pid || !WriteFrame(fd, request))
         return std::nullopt;
-    return ReadFrame(fd, steady_clock::now() + std::chrono::milliseconds(timeoutMs));
+    return ReadFrame(fd, deadline);
 }
 
 std::vector<pid_t> Recipients(HWND wnd)

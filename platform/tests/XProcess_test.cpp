@@ -25,6 +25,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -386,6 +387,63 @@ TEST(XProcessExit, a_peer_asked_all_the_while_it_ends_ends_cleanly)
         asker.join();
 
     EXPECT_TRUE(clean);
+}
+
+// A listener that takes no connection off its queue: its socket stands in
+// the folder under a process number that runs nothing.
+class TFullListener
+{
+public:
+    static constexpr pid_t Pid = pid_t(0x7FFFFFF1);
+
+    TFullListener() : FPath(QFile::encodeName(detail::SocketPath(Pid)))
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, FPath.constData(), FPath.size());
+        ::unlink(FPath.constData());
+        FFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(FFd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(FFd, 0) != 0)
+            return;
+        // Its queue is full when a connection that does not wait fails.
+        for (int fd; FQueued.size() < 1000 && (fd = ConnectTo(Pid, O_NONBLOCK)) >= 0;)
+            FQueued.push_back(fd);
+    }
+    // Closing the listener also wakes a connect still waiting for room.
+    ~TFullListener()
+    {
+        ::close(FFd);
+        ::unlink(FPath.constData());
+        for (const int fd : FQueued)
+            ::close(fd);
+    }
+    TFullListener(const TFullListener &) = delete;
+    TFullListener &operator=(const TFullListener &) = delete;
+
+    bool IsFull() const { return !FQueued.empty() && FQueued.size() < 1000; }
+
+private:
+    QByteArray FPath;
+    int FFd = -1;
+    std::vector<int> FQueued;
+};
+
+TEST(XProcessConnect, a_peer_whose_listen_queue_is_full_holds_a_sender_no_longer_than_its_time_out)
+{
+    std::future<std::optional<LRESULT>> answer;
+    bool returned = false;
+    {
+        const TFullListener listener;
+        ASSERT_TRUE(listener.IsFull());
+
+        answer = std::async(std::launch::async, [] {
+            return SendMessageTimeout(HWND(TFullListener::Pid) << 32 | 1, WM_SUM, 1, 2, 200);
+        });
+        returned = answer.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    }
+
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(answer.get(), std::nullopt);
 }
 
 TEST(XProcessFolder, socket_folder_is_private_to_the_user)

@@ -20,6 +20,8 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -84,6 +86,18 @@ protected:
     {
         QProcess &program = Start({AAddress});
         return program.waitForFinished(StepBoundMs) ? program.exitCode() : -1;
+    }
+
+    // Whether the program, while it runs, says AText on its error output;
+    // ASaid gathers what it said.
+    static bool Says(QProcess &AProgram, QByteArray &ASaid, const char *AText)
+    {
+        return quilltest::WaitFor(
+            [&] {
+                ASaid += AProgram.readAllStandardError();
+                return ASaid.contains(AText) || AProgram.state() == QProcess::NotRunning;
+            },
+            StepBound) && ASaid.contains(AText);
     }
 
     // The captions of the browser windows of the process, less their suffix.
@@ -472,6 +486,60 @@ TEST_F(QuillgridDemo, a_new_sales_order_is_numbered_after_the_stored_orders)
     next.URL = FServer.Url(rule);
     // The new form has SO0004; the rule goes on with SO0005.
     EXPECT_EQ(QString::fromUtf8(plat::THttpTransfer::Perform(next, {}).Answer.Body), "SO0005");
+}
+
+// A client too busy to answer (here: stopped) past the newcomer's first
+// notice still gets the address once it answers.
+TEST_F(QuillgridDemo, a_link_handed_to_a_busy_client_shows_its_page_once_the_client_answers)
+{
+    const pid_t client = pid_t(Start({}).processId());
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    FVariables.insert("QUILL_HANDOVER_NOTICE_MS", "200");
+
+    ASSERT_EQ(::kill(client, SIGSTOP), 0);
+    QProcess &newcomer = Start({Address("/hello")});
+    QByteArray said;
+    const bool waited = Says(newcomer, said, "HandOver waiting");
+    ASSERT_EQ(::kill(client, SIGCONT), 0);
+
+    ASSERT_TRUE(waited) << said.toStdString();
+    ASSERT_TRUE(newcomer.waitForFinished(StepBoundMs));
+    EXPECT_EQ(newcomer.exitCode(), 0) << (said + newcomer.readAllStandardError()).toStdString();
+    EXPECT_TRUE(Shows(client, "你好")) << Captions(client).join(", ").toStdString();
+}
+
+// A newcomer that cannot hand its address over says why and ends with a
+// failure: the client stayed silent past the bound, or ended while it waited.
+TEST_F(QuillgridDemo, a_newcomer_that_cannot_hand_its_link_over_says_why_and_fails)
+{
+    const struct {
+        const char *Bound;
+        bool EndTheClient;
+        const char *Reason;
+    } cases[] = {
+        {"1000", false, "HandOver failed: the running client did not answer within 1 s"},
+        {"120000", true, "HandOver failed: the running client ended before it answered"},
+    };
+    const pid_t client = pid_t(Start({}).processId());
+    ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
+    FVariables.insert("QUILL_HANDOVER_NOTICE_MS", "200");
+    ASSERT_EQ(::kill(client, SIGSTOP), 0);
+
+    for (const auto &step : cases) {
+        SCOPED_TRACE(step.Reason);
+        FVariables.insert("QUILL_HANDOVER_BOUND_MS", step.Bound);
+        QProcess &newcomer = Start({Address("/hello")});
+        QByteArray said;
+        if (step.EndTheClient) {
+            ASSERT_TRUE(Says(newcomer, said, "HandOver waiting")) << said.toStdString();
+            ASSERT_EQ(::kill(client, SIGKILL), 0);
+        }
+
+        EXPECT_TRUE(Says(newcomer, said, step.Reason)) << said.toStdString();
+        ASSERT_TRUE(newcomer.waitForFinished(StepBoundMs));
+        EXPECT_EQ(newcomer.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(newcomer.exitCode(), 1);
+    }
 }
 
 } // namespace QuillgridDemoTest
