@@ -29,6 +29,12 @@ constexpr std::size_t BlocksPerChunk = 4096;
 // A class's later chunks grow up to this many times the first one.
 constexpr std::size_t MaxChunkGrowth = 16;
 constexpr std::size_t HugePageBytes = std::size_t(2) << 20;
+// A thread takes fresh blocks from the shared chunk this many bytes at a
+// time: enough that it seldom comes back, few enough that a thread wanting a
+// handful leaves the rest to the others. Were a thread to take the whole
+// chunk, each thread would begin a chunk of its own, each larger than the
+// last, and a chunk on huge pages costs 2 MB at its first block.
+constexpr std::size_t SliceBytes = std::size_t(64) << 10;
 
 std::size_t ClassOf(std::size_t ASize)
 {
@@ -99,7 +105,7 @@ class TSharedLists
 public:
     TSharedLists() { FGrowth.fill(1); }
 
-    // The whole shared stock of the class, or a new chunk to carve.
+    // A thread's next stock of the class.
     TClassStock TakeStock(std::size_t AClass)
     {
         const std::lock_guard lock(FMutex);
@@ -138,7 +144,7 @@ public:
     {
         const std::lock_guard lock(FMutex);
         if (FStock[AClass].Empty())
-            FStock[AClass] = TakeStockLocked(AClass);
+            FStock[AClass] = NewChunkStock(AClass);
         return FStock[AClass].Take(BlockSize(AClass));
     }
 
@@ -149,10 +155,24 @@ public:
     }
 
 private:
+    // The shared free list whole, else a slice of the shared chunk (a new
+    // chunk when that is used up).
     TClassStock TakeStockLocked(std::size_t AClass)
     {
-        if (!FStock[AClass].Empty())
-            return std::exchange(FStock[AClass], TClassStock());
+        TClassStock &shared = FStock[AClass];
+        if (shared.Free)
+            return TClassStock{std::exchange(shared.Free, nullptr), nullptr, nullptr};
+        if (shared.Carve == shared.CarveEnd)
+            shared = NewChunkStock(AClass);
+        const std::size_t block = BlockSize(AClass);
+        const std::size_t blocks = std::max<std::size_t>(SliceBytes / block, 1);
+        std::byte *start = shared.Carve;
+        shared.Carve += std::min(blocks, std::size_t(shared.CarveEnd - start) / block) * block;
+        return TClassStock{nullptr, start, shared.Carve};
+    }
+
+    TClassStock NewChunkStock(std::size_t AClass)
+    {
         const std::size_t bytes = ChunkBytes(BlocksPerChunk * FGrowth[AClass] * BlockSize(AClass));
         if (FGrowth[AClass] < MaxChunkGrowth)
             FGrowth[AClass] *= 2;

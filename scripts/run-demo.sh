@@ -73,8 +73,17 @@ if [ "$(id -u)" = 0 ]; then
     flags="$flags --no-sandbox --no-zygote"
 fi
 rules="qt.webenginecontext.info=false${QT_LOGGING_RULES:+;$QT_LOGGING_RULES}"
+# No process opens OpenGL, and Qt Quick's software renderer draws the pages
+# from the engine's software frames: each page process would otherwise load
+# the OpenGL driver (on a virtual display Mesa's software renderer with LLVM,
+# about 50 MB in each, the spare page process included) for what looks the same.
+gl_integration=${QT_XCB_GL_INTEGRATION:-none}
+if [ "$gl_integration" = none ]; then
+    flags="$flags --disable-gpu"
+fi
 
 echo "make run: platform server on http://127.0.0.1:$port/; the client opens \"栖格演示平台\". Close its window or press Ctrl+C to stop."
 status=0
-QT_QPA_PLATFORM=xcb QTWEBENGINE_CHROMIUM_FLAGS="$flags" QT_LOGGING_RULES="$rules" "$build/shell/quillgrid" || status=$?
+QT_QPA_PLATFORM=xcb QTWEBENGINE_CHROMIUM_FLAGS="$flags" QT_LOGGING_RULES="$rules" \
+    QT_XCB_GL_INTEGRATION="$gl_integration" "$build/shell/quillgrid" || status=$?
 exit "$status"

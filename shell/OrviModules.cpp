@@ -56,17 +56,19 @@ QString ReasonOf(const std::exception &E)
 // of a second. The setting holds for that construction only, so that the
 // processes this one starts do not inherit it; one the user made stays. The
 // web engine's library asks for its shared context all the same, and the
-// platform's warning that it has none is expected there.
+// platform's warning that it has none is expected there. In a run with
+// OpenGL turned off (WkeDrawsWithOpenGL) that holds for every process, and
+// the engine says so again when it starts, so the filter stays.
 class TNoOpenGL
 {
 public:
     explicit TNoOpenGL(TWkeWebViews AViews)
-        : FActive(AViews == TWkeWebViews::None && !qEnvironmentVariableIsSet(Variable))
+        : FSetHere(AViews == TWkeWebViews::None && !qEnvironmentVariableIsSet(Variable))
     {
-        if (!FActive)
-            return;
-        qputenv(Variable, "none");
-        Previous = qInstallMessageHandler(&TNoOpenGL::Filter);
+        if (FSetHere)
+            qputenv(Variable, "none");
+        if (FSetHere || !WkeDrawsWithOpenGL())
+            Previous = qInstallMessageHandler(&TNoOpenGL::Filter);
     }
     ~TNoOpenGL() { End(); }
     TNoOpenGL(const TNoOpenGL &) = delete;
@@ -74,7 +76,7 @@ public:
 
     void End()
     {
-        if (!std::exchange(FActive, false))
+        if (!std::exchange(FSetHere, false))
             return;
         qunsetenv(Variable);
         qInstallMessageHandler(Previous);
@@ -83,13 +85,15 @@ public:
 private:
     static void Filter(QtMsgType AType, const QMessageLogContext &AContext, const QString &AText)
     {
-        if (Previous && !AText.contains(QStringLiteral("Cannot create platform OpenGL context")))
+        const bool expected = AText.contains(QStringLiteral("Cannot create platform OpenGL context")) ||
+                              AText.contains(QStringLiteral("No suitable graphics backend found"));
+        if (Previous && !expected)
             Previous(AType, AContext, AText);
     }
 
     static constexpr char Variable[] = "QT_XCB_GL_INTEGRATION";
     static inline QtMessageHandler Previous = nullptr;
-    bool FActive;
+    bool FSetHere;
 };
 
 TWkeWebViews ProcessWebViews()

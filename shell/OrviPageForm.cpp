@@ -28,6 +28,7 @@
 #include "OrviViewEngine.h"
 #include "OrviViewHooks.h"
 #include "ProxyDlg.h"
+#include "WkeWebbrowser.h"
 
 #include <Folders.h>
 #include <WindowWidget.h>
@@ -148,11 +149,12 @@ TOrviPageForm::TOrviPageForm(TOrviPageFormKind AKind)
 // Web views draw with OpenGL, and a window without an OpenGL surface is made
 // again, as a new X window, when the first of them joins it: the browser
 // would lose the page it embeds. An OpenGL widget present while the window
-// is made gives it that surface from the start.
+// is made gives it that surface from the start. Web views that Qt Quick's
+// software renderer draws need no such surface.
 void TOrviPageForm::CreateEmbeddableWindow()
 {
     setAttribute(Qt::WA_NativeWindow);
-    if (QGuiApplication::platformName() != u"xcb")
+    if (QGuiApplication::platformName() != u"xcb" || !WkeDrawsWithOpenGL())
         return;
     const std::unique_ptr<QOpenGLWidget> surface = std::make_unique<QOpenGLWidget>(this);
     winId();

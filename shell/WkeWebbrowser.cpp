@@ -26,6 +26,7 @@
 #include <QtWebEngineWidgets/QWebEngineView>
 #include <QtNetwork/QAuthenticator>
 #include <QtNetwork/QNetworkCookie>
+#include <QtQuick/QQuickWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
@@ -359,8 +360,17 @@ void WkePrepareEngine(TWkeWebViews AViews)
     QWebEngineUrlScheme scheme(QByteArrayLiteral("quillgrid"));
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     QWebEngineUrlScheme::registerScheme(scheme);
-    if (AViews == TWkeWebViews::Shown)
+    if (AViews != TWkeWebViews::Shown)
+        return;
+    if (WkeDrawsWithOpenGL())
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    else
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+bool WkeDrawsWithOpenGL()
+{
+    return qEnvironmentVariable("QT_XCB_GL_INTEGRATION") != u"none";
 }
 
 QWebEngineProfile &WkeProfile()

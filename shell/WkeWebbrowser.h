@@ -74,8 +74,14 @@ enum class TWkeWebViews { Shown, None };
 
 // Before the application object: the client's scheme "quillgrid" for the
 // engine (path syntax, no flags) and, where web views are shown, the shared
-// GL contexts they need.
+// GL contexts they need, or Qt Quick's software renderer where OpenGL is
+// turned off (WkeDrawsWithOpenGL).
 void WkePrepareEngine(TWkeWebViews AViews = TWkeWebViews::Shown);
+
+// Whether web views draw with OpenGL: unless the platform's OpenGL is turned
+// off (QT_XCB_GL_INTEGRATION=none), as make run does, so that no process
+// loads an OpenGL driver.
+bool WkeDrawsWithOpenGL();
 
 // The page process's web profile: off the record, made with the first web
 // control of the process, with the settings' proxies (WkeProxyServerSwitch)

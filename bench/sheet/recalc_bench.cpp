@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+using formulatest::TRecalcFormula;
 using formulatest::TRecalcSheet;
 
 namespace {
@@ -70,7 +71,18 @@ TChainSheet &ChainSheet(std::int32_t ALength)
     return *chain;
 }
 
-// Each iteration changes A1 and runs the pass.
+// The chain's last link holds the value of the change just made, read as
+// the pass left it (reading through the cell would compute it on the spot):
+// a pass that left links for later would read as faster than it is.
+bool IsRecalculated(const TChainSheet &AChain, std::int32_t ALength)
+{
+    const TRecalcFormula &last = *AChain.Sheet.FindCell(0, ALength - 1)->Formula();
+    TGxFormulaValue value;
+    last.GetValue(value);
+    return last.GetIsValueValid() && value.ValueType == fvNumber && value.VNumber == AChain.Start + (ALength - 1);
+}
+
+// Each iteration changes A1 and runs the whole pass.
 void BM_RecalcChain(benchmark::State &AState)
 {
     const auto length = std::int32_t(AState.range(0));
@@ -81,9 +93,13 @@ void BM_RecalcChain(benchmark::State &AState)
     for (int warm = 0; warm < 3; ++warm)
         sheet.SetNumber(0, 0, ++chain.Start);
     TCallTimer timer;
-    for (auto _ : AState)
+    for (auto _ : AState) {
         timer.Time([&] { sheet.SetNumber(0, 0, ++chain.Start); });
-    benchmark::DoNotOptimize(sheet.Cell(0, length - 1)->AsFormulaValue());
+        if (!IsRecalculated(chain, length)) {
+            AState.SkipWithError("the change left the chain's last link uncalculated");
+            return;
+        }
+    }
     AState.SetComplexityN(length);
     ReportPeer(AState, timer.PerIteration(AState),
                HyperFormulaMs({QStringLiteral("chain"), QString::number(length)}), "hyperformula");

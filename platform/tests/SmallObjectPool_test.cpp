@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 using plat::AllocateSmallObject;
 using plat::ReleaseSmallObject;
@@ -94,6 +98,53 @@ TEST(SmallObjectPool, blocks_freed_on_other_threads_and_by_ended_threads_are_use
         w.join();
 
     EXPECT_EQ(damaged, 0);
+}
+
+namespace SmallObjectPoolTest {
+
+std::int64_t ResidentBytes()
+{
+    std::int64_t size = 0;
+    std::int64_t resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%" SCNd64 " %" SCNd64, &size, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+} // namespace SmallObjectPoolTest
+
+// Many threads that each want a block at the same time share the chunks and
+// give back what they did not use: one chunk each, each larger than the
+// last, would be resident when the ending threads link their rest, or at
+// 2 MB each from the first block on huge pages.
+TEST(SmallObjectPool, threads_that_each_take_a_block_share_the_chunks)
+{
+    constexpr std::size_t size = 120;
+    constexpr int threads = 64;
+    const std::int64_t before = SmallObjectPoolTest::ResidentBytes();
+    std::vector<void *> blocks(threads);
+    std::atomic<int> taken{0};
+    std::vector<std::thread> workers;
+
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            blocks[t] = AllocateSmallObject(size);
+            std::memset(blocks[t], 0x5A, size);
+            ++taken;
+            while (taken < threads)
+                std::this_thread::yield();
+        });
+    }
+    for (std::thread &w : workers)
+        w.join();
+
+    EXPECT_LT(SmallObjectPoolTest::ResidentBytes() - before, std::int64_t(32) << 20);
+    EXPECT_EQ(std::set<void *>(blocks.begin(), blocks.end()).size(), blocks.size());
+    for (void *block : blocks)
+        ReleaseSmallObject(block, size);
 }
 
 namespace SmallObjectPoolTest {
