@@ -18,6 +18,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QUrl>
 #include <QtGui/QImage>
 #include <QtNetwork/QTcpSocket>
 
@@ -115,7 +116,9 @@ protected:
     // shows the page of that caption; the box spans the window's second
     // row. Keys go where the X server's focus is when they are pressed:
     // they wait until the client has taken it from the click, whose
-    // handling a loaded machine delays.
+    // handling a loaded machine delays. The address is typed percent-encoded:
+    // xdotool types a character outside the keymap by remapping a spare key,
+    // and a slower client reads that key after the next character's remap.
     bool TypeAddress(const QString &AShown, const QString &AAddress) const
     {
         const qulonglong browser = BrowserWindow(AShown);
@@ -127,7 +130,8 @@ protected:
                           << ", not on the browser window " << browser;
             return false;
         }
-        return XDoTool({"key", "ctrl+a"}) && XDoTool({"type", "--delay", "20", AAddress})
+        const QString typed = QString::fromLatin1(QUrl(AAddress).toEncoded());
+        return XDoTool({"key", "ctrl+a"}) && XDoTool({"type", "--delay", "20", typed})
                && XDoTool({"key", "Return"});
     }
     // The message centre's window "栖格消息" while it shows; none otherwise.
