@@ -56,10 +56,15 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(SANITIZE_TOOLS)
 	$(SANITIZE_ENV) bash scripts/run-sanitized-tests.sh $(SANITIZE_BUILD) $(JOBS)
 
+# The libFuzzer targets, built with clang and the sanitizers in a unity build,
+# each run from its seeds. They are built, run and removed one at a time
+# (scripts/run-fuzzers.sh): the thirty that hold the whole client take about a
+# gigabyte each.
+FUZZ_BUILD ?= build-fuzz
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUILL_FUZZ=ON -DQUILL_WERROR=OFF
-	cmake --build build-fuzz --target fuzzers -j $(JOBS)
-	bash scripts/run-fuzzers.sh build-fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DQUILL_FUZZ=ON -DQUILL_WERROR=OFF -DQUILL_BENCH=OFF \
+		-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 $(CMAKE_FLAGS)
+	bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(JOBS)
 
 # The JavaScript peers of the sheet benchmarks; without node or the registry
 # those benchmarks run alone and say so.

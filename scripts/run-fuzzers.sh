@@ -1,38 +1,55 @@
 #!/usr/bin/env bash
-# Runs every fuzz target built in a build folder for a short while.
-#   scripts/run-fuzzers.sh [build-folder]    (default build-fuzz)
+# Builds and runs every fuzz target of a fuzz build folder for a short while,
+# one target at a time.
+#   scripts/run-fuzzers.sh [build-folder] [jobs]    (default build-fuzz, nproc)
+# A target linking the whole client takes about a gigabyte with the
+# sanitizers and some thirty of them do: each is removed once it ran, so the
+# folder holds the libraries and one target instead of every target at once.
 # FUZZ_SECONDS sets the time per target (default 60). Each target starts from
 # the seeds in testing/fixtures/fuzz/<target>/ (the program name without
-# "_fuzz"), copied to a scratch folder so the seeds stay as they are. A crash
-# leaves its input in <build-folder>/fuzz/ and makes the script fail.
-set -euo pipefail
+# "_fuzz"), copied to a scratch folder so the seeds stay as they are. A crash,
+# or an input running longer than a minute, leaves its input in
+# <build-folder>/fuzz/ and makes the script fail.
+set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build-fuzz}
+jobs=${2:-$(nproc)}
 seconds=${FUZZ_SECONDS:-60}
 status=0
 ran=0
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:suppressions=$root/fuzz/ubsan-suppressions.txt}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan-suppressions.txt:print_suppressions=0}
 
-for fuzzer in "$build"/fuzz/*_fuzz; do
-  [ -x "$fuzzer" ] || continue
-  name=$(basename "$fuzzer")
-  seeds="$root/testing/fixtures/fuzz/${name%_fuzz}"
+# Runs the built target $1 from its seeds; fails when it finds a fault.
+fuzz_one() {
+  local name=$1 fuzzer="$build/fuzz/$1" corpus result=0
+  local seeds="$root/testing/fixtures/fuzz/${name%_fuzz}"
   corpus=$(mktemp -d)
   if [ -d "$seeds" ]; then cp -R "$seeds/." "$corpus/"; fi
   echo "run-fuzzers: $name for ${seconds}s"
-  if ! "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+  if ! "$fuzzer" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 \
       -artifact_prefix="$build/fuzz/$name-" "$corpus"; then
     echo "run-fuzzers: $name failed; the input is in $build/fuzz/"
-    status=1
+    result=1
   fi
   rm -rf "$corpus"
+  return "$result"
+}
+
+targets=$(cmake --build "$build" --target help | sed -n 's/^\([A-Za-z0-9_]*_fuzz\):.*/\1/p')
+for name in $targets; do
+  if ! cmake --build "$build" -j "$jobs" --target "$name"; then
+    status=1
+    continue
+  fi
+  fuzz_one "$name" || status=1
+  rm -f "$build/fuzz/$name"
   ran=$((ran + 1))
 done
 
 if [ "$ran" -eq 0 ]; then
-  echo "run-fuzzers: no fuzz targets in $build/fuzz (configure with -DQUILL_FUZZ=ON and clang)"
+  echo "run-fuzzers: no fuzz targets built in $build (configure with -DQUILL_FUZZ=ON and clang)"
   exit 1
 fi
 exit "$status"

@@ -415,7 +415,7 @@ void TProcessTaskView::ConnectAssigneeSettings()
     };
     for (const auto &[box, flag] : flags)
         connect(box, &QCheckBox::clicked, this,
-                [=](bool AOn) { store([=](TOrviAssigneeConfig &A) { A.*flag = AOn; }); });
+                [=, flag = flag](bool AOn) { store([=](TOrviAssigneeConfig &A) { A.*flag = AOn; }); });
 }
 
 QWidget *TProcessTaskView::CreateVariablePage()

@@ -91,7 +91,7 @@ protected:
     bool AnswerBox() const
     {
         QList<QRect> buttons;
-        WaitFor([&] { return !(buttons = BoxButtons(Page())).isEmpty(); }, std::chrono::seconds(30));
+        WaitFor([&] { return !(buttons = BoxButtons(Page())).isEmpty(); }, quilltest::DemoEventBound);
         return !buttons.isEmpty() && Click(buttons.front().center());
     }
     bool BoxGone() const
@@ -179,7 +179,7 @@ protected:
 void DemoDayListsX11::QuickEditKeepsTheOrderNumber(const TListGrid &AGrid, const QList<QRect> &AButtons)
 {
     QImage before = Page();
-    ASSERT_TRUE(Click(AButtons[lbQuickEdit].center()));
+    ASSERT_TRUE(ClickButton(AButtons[lbQuickEdit]));
     before = SettledAfter(before);
     ASSERT_TRUE(Click(AGrid.Cell(5, 3).center()));
     SettledAfter(before);
@@ -189,7 +189,7 @@ void DemoDayListsX11::QuickEditKeepsTheOrderNumber(const TListGrid &AGrid, const
         << FServer.Paths().join(u'\n').toStdString();
     EXPECT_EQ(StoredText(kOrders + "3", "f1"), "SO0003");
     EXPECT_TRUE(ShowsText(AGrid.Cell(1, 3))) << "the list lost SO0003's number";
-    ASSERT_TRUE(Click(AButtons[lbQuickEdit].center()));
+    ASSERT_TRUE(ClickButton(AButtons[lbQuickEdit]));
 }
 
 // 多选 puts the check column 选择 in front; a click ticks SO0001, a click and
@@ -198,7 +198,7 @@ void DemoDayListsX11::QuickEditKeepsTheOrderNumber(const TListGrid &AGrid, const
 void DemoDayListsX11::TickedRowIsShipped(const TListGrid &AGrid, const QList<QRect> &AButtons)
 {
     const QImage before = Page();
-    ASSERT_TRUE(Click(AButtons[lbMultiCheck].center()));
+    ASSERT_TRUE(ClickButton(AButtons[lbMultiCheck]));
     ASSERT_FALSE(SettledAfter(before).isNull()) << "no check column";
     const auto box = [&](int ARow) { return QRect(AGrid.Cell(1, ARow).topLeft() + QPoint(21, 6), QSize(9, 9)); };
     const auto ticked = [&](int ARow) { return DarkPixels(Page(), box(ARow)) > 5; };
@@ -211,7 +211,7 @@ void DemoDayListsX11::TickedRowIsShipped(const TListGrid &AGrid, const QList<QRe
     ASSERT_TRUE(WaitFor([&] { return ticked(3); }, std::chrono::seconds(30))) << "SO0003 did not tick";
     ASSERT_TRUE(Keys({"space"}));
     ASSERT_TRUE(WaitFor([&] { return !ticked(3); }, std::chrono::seconds(30))) << "Space did not untick SO0003";
-    ASSERT_TRUE(Click(AButtons[lbShip].center()));
+    ASSERT_TRUE(ClickButton(AButtons[lbShip]));
     ASSERT_TRUE(AnswerBox()) << "no question";
 
     EXPECT_TRUE(WaitFor([&] { return StoredText(kOrders + "1", "f7") == u"true"; }, std::chrono::seconds(30)))
@@ -248,7 +248,7 @@ void DemoDayListsX11::NewOrderKeepsItsNumber(QString &AFormId)
         FPage = SettledPage();
         grid = TListGrid(Page());
         return grid.IsFound() && HasText(Page(), grid.Cell(1, 4));
-    }, std::chrono::seconds(60))) << "the list shows no fourth order";
+    }, quilltest::DemoEventBound)) << "the list shows no fourth order";
     const qsizetype opened = FServer.Paths().count("GET " + kOrders + AFormId);
     ASSERT_TRUE(Click(grid.Cell(1, 4).center(), 2));
     EXPECT_TRUE(Shows("编辑:销售订单[" + kNewNumber + "]")) << CaptionsText();
@@ -263,22 +263,27 @@ void DemoDayListsX11::DeletedOrderIsGone(const QString &AFormId)
     const TListGrid &grid = FListGrid;
     const QList<QRect> &buttons = FListButtons;
     qsizetype queries = Queries().size();
-    ASSERT_TRUE(Click(buttons[lbRefresh].center()));
+    ASSERT_TRUE(ClickButton(buttons[lbRefresh]));
     ASSERT_TRUE(NextQuery(queries, &IsUnfiltered)) << "刷新 asked nothing";
     // Right of the check column and its dark edge: the new order's 客户 to 联系人 (Eve).
     const QRect fourth(grid.Cell(2, 4).topLeft(), QSize(grid.Cell(1, 4).width() * 4, grid.Cell(1, 4).height()));
     ASSERT_TRUE(ShowsText(fourth)) << "the list shows no fourth order";
-    const QImage before = Page();
-    ASSERT_TRUE(Click(grid.Cell(2, 4).center()));
-    ASSERT_FALSE(SettledAfter(before).isNull()) << "the new order did not become current";
-    ASSERT_TRUE(Click(buttons[lbDelete].center()));
+    ASSERT_TRUE(ShowsEnabled(buttons[lbRefresh])) << "the list stays busy after 刷新";
+    // 删除 deletes the current row, which the row's number cell marks: a
+    // slower page showed the clicked order's details while the first row
+    // stayed current, and 删除 took SO0001.
+    const QRect number(grid.Left(), fourth.top(), fourth.left() - grid.Left(), fourth.height());
+    ASSERT_TRUE(Click(fourth.center()));
+    ASSERT_TRUE(WaitFor([&] { return quilltest::MarkedBox(Page(), number).isValid(); }, quilltest::DemoEventBound))
+        << "the new order did not become current";
+    ASSERT_TRUE(ClickButton(buttons[lbDelete]));
     ASSERT_TRUE(AnswerBox()) << "no question";
     ASSERT_TRUE(WaitFor([&] { return Stored(kOrders + AFormId).isEmpty(); }, std::chrono::seconds(30)))
         << "the server still holds the order";
     ASSERT_TRUE(AnswerBox()) << "no 删除成功";
     ASSERT_TRUE(BoxGone());
     queries = Queries().size();
-    ASSERT_TRUE(Click(buttons[lbRefresh].center()));
+    ASSERT_TRUE(ClickButton(buttons[lbRefresh]));
 
     ASSERT_TRUE(NextQuery(queries, &IsUnfiltered)) << "刷新 asked nothing";
     EXPECT_TRUE(ShowsNoText(fourth)) << "the deleted order is back";

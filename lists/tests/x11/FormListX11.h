@@ -130,6 +130,14 @@ protected:
             std::chrono::seconds(30));
         return pictures.isEmpty() ? QImage() : pictures.back();
     }
+    // Whether a button of the list's tool bar shows enabled, its caption
+    // dark (waited for): the list greys its tool bar while it loads, saves a
+    // cell or ships, and takes no click then, on the bar or on the grid.
+    bool ShowsEnabled(const QRect &AButton) const
+    {
+        return WaitFor([&] { return HasText(XwdImage(Picture(FPage.Id)), AButton); }, quilltest::DemoEventBound);
+    }
+    bool ClickButton(const QRect &AButton) const { return ShowsEnabled(AButton) && Click(AButton.center()); }
     bool ShowsText(const QRect &ACell) const
     {
         return WaitFor([&] { return HasText(XwdImage(Picture(FPage.Id)), ACell); }, std::chrono::seconds(30));

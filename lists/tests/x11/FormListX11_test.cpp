@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QRect>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 
 namespace FormListX11_test {
@@ -44,6 +45,18 @@ protected:
         return first.isValid() ? BoxOf(AImage, QRect(below.left(), first.top(), below.width(), current.height()),
                                        &IsDark)
                                : QRect();
+    }
+    // Whether the list loaded the answer of a query it posted after the
+    // server's AFrom first requests: once loaded, it asks for the current
+    // order's details.
+    bool LoadedQueryAfter(qsizetype AFrom) const
+    {
+        // QStringList::indexOf matches a whole path.
+        static const QRegularExpression query("POST " + formlistx11::kQueryPath + ".*");
+        static const QRegularExpression details(QStringLiteral("GET /app/销售订单/\\d+"));
+        const QStringList paths = FServer.Paths().mid(AFrom);
+        const qsizetype posted = paths.indexOf(query);
+        return posted >= 0 && paths.indexOf(details, posted + 1) > posted;
     }
 };
 
@@ -89,14 +102,18 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
     EXPECT_TRUE(ShowsText(grid.Cell(1, 1)));
 
     queries = Queries().size();
+    qsizetype requests = FServer.Paths().size();
     ASSERT_TRUE(Click(QPoint(huawei.center().x(), huawei.center().y() - huawei.height() * 3 / 2)));
     ASSERT_TRUE(NextQuery(queries, &IsUnfiltered)) << "全部 gave no query without the filter";
+    ASSERT_TRUE(WaitFor([&] { return LoadedQueryAfter(requests); }, quilltest::DemoEventBound))
+        << FServer.Paths().join(u'\n').toStdString();
     ASSERT_TRUE(ShowsText(grid.Cell(1, 3))) << "the orders did not come back";
 
     // 金额合计 is the third column; its sort button is at the header's right end.
     const QRect amount = grid.Header(3);
     const QImage unsorted = XwdImage(Picture(FPage.Id));
     queries = Queries().size();
+    requests = FServer.Paths().size();
     ASSERT_TRUE(Click(QPoint(amount.right() - 6, amount.center().y())));
     const plat::JsonPtr sorted = NextQuery(queries, [](const plat::JsonPtr &ABody) {
         return ABody->Get("sortList") && ABody->Get("sortList")->Count() > 0;
@@ -105,7 +122,12 @@ TEST_F(FormListX11, a_user_filters_sorts_and_opens_the_demo_orders)
     EXPECT_EQ(sorted->Get("sortList")->At(0)->GetString("field"), "f5");
 
     // By 金额合计, SO0003 (150) comes first, or last when descending, once
-    // the sorted list shows.
+    // the sorted list shows. Descending, the rows keep their places and the
+    // picture changes by the sort button alone, which a slower page draws
+    // before the sorted rows come: a double click then lands before the load,
+    // which makes the first row current again, and opens SO0001.
+    ASSERT_TRUE(WaitFor([&] { return LoadedQueryAfter(requests); }, quilltest::DemoEventBound))
+        << "the list did not load the sorted rows";
     ASSERT_FALSE(SettledAfter(unsorted).isNull()) << "the sorted list did not show";
     const int order = sorted->Get("sortList")->At(0)->GetBoolean("isDesc") ? 3 : 1;
     ASSERT_TRUE(Click(grid.Cell(1, order).center(), 2));
@@ -126,7 +148,7 @@ TEST_F(FormListX11, a_user_ships_an_order_with_its_state_button)
     // the function tool bar above the list.
     const QList<QRect> buttons = TextRuns(selected, QRect(0, 0, selected.width(), grid.Header(1).top() - 2), 8);
     ASSERT_GE(buttons.size(), 7) << "the tool bar shows " << buttons.size() << " buttons; " << KeepPicture().toStdString();
-    ASSERT_TRUE(Click(buttons[6].center()));
+    ASSERT_TRUE(ClickButton(buttons[6]));
     const QImage asked = SettledAfter(selected);
     // "是(Y)", the question's first button.
     const QList<QRect> answers = BoxButtons(asked);
