@@ -24,45 +24,32 @@ EXCEPTIONS = {
     "client": "*",
     # The form persister and the business view host every kind of form: its
     # grids, trees, filters, layouts, controls, procedures and the lists it opens.
-    "model/forms": "design/logic design/template forms/chart forms/extra forms/files forms/filler forms/filters "
-                   "forms/grid forms/layout forms/trees forms/util forms/view lists/folders lists/formlist "
-                   "lists/navigation logic/analysers logic/controls logic/devices logic/formula logic/procedures "
-                   "model/services net/views query/select",
+    "model/forms": "forms/chart forms/extra forms/files forms/filler forms/filters forms/grid forms/layout "
+                   "forms/trees forms/util lists/formlist lists/navigation logic/analysers logic/controls "
+                   "logic/devices logic/formula logic/procedures model/services net/views",
     # Cell helpers recognise the grid's attachment cells and its tree views.
     "forms/util": "forms/grid forms/trees",
     # Form actions run procedures on grids and trees and open shape forms.
-    "net/views": "ShapeComponents/orviShapeForm design/template forms/grid forms/trees logic/controls logic/formula "
+    "net/views": "ShapeComponents/orviShapeForm forms/grid forms/trees logic/controls logic/formula "
                  "logic/procedures model/services",
-    # The folder icons draw with the folder skins.
-    "model/services": "lists/folders",
     # Procedures run on the form's grid, files and controls, build on the
     # logic's execute items and open lists, selections and workbook imports.
-    "logic/procedures": "design/template forms/excel forms/extra forms/files forms/grid lists/files lists/formlist "
-                        "logic/analysers logic/controls logic/formula query/select",
+    "logic/procedures": "forms/excel forms/extra forms/files forms/grid lists/files lists/formlist logic/controls "
+                        "logic/formula query/select",
     # The procedure kinds' register creates the device procedures.
     "logic/formula": "logic/devices",
     # The grid's cells keep their files, open lists and selections and raise
     # the analysers' and devices' events.
     "forms/grid": "forms/files lists/formlist logic/analysers logic/devices query/select",
-    # The save conflict dialog still lives in workflow.
-    "forms/files": "workflow",
-    # The form's analyser implements the filler's analyser interface.
-    "logic/analysers": "forms/filler",
-    # The tree data menu shows the navigation tree.
-    "forms/trees": "shell/views",
     # The template designer edits every part of a form: its data and logic,
     # charts, extra panels, lists, folders and dock views.
     "design/template": "design/data design/logic forms/extra lists/folders lists/formlist lists/navigation "
                        "logic/expression pivotchart query/select shell/views",
     # The form list imports workbooks and picks rows through the list select.
-    "lists/formlist": "forms/excel lists/files query/select",
-    # The data interface thread runs on the file page's HTTP thread.
-    "query/select": "lists/files",
-    # The data-interface designers use the logic designer's binders, the
-    # interface test views and the auto number's reset action.
-    "design/data": "design/logic query/design workflow",
-    # The control property views pick from the list picker.
-    "design/logic": "admin/pickers",
+    "lists/formlist": "forms/excel query/select",
+    # The data-interface designers use the logic designer's binders and the
+    # interface test views.
+    "design/data": "design/logic query/design",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
