@@ -45,8 +45,6 @@ EXCEPTIONS = {
     # charts, extra panels, lists, folders and dock views.
     "design/template": "design/data design/logic forms/extra lists/folders lists/formlist lists/navigation "
                        "logic/expression pivotchart query/select shell/views",
-    # The form list imports workbooks and picks rows through the list select.
-    "lists/formlist": "forms/excel query/select",
     # The data-interface designers use the logic designer's binders and the
     # interface test views.
     "design/data": "design/logic query/design",
