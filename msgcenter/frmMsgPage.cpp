@@ -5,6 +5,7 @@
 #include "FrmContent.h"
 #include "frmMain.h"
 #include "frmPopup.h"
+#include "WidgetKitCore.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
@@ -19,13 +20,6 @@
 #include <climits>
 
 namespace {
-
-QWidget *NamedPanel(const char *AName, QWidget *AParent)
-{
-    auto *panel = new QWidget(AParent);
-    panel->setObjectName(QLatin1String(AName));
-    return panel;
-}
 
 // The first element of the array that is an object: the newest message.
 TspRef<IDataObject> FirstMsg(IDataArray *AMsgs)
@@ -88,12 +82,12 @@ TfrmMsgPage::TfrmMsgPage(QWidget *AParent) : QWidget(AParent)
     spl1->setObjectName(QStringLiteral("spl1"));
     spl1->setChildrenCollapsible(false);
 
-    QWidget *pnlList = NamedPanel("pnlList", spl1);
+    QWidget *pnlList = WidgetKit::Named<QWidget>(*spl1, "pnlList");
     pnlList->setFixedWidth(249);
     auto *listLayout = new QVBoxLayout(pnlList);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->setSpacing(0);
-    QWidget *pnlLeftHead = NamedPanel("pnlLeftHead", pnlList);
+    QWidget *pnlLeftHead = WidgetKit::Named<QWidget>(*pnlList, "pnlLeftHead");
     pnlLeftHead->setFixedHeight(70);
     lstIMessage = new QListWidget(pnlList);
     lstIMessage->setObjectName(QStringLiteral("lstIMessage"));
@@ -103,11 +97,11 @@ TfrmMsgPage::TfrmMsgPage(QWidget *AParent) : QWidget(AParent)
     listLayout->addWidget(pnlLeftHead);
     listLayout->addWidget(lstIMessage);
 
-    QWidget *pnlMain = NamedPanel("pnlMain", spl1);
+    QWidget *pnlMain = WidgetKit::Named<QWidget>(*spl1, "pnlMain");
     auto *mainLayout = new QVBoxLayout(pnlMain);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
-    pnlRightHead = NamedPanel("pnlRightHead", pnlMain);
+    pnlRightHead = WidgetKit::Named<QWidget>(*pnlMain, "pnlRightHead");
     pnlRightHead->setFixedHeight(45);
     lblTheme = new QLabel(pnlRightHead);
     lblTheme->setObjectName(QStringLiteral("lblTheme"));
@@ -116,7 +110,7 @@ TfrmMsgPage::TfrmMsgPage(QWidget *AParent) : QWidget(AParent)
     lblTheme->setFont(font);
     lblTheme->move(10, 8);
     mainLayout->addWidget(pnlRightHead);
-    pnlContent = NamedPanel("pnlContent", pnlMain);
+    pnlContent = WidgetKit::Named<QWidget>(*pnlMain, "pnlContent");
     pnlContent->installEventFilter(this);
     mainLayout->addWidget(pnlContent, 1);
     connect(lstIMessage, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *ACurrent) {

@@ -22,60 +22,32 @@ import sys
 EXCEPTIONS = {
     # The library's registration step installs every folder's pieces.
     "client": "*",
-    # The form persister and the business view host every kind of form.
-    "model/forms": "design/logic design/template forms/chart forms/extra forms/files forms/filler "
-                   "forms/filters forms/grid forms/layout forms/trees forms/util forms/view lists/folders "
-                   "lists/formlist lists/navigation logic/analysers logic/controls logic/devices logic/formula "
-                   "logic/procedures model/services net/views query/select",
-    # The services open folder pages and answer through the net views.
-    "model/services": "lists/folders net/views",
-    # Form actions run procedures on grids and open shape forms.
-    "net/views": "ShapeComponents/orviShapeForm design/template forms/grid forms/trees forms/util "
-                 "logic/controls logic/formula logic/procedures",
-    # The file layer reads and writes the grid's cells; the save conflict
-    # dialog still lives in workflow.
-    "forms/files": "forms/grid forms/util workflow",
-    # The Excel bridge fills grids and opens form lists.
-    "forms/excel": "forms/grid forms/util forms/view lists/formlist",
-    # Cell utilities work on the grid and its trees.
+    # The form persister and the business view host every kind of form: its
+    # grids, trees, filters, layouts, controls, procedures and the lists it opens.
+    "model/forms": "forms/chart forms/extra forms/files forms/filler forms/filters forms/grid forms/layout "
+                   "forms/trees forms/util lists/formlist lists/navigation logic/analysers logic/controls "
+                   "logic/devices logic/formula logic/procedures model/services net/views",
+    # Cell helpers recognise the grid's attachment cells and its tree views.
     "forms/util": "forms/grid forms/trees",
-    # The procedure kinds create their controls, devices and procedures.
-    "logic/formula": "logic/controls logic/devices logic/procedures",
-    "logic/controls": "logic/procedures",
-    "logic/analysers": "forms/filler forms/grid logic/devices logic/procedures",
-    "logic/devices": "forms/grid",
-    # Procedures open selection dialogs, lists and files on the form.
-    "logic/procedures": "design/template forms/extra forms/grid lists/files lists/formlist query/select",
-    # The expression editor uses the shell views' tree.
-    "logic/expression": "shell/views",
-    # Shape forms reuse the designers' dialogs and the grid.
-    "ShapeComponents/orviShapeForm": "admin/pickers admin/shapeform design/logic design/template forms/grid",
-    # Charts and form panels use the shared dialog bases of design/template.
-    "pivotchart": "design/template forms/trees",
-    # The drop-down list saves its rows with the form list's workbook export.
-    "forms/grid": "lists/formlist query/select",
-    "forms/extra": "design/template",
-    "forms/trees": "shell/views",
-    "forms/filters": "shell/views",
-    "forms/layout": "design/template",
-    "forms/filler": "query/select",
-    "forms/view": "lists/formlist",
-    "shell/views": "design/template",
-    "lists/files": "lists/folders",
-    "lists/formlist": "design/template lists/files query/select",
-    "lists/folders": "design/template query/select",
-    # The query designer picks data interfaces and privileges.
-    "query/design": "admin/privilege design/data design/template",
-    # The workflow designer picks users, roles and data fields.
-    "workflow": "admin/org admin/privilege admin/role admin/user design/data design/logic design/template",
-    # The designers share their pickers both ways.
-    "design/template": "design/data design/logic",
-    "design/logic": "admin/pickers design/data",
-    # The administration page opens each of its sub-folders' views.
-    "admin": "admin/dashboard admin/foreign admin/org admin/privilege admin/role admin/services "
-             "admin/shapeform admin/user",
-    "admin/org": "admin/pickers admin/role",
-    "admin/user": "admin/role",
+    # Form actions run procedures on grids and trees and open shape forms.
+    "net/views": "ShapeComponents/orviShapeForm forms/grid forms/trees logic/controls logic/formula "
+                 "logic/procedures model/services",
+    # Procedures run on the form's grid, files and controls, build on the
+    # logic's execute items and open lists, selections and workbook imports.
+    "logic/procedures": "forms/excel forms/extra forms/files forms/grid lists/files lists/formlist logic/controls "
+                        "logic/formula query/select",
+    # The procedure kinds' register creates the device procedures.
+    "logic/formula": "logic/devices",
+    # The grid's cells keep their files, open lists and selections and raise
+    # the analysers' and devices' events.
+    "forms/grid": "forms/files lists/formlist logic/analysers logic/devices query/select",
+    # The template designer edits every part of a form: its data and logic,
+    # charts, extra panels, lists, folders and dock views.
+    "design/template": "design/data design/logic forms/extra lists/folders lists/formlist lists/navigation "
+                       "logic/expression pivotchart query/select shell/views",
+    # The data-interface designers use the logic designer's binders and the
+    # interface test views.
+    "design/data": "design/logic query/design",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)

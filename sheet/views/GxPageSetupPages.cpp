@@ -15,6 +15,7 @@
 #include "FormatSettings.h"
 #include "GxSheetDialogHooks.h"
 #include "Screen.h"
+#include "WidgetKitCore.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
@@ -34,6 +35,9 @@
 
 #include <algorithm>
 #include <tuple>
+
+using WidgetKit::Captioned;
+using WidgetKit::Named;
 
 namespace {
 
@@ -57,26 +61,8 @@ QPixmap PagePicture(QSize ASize)
     return picture;
 }
 
-QCheckBox *NewCheck(QWidget *AParent, const QString &AName, const QString &ACaption)
-{
-    auto *check = new QCheckBox(ACaption, AParent);
-    check->setObjectName(AName);
-    return check;
-}
 
-QLabel *NewLabel(QWidget *AParent, const QString &AName)
-{
-    auto *label = new QLabel(AParent);
-    label->setObjectName(AName);
-    return label;
-}
 
-QPushButton *NewButton(QWidget *AParent, const QString &AName, const QString &ACaption)
-{
-    auto *button = new QPushButton(ACaption, AParent);
-    button->setObjectName(AName);
-    return button;
-}
 
 } // namespace
 
@@ -165,9 +151,7 @@ TGxPageSetupPages::~TGxPageSetupPages() = default;
 
 QLineEdit *TGxPageSetupPages::NewEdit(const QString &AName)
 {
-    auto *edit = new QLineEdit(this);
-    edit->setObjectName(AName);
-    return edit;
+    return Named<QLineEdit>(*this, AName);
 }
 
 QLineEdit *TGxPageSetupPages::NewNumberEdit(const QString &AName, const QString &AAllowed)
@@ -195,7 +179,7 @@ QWidget *TGxPageSetupPages::CreateContentPage()
         {"chkExtendGridToPageHeidht", u"扩展表格行以占满页面"},
     };
     for (const auto &[name, caption] : checks)
-        options->addWidget(NewCheck(tsPrintContent, QLatin1String(name), QString::fromUtf16(caption)));
+        options->addWidget(Captioned<QCheckBox>(*tsPrintContent, QLatin1String(name), QString::fromUtf16(caption)));
     auto *zoom = new QHBoxLayout;
     zoom->addWidget(new QLabel(QStringLiteral("缩放比例为"), tsPrintContent));
     edtZoom = NewEdit(QStringLiteral("edtZoom"));
@@ -257,8 +241,10 @@ QWidget *TGxPageSetupPages::CreateTitlesGroup()
         layout->addWidget(new QLabel(QString::fromUtf16(edits[i].second), group), i / 2, (i % 2) * 2);
         layout->addWidget(FTitleEdits[i], i / 2, (i % 2) * 2 + 1);
     }
-    layout->addWidget(NewCheck(group, QStringLiteral("chkPrintTitleRowInFirstPage"), QStringLiteral("首页打印")), 0, 4);
-    layout->addWidget(NewCheck(group, QStringLiteral("chkPrintTitleColInFirstPage"), QStringLiteral("首页打印")), 1, 4);
+    layout->addWidget(Captioned<QCheckBox>(*group, QStringLiteral("chkPrintTitleRowInFirstPage"),
+                                           QStringLiteral("首页打印")), 0, 4);
+    layout->addWidget(Captioned<QCheckBox>(*group, QStringLiteral("chkPrintTitleColInFirstPage"),
+                                           QStringLiteral("首页打印")), 1, 4);
     return group;
 }
 
@@ -297,8 +283,10 @@ QWidget *TGxPageSetupPages::CreateMarginsPage()
     picture->setObjectName(QStringLiteral("imgMargins"));
     picture->setPixmap(PagePicture(QSize(60, 80)));
     layout->addWidget(picture, 0, 6, 4, 1);
-    layout->addWidget(NewCheck(page, QStringLiteral("chkCenterVertAlign"), QStringLiteral("垂直居中")), 4, 0, 1, 2);
-    layout->addWidget(NewCheck(page, QStringLiteral("chkCenterHorzAlign"), QStringLiteral("水平居中")), 4, 3, 1, 2);
+    layout->addWidget(Captioned<QCheckBox>(*page, QStringLiteral("chkCenterVertAlign"),
+                                           QStringLiteral("垂直居中")), 4, 0, 1, 2);
+    layout->addWidget(Captioned<QCheckBox>(*page, QStringLiteral("chkCenterHorzAlign"),
+                                           QStringLiteral("水平居中")), 4, 3, 1, 2);
     edtPageRowCount = NewEdit(QStringLiteral("edtPageRowCount"));
     edtPageColCount = NewEdit(QStringLiteral("edtPageColCount"));
     layout->addWidget(new QLabel(QStringLiteral("每页行数:"), page), 5, 0);
@@ -307,7 +295,8 @@ QWidget *TGxPageSetupPages::CreateMarginsPage()
     layout->addWidget(edtPageColCount, 5, 4);
     for (QLineEdit *count : {edtPageRowCount, edtPageColCount})
         count->installEventFilter(this);
-    layout->addWidget(NewCheck(page, QStringLiteral("chkAutoPageHeight"), QStringLiteral("自动调整页面高度")), 6, 0, 1, 3);
+    layout->addWidget(Captioned<QCheckBox>(*page, QStringLiteral("chkAutoPageHeight"),
+                                           QStringLiteral("自动调整页面高度")), 6, 0, 1, 3);
     return page;
 }
 
@@ -356,7 +345,8 @@ void TGxPageSetupPages::AddHeadFootButtons(QGridLayout &ALayout)
         {"btnAlignLeft", u"左", haLeft}, {"btnAlignCenter", u"中", haCenter}, {"btnAlignRight", u"右", haRight}};
     int column = 0;
     for (const auto &[name, caption, align] : aligns) {
-        QPushButton *button = NewButton(tsPrintHeadFoot, QLatin1String(name), QString::fromUtf16(caption));
+        QPushButton *button = Captioned<QPushButton>(*tsPrintHeadFoot, QLatin1String(name),
+                                                     QString::fromUtf16(caption));
         connect(button, &QPushButton::clicked, this, [this, align = align] {
             if (FActivePageHeadFootGrid)
                 AlignSelection(*FActivePageHeadFootGrid, align);
@@ -366,7 +356,8 @@ void TGxPageSetupPages::AddHeadFootButtons(QGridLayout &ALayout)
         });
         ALayout.addWidget(button, 4, column++);
     }
-    QPushButton *font = NewButton(tsPrintHeadFoot, QStringLiteral("btnPageFootHeadFont"), QStringLiteral("字体设置"));
+    QPushButton *font = Captioned<QPushButton>(*tsPrintHeadFoot, QStringLiteral("btnPageFootHeadFont"),
+                                               QStringLiteral("字体设置"));
     connect(font, &QPushButton::clicked, this, [this] {
         if (FActivePageHeadFootGrid)
             ChooseSelectionFont(*FActivePageHeadFootGrid);
@@ -378,7 +369,8 @@ void TGxPageSetupPages::AddHeadFootButtons(QGridLayout &ALayout)
         {"btnAddPageName", &GxPageSetupTexts::ReportName}};
     const char16_t *captions[] = {u"页号", u"日期", u"时间", u"页数", u"标题"};
     for (int i = 0; i < 5; ++i) {
-        QPushButton *button = NewButton(tsPrintHeadFoot, QLatin1String(inserts[i].first), QString::fromUtf16(captions[i]));
+        QPushButton *button = Captioned<QPushButton>(*tsPrintHeadFoot, QLatin1String(inserts[i].first),
+                                                     QString::fromUtf16(captions[i]));
         const QString text = *inserts[i].second;
         connect(button, &QPushButton::clicked, this, [this, text] { InsertIntoActiveCell(text); });
         ALayout.addWidget(button, InsertButtonRow, i);
@@ -401,11 +393,11 @@ QWidget *TGxPageSetupPages::CreateReportTitlesPage()
         {"btnTitileAlignRight", u"右", haRight}};
     int column = 0;
     for (const auto &[name, caption, align] : aligns) {
-        QPushButton *button = NewButton(page, QLatin1String(name), QString::fromUtf16(caption));
+        QPushButton *button = Captioned<QPushButton>(*page, QLatin1String(name), QString::fromUtf16(caption));
         connect(button, &QPushButton::clicked, this, [this, align = align] { AlignSelection(*gridReportTitiles, align); });
         layout->addWidget(button, 2, column++);
     }
-    QPushButton *font = NewButton(page, QStringLiteral("btn1"), QStringLiteral("字体设置"));
+    QPushButton *font = Captioned<QPushButton>(*page, QStringLiteral("btn1"), QStringLiteral("字体设置"));
     connect(font, &QPushButton::clicked, this, [this] { ChooseSelectionFont(*gridReportTitiles); });
     layout->addWidget(font, 2, column);
     return page;
@@ -431,10 +423,10 @@ QWidget *TGxPageSetupPages::CreatePrinterGroup(QWidget *APage)
     cbbPrinterList = new QComboBox(printer);
     cbbPrinterList->setObjectName(QStringLiteral("cbbPrinterList"));
     connect(cbbPrinterList, &QComboBox::currentIndexChanged, this, [this] { PrinterChanged(); });
-    lblPrinterStateValue = NewLabel(printer, QStringLiteral("lblPrinterStateValue"));
-    lblPrinterTypeValue = NewLabel(printer, QStringLiteral("lblPrinterTypeValue"));
-    lblPrinterPositionValue = NewLabel(printer, QStringLiteral("lblPrinterPositionValue"));
-    QPushButton *properties = NewButton(printer, QStringLiteral("btnPrinterProp"), QStringLiteral("属性"));
+    lblPrinterStateValue = Named<QLabel>(*printer, QStringLiteral("lblPrinterStateValue"));
+    lblPrinterTypeValue = Named<QLabel>(*printer, QStringLiteral("lblPrinterTypeValue"));
+    lblPrinterPositionValue = Named<QLabel>(*printer, QStringLiteral("lblPrinterPositionValue"));
+    QPushButton *properties = Captioned<QPushButton>(*printer, QStringLiteral("btnPrinterProp"), QStringLiteral("属性"));
     connect(properties, &QPushButton::clicked, this, [this] { PrinterPropertiesClicked(); });
     printerLayout->addWidget(new QLabel(QStringLiteral("名称:"), printer), 0, 0);
     printerLayout->addWidget(cbbPrinterList, 0, 1);
@@ -477,9 +469,9 @@ QWidget *TGxPageSetupPages::CreateOrientationGroup(QWidget *APage)
     rbHorn = new QRadioButton(QStringLiteral("横向"), orientation);
     rbHorn->setObjectName(QStringLiteral("rbHorn"));
     rbVert->setChecked(true);
-    imgVert = NewLabel(orientation, QStringLiteral("imgVert"));
+    imgVert = Named<QLabel>(*orientation, QStringLiteral("imgVert"));
     imgVert->setPixmap(PagePicture(QSize(24, 32)));
-    imgHorn = NewLabel(orientation, QStringLiteral("imgHorn"));
+    imgHorn = Named<QLabel>(*orientation, QStringLiteral("imgHorn"));
     imgHorn->setPixmap(PagePicture(QSize(32, 24)));
     imgHorn->setVisible(false);
     for (QRadioButton *button : {rbVert, rbHorn})

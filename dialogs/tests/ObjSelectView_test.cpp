@@ -1,6 +1,6 @@
 #include "ObjSelectView.h"
 
-#include "DesignFormWatch.h"
+#include "../../design/template/tests/DesignFormWatch.h"
 #include "GxCell.h"
 #include "GxCheckBoxCell.h"
 #include "GxCustomDataGrid.h"

@@ -1,6 +1,6 @@
 #include "OrviBaseFormDlg.h"
 
-#include "DesignerTestBed.h"
+#include "../../design/template/tests/DesignerTestBed.h"
 #include "OrviBizViewDlg.h"
 #include "OrviRangeForm.h"
 #include "OrviRunSpecManager.h"

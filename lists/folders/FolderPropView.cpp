@@ -44,8 +44,8 @@
 
 namespace FolderPropViewImpl {
 
-constexpr int DesignWidth = 723;
-constexpr int DesignHeight = 479;
+constexpr int PropViewWidth = 723;
+constexpr int PropViewHeight = 479;
 constexpr int NarrowWidth = 480;
 const QString FileBoxTemplate = QStringLiteral("fileBoxTree");
 const QString ACLTableCaption = QStringLiteral("访问控制列表");
@@ -125,7 +125,7 @@ TFolderPropView::TFolderPropView(QWidget *AOwner)
     setObjectName(QStringLiteral("FolderPropView"));
     CreateControls();
     ConnectChanges();
-    resize(DesignWidth, DesignHeight);
+    resize(PropViewWidth, PropViewHeight);
 }
 
 TFolderPropView::~TFolderPropView() = default;
