@@ -12,6 +12,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtGui/QCursor>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <cstdlib>
@@ -38,6 +40,15 @@ void PointXdgFoldersAt(const QString &root)
     }
 }
 
+// QTest keeps the buttons that a test pressed and never released, and a move
+// to where the pointer already is sends no event: each test starts with no
+// button held and the pointer at a point that no test moves it to.
+void ParkThePointer()
+{
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    QCursor::setPos(-7919, -7919);
+}
+
 std::vector<std::function<void()>> &Restorers()
 {
     static std::vector<std::function<void()>> restorers;
@@ -52,6 +63,7 @@ public:
     {
         plat::FormatSettings::Set(FFormatSettings);
         plat::PinPixelsPerInch(0);
+        ParkThePointer();
         for (const auto &restore : Restorers())
             restore();
     }
