@@ -11,7 +11,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -115,11 +115,14 @@ QString MakeEmptyTempDir(const QString &name)
 bool WaitFor(const std::function<bool()> &pred, std::chrono::milliseconds timeout)
 {
     QDeadlineTimer deadline(timeout);
+    // The loop sleeps until an event comes; the wake-up every 10 ms checks
+    // what no event announces (a file written, another process's state).
+    QTimer wake;
+    wake.start(10);
     while (!pred()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
