@@ -11,6 +11,10 @@ TLocalServer::TLocalServer(const QString &AScript, const QStringList &AArgs) : F
     // The fixtures that the build makes, which the local platform server serves.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUILL_BUILT_FIXTURES"), QStringLiteral(QUILL_BUILT_FIXTURES_DIR));
+    // Each test starts servers afresh: their compiled modules are kept in the
+    // build folder, not compiled again by every start nor written beside the sources.
+    environment.remove(QStringLiteral("PYTHONDONTWRITEBYTECODE"));
+    environment.insert(QStringLiteral("PYTHONPYCACHEPREFIX"), QStringLiteral(QUILL_PYCACHE_DIR));
     FProcess->setProcessEnvironment(environment);
     FProcess->start(QStringLiteral("/usr/bin/python3"),
                     QStringList{QStringLiteral(QUILL_SERVERS_DIR) + AScript} + AArgs);

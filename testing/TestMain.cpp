@@ -11,7 +11,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <cstdlib>
@@ -38,6 +40,15 @@ void PointXdgFoldersAt(const QString &root)
     }
 }
 
+// QTest keeps the buttons that a test pressed and never released, and a move
+// to where the pointer already is sends no event: each test starts with no
+// button held and the pointer at a point that no test moves it to.
+void ParkThePointer()
+{
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    QCursor::setPos(-7919, -7919);
+}
+
 std::vector<std::function<void()>> &Restorers()
 {
     static std::vector<std::function<void()>> restorers;
@@ -52,6 +63,7 @@ public:
     {
         plat::FormatSettings::Set(FFormatSettings);
         plat::PinPixelsPerInch(0);
+        ParkThePointer();
         for (const auto &restore : Restorers())
             restore();
     }
@@ -103,11 +115,14 @@ QString MakeEmptyTempDir(const QString &name)
 bool WaitFor(const std::function<bool()> &pred, std::chrono::milliseconds timeout)
 {
     QDeadlineTimer deadline(timeout);
+    // The loop sleeps until an event comes; the wake-up every 10 ms checks
+    // what no event announces (a file written, another process's state).
+    QTimer wake;
+    wake.start(10);
     while (!pred()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

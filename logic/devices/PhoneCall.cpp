@@ -71,8 +71,8 @@ struct TPhoneCall::TCallbacks
             return;
         phone->FLogined = true;
         phone->FState = psIdle;
-        Raise(*phone, &TPhoneCall::OnConnected, {});
         phone->FLoginState = plsNone;
+        Raise(*phone, &TPhoneCall::OnConnected, {});
     }
 
     static void ConnectError(const TCCPErrorInfo *AError)
@@ -81,8 +81,8 @@ struct TPhoneCall::TCallbacks
         if (!phone)
             return;
         phone->FState = psOffline;
-        Raise(*phone, &TPhoneCall::OnConnectError, {}, AError ? AError->Code : 0, pcm::Text(AError ? AError->Text : nullptr));
         phone->FLoginState = plsNone;
+        Raise(*phone, &TPhoneCall::OnConnectError, {}, AError ? AError->Code : 0, pcm::Text(AError ? AError->Text : nullptr));
     }
 
     static void IncomingCall(int ACallType, const char *ACallId, const char *ACaller, const char *ANickName)

@@ -10,7 +10,7 @@
 // one a line, to a log beside it.
 TEST(OpenWithDefaultProgram, hands_the_absolute_path_to_xdg_open_as_one_argument)
 {
-    const QString folder = quilltest::MakeTempDir("xdg-open-bin");
+    const QString folder = quilltest::MakeEmptyTempDir("xdg-open-bin");
     QFile script(folder + "xdg-open");
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/log\"; done\n");

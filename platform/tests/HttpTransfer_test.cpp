@@ -430,7 +430,7 @@ TEST(THttpTransfer, the_shared_trust_store_follows_the_anchor_file_and_serves_ev
     ASSERT_NE(otherServer.Port(), 0);
     const auto restore = qScopeGuard([] { plat::SetExtraTrustAnchorFile({}); });
     const QString url = server.BaseURL("https") + "/echo";
-    const QString late = quilltest::MakeTempDir("tls-late") + "ca.pem";
+    const QString late = quilltest::MakeEmptyTempDir("tls-late") + "ca.pem";
 
     plat::SetExtraTrustAnchorFile(folder + "ca.pem");
     EXPECT_EQ(THttpTransfer::Perform(Get(url), {}).Answer.Status, 200);

@@ -142,7 +142,13 @@ class Store:
                        "id INTEGER PRIMARY KEY, method TEXT, path TEXT, headers TEXT, body BLOB)")
 
     def connect(self):
-        return sqlite3.connect(self.path)
+        db = sqlite3.connect(self.path)
+        # Every request is logged in its own transaction: waiting for the disk
+        # at each one costs more than the whole request, and a server's data
+        # need survive no more than the end of its process (the journal still
+        # undoes a transaction that a killed server left open).
+        db.execute("PRAGMA synchronous=OFF")
+        return db
 
     def log_request(self, method, path, header_lines, body):
         with self.lock, self.connect() as db:

@@ -40,8 +40,6 @@ import json
 import os
 import threading
 
-from PIL import Image, ImageDraw
-
 import biz_app
 import biz_forms
 
@@ -243,6 +241,8 @@ def demo_document():
 
 def notebook_png():
     """The ordered notebook computer, drawn sharp at the picture box's size."""
+    # Only the demo draws it: every other start of the server goes without PIL's import.
+    from PIL import Image, ImageDraw
     picture = Image.new("RGB", (128, 96), (0xFF, 0xFF, 0xFF))
     draw = ImageDraw.Draw(picture)
     draw.rectangle([24, 10, 103, 63], fill=(0x37, 0x41, 0x4F))

@@ -46,8 +46,6 @@ import threading
 import time
 import urllib.parse
 
-from PIL import Image, ImageDraw, ImageFont
-
 import biz_forms
 
 PROGRESS_TYPE = "application/x-orvi-processProgress+json"
@@ -308,6 +306,8 @@ BOX, GAP, HEIGHT = 80, 30, 60
 def progress_png(states, current, tasks):
     """One box per step from the start to the last task (or the highest
     step) on a grey line, each with its step's name."""
+    # Imported here: the server's other starts go without the picture library.
+    from PIL import Image, ImageDraw, ImageFont
     steps = max([len(tasks)] + [item.get("step", 0) for item in states]) + 1
     done = {item["step"] for item in states if item.get("status") in ("yes", "start")}
     picture = Image.new("RGB", (steps * BOX + (steps + 1) * GAP, HEIGHT), (0xFF, 0xFF, 0xFF))

@@ -113,6 +113,12 @@ void TOrviPtyEditorsRegister::RegisterPtysClass(TOrviClassInfo *AInfo)
         PrepareTopLevel(*this, AInfo);
 }
 
+void TOrviPtyEditorsRegister::UnregisterPtysClass(const QString &AName)
+{
+    const TOrviClassInfo *info = FindClassInfo(AName);
+    std::erase_if(FRegClass, [info](const auto &AListed) { return AListed.get() == info; });
+}
+
 TOrviClassPtyEditor *TOrviPtyEditorsRegister::RegisterPropertyEditor(std::unique_ptr<TOrviClassPtyEditor> AEditor,
                                                                      int AType)
 {

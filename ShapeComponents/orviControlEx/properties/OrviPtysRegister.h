@@ -299,6 +299,8 @@ public:
     void RegisterPtysClass(std::unique_ptr<TOrviClassInfo> AInfo);
     // Prepares an info this register already holds again.
     void RegisterPtysClass(TOrviClassInfo *AInfo);
+    // Frees the class info registered under AName; nothing when none is.
+    void UnregisterPtysClass(const QString &AName);
     // Frees the type's former editor first; returns the editor.
     TOrviClassPtyEditor *RegisterPropertyEditor(std::unique_ptr<TOrviClassPtyEditor> AEditor, int AType);
     void UnregisterPropertyEditor(int AType);

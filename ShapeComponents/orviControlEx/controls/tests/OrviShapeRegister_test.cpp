@@ -1,5 +1,6 @@
 #include "OrviShapeRegister.h"
 
+#include "../../properties/tests/PropertyTestKit.h"
 #include "ControlTestKit.h"
 #include "OrviCustomPrintCls.h"
 #include "OrviCustomImage.h"
@@ -91,6 +92,7 @@ TEST(ShapeControlRegistration, a_document_names_its_classes_exactly_as_registere
 TEST(ShapeControlRegistration, an_empty_name_and_caption_come_from_the_class_name)
 {
     TOrviPtyEditorsRegister *reg = Register();
+    const auto unregister = ptytest::UnregisteredAtEnd({QStringLiteral("NamelessControl")});
 
     RegisterShapeControlClass(nullptr, QStringLiteral("Nothing"), {}, {});
     RegisterShapeControlClass<TNamelessControl>({}, {}, QStringLiteral("group"));

@@ -78,6 +78,7 @@ QStringList SubNames(const TOrviClassPty *AProperty)
 
 TEST(TOrviPtyEditorsRegister, a_class_without_name_or_caption_takes_its_class_name)
 {
+    const auto unregister = ptytest::UnregisteredAtEnd({QStringLiteral("OrviTimerDefine")});
     RegisterPropertyClass(&TimerDefineClass, QString(), QString(), QStringLiteral("定时器"));
     const QStringList before = ClassNames();
 
@@ -105,6 +106,7 @@ TEST(TOrviPtyEditorsRegister, a_class_without_name_or_caption_takes_its_class_na
 TEST(TOrviPtyEditorsRegister, classes_enumerate_newest_first_and_an_info_registers_once)
 {
     static const TOrviClassRecord first{"TEnumFirst", nullptr, nullptr}, second{"TEnumSecond", nullptr, nullptr};
+    const auto unregister = ptytest::UnregisteredAtEnd({QStringLiteral("EnumFirst"), QStringLiteral("EnumSecond")});
     TEditorLog log;
     EditorsRegister()->RegisterPropertyEditor(std::make_unique<TTestEditor>(QStringLiteral("p"), &log), 901);
     TOrviClassInfo *info = ptytest::RegisterTestClass(&first, QStringLiteral("EnumFirst"), [](TOrviClassInfo *AInfo) {
@@ -126,6 +128,7 @@ TEST(TOrviPtyEditorsRegister, classes_enumerate_newest_first_and_an_info_registe
 TEST(TOrviPtyEditorsRegister, a_new_editor_replaces_the_old_and_prepares_again)
 {
     static const TOrviClassRecord record{"TEditorSwap", nullptr, nullptr};
+    const auto unregister = ptytest::UnregisteredAtEnd({QStringLiteral("EditorSwap")});
     TEditorLog firstLog, secondLog;
     EditorsRegister()->RegisterPropertyEditor(std::make_unique<TTestEditor>(QStringLiteral("first"), &firstLog), 902);
     TOrviClassInfo *info = ptytest::RegisterTestClass(&record, QStringLiteral("EditorSwap"), [](TOrviClassInfo *AInfo) {
@@ -150,6 +153,7 @@ TEST(TOrviPtyEditorsRegister, a_new_editor_replaces_the_old_and_prepares_again)
 TEST(TOrviPtyEditorsRegister, shape_classes_are_found_and_named_through_the_register)
 {
     static const TOrviClassRecord record{"TGxShape", nullptr, nullptr, nullptr, &TGxShape::ClassRecord()};
+    const auto unregister = ptytest::UnregisteredAtEnd({QStringLiteral("testShape")});
     EditorsRegister()->InstallShapeClassLookups();
     EditorsRegister()->RegisterPtysClass(
         std::make_unique<TOrviClassInfo>(&record, QStringLiteral("testShape"), QStringLiteral("测试形状"), QString()));

@@ -6,6 +6,8 @@
 #include "OrviPtysRegister.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QStringList>
 
 #include <ostream>
 
@@ -41,6 +43,16 @@ inline TOrviClassInfo *RegisteredClassInfo(const TOrviClassRecord *AClass)
     if (!editors->FindClassInfo(AClass))
         RegisterPropertyClass(AClass, QString(), QString(), QString());
     return editors->FindClassInfo(AClass);
+}
+
+// Unregisters the classes of these names when the guard goes, so that a test
+// leaves the process's register as it found it and may run again.
+inline auto UnregisteredAtEnd(QStringList ANames)
+{
+    return qScopeGuard([ANames = std::move(ANames)] {
+        for (const QString &name : ANames)
+            TOrviPtyEditorsRegister::EditorsManager()->UnregisterPtysClass(name);
+    });
 }
 
 // A class info of its own test record, registered with the basic editors present.
