@@ -623,9 +623,9 @@ TProxyDlg *TOrviPageForm::CreateLayerFrame(QWidget &AForm, bool &AFillsPage)
 // reach: it becomes a window of its own over the page instead, placed as a
 // layer would be and kept on the screen. So does every layer above such a
 // window, which the page itself would hide; one that fits inside the top
-// window layer is a child of that window instead: a further window of the
-// page process mapped wholly over the page stays black on a screen without
-// a compositor, drawn by no one.
+// window layer is a child of that window instead: on an X screen without a
+// compositor, a further window that the page process maps while a window
+// layer runs stays black, none of its drawing reaching the screen.
 void TOrviPageForm::PlaceOnScreen(TProxyDlg &AFrame) const
 {
     PlaceLayer(AFrame);
