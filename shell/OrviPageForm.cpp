@@ -73,6 +73,17 @@ int CentredOffset(int AScreen, int AWindow)
     return AWindow > AScreen ? 0 : (AScreen - AWindow) / 2;
 }
 
+// A layer held inside the window below cannot disable that whole window,
+// itself with it: the window's own form and close button are disabled
+// instead, until the window shows again as the top layer.
+void DisableBelow(TProxyDlg &ABelow, const TProxyDlg &AFrame)
+{
+    if (ABelow.isAncestorOf(&AFrame))
+        ABelow.DisableView();
+    else
+        ABelow.setEnabled(false);
+}
+
 } // namespace OrviPageFormImpl
 
 using OrviPageFormImpl::PageFormLog;
@@ -613,23 +624,41 @@ TProxyDlg *TOrviPageForm::CreateLayerFrame(QWidget &AForm, bool &AFillsPage)
 // A frame larger than the page would be cut off by it, its buttons out of
 // reach: it becomes a window of its own over the page instead, placed as a
 // layer would be and kept on the screen. So does every layer above such a
-// window, which the page itself would hide.
+// window, which the page itself would hide; one that fits inside the top
+// window layer is a child of that window instead: on an X screen without a
+// compositor, a further window that the page process maps while a window
+// layer runs stays black, none of its drawing reaching the screen.
 void TOrviPageForm::PlaceOnScreen(TProxyDlg &AFrame) const
 {
-    AFrame.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     PlaceLayer(AFrame);
     const QRect screen = this->screen()->availableGeometry();
     const QSize size = AFrame.size().boundedTo(screen.size());
     const QPoint place = plat::ScreenOrigin(*this) + AFrame.pos();
-    AFrame.setGeometry(std::clamp(place.x(), screen.left(), screen.right() + 1 - size.width()),
-                       std::clamp(place.y(), screen.top(), screen.bottom() + 1 - size.height()), size.width(),
-                       size.height());
+    const QRect rect(std::clamp(place.x(), screen.left(), screen.right() + 1 - size.width()),
+                     std::clamp(place.y(), screen.top(), screen.bottom() + 1 - size.height()), size.width(),
+                     size.height());
+    if (TProxyDlg *host = TopWindowLayer()) {
+        const QRect inside(host->mapFromGlobal(rect.topLeft()), rect.size());
+        if (host->rect().contains(inside)) {
+            AFrame.setParent(host);
+            AFrame.setGeometry(inside);
+            return;
+        }
+    }
+    AFrame.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    AFrame.setGeometry(rect);
 }
 
 bool TOrviPageForm::HasWindowLayer() const
 {
-    return std::any_of(FLayerStack.begin(), FLayerStack.end(),
-                       [](const TLayer &ALayer) { return ALayer.Frame && ALayer.Frame->isWindow(); });
+    return TopWindowLayer() != nullptr;
+}
+
+TProxyDlg *TOrviPageForm::TopWindowLayer() const
+{
+    const auto found = std::find_if(FLayerStack.rbegin(), FLayerStack.rend(),
+                                    [](const TLayer &ALayer) { return ALayer.Frame && ALayer.Frame->isWindow(); });
+    return found == FLayerStack.rend() ? nullptr : found->Frame.data();
 }
 
 void TOrviPageForm::PlaceLayer(TProxyDlg &AFrame) const
@@ -659,7 +688,7 @@ void TOrviPageForm::PushLayer(TProxyDlg &AFrame, bool AFillsPage)
                 FSavedEnableControls.emplace_back(child);
             }
     } else if (TProxyDlg *below = FLayerStack.back().Frame) {
-        below->setEnabled(false);
+        OrviPageFormImpl::DisableBelow(*below, AFrame);
     }
     FLayerStack.push_back({&AFrame, AFillsPage});
 }

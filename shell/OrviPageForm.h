@@ -124,6 +124,8 @@ private:
     TProxyDlg *CreateLayerFrame(QWidget &AForm, bool &AFillsPage);
     void PlaceOnScreen(TProxyDlg &AFrame) const;
     bool HasWindowLayer() const;
+    // The topmost layer that is a window of its own; null without one.
+    TProxyDlg *TopWindowLayer() const;
     void PlaceLayer(TProxyDlg &AFrame) const;
     void PushLayer(TProxyDlg &AFrame, bool AFillsPage);
     void PopLayer(TProxyDlg &AFrame);

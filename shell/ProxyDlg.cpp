@@ -276,12 +276,20 @@ void TProxyDlg::ApplyBorders()
 void TProxyDlg::Show()
 {
     show();
+    FBtnClose->setEnabled(true);
     if (FView) {
         FView->show();
         FView->setEnabled(true);
         const bool hasControl = FViewFocus && FViewFocus->isEnabled() && FView->isAncestorOf(FViewFocus);
         (hasControl ? FViewFocus.data() : FView.data())->setFocus();
     }
+}
+
+void TProxyDlg::DisableView()
+{
+    FBtnClose->setEnabled(false);
+    if (FView)
+        FView->setEnabled(false);
 }
 
 Qt::Edges TProxyDlg::THitZone::Edges() const

@@ -71,6 +71,10 @@ public:
     void UpdateBorderConfig(const TOrviBorderOption &ABorder);
     const TOrviBorderOption &BorderConfig() const { return FBorderConfig; }
     void Show() override;
+    // Disables what the user acts on in the frame, the hosted form and the
+    // close button, leaving the frame (and what it holds beside them)
+    // enabled; Show enables them again.
+    void DisableView();
 
     THitZone HitZone(const QPoint &APos) const;
     // The zone of a point of a rectangle of ASize framed by ABorder; a border

@@ -370,16 +370,26 @@ TEST_F(OrviPageFormTest, a_bottom_aligned_layer_sits_at_the_bottom_left_of_the_p
 TEST_F(OrviPageFormTest, a_layer_larger_than_the_page_is_a_window_over_it_kept_on_the_screen_as_is_each_layer_above_it)
 {
     const QRect screen = FPage->screen()->availableGeometry();
-    QDialog form, box;
+    QDialog form, box, wide;
     form.resize(FPage->width() + 100, screen.height() * 2);
     box.resize(200, 100);
+    wide.resize(FPage->width() + 200, 100);
     QRect frame;
-    bool isWindow = false, boxIsWindow = false;
+    bool isWindow = false, boxEnabled = false, formEnabled = true;
+    const QWidget *formFrame = nullptr, *boxWindow = nullptr, *wideWindow = nullptr;
     QTimer::singleShot(10, [&] {
-        frame = form.parentWidget()->geometry();
-        isWindow = form.parentWidget()->isWindow();
+        formFrame = form.parentWidget();
+        frame = formFrame->geometry();
+        isWindow = formFrame->isWindow();
         QTimer::singleShot(10, [&] {
-            boxIsWindow = box.parentWidget()->isWindow();
+            boxWindow = box.window();
+            boxEnabled = box.isEnabled();
+            formEnabled = form.isEnabled();
+            QTimer::singleShot(10, [&] {
+                wideWindow = wide.window();
+                wide.done(1);
+            });
+            FPage->ShowLayer(wide);
             box.done(1);
         });
         FPage->ShowLayer(box);
@@ -389,10 +399,18 @@ TEST_F(OrviPageFormTest, a_layer_larger_than_the_page_is_a_window_over_it_kept_o
     FPage->ShowLayer(form);
 
     EXPECT_TRUE(isWindow);
-    EXPECT_TRUE(boxIsWindow) << "a box over it would be hidden in the page";
     EXPECT_TRUE(screen.contains(frame));
     EXPECT_EQ(frame.height(), screen.height());
     EXPECT_EQ(frame.left(), std::max(screen.left(), FPage->mapToGlobal(QPoint(0, 0)).x()));
+    // A box that fits inside the window below is drawn in that window; one
+    // that does not is a window of its own; neither is hidden in the page.
+    EXPECT_EQ(boxWindow, formFrame) << "the box is not held by the window below it";
+    EXPECT_TRUE(boxEnabled) << "the window below disabled the box it holds";
+    EXPECT_FALSE(formEnabled) << "the form below the box still takes input";
+    ASSERT_TRUE(wideWindow);
+    EXPECT_TRUE(wideWindow->isWindow());
+    EXPECT_NE(wideWindow, boxWindow);
+    EXPECT_NE(wideWindow, FPage->window());
 }
 
 TEST_F(OrviPageFormTest, a_layer_window_focuses_its_forms_chosen_control_and_gives_the_keyboard_back_to_the_page)

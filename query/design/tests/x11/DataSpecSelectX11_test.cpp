@@ -157,3 +157,42 @@ TEST_F(DataSpecSelectX11, its_exit_closes_the_catalogue_after_an_interfaces_desi
         << "the catalogue stayed open";
 }
 
+
+TEST_F(DataSpecSelectX11, a_question_over_an_interfaces_designer_shows_its_words_and_buttons)
+{
+    testpeer::TXWindow page;
+    QImage picture;
+    QRect catalogue;
+    ASSERT_NO_FATAL_FAILURE(OpenCatalogue(page, picture, catalogue));
+    const QRect list(catalogue.left() + 200, catalogue.top() + 110, catalogue.width() - 240, catalogue.height() / 2);
+    const QList<QRect> rows = ListLines(page, list, 2);
+    ASSERT_GE(rows.size(), 2) << "the template's list shows " << rows.size() << " lines";
+    ASSERT_TRUE(DoubleClickAt(page.Screen.topLeft() + QPoint(list.left() + 60, rows.back().center().y())));
+    ASSERT_TRUE(NewBox(page, catalogue, picture).isValid()) << "no designer over the catalogue";
+    SettledPage();
+    // The designer, a window of its own: its name box is the topmost white
+    // field down its middle; 取消 the last button at its foot.
+    const QImage screen = XwdImage(ScreenPicture());
+    const QRect designer = BoxRect(screen);
+    const QList<QRect> fields = quilltest::WhiteFieldsUp(screen, designer, designer.center().x());
+    ASSERT_FALSE(fields.isEmpty()) << "the designer shows no white field";
+    const QList<QRect> okCancel = quilltest::BoxButtons(screen);
+    ASSERT_EQ(okCancel.size(), 2) << "no buttons at the designer's foot";
+
+    ASSERT_TRUE(ClickAt(fields.back().center()) && XDoTool({"key", "End"}) && XDoTool({"type", "x"}));
+    ASSERT_TRUE(ClickAt(okCancel.back().center()));
+
+    // The question whether to leave the changed designer comes over it: its
+    // frame inside the designer's borders, its words and buttons drawn.
+    const QRect inside = designer.adjusted(12, 40, -12, -12);
+    QImage question;
+    WaitFor([&] {
+        question = XwdImage(ScreenPicture()).copy(inside);
+        return quilltest::BoxButtons(question).size() >= 2;
+    }, std::chrono::seconds(30));
+    const QRect box = BoxRect(question);
+    ASSERT_TRUE(box.isValid()) << "no question over the designer, or it shows no frame";
+    EXPECT_GE(quilltest::BoxButtons(question).size(), 2) << "the question's buttons are not drawn";
+    const QRect words(box.left() + 60, box.top() + 30, box.width() - 70, box.height() - 70);
+    EXPECT_FALSE(TextBands(question, words).isEmpty()) << "the question's words are not drawn";
+}
