@@ -33,15 +33,16 @@ protected:
 TEST_F(TOrviGridSelectStatusTest, restore_focuses_the_grid_at_once_and_again_a_tenth_of_a_second_later)
 {
     const TspRef<TOrviGridSelectStatus> status = spNew<TOrviGridSelectStatus>(Grid);
+    // A coarse timer may fire up to a twentieth early, and the clock counts
+    // whole milliseconds: 90 still tells the second focus from the first.
     QElapsedTimer clock;
-
-    status->Restore();
     clock.start();
+    status->Restore();
     EXPECT_TRUE(Grid->hasFocus());
     Other->setFocus();
 
     EXPECT_TRUE(quilltest::WaitFor([this] { return Grid->hasFocus(); }));
-    EXPECT_GE(clock.elapsed(), 95);
+    EXPECT_GE(clock.elapsed(), 90);
 }
 
 TEST_F(TOrviGridSelectStatusTest, a_grid_freed_before_restoring_is_not_focused)
