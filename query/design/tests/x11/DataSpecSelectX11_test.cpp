@@ -61,6 +61,18 @@ protected:
         ACatalogue = NewBox(APage, QRect(), APicture);
         ASSERT_TRUE(ACatalogue.isValid()) << "no catalogue over the page";
     }
+    // The catalogue opens on 公开(3): its list's header, then 客户列表,
+    // whose designer a double-click opens over the catalogue.
+    void OpenPublicDesigner(testpeer::TXWindow &APage, QImage &APicture, QRect &ACatalogue)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenCatalogue(APage, APicture, ACatalogue));
+        const QRect list(ACatalogue.left() + 200, ACatalogue.top() + 110, ACatalogue.width() - 240,
+                         ACatalogue.height() / 2);
+        const QList<QRect> rows = ListLines(APage, list, 2);
+        ASSERT_GE(rows.size(), 2) << "the template's list shows " << rows.size() << " lines";
+        ASSERT_TRUE(DoubleClickAt(APage.Screen.topLeft() + QPoint(list.left() + 60, rows.back().center().y())));
+        ASSERT_TRUE(NewBox(APage, ACatalogue, APicture).isValid()) << "no designer over the catalogue";
+    }
     // The lines of the catalogue's list: its header, then its rows; the
     // dark lines between the rows (the frozen rows' edge, the current
     // cell's frame) are thinner than a line of text.
@@ -128,14 +140,7 @@ TEST_F(DataSpecSelectX11, its_exit_closes_the_catalogue_after_an_interfaces_desi
     testpeer::TXWindow page;
     QImage picture;
     QRect catalogue;
-    ASSERT_NO_FATAL_FAILURE(OpenCatalogue(page, picture, catalogue));
-
-    // The catalogue opens on 公开(3): its list's header, then 客户列表.
-    const QRect list(catalogue.left() + 200, catalogue.top() + 110, catalogue.width() - 240, catalogue.height() / 2);
-    const QList<QRect> rows = ListLines(page, list, 2);
-    ASSERT_GE(rows.size(), 2) << "the template's list shows " << rows.size() << " lines";
-    ASSERT_TRUE(DoubleClickAt(page.Screen.topLeft() + QPoint(list.left() + 60, rows.back().center().y())));
-    ASSERT_TRUE(NewBox(page, catalogue, picture).isValid()) << "no designer over the catalogue";
+    ASSERT_NO_FATAL_FAILURE(OpenPublicDesigner(page, picture, catalogue));
     EXPECT_TRUE(Shows(QStringLiteral("设计数据接口-列表选择"))) << CaptionsText();
     // The designer is taller than the page, a window of its own, and wider
     // than the catalogue: 确定 and 取消 at its foot on the screen; nothing
@@ -157,18 +162,12 @@ TEST_F(DataSpecSelectX11, its_exit_closes_the_catalogue_after_an_interfaces_desi
         << "the catalogue stayed open";
 }
 
-
 TEST_F(DataSpecSelectX11, a_question_over_an_interfaces_designer_shows_its_words_and_buttons)
 {
     testpeer::TXWindow page;
     QImage picture;
     QRect catalogue;
-    ASSERT_NO_FATAL_FAILURE(OpenCatalogue(page, picture, catalogue));
-    const QRect list(catalogue.left() + 200, catalogue.top() + 110, catalogue.width() - 240, catalogue.height() / 2);
-    const QList<QRect> rows = ListLines(page, list, 2);
-    ASSERT_GE(rows.size(), 2) << "the template's list shows " << rows.size() << " lines";
-    ASSERT_TRUE(DoubleClickAt(page.Screen.topLeft() + QPoint(list.left() + 60, rows.back().center().y())));
-    ASSERT_TRUE(NewBox(page, catalogue, picture).isValid()) << "no designer over the catalogue";
+    ASSERT_NO_FATAL_FAILURE(OpenPublicDesigner(page, picture, catalogue));
     SettledPage();
     // The designer, a window of its own: its name box is the topmost white
     // field down its middle; 取消 the last button at its foot.
