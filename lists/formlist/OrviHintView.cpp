@@ -22,11 +22,16 @@ QString HintStyleSheet()
 } // namespace
 
 THintView::THintView(QWidget *AOwner)
-    : QWidget(AOwner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(AOwner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::WindowTransparentForInput),
       lblHint(new QLabel(this)), tmr1(new QTimer(this))
 {
     setObjectName(QStringLiteral("HintView"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The bar lies over the control's edge while it fades: clicks there belong
+    // to the control. A press the bar took left the grid only the release once
+    // the bar hid.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(640, 55);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,19 +68,25 @@ void THintView::ShowMsg(const QString &AMsg)
 {
     tmr1->stop();
     SetAlphaBlendValue(HintOpaque);
-    show();
     lblHint->setText(AMsg);
-    UpdatePosition();
+    ShowPlaced();
 }
 
 void THintView::HideView(const QString &AMsg)
 {
     if (!AMsg.isEmpty())
         lblHint->setText(AMsg);
-    show();
-    UpdatePosition();
+    ShowPlaced();
     SetAlphaBlendValue(HintOpaque);
     tmr1->start();
+}
+
+// Placed before it is shown, so that it never appears, even for a moment,
+// where the window system first puts it.
+void THintView::ShowPlaced()
+{
+    UpdatePosition();
+    show();
 }
 
 void THintView::HideNow()

@@ -3,7 +3,8 @@
 // borderless, stay-on-top window of the control's width showing one line,
 // shown without taking the focus and faded out by a 100 ms timer in steps
 // of 155 divided by the number of ticks of its close time, down to opacity
-// 100 of 255, where it hides. Main thread only.
+// 100 of 255, where it hides. It never takes a click: the control under it
+// gets it. Main thread only.
 
 #include <QtWidgets/QWidget>
 
@@ -42,6 +43,7 @@ public:
 
 private:
     void SetAlphaBlendValue(int AValue);
+    void ShowPlaced();
 
     QLabel *lblHint;
     QTimer *tmr1;

@@ -1383,6 +1383,10 @@ TspRef<IOrviUserFormBizObjectSetSelectStatus> TOrviMultiBizObjectSet::SaveSelect
     return spNew<TOrviGridSelectStatus>(FFormDataGrid);
 }
 
+// Only the current row's record is reported: a release whose press went to
+// another window leaves the current row where it was, and reporting the record
+// under the mouse then would show one record's details while 删除 and 编辑 act
+// on another.
 void TOrviMultiBizObjectSet::DoMouseUp(TGxCustomGrid *AGrid, Qt::MouseButton AButton, plat::TShiftState AShift, int X,
                                        int Y)
 {
@@ -1393,7 +1397,8 @@ void TOrviMultiBizObjectSet::DoMouseUp(TGxCustomGrid *AGrid, Qt::MouseButton ABu
     TGxCell *cell = nullptr;
     if (AGrid->SeekCell(coord.x(), coord.y(), cell) && cell->GetCellType() == cellButton)
         return;
-    if (TOrviBizObject *record = GetCellBizObject(AGrid, coord.x(), coord.y()))
+    TOrviBizObject *record = GetCellBizObject(AGrid, coord.x(), coord.y());
+    if (record && record == GetCellBizObject(AGrid, AGrid->CurCol(), AGrid->CurRow()))
         DoBizObjectSelected(record);
 }
 

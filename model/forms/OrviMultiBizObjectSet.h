@@ -238,6 +238,8 @@ public:
     // The record whose band starts at the cell's line.
     TOrviBizObject *GetCellBizObject(TGxCustomGrid *AGrid, std::int32_t ACol, std::int32_t ARow) override;
     TOrviGridBizObject *GetSelect() override;
+    // The record last reported as selected, the one a list shows details of.
+    TOrviDetailBizObject *LastSelObject() const { return FLastSelObject; }
     TOrviBizField *GetSelectField() override;
     // Deletes the visible records whose bands start in the selection, each
     // once, inside one bracket.
@@ -341,7 +343,6 @@ protected:
     virtual void InnerInsertObject(int AIndex, TOrviDetailBizObject *ABizObject);
     // Removes the record and its lines; false when it was only recreated.
     bool DoDelObject(TOrviDetailBizObject *ABizObject, bool IsAjustBorder);
-    TOrviDetailBizObject *LastSelObject() const { return FLastSelObject; }
     // The table map's grid range.
     QRect TableGridRange() const;
 

@@ -11,6 +11,7 @@
 #include "OrviMessages.h"
 
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabWidget>
 
@@ -85,6 +86,32 @@ TEST_F(TFormListViewRowsTest, the_current_order_shows_its_detail_tables_read_onl
     EXPECT_TRUE(quilltest::WaitFor([&] { return DetailGrid("订单明细")->RowCount() == 3; }));
     EXPECT_EQ(DetailGrid("订单明细"), details);
     EXPECT_EQ(details->GetCells(1, 2).GetText(), "网线");
+}
+
+// A click whose press went to another window reaches the grid as a release
+// alone: the current row, which 删除 and 编辑 act on, stays, and so must the
+// details; a whole click on the grid still shows the clicked order.
+TEST_F(TFormListViewRowsTest, the_details_follow_the_current_row_when_a_release_comes_without_its_press)
+{
+    Open();
+    WaitForTabs(3);
+    TOrviDataGrid &grid = FView->DataGrid();
+    QWidget *surface = grid.viewport();
+    const QPoint third = grid.CalcRangeRect(QRect(1, 4, 1, 1)).center();
+
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, third);
+    Settle();
+
+    EXPECT_EQ(grid.CurRow(), 2);
+    EXPECT_EQ(List().LastSelObject(), List().GetSelect());
+    EXPECT_EQ(DetailGrid("订单明细")->RowCount(), 4);
+
+    QTest::mousePress(surface, Qt::LeftButton, {}, third);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, third);
+
+    EXPECT_EQ(grid.CurRow(), 4);
+    EXPECT_EQ(List().LastSelObject(), List().GetBizObject(2));
+    EXPECT_TRUE(quilltest::WaitFor([&] { return DetailGrid("订单明细")->RowCount() == 3; }));
 }
 
 TEST_F(TFormListViewRowsTest, the_linked_list_shows_the_customer_of_the_current_order)

@@ -25,6 +25,7 @@
 #include <GxFormulaValue.h>
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QToolBar>
 
 using namespace formlisttest;
@@ -369,6 +370,26 @@ TEST(THintView, fades_by_its_close_time_and_keeps_its_text_without_a_new_one)
     EXPECT_EQ(ticks, 12);
     EXPECT_FALSE(hint.FadeTimer().isActive());
     EXPECT_EQ(hint.width(), parent.width());
+}
+
+// The bar floats over the grid's last rows while it fades: a click there is
+// the grid's, or the press never reaches the grid and only its release does.
+TEST(THintView, lets_the_clicks_through_to_the_control_it_floats_over)
+{
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    THintView hint(&parent);
+    hint.resize(hint.width(), 25);
+    hint.Init(&parent, lfpBottom, 1000);
+
+    hint.ShowMsg(QStringLiteral("成功加载数据10条"));
+    QWidget *under = QApplication::widgetAt(hint.geometry().center());
+
+    ASSERT_TRUE(hint.isVisible());
+    EXPECT_EQ(hint.geometry().bottomLeft(), parent.mapToGlobal(parent.rect().bottomLeft()));
+    EXPECT_NE(under, &hint);
+    EXPECT_FALSE(hint.isAncestorOf(under));
 }
 
 TEST_F(TFormListViewTest, a_category_tree_definition_without_groups_leaves_the_area_hidden)
