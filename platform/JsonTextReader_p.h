@@ -9,9 +9,9 @@
 // such, for the builder to decode.
 //
 // The reader works in place in a copy of the text that ends with a character
-// 0 and has room to read a word (eight bytes) past it: texts and keys are
-// decoded over their own escapes, and plain runs of them are scanned a word at
-// a time. A character 0 inside the text ends it there, so such a text is
+// 0 and has room to read a word (eight bytes; sixteen in UTF-8) past it: texts
+// and keys are decoded over their own escapes, and plain runs of them are
+// scanned a word (in UTF-8 with SSE2, sixteen bytes) at a time. A character 0 inside the text ends it there, so such a text is
 // refused as having more after its value.
 //
 // The builder takes the values as they come:
@@ -31,6 +31,10 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plat {
 
@@ -90,6 +94,26 @@ std::uint64_t RunEnds(std::uint64_t AWord)
     return ends;
 }
 
+#if defined(__SSE2__)
+// Of the sixteen UTF-8 bytes from AAt, those that end a plain run (as
+// RunEnds) and those outside ASCII, a bit for each, the first lowest.
+struct TByteLanes
+{
+    unsigned Ends;
+    unsigned High;
+};
+
+inline TByteLanes ScanBytes(const char *AAt)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(AAt));
+    const __m128i controls = _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+    const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+                                      controls);
+    return {unsigned(_mm_movemask_epi8(ends)), unsigned(_mm_movemask_epi8(bytes))};
+}
+#endif
+
 inline unsigned UnitOf(char AChar)
 {
     return static_cast<unsigned char>(AChar);
@@ -111,8 +135,8 @@ inline bool IsLowSurrogate(unsigned AUnit)
 }
 
 // Whether the bytes are UTF-8 as the decoder takes it: no overlong forms, no
-// surrogates, nothing beyond U+10FFFF. Runs of ASCII go eight bytes at a
-// time; three-byte forms (most of CJK text) are checked first.
+// surrogates, nothing beyond U+10FFFF. Runs of ASCII go up to eight bytes at
+// a time; three-byte forms (most of CJK text) are checked first.
 inline bool IsStrictUtf8(const unsigned char *AAt, const unsigned char *AEnd)
 {
     // Whether the bytes after the first are all of the form 10xxxxxx.
@@ -126,7 +150,13 @@ inline bool IsStrictUtf8(const unsigned char *AAt, const unsigned char *AEnd)
         const unsigned c = *AAt;
         const std::ptrdiff_t left = AEnd - AAt;
         if (c < 0x80) {
-            AAt += left >= 8 && (LoadWord(reinterpret_cast<const char *>(AAt)) & HighBits<char>) == 0 ? 8 : 1;
+            // Up to the next byte outside ASCII.
+            if (left < 8) {
+                ++AAt;
+                continue;
+            }
+            const std::uint64_t high = LoadWord(reinterpret_cast<const char *>(AAt)) & HighBits<char>;
+            AAt += high == 0 ? 8 : std::countr_zero(high) / 8;
         } else if ((c & 0xF0) == 0xE0) {
             if (left < 3 || !continuing(AAt, 3))
                 return false;
@@ -498,6 +528,44 @@ private:
     {
         TChar *const start = ++FAt;
         FHighDecoded = false;
+        const bool seenHigh = SkipPlainRun();
+        TChar *out = FAt;
+        if (*FAt != '"' && !Unescape(out))
+            return false;
+        ++FAt;
+        const auto size = std::size_t(out - start);
+        if (size > UINT32_MAX)
+            return false;
+        AText.Units = std::basic_string_view<TChar>(start, size);
+        if constexpr (sizeof(TChar) == 1) {
+            // A text of ASCII only is valid UTF-8.
+            const auto *bytes = reinterpret_cast<const unsigned char *>(start);
+            AText.Valid = (!seenHigh && !FHighDecoded) || jsonreader::IsStrictUtf8(bytes, bytes + size);
+        } else {
+            AText.Valid = true;
+        }
+        return true;
+    }
+
+    // Moves FAt to the first unit that ends the plain run it starts; in
+    // UTF-8, tells whether a byte of the run is outside ASCII.
+    bool SkipPlainRun()
+    {
+#if defined(__SSE2__)
+        if constexpr (sizeof(TChar) == 1) {
+            unsigned high = 0;
+            for (;;) {
+                const jsonreader::TByteLanes lanes = jsonreader::ScanBytes(FAt);
+                if (lanes.Ends != 0) {
+                    const int before = std::countr_zero(lanes.Ends);
+                    FAt += before;
+                    return (high | (lanes.High & ((1u << before) - 1))) != 0;
+                }
+                high |= lanes.High;
+                FAt += 16;
+            }
+        }
+#endif
         [[maybe_unused]] std::uint64_t seen = 0; // the UTF-8 bytes passed, for their high bits
         for (;;) {
             const std::uint64_t word = jsonreader::LoadWord(FAt);
@@ -512,23 +580,7 @@ private:
                 seen |= word;
             FAt += jsonreader::LanesPerWord<TChar>;
         }
-        TChar *out = FAt;
-        if (*FAt != '"' && !Unescape(out))
-            return false;
-        ++FAt;
-        const auto size = std::size_t(out - start);
-        if (size > UINT32_MAX)
-            return false;
-        AText.Units = std::basic_string_view<TChar>(start, size);
-        if constexpr (sizeof(TChar) == 1) {
-            // A text of ASCII only is valid UTF-8.
-            const auto *bytes = reinterpret_cast<const unsigned char *>(start);
-            AText.Valid = ((seen & jsonreader::HighBits<char>) == 0 && !FHighDecoded)
-                || jsonreader::IsStrictUtf8(bytes, bytes + size);
-        } else {
-            AText.Valid = true;
-        }
-        return true;
+        return (seen & jsonreader::HighBits<TChar>) != 0;
     }
 
     // Decodes from FAt to the closing quote (left at FAt), writing at AOut;
