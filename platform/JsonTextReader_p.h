@@ -247,6 +247,24 @@ bool IsDigit(TChar AChar)
     return AChar >= '0' && AChar <= '9';
 }
 
+// Whether the eight bytes of a word (as LoadWord gives them) are all digits.
+inline bool EightDigits(std::uint64_t AWord)
+{
+    return (AWord & 0xF0F0F0F0F0F0F0F0ull) == 0x3030303030303030ull
+        && ((AWord + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) == 0x3030303030303030ull;
+}
+
+// The value of eight digits, the first in the lowest byte: pairs, then
+// quadruples, then the whole are joined in a few multiplications.
+inline std::uint64_t EightDigitsValue(std::uint64_t AWord)
+{
+    AWord -= 0x3030303030303030ull;
+    AWord = AWord * 10 + (AWord >> 8);
+    return (((AWord & 0x000000FF000000FFull) * (100 + (1000000ull << 32)))
+            + (((AWord >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))))
+        >> 32;
+}
+
 // The value of ADigits (of ACount digits) times ten to AExponent when one
 // multiplication or division of exact doubles gives it: up to 15 digits and
 // powers up to 10^22 are exact, and IEEE arithmetic rounds the one step as
@@ -402,8 +420,11 @@ public:
     }
 
 private:
+    // Most texts are written without blanks: one comparison tells.
     void SkipBlanks()
     {
+        if (jsonreader::UnitOf(*FAt) > ' ')
+            return;
         while (*FAt == ' ' || *FAt == '\n' || *FAt == '\r' || *FAt == '\t')
             ++FAt;
     }
@@ -697,12 +718,16 @@ private:
         return ReadNumberText(std::basic_string_view<TChar>(start, std::size_t(FAt - start)), integral);
     }
 
-    // Adds the digits at FAt to ADigits (which wraps when there are many).
+    // Adds the digits at FAt to ADigits (which wraps when there are many),
+    // in UTF-8 eight at a time while there are as many.
     void TakeDigits(std::uint64_t &ADigits)
     {
-        do
+        if constexpr (sizeof(TChar) == 1) {
+            for (std::uint64_t word; jsonreader::EightDigits(word = jsonreader::LoadWord(FAt)); FAt += 8)
+                ADigits = ADigits * 100'000'000 + jsonreader::EightDigitsValue(word);
+        }
+        while (jsonreader::IsDigit(*FAt))
             ADigits = ADigits * 10 + std::uint64_t(*FAt++ - '0');
-        while (jsonreader::IsDigit(*FAt));
     }
 
     // The exponent from its letter on; large ones are held at a bound far
