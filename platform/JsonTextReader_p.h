@@ -158,10 +158,9 @@ inline bool IsStrictUtf8(const unsigned char *AAt, const unsigned char *AEnd)
             const std::uint64_t high = LoadWord(reinterpret_cast<const char *>(AAt)) & HighBits<char>;
             AAt += high == 0 ? 8 : std::countr_zero(high) / 8;
         } else if ((c & 0xF0) == 0xE0) {
-            if (left < 3 || !continuing(AAt, 3))
-                return false;
-            const unsigned code = ((c & 0x0F) << 12) | ((AAt[1] & 0x3Fu) << 6);
-            if (code < 0x800 || (code >= 0xD800 && code < 0xE000))
+            // The second byte alone tells an overlong form (after E0) and a
+            // surrogate (after ED).
+            if (left < 3 || !continuing(AAt, 3) || (c == 0xE0 && AAt[1] < 0xA0) || (c == 0xED && AAt[1] >= 0xA0))
                 return false;
             AAt += 3;
         } else if ((c & 0xE0) == 0xC0) {
