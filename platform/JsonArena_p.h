@@ -14,6 +14,8 @@
 // death is the document's: the arena is freed without visiting the nodes.
 // The reader allocates from one thread; nodes may die on any.
 
+#include "JsonNode.h"
+
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
@@ -125,5 +127,13 @@ private:
     char *FText;
     std::vector<TKey> FKeys;
 };
+
+// Inline, as the reader makes every node of a document with it.
+inline TJsonNode *TJsonNode::MakeIn(TJsonArena &AArena, TStore AStore, TData AData, std::uint32_t ASize)
+{
+    auto *node = ::new (AArena.AllocateNode(sizeof(TJsonNode))) TJsonNode(AStore, AData, ASize);
+    node->FTagged |= reinterpret_cast<std::uintptr_t>(&AArena);
+    return node;
+}
 
 } // namespace plat

@@ -247,7 +247,7 @@ private:
     static JsonPtr Make(TStore AStore, TData AData);
     // A node of a document being read, in its arena; Adopt makes the count
     // it starts with a handle.
-    static TJsonNode *MakeIn(TJsonArena &AArena, TStore AStore, TData AData, std::uint32_t ASize = 0);
+    static inline TJsonNode *MakeIn(TJsonArena &AArena, TStore AStore, TData AData, std::uint32_t ASize = 0);
     static TJsonNode *MakeTextIn(TJsonArena &AArena, const QString &AText);
     static JsonPtr Adopt(TJsonNode *ANode) noexcept { return JsonPtr(ANode, JsonPtr::TAdopt()); }
 

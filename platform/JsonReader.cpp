@@ -14,13 +14,6 @@
 
 namespace plat {
 
-TJsonNode *TJsonNode::MakeIn(TJsonArena &AArena, TStore AStore, TData AData, std::uint32_t ASize)
-{
-    auto *node = ::new (AArena.AllocateNode(sizeof(TJsonNode))) TJsonNode(AStore, AData, ASize);
-    node->FTagged |= reinterpret_cast<std::uintptr_t>(&AArena);
-    return node;
-}
-
 // Builds one document in its arena, from the reader working in place in the
 // arena's copy of the text. The values of the open containers wait on one
 // stack and move into their container's slots when it closes, so each

@@ -9,9 +9,9 @@
 // such, for the builder to decode.
 //
 // The reader works in place in a copy of the text that ends with a character
-// 0 and has room to read a word (eight bytes) past it: texts and keys are
-// decoded over their own escapes, and plain runs of them are scanned a word at
-// a time. A character 0 inside the text ends it there, so such a text is
+// 0 and has room to read a word (eight bytes; sixteen in UTF-8) past it: texts
+// and keys are decoded over their own escapes, and plain runs of them are
+// scanned a word (in UTF-8 with SSE2, sixteen bytes) at a time. A character 0 inside the text ends it there, so such a text is
 // refused as having more after its value.
 //
 // The builder takes the values as they come:
@@ -31,6 +31,10 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plat {
 
@@ -90,6 +94,26 @@ std::uint64_t RunEnds(std::uint64_t AWord)
     return ends;
 }
 
+#if defined(__SSE2__)
+// Of the sixteen UTF-8 bytes from AAt, those that end a plain run (as
+// RunEnds) and those outside ASCII, a bit for each, the first lowest.
+struct TByteLanes
+{
+    unsigned Ends;
+    unsigned High;
+};
+
+inline TByteLanes ScanBytes(const char *AAt)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(AAt));
+    const __m128i controls = _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+    const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+                                      controls);
+    return {unsigned(_mm_movemask_epi8(ends)), unsigned(_mm_movemask_epi8(bytes))};
+}
+#endif
+
 inline unsigned UnitOf(char AChar)
 {
     return static_cast<unsigned char>(AChar);
@@ -111,8 +135,8 @@ inline bool IsLowSurrogate(unsigned AUnit)
 }
 
 // Whether the bytes are UTF-8 as the decoder takes it: no overlong forms, no
-// surrogates, nothing beyond U+10FFFF. Runs of ASCII go eight bytes at a
-// time; three-byte forms (most of CJK text) are checked first.
+// surrogates, nothing beyond U+10FFFF. Runs of ASCII go up to eight bytes at
+// a time; three-byte forms (most of CJK text) are checked first.
 inline bool IsStrictUtf8(const unsigned char *AAt, const unsigned char *AEnd)
 {
     // Whether the bytes after the first are all of the form 10xxxxxx.
@@ -126,12 +150,17 @@ inline bool IsStrictUtf8(const unsigned char *AAt, const unsigned char *AEnd)
         const unsigned c = *AAt;
         const std::ptrdiff_t left = AEnd - AAt;
         if (c < 0x80) {
-            AAt += left >= 8 && (LoadWord(reinterpret_cast<const char *>(AAt)) & HighBits<char>) == 0 ? 8 : 1;
+            // Up to the next byte outside ASCII.
+            if (left < 8) {
+                ++AAt;
+                continue;
+            }
+            const std::uint64_t high = LoadWord(reinterpret_cast<const char *>(AAt)) & HighBits<char>;
+            AAt += high == 0 ? 8 : std::countr_zero(high) / 8;
         } else if ((c & 0xF0) == 0xE0) {
-            if (left < 3 || !continuing(AAt, 3))
-                return false;
-            const unsigned code = ((c & 0x0F) << 12) | ((AAt[1] & 0x3Fu) << 6);
-            if (code < 0x800 || (code >= 0xD800 && code < 0xE000))
+            // The second byte alone tells an overlong form (after E0) and a
+            // surrogate (after ED).
+            if (left < 3 || !continuing(AAt, 3) || (c == 0xE0 && AAt[1] < 0xA0) || (c == 0xED && AAt[1] >= 0xA0))
                 return false;
             AAt += 3;
         } else if ((c & 0xE0) == 0xC0) {
@@ -215,6 +244,24 @@ template <class TChar>
 bool IsDigit(TChar AChar)
 {
     return AChar >= '0' && AChar <= '9';
+}
+
+// Whether the eight bytes of a word (as LoadWord gives them) are all digits.
+inline bool EightDigits(std::uint64_t AWord)
+{
+    return (AWord & 0xF0F0F0F0F0F0F0F0ull) == 0x3030303030303030ull
+        && ((AWord + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) == 0x3030303030303030ull;
+}
+
+// The value of eight digits, the first in the lowest byte: pairs, then
+// quadruples, then the whole are joined in a few multiplications.
+inline std::uint64_t EightDigitsValue(std::uint64_t AWord)
+{
+    AWord -= 0x3030303030303030ull;
+    AWord = AWord * 10 + (AWord >> 8);
+    return (((AWord & 0x000000FF000000FFull) * (100 + (1000000ull << 32)))
+            + (((AWord >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))))
+        >> 32;
 }
 
 // The value of ADigits (of ACount digits) times ten to AExponent when one
@@ -372,8 +419,11 @@ public:
     }
 
 private:
+    // Most texts are written without blanks: one comparison tells.
     void SkipBlanks()
     {
+        if (jsonreader::UnitOf(*FAt) > ' ')
+            return;
         while (*FAt == ' ' || *FAt == '\n' || *FAt == '\r' || *FAt == '\t')
             ++FAt;
     }
@@ -498,6 +548,44 @@ private:
     {
         TChar *const start = ++FAt;
         FHighDecoded = false;
+        const bool seenHigh = SkipPlainRun();
+        TChar *out = FAt;
+        if (*FAt != '"' && !Unescape(out))
+            return false;
+        ++FAt;
+        const auto size = std::size_t(out - start);
+        if (size > UINT32_MAX)
+            return false;
+        AText.Units = std::basic_string_view<TChar>(start, size);
+        if constexpr (sizeof(TChar) == 1) {
+            // A text of ASCII only is valid UTF-8.
+            const auto *bytes = reinterpret_cast<const unsigned char *>(start);
+            AText.Valid = (!seenHigh && !FHighDecoded) || jsonreader::IsStrictUtf8(bytes, bytes + size);
+        } else {
+            AText.Valid = true;
+        }
+        return true;
+    }
+
+    // Moves FAt to the first unit that ends the plain run it starts; in
+    // UTF-8, tells whether a byte of the run is outside ASCII.
+    bool SkipPlainRun()
+    {
+#if defined(__SSE2__)
+        if constexpr (sizeof(TChar) == 1) {
+            unsigned high = 0;
+            for (;;) {
+                const jsonreader::TByteLanes lanes = jsonreader::ScanBytes(FAt);
+                if (lanes.Ends != 0) {
+                    const int before = std::countr_zero(lanes.Ends);
+                    FAt += before;
+                    return (high | (lanes.High & ((1u << before) - 1))) != 0;
+                }
+                high |= lanes.High;
+                FAt += 16;
+            }
+        }
+#endif
         [[maybe_unused]] std::uint64_t seen = 0; // the UTF-8 bytes passed, for their high bits
         for (;;) {
             const std::uint64_t word = jsonreader::LoadWord(FAt);
@@ -512,23 +600,7 @@ private:
                 seen |= word;
             FAt += jsonreader::LanesPerWord<TChar>;
         }
-        TChar *out = FAt;
-        if (*FAt != '"' && !Unescape(out))
-            return false;
-        ++FAt;
-        const auto size = std::size_t(out - start);
-        if (size > UINT32_MAX)
-            return false;
-        AText.Units = std::basic_string_view<TChar>(start, size);
-        if constexpr (sizeof(TChar) == 1) {
-            // A text of ASCII only is valid UTF-8.
-            const auto *bytes = reinterpret_cast<const unsigned char *>(start);
-            AText.Valid = ((seen & jsonreader::HighBits<char>) == 0 && !FHighDecoded)
-                || jsonreader::IsStrictUtf8(bytes, bytes + size);
-        } else {
-            AText.Valid = true;
-        }
-        return true;
+        return (seen & jsonreader::HighBits<TChar>) != 0;
     }
 
     // Decodes from FAt to the closing quote (left at FAt), writing at AOut;
@@ -645,12 +717,16 @@ private:
         return ReadNumberText(std::basic_string_view<TChar>(start, std::size_t(FAt - start)), integral);
     }
 
-    // Adds the digits at FAt to ADigits (which wraps when there are many).
+    // Adds the digits at FAt to ADigits (which wraps when there are many),
+    // in UTF-8 eight at a time while there are as many.
     void TakeDigits(std::uint64_t &ADigits)
     {
-        do
+        if constexpr (sizeof(TChar) == 1) {
+            for (std::uint64_t word; jsonreader::EightDigits(word = jsonreader::LoadWord(FAt)); FAt += 8)
+                ADigits = ADigits * 100'000'000 + jsonreader::EightDigitsValue(word);
+        }
+        while (jsonreader::IsDigit(*FAt))
             ADigits = ADigits * 10 + std::uint64_t(*FAt++ - '0');
-        while (jsonreader::IsDigit(*FAt));
     }
 
     // The exponent from its letter on; large ones are held at a bound far
