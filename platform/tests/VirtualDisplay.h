@@ -52,7 +52,10 @@ public:
         if (program.isEmpty())
             return;
         const QString screen = QStringLiteral("%1x%2x24").arg(AScreen.width()).arg(AScreen.height());
-        FServer.start(program, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen});
+        // No reset when the last client leaves: a program started right after
+        // the previous one ended would find the server closing its connections
+        // and fail with "could not connect to display".
+        FServer.start(program, {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", screen});
         if (!FServer.waitForStarted(EventBoundMs))
             return;
         while (!FServer.canReadLine() && FServer.waitForReadyRead(EventBoundMs)) {
