@@ -9,6 +9,7 @@
 
 #include "OrviFormContent.h"
 #include "OrviFormStyleFile.h"
+#include "OrviLayoutSheetsIntf.h"
 #include "OrviNotRefIntfObject.h"
 
 #include <QtCore/QPointer>
@@ -43,7 +44,10 @@ private:
     TOrviBizPageService FPageService;
 };
 
-class TOrviFormLayout : public TOrviStyleLayout, public IOrviFormLayout, public IOrviGridTypeChecker
+class TOrviFormLayout : public TOrviStyleLayout,
+                        public IOrviFormLayout,
+                        public IOrviGridTypeChecker,
+                        public IOrviLayoutSheets
 {
 public:
     TOrviFormLayout(QObject *AOwner, bool AIsDesignTime);
@@ -58,7 +62,7 @@ public:
     // Empties the grids, the configuration and the page container.
     virtual void Clear();
     virtual void InitContentLayout(TOrviFormContent *ALayout);
-    virtual void InitFixedupTableMapGrid(TOrviUserTemplate *ATemplate);
+    void InitFixedupTableMapGrid(TOrviUserTemplate *ATemplate) override;
     virtual void DoShow();
     virtual void ActivateView();
     virtual void DeActivateView();
@@ -83,9 +87,9 @@ public:
 
     TOrviFormContent *ContentLayout() const { return FContentLayout; }
     TPageContainer *ContentContainer() const;
-    TOrviFormGridManager &GridManager() const { return *FGridManager; }
+    TOrviFormGridManager &GridManager() const override { return *FGridManager; }
     TOrviFormLayoutConfig &FormLayoutConfig() const { return *FFormLayoutConfig; }
-    TOrviSheetInfoList &ContentSheetInfoList() const;
+    TOrviSheetInfoList &ContentSheetInfoList() const override;
     std::function<void(int AWidth, int AHeight)> OnContentSizeChanged;
 
     void ChangeContentLayout(TOrviFormContent *ANewLayout, bool AFreeOld) override;

@@ -3,7 +3,7 @@
 #include "OrviAddTableCmd.h"
 #include "OrviChangeTableCmd.h"
 #include "OrviDelFieldHelper.h"
-#include "OrviFormLayout.h"
+#include "OrviLayoutSheetsIntf.h"
 #include "OrviTemplateCmd.h"
 
 #include "GxCommandManager.h"
@@ -15,11 +15,11 @@
 #include "OrviUserTemplateDesignHelper.h"
 
 void TOrviUserTemplateCommandHelper::Init(TGxCommandManager *ACmdManager, TOrviUserTemplate *ATemplate,
-                                          TOrviFormLayout *AFormLayout)
+                                          IOrviLayoutSheets *ALayoutSheets)
 {
     FCmdManager = ACmdManager;
     FTemplate = ATemplate;
-    FFormLayout = AFormLayout;
+    FLayoutSheets = ALayoutSheets;
 }
 
 void TOrviUserTemplateCommandHelper::InitChartManager(TOrviChartShapeDefineManager *AChartDefineManager)
@@ -114,12 +114,12 @@ void TOrviUserTemplateCommandHelper::SavePrivilege(const TOrviTemplatePrivilegeL
 
 const TOrviSheetInfoList *TOrviUserTemplateCommandHelper::SheetInfoList() const
 {
-    return FFormLayout ? &FFormLayout->ContentSheetInfoList() : nullptr;
+    return FLayoutSheets ? &FLayoutSheets->ContentSheetInfoList() : nullptr;
 }
 
 const TOrviFormGridManager *TOrviUserTemplateCommandHelper::GridList() const
 {
-    return FFormLayout ? &FFormLayout->GridManager() : nullptr;
+    return FLayoutSheets ? &FLayoutSheets->GridManager() : nullptr;
 }
 
 void TOrviUserTemplateCommandHelper::AddTableMap(TOrviTableMap *ATableMap, TFollowUps AFollowUps)
@@ -173,8 +173,8 @@ void TOrviUserTemplateCommandHelper::ImportFile(TGxCustomDataGrid *AGrid, const 
 void TOrviUserTemplateCommandHelper::DelField(TGxCustomDataGrid *AGrid)
 {
     std::unique_ptr<TOrviUserTemplate> clone = FTemplate->Clone();
-    if (FFormLayout)
-        FFormLayout->InitFixedupTableMapGrid(clone.get());
+    if (FLayoutSheets)
+        FLayoutSheets->InitFixedupTableMapGrid(clone.get());
     TOrviDelFieldHelper helper;
     if (!helper.DelField(*AGrid, *clone))
         return;

@@ -14,9 +14,9 @@
 class TGxCommandManager;
 class TGxCustomDataGrid;
 class TOrviChartShapeDefineManager;
+class IOrviLayoutSheets;
 class TOrviFieldMap;
 class TOrviFormGridManager;
-class TOrviFormLayout;
 class TOrviSheetInfoList;
 class TOrviTableMap;
 class TOrviTemplateBizFormula;
@@ -29,9 +29,9 @@ class TOrviUserTemplateCommandHelper : public TOrviCommandManager
 public:
     using TGetChangedState = std::function<bool()>;
 
-    // Binds the history, the template and the form layout, all borrowed;
-    // called again whenever the design view rebuilds.
-    void Init(TGxCommandManager *ACmdManager, TOrviUserTemplate *ATemplate, TOrviFormLayout *AFormLayout);
+    // Binds the history, the template and the sheets of the form layout, all
+    // borrowed; called again whenever the design view rebuilds.
+    void Init(TGxCommandManager *ACmdManager, TOrviUserTemplate *ATemplate, IOrviLayoutSheets *ALayoutSheets);
     // Without a chart definition manager the chart steps are skipped.
     void InitChartManager(TOrviChartShapeDefineManager *AChartDefineManager);
 
@@ -117,6 +117,6 @@ private:
     bool FHasDelField = false;
     TGxCommandManager *FCmdManager = nullptr;
     TOrviUserTemplate *FTemplate = nullptr;
-    TOrviFormLayout *FFormLayout = nullptr;
+    IOrviLayoutSheets *FLayoutSheets = nullptr;
     TOrviChartShapeDefineManager *FChartDefineManager = nullptr;
 };
