@@ -9,7 +9,7 @@
 // view also drops its sheet from the form's sheets. Main thread only.
 
 #include "GridDockSheetUnitViewIntf.h"
-#include "OrviPageContainerIntf.h"
+#include "OrviLayoutAlignIntf.h"
 #include "TitledDockSheetUnitView.h"
 
 #include <QtCore/QPointer>

@@ -6,7 +6,7 @@
 // children; the observer is borrowed. Main thread only.
 
 #include "OrviDockServer.h"
-#include "OrviPageContainerIntf.h"
+#include "OrviLayoutAlignIntf.h"
 
 class TOrviDockClient;
 

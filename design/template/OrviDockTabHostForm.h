@@ -6,7 +6,7 @@
 // children; the observer is borrowed. Main thread only.
 
 #include "OrviDockIntf.h"
-#include "OrviPageContainerIntf.h"
+#include "OrviLayoutAlignIntf.h"
 
 #include <QtCore/QMargins>
 #include <QtWidgets/QWidget>

@@ -2,7 +2,7 @@
 
 #include "GxShapeJson.h"
 #include "OrviDockManager.h"
-#include "OrviPageContainerIntf.h"
+#include "OrviLayoutAlignIntf.h"
 #include "OrviPaddingJson.h"
 #include "Screen.h"
 

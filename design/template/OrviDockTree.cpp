@@ -6,7 +6,7 @@
 #include "OrviDockTabHostForm.h"
 #include "OrviDockTabPageControl.h"
 #include "OrviException.h"
-#include "OrviPageContainerIntf.h"
+#include "OrviLayoutAlignIntf.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QSplitter>

@@ -4,12 +4,10 @@
 // shows as its client. A client either fills the container's padded area or
 // aligns itself within the area the container hands it.
 
-#include "JsonNode.h"
 #include "OrviAlignInfo.h"
 #include "OrviDlgLayoutConfig.h"
-#include "Screen.h"
+#include "OrviLayoutAlignIntf.h"
 
-#include <QtCore/QMargins>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 
@@ -17,34 +15,6 @@ class IOrviPageClient;
 class QWidget;
 
 using TOrviFormDlgLayoutConfig = TOrviDlgLayoutConfig<TOrviBorderOption>;
-
-// AMargins with one side, named by its setter, changed to AValue.
-inline QMargins WithMarginSide(QMargins AMargins, void (QMargins::*ASetSide)(int), int AValue)
-{
-    (AMargins.*ASetSide)(AValue);
-    return AMargins;
-}
-
-// The page's background and padding as the space layout JSON keeps them.
-class IOrviLayoutAlign
-{
-public:
-    virtual ~IOrviLayoutAlign() = default;
-    virtual void SetBgColor(plat::TColor AValue) = 0;
-    virtual plat::TColor GetBgColor() const = 0;
-    virtual void SetPaddingLeft(int AValue) = 0;
-    virtual void SetPaddingTop(int AValue) = 0;
-    virtual void SetPaddingRight(int AValue) = 0;
-    virtual void SetPaddingBottom(int AValue) = 0;
-    virtual int GetPaddingLeft() const = 0;
-    virtual int GetPaddingTop() const = 0;
-    virtual int GetPaddingRight() const = 0;
-    virtual int GetPaddingBottom() const = 0;
-    // "bgColor" and "padding"; nothing without an object.
-    virtual void SaveAlignInfoToJson(const plat::JsonPtr &AJson) const = 0;
-    // Also "dlgWidth" and "dlgHeight" when present; nothing without an object.
-    virtual void LoadAlignInfoFromJson(const plat::JsonPtr &AJson) = 0;
-};
 
 class IOrviPageContainer : public IOrviLayoutAlign
 {
