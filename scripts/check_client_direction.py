@@ -41,10 +41,24 @@ EXCEPTIONS = {
     # The grid's cells keep their files, open lists and selections and raise
     # the analysers' and devices' events.
     "forms/grid": "forms/files lists/formlist logic/analysers logic/devices query/select",
-    # The template designer edits every part of a form: its data and logic,
-    # charts, extra panels, lists, folders and dock views.
-    "design/template": "design/data design/logic forms/extra lists/folders lists/formlist lists/navigation "
-                       "logic/expression pivotchart query/select shell/views",
+    # The template designer edits every part of a form. Its catalogue picker
+    # opens the data interfaces' tree select view.
+    "design/template/pickers": "query/select",
+    # Table commands keep the template's chart shapes in step.
+    "design/template/commands": "pivotchart",
+    # A form content shows the form's extra-info panel in its page container.
+    "design/template/layouts": "forms/extra",
+    # The space layout's design tree also edits the shell's browser panels.
+    "design/template/space": "shell/views",
+    # The template information pages edit expressions, side bars, chart
+    # colours, form-list pages and links, key filters and privileges.
+    "design/template/info": "design/data lists/folders lists/formlist lists/navigation logic/expression "
+                            "pivotchart shell/views",
+    # The client definition views build on the logic designer's base, which opens them.
+    "design/template/definitions": "design/logic",
+    # The template design view edits expressions, charts, the data designer's
+    # tables and the list page info.
+    "design/template/views": "design/data lists/formlist logic/expression pivotchart",
     # The data-interface designers use the logic designer's binders and the
     # interface test views.
     "design/data": "design/logic query/design",

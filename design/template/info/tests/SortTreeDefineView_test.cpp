@@ -8,8 +8,8 @@
 #include "OrviPropDefine.h"
 #include "OrviSortTreeDefine.h"
 #include "OrviTableMap.h"
-#include "../../../model/services/tests/ServicesFixture.h"
-#include "../../../model/services/tests/TemplateFixture.h"
+#include "../../../../model/services/tests/ServicesFixture.h"
+#include "../../../../model/services/tests/TemplateFixture.h"
 #include "TemplateInfoTestKit.h"
 
 #include <QtWidgets/QCheckBox>

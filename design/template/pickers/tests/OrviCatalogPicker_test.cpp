@@ -8,7 +8,7 @@
 #include "OrviTableMap.h"
 #include "TemplateInfoTestKit.h"
 #include "TreeDataListSelectView.h"
-#include "../../../model/services/tests/ServicesFixture.h"
+#include "../../../../model/services/tests/ServicesFixture.h"
 
 #include <QtWidgets/QPushButton>
 

@@ -8,7 +8,7 @@
 #include "ExpressView.h"
 #include "OrviUserTemplate.h"
 #include "TemplateInfoTestKit.h"
-#include "../../../model/services/tests/TemplateFixture.h"
+#include "../../../../model/services/tests/TemplateFixture.h"
 
 #include <JsonNode.h>
 

@@ -8,7 +8,7 @@
 #include "OrviUserTemplate.h"
 #include "QuillTest.h"
 #include "TestFiles.h"
-#include "../../../model/services/tests/TemplateFixture.h"
+#include "../../../../model/services/tests/TemplateFixture.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>

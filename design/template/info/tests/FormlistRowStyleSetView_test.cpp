@@ -9,7 +9,7 @@
 #include "OrviConditionRowStyle.h"
 #include "OrviSystemTemplate.h"
 #include "TemplateInfoTestKit.h"
-#include "../../../model/services/tests/TemplateFixture.h"
+#include "../../../../model/services/tests/TemplateFixture.h"
 
 #include <CommonDialogs.h>
 

@@ -15,7 +15,7 @@
 #include "OrviTableMap.h"
 #include "TreeDataListSelectView.h"
 #include "UserTemplateInfoPages_p.h"
-#include "../../../model/services/tests/ServicesFixture.h"
+#include "../../../../model/services/tests/ServicesFixture.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>

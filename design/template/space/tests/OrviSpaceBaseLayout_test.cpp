@@ -13,8 +13,8 @@
 #include "OrviUserTemplate.h"
 #include "QuillTest.h"
 #include "SpaceRuntimeLayout.h"
-#include "../../../model/services/tests/TemplateFixture.h"
-#include "../../../net/views/tests/NetViewsModalSpy.h"
+#include "../../../../model/services/tests/TemplateFixture.h"
+#include "../../../../net/views/tests/NetViewsModalSpy.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>

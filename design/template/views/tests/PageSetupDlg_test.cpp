@@ -17,7 +17,7 @@
 #include "OrviTableMap.h"
 #include "TemplateDesignTestBed.h"
 #include "VornSheetPageSetup.h"
-#include "../../../sheet/views/tests/GxPrintTestSupport.h"
+#include "../../../../sheet/views/tests/GxPrintTestSupport.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QComboBox>

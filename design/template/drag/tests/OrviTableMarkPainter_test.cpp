@@ -9,7 +9,7 @@
 #include "OrviUserTemplate.h"
 #include "Screen.h"
 #include "SheetRegistration.h"
-#include "../../../model/services/tests/TemplateFixture.h"
+#include "../../../../model/services/tests/TemplateFixture.h"
 
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>

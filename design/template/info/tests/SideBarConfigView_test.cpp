@@ -7,7 +7,7 @@
 #include "TableSelectView.h"
 #include "TemplateInfoTestKit.h"
 #include "VornTreeView.h"
-#include "../../../model/services/tests/ServicesFixture.h"
+#include "../../../../model/services/tests/ServicesFixture.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
