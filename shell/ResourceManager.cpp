@@ -178,9 +178,12 @@ void FillAppIcons(plat::TImageList &AList, const QString &AResource)
     AddStrip(AList, AResource);
     const QSize size(AList.Width(), AList.Height());
     for (int i = 0; i < AList.Count(); ++i) {
-        const QImage image = AppThemeIcon(i).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
-        if (image.size() == size)
+        const QIcon icon = AppThemeIcon(i);
+        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        if (image.size() == size) {
             AList.Replace(i, image, QImage());
+            AList.SetIcon(i, icon);
+        }
     }
 }
 
