@@ -29,6 +29,7 @@ bool HasAlpha(const QImage &AImage)
 QImage MaskOf(const QImage &AEntry)
 {
     QImage mask(AEntry.size(), QImage::Format_ARGB32);
+    mask.setDevicePixelRatio(AEntry.devicePixelRatio());
     for (int y = 0; y < AEntry.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(AEntry.constScanLine(y));
         auto *target = reinterpret_cast<QRgb *>(mask.scanLine(y));
@@ -82,12 +83,32 @@ void TImageList::SetBkColor(TColor AValue)
 
 QImage TImageList::Image(int AIndex) const
 {
-    return AIndex >= 0 && AIndex < Count() ? FImages[std::size_t(AIndex)] : QImage();
+    return AIndex >= 0 && AIndex < Count() ? FEntries[std::size_t(AIndex)].Image : QImage();
+}
+
+QIcon TImageList::Icon(int AIndex) const
+{
+    return AIndex >= 0 && AIndex < Count() ? FEntries[std::size_t(AIndex)].Icon : QIcon();
+}
+
+void TImageList::SetIcon(int AIndex, const QIcon &AIcon)
+{
+    if (AIndex >= 0 && AIndex < Count())
+        FEntries[std::size_t(AIndex)].Icon = AIcon;
+}
+
+QImage TImageList::Detail(int AIndex, qreal ARatio) const
+{
+    const QIcon icon = Icon(AIndex);
+    if (icon.isNull())
+        return {};
+    // The pixmap carries the ratio of the pixels it got.
+    return icon.pixmap(QSize(FWidth, FHeight), ARatio).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 void TImageList::Clear()
 {
-    FImages.clear();
+    FEntries.clear();
     Changed();
 }
 
@@ -141,14 +162,14 @@ QImage TImageList::EntryWithMask(const QImage &AImage, const QImage &AMask) cons
 
 int TImageList::AddMasked(const QImage &AImage, TColor AMaskColor)
 {
-    FImages.push_back(MaskedEntry(AImage, AMaskColor));
+    FEntries.push_back({MaskedEntry(AImage, AMaskColor), {}});
     Changed();
     return Count() - 1;
 }
 
 int TImageList::Add(const QImage &AImage, const QImage &AMask)
 {
-    FImages.push_back(EntryWithMask(AImage, AMask));
+    FEntries.push_back({EntryWithMask(AImage, AMask), {}});
     Changed();
     return Count() - 1;
 }
@@ -157,7 +178,7 @@ void TImageList::ReplaceMasked(int AIndex, const QImage &AImage, TColor AMaskCol
 {
     if (AIndex < 0 || AIndex >= Count())
         return;
-    FImages[std::size_t(AIndex)] = MaskedEntry(AImage, AMaskColor);
+    FEntries[std::size_t(AIndex)] = {MaskedEntry(AImage, AMaskColor), {}};
     Changed();
 }
 
@@ -165,7 +186,7 @@ void TImageList::Replace(int AIndex, const QImage &AImage, const QImage &AMask)
 {
     if (AIndex < 0 || AIndex >= Count())
         return;
-    FImages[std::size_t(AIndex)] = EntryWithMask(AImage, AMask);
+    FEntries[std::size_t(AIndex)] = {EntryWithMask(AImage, AMask), {}};
     Changed();
 }
 
@@ -173,7 +194,9 @@ bool TImageList::Draw(int AIndex, QPainter *ATarget, int X, int Y, unsigned AFla
 {
     if (!ATarget || AIndex < 0 || AIndex >= Count())
         return false;
-    const QImage &entry = FImages[std::size_t(AIndex)];
+    const qreal ratio = ATarget->device() ? ATarget->device()->devicePixelRatioF() : 1.0;
+    const QImage detail = ratio > 1.0 ? Detail(AIndex, ratio) : QImage();
+    const QImage &entry = detail.isNull() ? FEntries[std::size_t(AIndex)].Image : detail;
     const QPainter::CompositionMode saved = ATarget->compositionMode();
     if (AFlags & ildMask) {
         ATarget->setCompositionMode(QPainter::CompositionMode_Source);

@@ -8,12 +8,18 @@
 // with a mask image (the image's own alpha when it has any, else opaque
 // where the mask is black). Drawing takes the Windows draw flags.
 //
+// An entry may keep the icon it was made from: on a device of a higher
+// pixel ratio (a HiDPI screen) the entry is drawn from the icon's pixmap
+// with as many pixels, so that it shows sharp; the entry itself is the
+// picture at ratio 1, which every other use of the list sees.
+//
 // Changes are reported through Change() (virtual) and OnChange, once per
 // outermost BeginUpdate/EndUpdate bracket. Belongs to the user-interface
 // thread.
 
 #include "Screen.h"
 
+#include <QtGui/QIcon>
 #include <QtGui/QImage>
 
 #include <functional>
@@ -52,9 +58,15 @@ public:
     void SetBkColor(TColor AValue);
     TColor BlendColor() const { return FBlendColor; }
     void SetBlendColor(TColor AValue) { FBlendColor = AValue; }
-    int Count() const { return int(FImages.size()); }
+    int Count() const { return int(FEntries.size()); }
     // The entry as stored; a null image outside 0..Count-1.
     QImage Image(int AIndex) const;
+    // The icon the entry was made from; none for an entry given as an
+    // image, and outside 0..Count-1.
+    QIcon Icon(int AIndex) const;
+    // Keeps AIcon beside the entry, whose picture at the list's size it
+    // should be; the entry stays. Adding or replacing the entry drops it.
+    void SetIcon(int AIndex, const QIcon &AIcon);
 
     void Clear();
     // Each returns the new entry's index.
@@ -67,7 +79,9 @@ public:
     // drawn) outside 0..Count-1. Flags: ildMask draws black where the entry
     // is not transparent and white elsewhere; ildPreserveAlpha copies the
     // pixels as they are; otherwise the entry is laid over what is there,
-    // on the background colour first unless ildTransparent is given.
+    // on the background colour first unless ildTransparent is given. On a
+    // device of a pixel ratio above 1 an entry with an icon is drawn from
+    // its Detail, in the same Width x Height logical pixels.
     bool Draw(int AIndex, QPainter *ATarget, int X, int Y, unsigned AFlags) const;
 
     void BeginUpdate() { ++FUpdateCount; }
@@ -82,8 +96,18 @@ public:
 
 protected:
     virtual void Change();
+    // The entry's picture for a device of that pixel ratio: the icon's
+    // pixmap of Width x Height at the ratio (its own ratio that of the
+    // pixels the icon has); null without an icon.
+    virtual QImage Detail(int AIndex, qreal ARatio) const;
 
 private:
+    struct TEntry
+    {
+        QImage Image;
+        QIcon Icon;
+    };
+
     QImage MaskedEntry(const QImage &AImage, TColor AMaskColor) const;
     QImage EntryWithMask(const QImage &AImage, const QImage &AMask) const;
     QImage Fitted(const QImage &AImage) const;
@@ -94,7 +118,7 @@ private:
     int FColorDepth = 32;
     TColor FBkColor = clNone;
     TColor FBlendColor = clNone;
-    std::vector<QImage> FImages;
+    std::vector<TEntry> FEntries;
     int FUpdateCount = 0;
     bool FChangedInUpdate = false;
     std::vector<std::pair<const void *, std::function<void()>>> FFreeNotifications;

@@ -585,8 +585,8 @@ int TOrviPageForm::ShowLayer(QWidget &AForm)
 {
     if (FPageApp->IsCloseQueryIng())
         FPageApp->Activate();
-    bool fillsPage = false;
-    TProxyDlg *frame = CreateLayerFrame(AForm, fillsPage);
+    const TLayer layer = CreateLayerFrame(AForm);
+    TProxyDlg *frame = layer.Frame;
     TOrviMultiPageEventsCaster::Instance().DoModalBegin(&AForm);
     struct TLayerEnd
     {
@@ -595,40 +595,42 @@ int TOrviPageForm::ShowLayer(QWidget &AForm)
         QWidget &Form;
         ~TLayerEnd() { Page.EndLayer(Frame, Form); }
     } layerEnd{*this, frame, AForm};
-    PushLayer(*frame, fillsPage);
+    PushLayer(layer);
     return RunLayer(*frame);
 }
 
 // A maximised form makes a frame that fills the page without borders and
 // title; one larger than the page is a window over it; any other is placed
 // by its alignment.
-TProxyDlg *TOrviPageForm::CreateLayerFrame(QWidget &AForm, bool &AFillsPage)
+TOrviPageForm::TLayer TOrviPageForm::CreateLayerFrame(QWidget &AForm)
 {
-    AFillsPage = AForm.windowState().testFlag(Qt::WindowMaximized);
-    if (AFillsPage)
+    TLayer layer;
+    layer.FillsPage = AForm.windowState().testFlag(Qt::WindowMaximized);
+    if (layer.FillsPage)
         AForm.setWindowState(AForm.windowState() & ~Qt::WindowMaximized);
-    auto *frame = new TProxyDlg(this);
-    frame->InitView(AForm);
-    if (AFillsPage) {
-        frame->UpdateTitleConfig(TOrviDlgTitle(0, 0));
-        frame->UpdateBorderConfig(TOrviBorderOption());
-        frame->setGeometry(ViewRect());
-    } else if (frame->width() > width() || frame->height() > height() || HasWindowLayer()) {
-        PlaceOnScreen(*frame);
+    layer.Frame = new TProxyDlg(this);
+    TProxyDlg &frame = *layer.Frame;
+    frame.InitView(AForm);
+    if (layer.FillsPage) {
+        frame.UpdateTitleConfig(TOrviDlgTitle(0, 0));
+        frame.UpdateBorderConfig(TOrviBorderOption());
+        frame.setGeometry(ViewRect());
+    } else if (frame.width() > width() || frame.height() > height() || HasWindowLayer()) {
+        layer.HostFormer = PlaceOnScreen(frame);
     } else {
-        PlaceLayer(*frame);
+        PlaceLayer(frame);
     }
-    return frame;
+    return layer;
 }
 
 // A frame larger than the page would be cut off by it, its buttons out of
 // reach: it becomes a window of its own over the page instead, placed as a
-// layer would be and kept on the screen. So does every layer above such a
-// window, which the page itself would hide; one that fits inside the top
-// window layer is a child of that window instead: on an X screen without a
+// layer would be and kept on the screen. Every layer above such a window,
+// which the page itself would hide, is a child of the top window layer
+// instead, which grows to hold it while it shows: on an X screen without a
 // compositor, a further window that the page process maps while a window
 // layer runs stays black, none of its drawing reaching the screen.
-void TOrviPageForm::PlaceOnScreen(TProxyDlg &AFrame) const
+QRect TOrviPageForm::PlaceOnScreen(TProxyDlg &AFrame)
 {
     PlaceLayer(AFrame);
     const QRect screen = this->screen()->availableGeometry();
@@ -637,16 +639,18 @@ void TOrviPageForm::PlaceOnScreen(TProxyDlg &AFrame) const
     const QRect rect(std::clamp(place.x(), screen.left(), screen.right() + 1 - size.width()),
                      std::clamp(place.y(), screen.top(), screen.bottom() + 1 - size.height()), size.width(),
                      size.height());
-    if (TProxyDlg *host = TopWindowLayer()) {
-        const QRect inside(host->mapFromGlobal(rect.topLeft()), rect.size());
-        if (host->rect().contains(inside)) {
-            AFrame.setParent(host);
-            AFrame.setGeometry(inside);
-            return;
-        }
+    TProxyDlg *host = TopWindowLayer();
+    if (!host) {
+        AFrame.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        AFrame.setGeometry(rect);
+        return {};
     }
-    AFrame.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    AFrame.setGeometry(rect);
+    const QRect former = host->geometry();
+    if (!former.contains(rect))
+        host->setGeometry(former | rect);
+    AFrame.setParent(host);
+    AFrame.setGeometry(rect.translated(-host->geometry().topLeft()));
+    return host->geometry() == former ? QRect() : former;
 }
 
 bool TOrviPageForm::HasWindowLayer() const
@@ -678,19 +682,19 @@ void TOrviPageForm::PlaceLayer(TProxyDlg &AFrame) const
 // The first layer disables the page's own controls and, until the last one
 // closes, the browser window (its tabs, tool bar and address box would act
 // behind the box's back); each further one the layer below it.
-void TOrviPageForm::PushLayer(TProxyDlg &AFrame, bool AFillsPage)
+void TOrviPageForm::PushLayer(const TLayer &ALayer)
 {
     if (FLayerStack.empty()) {
         FPageApp->BeginModal();
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (child != &AFrame && !child->testAttribute(Qt::WA_ForceDisabled)) {
+            if (child != ALayer.Frame && !child->testAttribute(Qt::WA_ForceDisabled)) {
                 child->setEnabled(false);
                 FSavedEnableControls.emplace_back(child);
             }
     } else if (TProxyDlg *below = FLayerStack.back().Frame) {
-        OrviPageFormImpl::DisableBelow(*below, AFrame);
+        OrviPageFormImpl::DisableBelow(*below, *ALayer.Frame);
     }
-    FLayerStack.push_back({&AFrame, AFillsPage});
+    FLayerStack.push_back(ALayer);
 }
 
 int TOrviPageForm::RunLayer(TProxyDlg &AFrame)
@@ -725,8 +729,12 @@ bool TOrviPageForm::LayersCancelled() const
     return FIsCloseAllPopupDlg || FIsTerminating || QCoreApplication::closingDown();
 }
 
+// A window layer that grew to hold the frame takes its former size again.
 void TOrviPageForm::PopLayer(TProxyDlg &AFrame)
 {
+    for (const TLayer &layer : FLayerStack)
+        if (layer.Frame == &AFrame && layer.HostFormer.isValid() && AFrame.parentWidget())
+            AFrame.parentWidget()->setGeometry(layer.HostFormer);
     std::erase_if(FLayerStack, [&AFrame](const TLayer &ALayer) { return ALayer.Frame == &AFrame; });
     if (!FLayerStack.empty()) {
         if (TProxyDlg *top = FLayerStack.back().Frame) {

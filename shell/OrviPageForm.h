@@ -104,6 +104,9 @@ private:
     {
         QPointer<TProxyDlg> Frame;
         bool FillsPage = false;
+        // The geometry the window layer holding the frame had before it
+        // grew to hold it; null when it did not grow.
+        QRect HostFormer;
     };
     struct TRetryNavigateData
     {
@@ -121,13 +124,15 @@ private:
     void FollowNavigateException(const QString &AUrl, const QString &ANavigateUrl, const QString &AHeaders,
                                  TOrviDataAccessType ADataAccessType);
 
-    TProxyDlg *CreateLayerFrame(QWidget &AForm, bool &AFillsPage);
-    void PlaceOnScreen(TProxyDlg &AFrame) const;
+    TLayer CreateLayerFrame(QWidget &AForm);
+    // The host's former geometry when the top window layer grew to hold
+    // the frame; null otherwise.
+    QRect PlaceOnScreen(TProxyDlg &AFrame);
     bool HasWindowLayer() const;
     // The topmost layer that is a window of its own; null without one.
     TProxyDlg *TopWindowLayer() const;
     void PlaceLayer(TProxyDlg &AFrame) const;
-    void PushLayer(TProxyDlg &AFrame, bool AFillsPage);
+    void PushLayer(const TLayer &ALayer);
     void PopLayer(TProxyDlg &AFrame);
     void EndLayer(TProxyDlg *AFrame, QWidget &AForm);
     void ReturnKeyboard();

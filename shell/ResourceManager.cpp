@@ -114,6 +114,10 @@ constexpr std::array PageIconNames{
     TIconName{8, "user-identity"}, // the member login
 };
 
+// The application pictures follow the page list's own pictures, so that a
+// page's tab shows the picture of its form.
+constexpr int FirstAppPageImage = 1000;
+
 template <std::size_t N>
 QIcon ThemeIcon(const std::array<TIconName, N> &ANames, int AIndex)
 {
@@ -178,9 +182,12 @@ void FillAppIcons(plat::TImageList &AList, const QString &AResource)
     AddStrip(AList, AResource);
     const QSize size(AList.Width(), AList.Height());
     for (int i = 0; i < AList.Count(); ++i) {
-        const QImage image = AppThemeIcon(i).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
-        if (image.size() == size)
+        const QIcon icon = AppThemeIcon(i);
+        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        if (image.size() == size) {
             AList.Replace(i, image, QImage());
+            AList.SetIcon(i, icon);
+        }
     }
 }
 
@@ -266,8 +273,15 @@ QIcon TResourceManager::UrlMenuIcon(int AItem)
 
 QIcon TResourceManager::PageIcon(int AImageIndex)
 {
+    if (AImageIndex >= ResourceManager::FirstAppPageImage)
+        return AppIcon(AImageIndex - ResourceManager::FirstAppPageImage);
     ResourceManager::UseIconTheme();
     return ResourceManager::ThemeIcon(ResourceManager::PageIconNames, AImageIndex);
+}
+
+int TResourceManager::AppPageImage(int AAppImageIndex)
+{
+    return AAppImageIndex < 0 ? -1 : ResourceManager::FirstAppPageImage + AAppImageIndex;
 }
 
 int TResourceManager::GetFileIcon(const QString &AFileType)

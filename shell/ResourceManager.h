@@ -46,8 +46,12 @@ public:
     // refresh 3, stop 4) and its tabs' and menus' by the page image list's
     // (the error page 1, settings 3, favourites 4, a web page 6, a folder 7,
     // the member login 8); none for another index.
+    // An application picture shows too, by AppPageImage's index.
     static QIcon BrowserIcon(int AImageIndex);
     static QIcon PageIcon(int AImageIndex);
+    // The page image index that shows the application picture of that
+    // index (AppIcon's) on a page's tab; -1 for a negative index.
+    static int AppPageImage(int AAppImageIndex);
     // The address box menu's items' pictures by their order (paste and go
     // 0, cut 1, copy 2, paste 3); none for another item.
     static QIcon UrlMenuIcon(int AItem);

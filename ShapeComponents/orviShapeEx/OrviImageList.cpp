@@ -44,10 +44,42 @@ void TOrviImageList::SetFileName(const QString &AFileName)
     canvas.SaveToImageList(this, -1);
 }
 
+// The entries keep their icons, which Detail draws in the new colour.
 void TOrviImageList::SetMonochrome(plat::TColor AColor)
 {
+    std::vector<QIcon> icons;
+    for (int i = 0; i < Count(); ++i)
+        icons.push_back(Icon(i));
     FColor = AColor;
     ChangeColor(AColor);
+    for (int i = 0; i < Count() && i < int(icons.size()); ++i)
+        SetIcon(i, icons[std::size_t(i)]);
+}
+
+QImage TOrviImageList::Detail(int AIndex, qreal ARatio) const
+{
+    const QImage detail = plat::TImageList::Detail(AIndex, ARatio);
+    if (FColor == plat::clNone || detail.isNull())
+        return detail;
+    TCacheCanvas canvas;
+    canvas.Resize(detail.width(), detail.height());
+    canvas.ClearColors(255, 255, 255, 0);
+    QImage pixels = detail;
+    pixels.setDevicePixelRatio(1);
+    canvas.Handle()->drawImage(0, 0, pixels);
+    ToColor(FColor)(canvas);
+    QImage recolored = canvas.Snapshot();
+    recolored.setDevicePixelRatio(detail.devicePixelRatio());
+    return recolored;
+}
+
+void TOrviImageList::CopyIcons(const plat::TImageList &ASource, plat::TImageList &ADest)
+{
+    const auto *source = dynamic_cast<const TOrviImageList *>(&ASource);
+    if (source && source->Monochrome() != plat::clNone)
+        return;
+    for (int i = 0; i < ASource.Count() && i < ADest.Count(); ++i)
+        ADest.SetIcon(i, ASource.Icon(i));
 }
 
 void TOrviImageList::Assign(plat::TImageList *ASource)
@@ -61,6 +93,7 @@ void TOrviImageList::Assign(plat::TImageList *ASource)
     TCacheCanvas canvas;
     canvas.LoadFromImageList(ASource);
     canvas.SaveToImageList(this, -1);
+    CopyIcons(*ASource, *this);
 }
 
 void TOrviImageList::AssignTo(plat::TImageList *ADest)
@@ -72,6 +105,7 @@ void TOrviImageList::AssignTo(plat::TImageList *ADest)
     TCacheCanvas canvas;
     canvas.LoadFromImageList(this);
     canvas.SaveToImageList(ADest, -1);
+    CopyIcons(*this, *ADest);
 }
 
 TOrviImageList::TRecolor TOrviImageList::ToColor(plat::TColor AColor)

@@ -3,7 +3,9 @@
 // the cached canvas's raw strip format, recolourable glyphs (one colour, or
 // one colour replaced by another), fillable from an image file holding a
 // strip of icons, and any image or strip of images handed out as PNG.
-// Every operation does its pixel work on a TCacheCanvas of its own.
+// Every operation does its pixel work on a TCacheCanvas of its own. The
+// entries' icons (plat::TImageList::SetIcon) follow the list's monochrome
+// colour and its copies; another recolouring drops them.
 
 #include "ImageList.h"
 
@@ -76,11 +78,18 @@ public:
     void ReadData(QIODevice *AStream);
     void WriteData(QIODevice *AStream);
 
+protected:
+    // The icon's pixmap in the monochrome colour, when the list has one.
+    QImage Detail(int AIndex, qreal ARatio) const override;
+
 private:
     using TRecolor = std::function<void(TCacheCanvas &)>;
     static TRecolor ToColor(plat::TColor AColor);
     static TRecolor Replacing(plat::TColor AOldColor, plat::TColor ANewColor);
     void Recolor(int AIndex, const TRecolor &ARecolor);
+    // ASource's icons at the same indexes, unless a monochrome colour of
+    // its own makes its entries differ from them.
+    static void CopyIcons(const plat::TImageList &ASource, plat::TImageList &ADest);
     bool WriteImage(QIODevice *AStream, int AIndex, const TRecolor &ARecolor);
     std::unique_ptr<QBuffer> ImageBuffer(int AIndex, const TRecolor &ARecolor);
     void WriteImages(QIODevice *AStream, const std::vector<int> *AIndices, const TRecolor &ARecolor);

@@ -26,6 +26,7 @@
 #include "OrviUserFormEventAnalyser.h"
 #include "OrviUserFormLayout.h"
 #include "OrviUserTemplate.h"
+#include "ResourceManager.h"
 
 #include <GxFormulaValue.h>
 #include <GxGridCalcExpress.h>
@@ -616,6 +617,12 @@ QString TUserFormView::GetFormID()
 QString TUserFormView::TemplateName()
 {
     return FFormController ? FFormController->GetTemplateName() : QString();
+}
+
+int TUserFormView::PageImageIndex()
+{
+    const TOrviUserTemplate *form = FFormController ? FFormController->Template() : nullptr;
+    return form ? TResourceManager::AppPageImage(form->ImgIndex) : -1;
 }
 
 bool TUserFormView::GetContentViewAreaCaption(const QString &AName, QString &ACaption)

@@ -111,6 +111,9 @@ public:
     void LoadFromFile(const QString &AFileName, const TOrviImportMapConfigItem *AFormat) override;
     QString GetFormID() override;
     QString TemplateName() override;
+    // The application picture of the form's template, as its catalogue
+    // entry shows it.
+    int PageImageIndex() override;
 
     // A new form of the template, with the view's initial values.
     void NewForm() override;

@@ -215,7 +215,7 @@ void TOrviBizView::LoadContent(TOrviStringResponse &AData, const plat::JsonPtr &
         WriteLog(QStringLiteral("BizView.InitBizView"), TLogLevel::Info);
         InitBizView(AData, AContent, ABookmark);
         if (TOrviPageService *service = GetPageService())
-            service->UpdatePageIcon(-1);
+            service->UpdatePageIcon(PageImageIndex());
     } catch (std::exception &E) {
         ReraiseWithContextFmt(QStringLiteral("视图%1加载数据时发生错误"), E, TOrviAppend::NoAppend, ViewClassName());
     }

@@ -144,6 +144,9 @@ public:
     virtual void ClipboardAction(IOrviClipboardCtrl &AClipboardCtrl, const QString &AClipboardData);
     virtual void DeviceEventAction(IOrviDeviceProxy &ADevice, const QString &AEventData);
     virtual bool CanRefreshPage() { return true; }
+    // The picture the page's tab shows once the view loaded (a page image
+    // index); -1, none, unless the view shows a form with a picture.
+    virtual int PageImageIndex() { return -1; }
     bool StopKeyRouting() override { return true; }
     virtual void RenderSideBars(const plat::JsonPtr &AContent);
     virtual void HideSideBars();

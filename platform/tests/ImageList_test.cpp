@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QIcon>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 
 namespace {
 
@@ -23,7 +25,71 @@ QRgb DrawnOnWhite(const plat::TImageList &AList, unsigned AFlags)
     return canvas.pixel(1, 1);
 }
 
+// An icon whose 16- and 32-pixel pictures differ: a red square, and a
+// checkerboard of blue and green pixels that no scaling of it gives.
+QIcon TwoSizeIcon()
+{
+    QImage detail(32, 32, QImage::Format_ARGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            detail.setPixel(x, y, (x + y) % 2 ? 0xFF0000FF : 0xFF00FF00);
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(Filled(0xFFFF0000, 16)));
+    icon.addPixmap(QPixmap::fromImage(detail));
+    return icon;
+}
+
+// The device pixels of entry 0 drawn at (0, 0) on a transparent device of
+// 16 x 16 logical pixels at that ratio.
+QImage DrawnAt(const plat::TImageList &AList, int ARatio)
+{
+    QImage canvas(16 * ARatio, 16 * ARatio, QImage::Format_ARGB32);
+    canvas.fill(0);
+    canvas.setDevicePixelRatio(ARatio);
+    QPainter painter(&canvas);
+    EXPECT_TRUE(AList.Draw(0, &painter, 0, 0, plat::ildNormal));
+    painter.end();
+    canvas.setDevicePixelRatio(1);
+    return canvas;
+}
+
 } // namespace
+
+TEST(TImageList, an_entry_with_its_icon_draws_the_icons_own_pixels_at_a_higher_ratio)
+{
+    const QIcon icon = TwoSizeIcon();
+    plat::TImageList list(16, 16);
+    list.Add(Filled(0xFFFF0000, 16), QImage());
+    list.SetIcon(0, icon);
+    const struct
+    {
+        int Ratio;
+        QImage Expected;
+    } cases[] = {
+        {1, list.Image(0)},
+        {2, icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Ratio);
+
+        const QImage drawn = DrawnAt(list, c.Ratio);
+
+        EXPECT_EQ(drawn, c.Expected);
+    }
+}
+
+TEST(TImageList, an_entry_added_or_replaced_as_an_image_has_no_icon_and_draws_its_own_pixels)
+{
+    const QIcon icon = TwoSizeIcon();
+    plat::TImageList list(16, 16);
+    list.Add(Filled(0xFF00FF00, 16), QImage());
+    list.SetIcon(0, icon);
+
+    list.Replace(0, Filled(0xFFFFFF00, 16), QImage());
+
+    EXPECT_TRUE(list.Icon(0).isNull());
+    EXPECT_EQ(DrawnAt(list, 2), Filled(0xFFFFFF00, 32));
+}
 
 TEST(TImageList, a_mask_colour_makes_its_pixels_transparent)
 {

@@ -665,11 +665,17 @@ void TGxCustomGrid::paintEvent(QPaintEvent *AEvent)
         painter.Paint(*viewport(), AEvent->region());
         return;
     }
-    const QSize size(std::max(ClientWidth(), 1), std::max(ClientHeight(), 1));
-    if (!FPaintImage || FPaintImage->size() != size)
-        FPaintImage = std::make_unique<QImage>(size, QImage::Format_RGB32);
-    painter.Paint(*FPaintImage, AEvent->region());
     QPainter screen(viewport());
+    // As many pixels as the device has, so that a HiDPI screen shows the
+    // cells' text and pictures sharp; the cells paint in logical pixels.
+    const qreal ratio = screen.device()->devicePixelRatioF();
+    const QSize size(std::max(ClientWidth(), 1), std::max(ClientHeight(), 1));
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (!FPaintImage || FPaintImage->size() != pixels || FPaintImage->devicePixelRatio() != ratio) {
+        FPaintImage = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
+        FPaintImage->setDevicePixelRatio(ratio);
+    }
+    painter.Paint(*FPaintImage, AEvent->region());
     screen.setClipRegion(AEvent->region());
     screen.drawImage(QPoint(0, 0), *FPaintImage);
 }

@@ -11,6 +11,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
+#include <QtGui/QTransform>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -24,11 +25,18 @@ QRect GxSelectionRect(int ALeft, int ATop, int ARight, int ABottom)
 }
 
 // Per channel: colour + (old - colour) * weight / 255.
+// The image's own pixels under a region of logical pixels.
+QRegion GxDevicePixels(const QImage &AImage, const QRegion &AArea)
+{
+    const qreal ratio = AImage.devicePixelRatio();
+    return (ratio == 1.0 ? AArea : QTransform::fromScale(ratio, ratio).map(AArea)) & AImage.rect();
+}
+
 void GxBlend(QImage &AImage, const QRegion &AArea, TColor AColor, int AWeight)
 {
     const TColor rgb = plat::ColorToRGB(AColor);
     const int colour[3] = {int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)};
-    for (const QRect &rect : AArea & AImage.rect())
+    for (const QRect &rect : GxDevicePixels(AImage, AArea))
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(AImage.scanLine(y));
             for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -318,7 +326,7 @@ void TGxGridSelection::PaintDragFrame(QPainter &APainter, const QRect &AClipRect
     if (!image)
         return;
     for (const QRect &target : FDragFrames)
-        for (const QRect &rect : DragFrameRegion(target) & (image->rect() & AClipRect))
+        for (const QRect &rect : GxDevicePixels(*image, DragFrameRegion(target) & AClipRect))
             for (int y = rect.top(); y <= rect.bottom(); ++y) {
                 auto *line = reinterpret_cast<QRgb *>(image->scanLine(y));
                 for (int x = rect.left() + (rect.left() + y) % 2; x <= rect.right(); x += 2)

@@ -367,14 +367,14 @@ TEST_F(OrviPageFormTest, a_bottom_aligned_layer_sits_at_the_bottom_left_of_the_p
     }
 }
 
-TEST_F(OrviPageFormTest, a_layer_larger_than_the_page_is_a_window_over_it_kept_on_the_screen_as_is_each_layer_above_it)
+TEST_F(OrviPageFormTest, a_layer_larger_than_the_page_is_a_window_over_it_kept_on_the_screen_holding_each_layer_above_it)
 {
     const QRect screen = FPage->screen()->availableGeometry();
     QDialog form, box, wide;
     form.resize(FPage->width() + 100, screen.height() * 2);
     box.resize(200, 100);
     wide.resize(FPage->width() + 200, 100);
-    QRect frame;
+    QRect frame, grown, shrunk, wideFrame;
     bool isWindow = false, boxEnabled = false, formEnabled = true;
     const QWidget *formFrame = nullptr, *boxWindow = nullptr, *wideWindow = nullptr;
     QTimer::singleShot(10, [&] {
@@ -387,9 +387,12 @@ TEST_F(OrviPageFormTest, a_layer_larger_than_the_page_is_a_window_over_it_kept_o
             formEnabled = form.isEnabled();
             QTimer::singleShot(10, [&] {
                 wideWindow = wide.window();
+                grown = formFrame->geometry();
+                wideFrame = QRect(wide.parentWidget()->mapToGlobal(QPoint(0, 0)), wide.parentWidget()->size());
                 wide.done(1);
             });
             FPage->ShowLayer(wide);
+            shrunk = formFrame->geometry();
             box.done(1);
         });
         FPage->ShowLayer(box);
@@ -402,15 +405,18 @@ TEST_F(OrviPageFormTest, a_layer_larger_than_the_page_is_a_window_over_it_kept_o
     EXPECT_TRUE(screen.contains(frame));
     EXPECT_EQ(frame.height(), screen.height());
     EXPECT_EQ(frame.left(), std::max(screen.left(), FPage->mapToGlobal(QPoint(0, 0)).x()));
-    // A box that fits inside the window below is drawn in that window; one
-    // that does not is a window of its own; neither is hidden in the page.
+    // A box that fits inside the window below is drawn in that window; for
+    // one that does not the window grows to hold it, on the screen, and
+    // takes its size again when it closes; neither is hidden in the page.
     EXPECT_EQ(boxWindow, formFrame) << "the box is not held by the window below it";
     EXPECT_TRUE(boxEnabled) << "the window below disabled the box it holds";
     EXPECT_FALSE(formEnabled) << "the form below the box still takes input";
-    ASSERT_TRUE(wideWindow);
-    EXPECT_TRUE(wideWindow->isWindow());
-    EXPECT_NE(wideWindow, boxWindow);
-    EXPECT_NE(wideWindow, FPage->window());
+    EXPECT_EQ(wideWindow, formFrame) << "the wide box is not held by the window below it";
+    EXPECT_TRUE(grown.contains(frame));
+    EXPECT_TRUE(screen.contains(grown));
+    EXPECT_TRUE(grown.contains(wideFrame)) << "the wide box is cut off by the window holding it";
+    EXPECT_EQ(wideFrame.width(), std::min(screen.width(), FPage->width() + 200 + frame.width() - form.width()));
+    EXPECT_EQ(shrunk, frame);
 }
 
 TEST_F(OrviPageFormTest, a_layer_window_focuses_its_forms_chosen_control_and_gives_the_keyboard_back_to_the_page)

@@ -14,6 +14,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTimeEdit>
@@ -80,19 +81,35 @@ public:
     void Build()
     {
         V.setWindowTitle(QStringLiteral("计划任务"));
-        V.setFixedSize(TaskViewWidth, TaskViewHeight);
+        V.setMaximumSize(TaskViewWidth, TaskViewHeight);
+        V.resize(TaskViewWidth, TaskViewHeight);
         auto *layout = new QVBoxLayout(&V);
-        V.edtName = new QLineEdit(&V);
-        layout->addLayout(Row({BuddyLabel(u"任务名称(&N):", V.edtName, &V), V.edtName}));
-        layout->addWidget(TypeGroup());
-        layout->addWidget(AdvancedGroup());
-        layout->addLayout(TemplateRow());
-        layout->addStretch();
+        layout->addWidget(Content(), 1);
         layout->addLayout(Buttons());
         BuildCheckLists();
     }
 
 private:
+    // The task's boxes scroll in a page smaller than the form, so that
+    // "确定" and "取消" below them stay in view.
+    QScrollArea *Content()
+    {
+        auto *scroll = new QScrollArea(&V);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        auto *content = new QWidget(scroll);
+        auto *layout = new QVBoxLayout(content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        V.edtName = new QLineEdit(content);
+        layout->addLayout(Row({BuddyLabel(u"任务名称(&N):", V.edtName, content), V.edtName}));
+        layout->addWidget(TypeGroup());
+        layout->addWidget(AdvancedGroup());
+        layout->addLayout(TemplateRow());
+        layout->addStretch();
+        scroll->setWidget(content);
+        return scroll;
+    }
+
     static QHBoxLayout *Row(std::initializer_list<QWidget *> AWidgets)
     {
         auto *row = new QHBoxLayout;

@@ -629,11 +629,16 @@ def seed_catalog(db):
     db.execute("INSERT INTO catalog_nodes VALUES ('13', '1', ?, 1, ?)",
                (position, json.dumps({"caption": "销售", "styleFileData": json.dumps(SALES_SKIN)},
                                      ensure_ascii=False)))
-    # The order's entry opens its list: the application picture of a list.
+    # The order's entry opens its list: the application picture of a list,
+    # which the template's header carries too, so that an order's tab shows it.
     keys = json.loads(db.execute("SELECT json FROM catalog_nodes WHERE id = '1001'").fetchone()[0])
     keys["imageIndex"] = 2
     db.execute("UPDATE catalog_nodes SET parent_id = '13', json = ? WHERE id = '1001'",
                (json.dumps(keys, ensure_ascii=False),))
+    template = json.loads(db.execute("SELECT json FROM biz_templates WHERE name = ?", (TEMPLATE,)).fetchone()[0])
+    template["imageIndex"] = keys["imageIndex"]
+    db.execute("UPDATE biz_templates SET json = ? WHERE name = ?", (json.dumps(template, ensure_ascii=False),
+                                                                     TEMPLATE))
     db.execute("INSERT INTO catalog_nodes VALUES ('1005', '13', ?, 0, ?)",
                (position, json.dumps({"caption": "新建销售订单", "templateName": TEMPLATE,
                                       "classTemplateName": "template", "isShowInCatalog": True,

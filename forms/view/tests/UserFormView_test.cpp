@@ -22,6 +22,7 @@
 #include "OrviUserTemplate.h"
 #include "PdfOracle.h"
 #include "PlatformServer.h"
+#include "ResourceManager.h"
 #include "UserFormPageFixture.h"
 #include "QuillTest.h"
 #include "TestFiles.h"
@@ -363,6 +364,20 @@ TEST_F(TUserFormViewServer, an_open_form_is_captioned_with_its_mode_template_and
     EXPECT_EQ(FView->TemplateName(), "销售订单");
     EXPECT_FALSE(FView->GetIsChanged());
     EXPECT_EQ(Cell(QStringLiteral("订单明细"), 0, QStringLiteral("数量")).AsInteger(), 2);
+}
+
+// The page's tab shows the application picture of the form's template (the
+// fixture's "imageIndex" 55), the one its catalogue entry shows.
+TEST_F(TUserFormViewServer, the_pages_tab_shows_the_application_picture_of_its_template)
+{
+    Open();
+
+    const std::vector<TProxyMessage> icons = Got(FBrowser, orviMsg::TabIcon, 1);
+    ASSERT_FALSE(icons.empty()) << "the page sent no tab picture";
+    const int sent = int(icons.back().Message.WParam);
+    EXPECT_EQ(sent, TResourceManager::AppPageImage(55));
+    EXPECT_EQ(TResourceManager::PageIcon(sent).name(), TResourceManager::AppIcon(55).name());
+    EXPECT_FALSE(TResourceManager::PageIcon(sent).name().isEmpty());
 }
 
 TEST_F(TUserFormViewServer, the_blank_form_address_opens_a_new_form_with_the_buffered_addresses_values)

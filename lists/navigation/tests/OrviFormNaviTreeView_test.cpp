@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QIcon>
+#include <QtGui/QPainter>
+
+#include <cstdlib>
+
 using plat::JsonPtr;
 
 namespace {
@@ -21,6 +26,23 @@ protected:
 
     TOrviFormNaviTreeView View;
 };
+
+// The same picture up to the rounding of a copy through premultiplied
+// pixels: the same alpha give or take one, the same colour where opaque.
+bool SameInk(const QImage &AShown, const QImage &AExpected)
+{
+    if (AShown.size() != AExpected.size())
+        return false;
+    for (int y = 0; y < AShown.height(); ++y)
+        for (int x = 0; x < AShown.width(); ++x) {
+            const QRgb shown = AShown.pixel(x, y), expected = AExpected.pixel(x, y);
+            if (std::abs(qAlpha(shown) - qAlpha(expected)) > 1
+                || (qAlpha(expected) == 255 && qRgb(qRed(shown), qGreen(shown), qBlue(shown))
+                                                   != qRgb(qRed(expected), qGreen(expected), qBlue(expected))))
+                return false;
+        }
+    return true;
+}
 
 } // namespace
 
@@ -95,6 +117,43 @@ TEST_F(TOrviFormNaviTreeViewTest, the_node_pictures_take_the_body_font_colour_an
             }
     EXPECT_GT(inked, 20) << "the folder's picture is blank";
     EXPECT_TRUE(onlyRed);
+}
+
+// On a HiDPI screen (a device of ratio 2) a node's picture is the program
+// icon's own pixmap of 32 device pixels in the skin's colour, not its
+// 16-pixel entry blown up; at ratio 1 it is the entry.
+TEST_F(TOrviFormNaviTreeViewTest, the_node_pictures_draw_their_icons_32_pixel_detail_on_a_2x_device)
+{
+    TResourceManager resources;
+    const QIcon folder = TResourceManager::AppIcon(0);
+    if (folder.isNull() || resources.imgListSmall.Icon(0).isNull())
+        GTEST_SKIP() << "no icon theme: the program's own strip has no detail";
+    View.SetNodeImages(resources.imgListSmall);
+    Load(R"({"body": {"color": "#FF0000"}})");
+    // The theme's picture for 16 pixels drawn with 32 device pixels.
+    QImage detail = folder.pixmap(QSize(16, 16), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(detail.size(), QSize(32, 32));
+    for (int y = 0; y < detail.height(); ++y)
+        for (int x = 0; x < detail.width(); ++x)
+            detail.setPixel(x, y, (detail.pixel(x, y) & 0xFF000000) | 0xFF0000);
+    const struct
+    {
+        int Ratio;
+        QImage Expected;
+    } cases[] = {{1, View.NodeImages().Image(0)}, {2, detail}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Ratio);
+        QImage canvas(16 * c.Ratio, 16 * c.Ratio, QImage::Format_ARGB32);
+        canvas.fill(0);
+        canvas.setDevicePixelRatio(c.Ratio);
+
+        QPainter painter(&canvas);
+        ASSERT_TRUE(View.ImageList()->Draw(0, &painter, 0, 0, plat::ildPreserveAlpha));
+        painter.end();
+
+        canvas.setDevicePixelRatio(1);
+        EXPECT_TRUE(SameInk(canvas, c.Expected));
+    }
 }
 
 TEST_F(TOrviFormNaviTreeViewTest, row_styles_take_the_grid_font_unless_their_state_overrides_it)

@@ -372,3 +372,24 @@ TEST_F(DemoDayX11, a_users_day_in_the_demo)
     ASSERT_NO_FATAL_FAILURE(HomeFillsTheTabAndADiedPageShowsTheErrorPage());
     ASSERT_NO_FATAL_FAILURE(ClosingTheLastTabEndsTheClient());
 }
+
+// The daily sales task in the window's first size, whose page is shorter
+// than the task's form: its lowest line of text is the button bar, 确定
+// then 取消 at its right, in the page's window; 取消 closes the task's page,
+// the only tab, and with it the client.
+TEST_F(DemoDayX11, the_scheduled_tasks_buttons_show_in_the_first_window_size_and_cancel_closes_it)
+{
+    Start(Address("/app/%E8%AE%A1%E5%88%92%E4%BB%BB%E5%8A%A1/1"));
+    ASSERT_TRUE(Shows(QStringLiteral("计划任务"))) << CaptionsText();
+    const TXWindow page = SettledPage();
+    const QImage picture = XwdImage(Picture(page.Id));
+    const QList<QRect> lines = TextBands(picture, QRect(0, 0, std::min(560, picture.width()), picture.height()));
+    ASSERT_FALSE(lines.isEmpty()) << "the task's page shows no text";
+    const QList<QRect> buttons = TextRuns(picture, lines.back(), 10);
+    ASSERT_GE(buttons.size(), 2) << "no 确定 and 取消 at the page's foot";
+    EXPECT_LT(lines.back().bottom(), picture.height() - 4) << "the buttons are cut off at the page's foot";
+
+    ASSERT_TRUE(ClickAt(page.Screen.topLeft() + buttons.back().center()));
+
+    EXPECT_EQ(FClient->ExitCode(), 0);
+}

@@ -6,17 +6,22 @@
 #include "OrviBrowserForm.h"
 
 #include "ChiefBrowser.h"
+#include "DemoClientX11.h"
 #include "OrviBrowser.h"
 #include "OrviPage.h"
+#include "OrviPageForm.h"
 #include "QuillTest.h"
 #include "TestPeer.h"
 #include "VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 
 #include <thread>
@@ -26,6 +31,9 @@ namespace {
 using quilltest::WaitFor;
 
 constexpr char kBrowserPeer[] = "OrviBrowserFormX11Peer.DISABLED_run";
+constexpr char kLayersPeer[] = "OrviPageFormLayersX11Peer.DISABLED_run";
+constexpr char kLayersBrowserPeer[] = "OrviPageFormLayersX11Container.DISABLED_run";
+constexpr QRgb kBoxColour = qRgb(220, 40, 40);
 
 // The page process's window as this process holds it once embedded.
 QWindow *EmbeddedPageWindow()
@@ -71,6 +79,26 @@ public:
     browsertest::TChiefBrowser Browser{"x11browser", "quillgrid://blank"};
     TOrviBrowserForm *const Form = Browser.Form();
 };
+
+// A dialog of that size filled with that colour.
+void Fill(QDialog &AForm, const QSize &ASize, QRgb AColour)
+{
+    AForm.resize(ASize);
+    AForm.setAutoFillBackground(true);
+    QPalette palette = AForm.palette();
+    palette.setColor(QPalette::Window, AColour);
+    AForm.setPalette(palette);
+}
+
+// The pixels of the picture in that colour, in tenths of all.
+int TenthsIn(const QImage &APicture, QRgb AColour)
+{
+    qsizetype found = 0;
+    for (int y = 0; y < APicture.height(); ++y)
+        for (int x = 0; x < APicture.width(); ++x)
+            found += APicture.pixel(x, y) == AColour;
+    return APicture.isNull() ? 0 : int(found * 10 / (qsizetype(APicture.width()) * APicture.height()));
+}
 
 // xwininfo -tree lists the window among those below the tree's root.
 bool TreeHolds(const QString &ATree, qulonglong AWindow)
@@ -130,4 +158,106 @@ TEST(OrviBrowserFormX11, a_page_window_is_a_child_x_window_of_the_page_panel_and
     EXPECT_LT(smaller.width(), size.width());
     EXPECT_TRUE(WaitFor([&] { return display.Size(window) == smaller; })) << qPrintable(display.Info(window));
     peer.Finish();
+}
+
+// The peer role: a page's window of 300 x 200 says "PAGE id" with its X
+// window; its first input line makes it show a form larger than itself, a
+// layer in a window of its own, and over that a box larger than that
+// window; it says "BOX x y w h" with the box's form on the screen once that
+// shows, and closes both when its input closes.
+TEST(OrviPageFormLayersX11Peer, DISABLED_run)
+{
+    testpeer::JoinTestRuntime();
+    TOrviPageForm page;
+    page.setGeometry(100, 100, 300, 200);
+    page.show();
+    QDialog host, box;
+    Fill(host, QSize(400, 300), qRgb(40, 160, 40));
+    Fill(box, QSize(640, 420), kBoxColour);
+    const auto showBox = [&] {
+        testpeer::Say(QStringLiteral("BOX %1 %2 %3 %4")
+                          .arg(box.mapToGlobal(QPoint(0, 0)).x())
+                          .arg(box.mapToGlobal(QPoint(0, 0)).y())
+                          .arg(box.width())
+                          .arg(box.height()));
+    };
+    QEventLoop embedded;
+    std::thread reader([&] {
+        char line[64];
+        if (std::fgets(line, sizeof line, stdin))
+            QMetaObject::invokeMethod(&embedded, &QEventLoop::quit, Qt::QueuedConnection);
+        testpeer::WaitForEnd();
+        QMetaObject::invokeMethod(&box, [&] { box.done(1); }, Qt::QueuedConnection);
+    });
+    testpeer::Say(QStringLiteral("PAGE %1").arg(qulonglong(page.winId())));
+    embedded.exec();
+    QTimer::singleShot(300, [&] {
+        QTimer::singleShot(300, showBox);
+        page.ShowLayer(box);
+        host.done(1);
+    });
+    page.ShowLayer(host);
+    reader.join();
+}
+
+// The peer role of the browser: a window of 900 x 700 that embeds the page
+// window its argument names, as a page panel does; says "EMBEDDED" and
+// waits for its input to close.
+TEST(OrviPageFormLayersX11Container, DISABLED_run)
+{
+    QWidget browser;
+    browser.setGeometry(0, 0, 900, 700);
+    browser.show();
+    QWidget *panel = QWidget::createWindowContainer(
+        QWindow::fromWinId(WId(testpeer::PeerArguments().value(0).toULongLong())), &browser);
+    panel->setGeometry(50, 50, 300, 200);
+    panel->show();
+    WaitFor([] { return false; }, std::chrono::milliseconds(300));
+    testpeer::Say(QStringLiteral("EMBEDDED"));
+    QEventLoop loop;
+    std::thread reader([&] {
+        testpeer::WaitForEnd();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    reader.join();
+}
+
+// A box larger than the window layer below it, over the browser window that
+// embeds the page, draws its form: the screen shows its colour where the
+// page says it is. (A further window that the page process makes there
+// while a window layer runs shows black on an X screen without a
+// compositor.)
+TEST(OrviPageFormLayersX11, a_box_larger_than_the_window_layer_below_it_draws_its_form)
+{
+    const testpeer::TVirtualDisplay display;
+    if (display.Display().isEmpty())
+        GTEST_SKIP() << "no virtual X display: Xvfb is missing or did not start";
+    QProcessEnvironment x11;
+    x11.insert("DISPLAY", display.Display());
+    x11.insert("QT_QPA_PLATFORM", "xcb");
+    testpeer::TPeer page(kLayersPeer, {}, x11);
+    const QStringList window = page.ReadLine(60000).split(u' ');
+    ASSERT_EQ(window.size(), 2) << qPrintable(window.join(u' '));
+    testpeer::TPeer browser(kLayersBrowserPeer, {window[1]}, x11);
+    ASSERT_EQ(browser.ReadLine(60000), "EMBEDDED");
+
+    page.Process().write("go\n");
+
+    const QStringList line = page.ReadLine(60000).split(u' ');
+    ASSERT_EQ(line.size(), 5) << qPrintable(line.join(u' '));
+    const QRect box(line[1].toInt(), line[2].toInt(), line[3].toInt(), line[4].toInt());
+    const QString file = quilltest::MakeTempDir("x11layers") + "screen.xwd";
+    QImage shown;
+    WaitFor([&] {
+        display.Tool("xwd", {"-root", "-silent", "-out", file});
+        QFile dump(file);
+        shown = dump.open(QIODevice::ReadOnly) ? quilltest::XwdImage(dump.readAll()).copy(box) : QImage();
+        return TenthsIn(shown, kBoxColour) >= 9;
+    }, std::chrono::seconds(30));
+
+    EXPECT_GE(TenthsIn(shown, kBoxColour), 9) << "the box shows " << TenthsIn(shown, qRgb(0, 0, 0))
+                                             << " tenths black";
+    page.Finish();
+    browser.Finish();
 }

@@ -19,6 +19,9 @@
 namespace {
 
 const QString TaskPath = QStringLiteral("/app/计划任务/1");
+// The page of the demo's browser window at its first size, 1061 x 593: the
+// window less its tab strip, tool bar and status bar.
+constexpr QSize DemoPageSize(1061, 504);
 
 // The demo's daily sales task in the scheduled task view of its page;
 // hint layers are recorded, not shown.
@@ -346,4 +349,40 @@ TEST_F(TScheduledTaskViewTest, the_template_picker_opens_on_the_current_name_and
 
     EXPECT_EQ(shown, (QStringList{"选择模板|销售订单", "选择模板|客户档案"}));
     EXPECT_EQ(View().edtTemplateName->text(), "客户档案");
+}
+
+// The view fills its page as the page window lays it out (its whole rect,
+// bounded by the form's own size): in a page smaller than the form its
+// boxes scroll and 确定 and 取消 stay where a click reaches them; a larger
+// page keeps the form's size.
+TEST_F(TScheduledTaskViewTest, ok_and_cancel_stay_in_view_in_a_page_smaller_than_the_form)
+{
+    const struct
+    {
+        const char *Page;
+        QSize Size;
+        QSize Form;
+    } cases[] = {
+        {"the page of the demo's window at its first size", DemoPageSize, QSize(560, DemoPageSize.height())},
+        {"a small page", QSize(400, 260), QSize(400, 260)},
+        {"a large page", QSize(1600, 1000), QSize(560, 520)},
+    };
+    QWidget page;
+    View().setParent(&page);
+    page.show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Page);
+
+        page.resize(c.Size);
+        View().setGeometry(page.rect());
+        QCoreApplication::sendPostedEvents();
+
+        EXPECT_EQ(View().size(), c.Form);
+        for (QPushButton *button : {View().btnOK, View().btnCancel}) {
+            const QRect shown(button->mapTo(&page, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(page.rect().contains(shown)) << button->text().toStdString();
+            EXPECT_EQ(page.childAt(shown.center()), button) << button->text().toStdString();
+        }
+    }
+    View().setParent(nullptr);
 }
