@@ -58,6 +58,8 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride: return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: NotePress(static_cast<QMouseEvent *>(AEvent)); return false;
         case QEvent::MouseButtonRelease: RememberRelease(AWatched, static_cast<QMouseEvent *>(AEvent)); return false;
         default: return false;
         }
@@ -80,9 +82,19 @@ private:
         return false;
     }
 
+    // A release is given again only to finish a press made before the wait.
+    // One whose press came during it went with its press: to a control that
+    // took both then, or to the disabled page that took neither, and a
+    // release given again would reach the control under the pointer alone.
+    void NotePress(const QMouseEvent *AEvent)
+    {
+        FLeftPressed = FLeftPressed || AEvent->button() == Qt::LeftButton;
+    }
+
     void RememberRelease(QObject *AWatched, const QMouseEvent *AEvent)
     {
-        if (FRelease || FReleaseTarget || AEvent->button() != Qt::LeftButton || !AWatched->isWidgetType())
+        if (FLeftPressed || FRelease || FReleaseTarget || AEvent->button() != Qt::LeftButton
+            || !AWatched->isWidgetType())
             return;
         FReleaseTarget = AWatched;
         FRelease.reset(AEvent->clone());
@@ -93,6 +105,7 @@ private:
     plat::TPostedMessageFilter FFilter;
     std::map<plat::UINT, std::pair<plat::HWND, plat::TMessage>> FHeld;
     bool FCloseQuery = false;
+    bool FLeftPressed = false;
     QPointer<QObject> FReleaseTarget;
     std::unique_ptr<QEvent> FRelease;
 };

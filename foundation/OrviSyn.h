@@ -9,7 +9,8 @@
 // latest of each is posted again after the wait; the first 1221 (close
 // query) raises the page's close-query counter, which is lowered after the
 // wait (so the query is answered then); the first left-button release is
-// handled and posted once more after the wait.
+// handled and, when no left press came during the wait, posted once more
+// after it.
 
 #include <QtCore/QPointer>
 

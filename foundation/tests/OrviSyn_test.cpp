@@ -14,6 +14,7 @@
 #include <QtWidgets/QWidget>
 
 #include <atomic>
+#include <chrono>
 
 namespace {
 
@@ -38,6 +39,12 @@ protected:
 QMouseEvent *LeftRelease()
 {
     return new QMouseEvent(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+}
+
+QMouseEvent *LeftPress()
+{
+    return new QMouseEvent(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
                            Qt::NoModifier);
 }
 
@@ -98,6 +105,49 @@ TEST(TOrviSynWait, while_a_send_waits_keys_drop_timers_pause_and_held_messages_c
     EXPECT_EQ(timersWhileWaiting, 0);
     EXPECT_EQ(held, std::vector<plat::UINT>({1200u, 3045u}));
     plat::DeallocateHWnd(window);
+}
+
+// A whole click during the wait is not finished again after it: a control
+// that took it then took its release too, and one disabled for the wait
+// (the page while it waits for a request) took neither, so a release given
+// to it afterwards would be a release without its press.
+TEST(TOrviSynWait, a_click_made_during_the_wait_gets_no_second_release_after_it)
+{
+    struct TCase {
+        const char *Name;
+        bool Enabled;
+        int Releases;
+    };
+    for (const TCase &c : {TCase{"on an enabled control", true, 1}, TCase{"on a disabled control", false, 0}}) {
+        SCOPED_TRACE(c.Name);
+        std::atomic<bool> waiting{true};
+        TInputWidget widget;
+        widget.Waiting = &waiting;
+        widget.show();
+        widget.setEnabled(c.Enabled);
+        QEvent *press = LeftPress();
+        QEvent *release = LeftRelease();
+        // Posted after the click, it runs once the wait handled the click.
+        QObject marker;
+        std::atomic<bool> handled{false};
+
+        TOrviSynSend::WaitSend([&] {
+            QCoreApplication::postEvent(&widget, press);
+            QCoreApplication::postEvent(&widget, release);
+            QMetaObject::invokeMethod(&marker, [&] { handled = true; }, Qt::QueuedConnection);
+            const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!handled && std::chrono::steady_clock::now() < bound)
+                QThread::msleep(5);
+            return 0;
+        });
+        ASSERT_TRUE(handled) << "the wait handled no input";
+        waiting = false;
+        widget.setEnabled(true);
+        QCoreApplication::sendPostedEvents(&widget);
+
+        EXPECT_EQ(widget.Releases, c.Releases);
+        EXPECT_EQ(widget.ReleasesAfter, 0);
+    }
 }
 
 TEST(TOrviSynWait, a_close_query_during_the_wait_raises_the_counter_until_the_wait_ends)

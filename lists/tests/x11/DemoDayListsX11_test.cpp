@@ -249,6 +249,11 @@ void DemoDayListsX11::NewOrderKeepsItsNumber(QString &AFormId)
         grid = TListGrid(Page());
         return grid.IsFound() && HasText(Page(), grid.Cell(1, 4));
     }, quilltest::DemoEventBound)) << "the list shows no fourth order";
+    // A click makes the row current and the list asks for its details, while
+    // the page drops clicks: a double click then lost its second click.
+    const qsizetype requests = FServer.Paths().size();
+    ASSERT_TRUE(Click(grid.Cell(1, 4).center()));
+    ASSERT_TRUE(SettledLoad([&] { return DetailsAskedAfter(requests); })) << "no details of the fourth order";
     const qsizetype opened = FServer.Paths().count("GET " + kOrders + AFormId);
     ASSERT_TRUE(Click(grid.Cell(1, 4).center(), 2));
     EXPECT_TRUE(Shows("编辑:销售订单[" + kNewNumber + "]")) << CaptionsText();
@@ -263,8 +268,12 @@ void DemoDayListsX11::DeletedOrderIsGone(const QString &AFormId)
     const TListGrid &grid = FListGrid;
     const QList<QRect> &buttons = FListButtons;
     qsizetype queries = Queries().size();
+    qsizetype requests = FServer.Paths().size();
     ASSERT_TRUE(ClickButton(buttons[lbRefresh]));
     ASSERT_TRUE(NextQuery(queries, &IsUnfiltered)) << "刷新 asked nothing";
+    // The rows, then the first order's details: on a slower page a click
+    // between the two came while it waited for the details, and was lost.
+    ASSERT_TRUE(SettledLoad([&] { return LoadedQueryAfter(requests); })) << "刷新 loaded no details";
     // Right of the check column and its dark edge: the new order's 客户 to 联系人 (Eve).
     const QRect fourth(grid.Cell(2, 4).topLeft(), QSize(grid.Cell(1, 4).width() * 4, grid.Cell(1, 4).height()));
     ASSERT_TRUE(ShowsText(fourth)) << "the list shows no fourth order";
@@ -273,15 +282,20 @@ void DemoDayListsX11::DeletedOrderIsGone(const QString &AFormId)
     // slower page showed the clicked order's details while the first row
     // stayed current, and 删除 took SO0001.
     const QRect number(grid.Left(), fourth.top(), fourth.left() - grid.Left(), fourth.height());
+    requests = FServer.Paths().size();
     ASSERT_TRUE(Click(fourth.center()));
     ASSERT_TRUE(WaitFor([&] { return quilltest::MarkedBox(Page(), number).isValid(); }, quilltest::DemoEventBound))
         << "the new order did not become current";
+    ASSERT_TRUE(SettledLoad([&] { return DetailsAskedAfter(requests); })) << "the new order's details were not asked";
     ASSERT_TRUE(ClickButton(buttons[lbDelete]));
     ASSERT_TRUE(AnswerBox()) << "no question";
     ASSERT_TRUE(WaitFor([&] { return Stored(kOrders + AFormId).isEmpty(); }, std::chrono::seconds(30)))
         << "the server still holds the order";
+    // From here on the list alone asks for orders: after 删除成功 it shows the next current one's details.
+    requests = FServer.Paths().size();
     ASSERT_TRUE(AnswerBox()) << "no 删除成功";
     ASSERT_TRUE(BoxGone());
+    ASSERT_TRUE(SettledLoad([&] { return DetailsAskedAfter(requests); })) << "no details after the delete";
     queries = Queries().size();
     ASSERT_TRUE(ClickButton(buttons[lbRefresh]));
 
@@ -339,8 +353,11 @@ void DemoDayListsX11::CustomerIsSaved()
     ASSERT_EQ(buttons.size(), 1) << "no 保存 on the tool bar";
 
     ASSERT_TRUE(Click(QPoint(180, 83)) && Type("Huawei") && Keys({"Return", "ctrl+s"}));
-    EXPECT_TRUE(WaitFor([&] { return StoredText(customer, "f2") == u"Huawei"; }, std::chrono::seconds(30)))
+    // The server stores the sheet before the page has its answer: a slower
+    // page dropped the next click, and the phone went into 客户编号.
+    EXPECT_TRUE(SettledLoad([&] { return StoredText(customer, "f2") == u"Huawei"; }))
         << FServer.Paths().join(u'\n').toStdString();
+    ASSERT_TRUE(ShowsEnabled(buttons[0])) << "the sheet stays busy after Ctrl+S";
 
     ASSERT_TRUE(Click(QPoint(170, 223)) && Type("110") && Keys({"Return"}));
     ASSERT_TRUE(Click(buttons[0].center()));

@@ -85,6 +85,18 @@ inline bool HasText(const QImage &AImage, const QRect &AArea)
 class TFormListX11Test : public quilltest::TDemoClientX11Test
 {
 protected:
+    // QStringList::indexOf matches a whole path.
+    static const QRegularExpression &QueryPath()
+    {
+        static const QRegularExpression query("POST " + kQueryPath + ".*");
+        return query;
+    }
+    static const QRegularExpression &DetailsPath()
+    {
+        static const QRegularExpression details(QStringLiteral("GET /app/销售订单/\\d+"));
+        return details;
+    }
+
     bool Click(const QPoint &AAt, int ACount = 1) const
     {
         const QPoint at = FPage.Screen.topLeft() + AAt;
@@ -104,6 +116,25 @@ protected:
         return NextQuery(ACount, [&AValue](const plat::JsonPtr &ABody) {
             return ABody->Get("filter") && ABody->Get("filter")->AsJson().contains(AValue);
         });
+    }
+    // Whether the list loaded the answer of a query it posted after the
+    // server's AFrom first requests: once loaded, it asks for the current
+    // order's details.
+    bool LoadedQueryAfter(qsizetype AFrom) const
+    {
+        const QStringList paths = FServer.Paths().mid(AFrom);
+        const qsizetype posted = paths.indexOf(QueryPath());
+        return posted >= 0 && paths.indexOf(DetailsPath(), posted + 1) > posted;
+    }
+    // Whether the list asked for an order's details after the server's AFrom
+    // first requests, as it does when another row becomes current.
+    bool DetailsAskedAfter(qsizetype AFrom) const { return FServer.Paths().mid(AFrom).indexOf(DetailsPath()) >= 0; }
+    // The page waits for each answer disabled, and drops the clicks it gets
+    // then: once ALoaded tells that the server has what the page asked for,
+    // the page's picture settled (waited for), the answer taken.
+    bool SettledLoad(const std::function<bool()> &ALoaded) const
+    {
+        return WaitFor(ALoaded, quilltest::DemoEventBound) && !SettledAfter(QImage()).isNull();
     }
     // The page's window is taken once: the list's hint bar, a window of the
     // page process as wide as the list, comes and goes over it.

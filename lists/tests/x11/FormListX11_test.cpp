@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QRect>
-#include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 
 namespace FormListX11_test {
@@ -45,18 +44,6 @@ protected:
         return first.isValid() ? BoxOf(AImage, QRect(below.left(), first.top(), below.width(), current.height()),
                                        &IsDark)
                                : QRect();
-    }
-    // Whether the list loaded the answer of a query it posted after the
-    // server's AFrom first requests: once loaded, it asks for the current
-    // order's details.
-    bool LoadedQueryAfter(qsizetype AFrom) const
-    {
-        // QStringList::indexOf matches a whole path.
-        static const QRegularExpression query("POST " + formlistx11::kQueryPath + ".*");
-        static const QRegularExpression details(QStringLiteral("GET /app/销售订单/\\d+"));
-        const QStringList paths = FServer.Paths().mid(AFrom);
-        const qsizetype posted = paths.indexOf(query);
-        return posted >= 0 && paths.indexOf(details, posted + 1) > posted;
     }
 };
 
