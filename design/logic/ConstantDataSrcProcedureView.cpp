@@ -19,7 +19,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 TConstantDataSrcProcedureView::TConstantDataSrcProcedureView(QWidget *AOwner)
-    : TNamedDataSrcConfigViewOf(AOwner, QStringLiteral("固定值数据源操作"))
+    : TProcedureViewOf(AOwner, QStringLiteral("固定值数据源操作"))
 {
     pnlName->layout()->addWidget(WidgetKit::Label(*pnlName, QStringLiteral("本表单数据源")));
     pnlTemplateFunc = WidgetKit::Named<QWidget>(*this, "pnlTemplateFunc");
@@ -87,7 +87,7 @@ void TConstantDataSrcProcedureView::InitParam(IOrviCaller *ACaller, TOrviDataSpe
                                               TOrviTemplatePrivilegeList *APrivilegeManager,
                                               IOrviBizTemplate *ATemplate)
 {
-    TNamedDataSrcConfigViewOf::InitParam(ACaller, ADataSpecHelper, AClientFormula, APrivilegeManager, ATemplate);
+    TProcedureViewOf::InitParam(ACaller, ADataSpecHelper, AClientFormula, APrivilegeManager, ATemplate);
     FDataSrcClass.reset();
     FSrcTemplateObj = dynamic_cast<TOrviTemplate *>(ATemplate);
     if (!FSrcTemplateObj)

@@ -25,7 +25,7 @@ class TOrviSelfData;
 class TOrviTableMap;
 class TOrviTemplate;
 
-class TConstantDataSrcProcedureView : public TNamedDataSrcConfigViewOf<TOrviConstantDataSrcProcedure>
+class TConstantDataSrcProcedureView : public TProcedureViewOf<TOrviConstantDataSrcProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TConstantDataSrcProcedureView(QWidget *AOwner = nullptr);

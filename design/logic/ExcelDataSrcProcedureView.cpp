@@ -24,7 +24,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 TExcelDataSrcProcedureView::TExcelDataSrcProcedureView(QWidget *AOwner)
-    : TNamedDataSrcConfigViewOf(AOwner, QStringLiteral("Excel数据源")),
+    : TProcedureViewOf(AOwner, QStringLiteral("Excel数据源")),
       FDataSrcClass(std::make_unique<TOrviUserTemplate>())
 {
     using namespace WidgetKit;

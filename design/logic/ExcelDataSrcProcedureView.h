@@ -20,7 +20,7 @@ class TOrviUserTemplate;
 class TVornDataGrid;
 template <class T> class TOrviGridController;
 
-class TExcelDataSrcProcedureView : public TNamedDataSrcConfigViewOf<TOrviExcelDataSrcDefineProcedure>
+class TExcelDataSrcProcedureView : public TProcedureViewOf<TOrviExcelDataSrcDefineProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TExcelDataSrcProcedureView(QWidget *AOwner = nullptr);

@@ -111,7 +111,7 @@ void TFileProcedureView::SaveOwn()
 }
 
 TUploadFileProcedureView::TUploadFileProcedureView(QWidget *AOwner)
-    : TNamedDataSrcConfigViewOf(AOwner, QStringLiteral("查看文件"))
+    : TProcedureViewOf(AOwner, QStringLiteral("查看文件"))
 {
     using namespace FileProcedureViewsP;
     auto *body = static_cast<QVBoxLayout *>(layout());
@@ -253,7 +253,7 @@ IOrviBizClass *TUploadFileProcedureView::GetDataSrcClass()
 }
 
 TCameraScanProcedureView::TCameraScanProcedureView(QWidget *AOwner)
-    : TNamedDataSrcConfigViewOf(AOwner, QStringLiteral("查看文件"))
+    : TProcedureViewOf(AOwner, QStringLiteral("查看文件"))
 {
     auto *body = static_cast<QVBoxLayout *>(layout());
     mmoDesc = WidgetKit::Named<QPlainTextEdit>(*this, "mmoDesc");

@@ -46,7 +46,7 @@ private:
 // "uploadFile": the target folder is a path (an expression) or a folder the
 // user picks in the tree of a directory-tree interface. A directory-tree
 // choice made here stays the view's until Save hands it to the procedure.
-class TUploadFileProcedureView : public TNamedDataSrcConfigViewOf<TOrviUploadFileProcedure>
+class TUploadFileProcedureView : public TProcedureViewOf<TOrviUploadFileProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TUploadFileProcedureView(QWidget *AOwner = nullptr);
@@ -82,7 +82,7 @@ private:
 };
 
 // "cameraScan": nothing to set; the kind's description and one field.
-class TCameraScanProcedureView : public TNamedDataSrcConfigViewOf<TOrviCameraScanProcedure>
+class TCameraScanProcedureView : public TProcedureViewOf<TOrviCameraScanProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TCameraScanProcedureView(QWidget *AOwner = nullptr);

@@ -11,7 +11,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 TGetLocationProcedureView::TGetLocationProcedureView(QWidget *AOwner)
-    : TNamedDataSrcConfigViewOf(AOwner, QStringLiteral("获取位置信息"))
+    : TProcedureViewOf(AOwner, QStringLiteral("获取位置信息"))
 {
     auto *body = static_cast<QVBoxLayout *>(layout());
     chkGetAddress = WidgetKit::Captioned<QCheckBox>(*this, "chkGetAddress", QStringLiteral("获取地名"));

@@ -7,7 +7,7 @@
 class QCheckBox;
 class TOrviGetLocationProcedure;
 
-class TGetLocationProcedureView : public TNamedDataSrcConfigViewOf<TOrviGetLocationProcedure>
+class TGetLocationProcedureView : public TProcedureViewOf<TOrviGetLocationProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TGetLocationProcedureView(QWidget *AOwner = nullptr);

@@ -26,7 +26,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 TListSelectFuncDataSrcProcedureView::TListSelectFuncDataSrcProcedureView(QWidget *AOwner)
-    : TNamedDataSrcConfigViewOf(AOwner, QStringLiteral("列表选择数据源参数设置")),
+    : TProcedureViewOf(AOwner, QStringLiteral("列表选择数据源参数设置")),
       FParamBindHelper(std::make_unique<TOrviDataSpecParamBindHelper>())
 {
     pnlName->layout()->addWidget(WidgetKit::Label(*pnlName, QStringLiteral("列表选择接口")));
@@ -171,7 +171,7 @@ void TListSelectFuncDataSrcProcedureView::InitParam(IOrviCaller *ACaller, TOrviD
                                                     TOrviTemplatePrivilegeList *APrivilegeManager,
                                                     IOrviBizTemplate *ATemplate)
 {
-    TNamedDataSrcConfigViewOf::InitParam(ACaller, ADataSpecHelper, AClientFormula, APrivilegeManager, ATemplate);
+    TProcedureViewOf::InitParam(ACaller, ADataSpecHelper, AClientFormula, APrivilegeManager, ATemplate);
     FSpecDefineManager = ADataSpecHelper ? &ADataSpecHelper->GetSpecDefineManager() : nullptr;
 }
 

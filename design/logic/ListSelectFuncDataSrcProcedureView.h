@@ -26,7 +26,8 @@ class TTemplateFuncDefineLoader;
 class TVornDataGrid;
 class IOrviTemplateFuncInfo;
 
-class TListSelectFuncDataSrcProcedureView : public TNamedDataSrcConfigViewOf<TOrviListSelectFuncDataSrcProcedure>
+class TListSelectFuncDataSrcProcedureView
+    : public TProcedureViewOf<TOrviListSelectFuncDataSrcProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TListSelectFuncDataSrcProcedureView(QWidget *AOwner = nullptr);

@@ -60,7 +60,7 @@ const TButtonSet ButtonSets[] = {
 using namespace MessageDlgDefineViewP;
 
 TMessageDlgDefineView::TMessageDlgDefineView(QWidget *AOwner)
-    : TNamedDataSrcConfigViewOf(AOwner, QStringLiteral("提示框"))
+    : TProcedureViewOf(AOwner, QStringLiteral("提示框"))
 {
     edtViewCaption =
         OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("标题"), "edtViewCaption", "btnViewCaption");

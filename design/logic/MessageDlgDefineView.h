@@ -18,7 +18,7 @@ class TOrviMessageDlgDataSrcDefine;
 class TOrviMessageDlgProcedure;
 class TVornDataGrid;
 
-class TMessageDlgDefineView : public TNamedDataSrcConfigViewOf<TOrviMessageDlgProcedure>
+class TMessageDlgDefineView : public TProcedureViewOf<TOrviMessageDlgProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TMessageDlgDefineView(QWidget *AOwner = nullptr);

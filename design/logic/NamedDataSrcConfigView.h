@@ -1,8 +1,8 @@
 #pragma once
 // The data-source views that open with the hidden name panel: the view's
 // title, a column layout without margins and the panel, which the compact
-// layout hides. TNamedDataSrcConfigViewOf keeps the procedure of its one
-// kind; given another kind, InitProcedure raises std::bad_cast.
+// layout hides. A view of one procedure kind derives from
+// TProcedureViewOf<TProcedure, TNamedDataSrcConfigView>.
 
 #include "OrviDataSrcConfigView.h"
 
@@ -30,19 +30,4 @@ protected:
 
 private:
     std::unique_ptr<TOrviTempTableMap> FTempTable;
-};
-
-template <class TProcedure>
-class TNamedDataSrcConfigViewOf : public TNamedDataSrcConfigView
-{
-public:
-    void InitProcedure(TOrviClientProcedure &AProcedure) override
-    {
-        FOperateProcedure = &dynamic_cast<TProcedure &>(AProcedure);
-    }
-
-protected:
-    using TNamedDataSrcConfigView::TNamedDataSrcConfigView;
-
-    TProcedure *FOperateProcedure = nullptr;
 };
