@@ -11,6 +11,17 @@
 
 #include <gtest/gtest.h>
 
+// AGrid with AColCount columns and ARowCount rows, shown at ASize with its
+// first events handled.
+inline void ShowGrid(TGxCustomGrid &AGrid, std::int32_t AColCount, std::int32_t ARowCount, QSize ASize)
+{
+    AGrid.SetColCount(AColCount);
+    AGrid.SetRowCount(ARowCount);
+    AGrid.resize(ASize);
+    AGrid.show();
+    QApplication::processEvents();
+}
+
 // A mouse event of AGrid's viewport at a viewport point: AButton held
 // but on the release, and the event's own button none on a move.
 inline void SendViewportMouse(TGxCustomGrid &AGrid, QEvent::Type AType, const QPoint &AAt,
