@@ -17,7 +17,6 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
 class TOrviConstantDataSrcProcedure;

@@ -20,7 +20,6 @@ class TOrviBatchImportFormFromExcelProcedure;
 class TOrviCameraScanProcedure;
 class TOrviTemplateNameSelectView;
 class TOrviQueryFuncDataSrc;
-class TOrviTempTableMap;
 class TOrviUploadFileProcedure;
 class TVornDataGrid;
 
