@@ -15,7 +15,7 @@
 #include <QtWidgets/QToolBar>
 
 TCommitNewFormProcedureView::TCommitNewFormProcedureView(QWidget *AOwner)
-    : TOrviTemplateBindView(AOwner, QStringLiteral("新建表单"), QStringLiteral("请选择一个要新建的表单模板"),
+    : TProcedureViewOf(AOwner, QStringLiteral("新建表单"), QStringLiteral("请选择一个要新建的表单模板"),
                             QStringLiteral("填充初始值"), std::make_unique<TOrviBizClasInitValueParamBindHelper>())
 {
     const OrviParamBindGrid::TRowButtons buttons = OrviParamBindGrid::CreateRowButtons(*tsParamBind);
@@ -26,11 +26,6 @@ TCommitNewFormProcedureView::TCommitNewFormProcedureView(QWidget *AOwner)
     layout()->addWidget(chkAsyncPost);
     connect(buttons.Delete, &QToolButton::clicked, this, [this] { FParamBindHelper->DelSelectRow(); });
     connect(chkAsyncPost, &QCheckBox::toggled, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
-}
-
-void TCommitNewFormProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviCommitNewFormProcedure &>(AProcedure);
 }
 
 void TCommitNewFormProcedureView::SetTemplateName(const QString &AName)

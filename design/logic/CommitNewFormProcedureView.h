@@ -9,12 +9,11 @@
 class QCheckBox;
 class TOrviCommitNewFormProcedure;
 
-class TCommitNewFormProcedureView : public TOrviTemplateBindView
+class TCommitNewFormProcedureView : public TProcedureViewOf<TOrviCommitNewFormProcedure, TOrviTemplateBindView>
 {
 public:
     explicit TCommitNewFormProcedureView(QWidget *AOwner = nullptr);
 
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     QObject *Save() override;
 
 protected:
@@ -24,5 +23,4 @@ protected:
 
 private:
     QCheckBox *chkAsyncPost;
-    TOrviCommitNewFormProcedure *FOperateProcedure = nullptr;
 };

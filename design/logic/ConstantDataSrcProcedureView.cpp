@@ -18,11 +18,9 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
-TConstantDataSrcProcedureView::TConstantDataSrcProcedureView(QWidget *AOwner) : TOrviDataSrcConfigView(AOwner)
+TConstantDataSrcProcedureView::TConstantDataSrcProcedureView(QWidget *AOwner)
+    : TProcedureViewOf(AOwner, QStringLiteral("固定值数据源操作"))
 {
-    setWindowTitle(QStringLiteral("固定值数据源操作"));
-    (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
-    pnlName = OrviProcedureViewControls::AddNamePanel(*this, edtName);
     pnlName->layout()->addWidget(WidgetKit::Label(*pnlName, QStringLiteral("本表单数据源")));
     pnlTemplateFunc = WidgetKit::Named<QWidget>(*this, "pnlTemplateFunc");
     layout()->addWidget(pnlTemplateFunc);
@@ -84,17 +82,12 @@ void TConstantDataSrcProcedureView::CreateBottomPanel()
             [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
 }
 
-void TConstantDataSrcProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviConstantDataSrcProcedure &>(AProcedure);
-}
-
 void TConstantDataSrcProcedureView::InitParam(IOrviCaller *ACaller, TOrviDataSpecHelper *ADataSpecHelper,
                                               TOrviClientFormula *AClientFormula,
                                               TOrviTemplatePrivilegeList *APrivilegeManager,
                                               IOrviBizTemplate *ATemplate)
 {
-    TOrviDataSrcConfigView::InitParam(ACaller, ADataSpecHelper, AClientFormula, APrivilegeManager, ATemplate);
+    TProcedureViewOf::InitParam(ACaller, ADataSpecHelper, AClientFormula, APrivilegeManager, ATemplate);
     FDataSrcClass.reset();
     FSrcTemplateObj = dynamic_cast<TOrviTemplate *>(ATemplate);
     if (!FSrcTemplateObj)
@@ -214,7 +207,7 @@ QObject *TConstantDataSrcProcedureView::Save()
 
 void TConstantDataSrcProcedureView::UpdateToSimpleStyle()
 {
-    pnlName->hide();
+    TNamedDataSrcConfigView::UpdateToSimpleStyle();
     pnlTemplateFunc->hide();
 }
 

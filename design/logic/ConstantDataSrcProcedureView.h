@@ -11,13 +11,12 @@
 // "数据源", or the business class of the event's data; it also carries the
 // run-time field "_rowNo" once asked for.
 
-#include "OrviDataSrcConfigView.h"
+#include "NamedDataSrcConfigView.h"
 
 #include <memory>
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
 class TOrviConstantDataSrcProcedure;
@@ -25,7 +24,7 @@ class TOrviSelfData;
 class TOrviTableMap;
 class TOrviTemplate;
 
-class TConstantDataSrcProcedureView : public TOrviDataSrcConfigView
+class TConstantDataSrcProcedureView : public TProcedureViewOf<TOrviConstantDataSrcProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TConstantDataSrcProcedureView(QWidget *AOwner = nullptr);
@@ -33,7 +32,6 @@ public:
 
     void InitParam(IOrviCaller *ACaller, TOrviDataSpecHelper *ADataSpecHelper, TOrviClientFormula *AClientFormula,
                    TOrviTemplatePrivilegeList *APrivilegeManager, IOrviBizTemplate *ATemplate) override;
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     QObject *Save() override;
     // Hides the name and the template function panels.
     void UpdateToSimpleStyle() override;
@@ -57,8 +55,6 @@ private:
     void EditFilter();
     void ClearFilter();
 
-    QWidget *pnlName;
-    QLineEdit *edtName;
     QWidget *pnlTemplateFunc;
     QToolButton *btnEditFilter;
     QToolButton *btnClearFilter;
@@ -69,7 +65,6 @@ private:
     QCheckBox *chkComposeMultiRecAsOne;
     QCheckBox *chkIncludeHideRow;
 
-    TOrviConstantDataSrcProcedure *FOperateProcedure = nullptr;
     // A child of the view, made on first use.
     TExpressView *FExpressView = nullptr;
     std::unique_ptr<TOrviTemplate> FDataSrcClass;

@@ -11,7 +11,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 TDelFormByCondView::TDelFormByCondView(QWidget *AOwner)
-    : TOrviTemplateBindView(AOwner, QStringLiteral("删除表单"), QStringLiteral("请选择一个要删除的表单模板"),
+    : TProcedureViewOf(AOwner, QStringLiteral("删除表单"), QStringLiteral("请选择一个要删除的表单模板"),
                             QStringLiteral("匹配条件"), std::make_unique<TOrviBizClassParamBindHelper>())
 {
     FTemplateChooser->SetPickerTitle(QStringLiteral("表单模板选择"));
@@ -22,11 +22,6 @@ TDelFormByCondView::TDelFormByCondView(QWidget *AOwner)
         UpdateNoConditionHint();
         HelperChanged();
     };
-}
-
-void TDelFormByCondView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviDelFormByConditionProcedure &>(AProcedure);
 }
 
 void TDelFormByCondView::SetTemplateName(const QString &AName)

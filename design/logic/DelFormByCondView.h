@@ -11,12 +11,11 @@
 class QLabel;
 class TOrviDelFormByConditionProcedure;
 
-class TDelFormByCondView : public TOrviTemplateBindView
+class TDelFormByCondView : public TProcedureViewOf<TOrviDelFormByConditionProcedure, TOrviTemplateBindView>
 {
 public:
     explicit TDelFormByCondView(QWidget *AOwner = nullptr);
 
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     QObject *Save() override;
 
 protected:
@@ -29,5 +28,4 @@ private:
     void UpdateNoConditionHint();
 
     QLabel *lblNoCondition;
-    TOrviDelFormByConditionProcedure *FOperateProcedure = nullptr;
 };

@@ -302,7 +302,7 @@ void TShowFilterRowProcedureView::SaveOwn()
     FOperateProcedure->VisibleExpression = mmoExpression->text();
 }
 
-TSetRowPagebreakProcedureView::TSetRowPagebreakProcedureView(QWidget *AOwner) : TParamProcedureView(AOwner)
+TSetRowPagebreakProcedureView::TSetRowPagebreakProcedureView(QWidget *AOwner) : TProcedureViewOf(AOwner)
 {
     setWindowTitle(QStringLiteral("设置分页符"));
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
@@ -324,11 +324,6 @@ TSetRowPagebreakProcedureView::TSetRowPagebreakProcedureView(QWidget *AOwner) : 
 }
 
 TSetRowPagebreakProcedureView::~TSetRowPagebreakProcedureView() = default;
-
-void TSetRowPagebreakProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviSetRowPagebreakProcedure &>(AProcedure);
-}
 
 void TSetRowPagebreakProcedureView::InnerInitView()
 {

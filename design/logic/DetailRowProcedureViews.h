@@ -186,12 +186,11 @@ private:
     TOrviShowFilterRowProcedure *FOperateProcedure = nullptr;
 };
 
-class TSetRowPagebreakProcedureView : public TParamProcedureView
+class TSetRowPagebreakProcedureView : public TProcedureViewOf<TOrviSetRowPagebreakProcedure>
 {
 public:
     explicit TSetRowPagebreakProcedureView(QWidget *AOwner = nullptr);
     ~TSetRowPagebreakProcedureView() override;
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     // "行号表达式不能为空，请检查!" for "指定行号" without a row number.
     bool CheckSave() override;
     QObject *Save() override;
@@ -206,5 +205,4 @@ private:
     std::unique_ptr<TOrviRowChoice> FMatchChoice;
     QLineEdit *btnEdtRowNo;
     QComboBox *cbbPagebreak;
-    TOrviSetRowPagebreakProcedure *FOperateProcedure = nullptr;
 };

@@ -24,13 +24,11 @@
 #include <QtWidgets/QVBoxLayout>
 
 TExcelDataSrcProcedureView::TExcelDataSrcProcedureView(QWidget *AOwner)
-    : TOrviDataSrcConfigView(AOwner), FDataSrcClass(std::make_unique<TOrviUserTemplate>())
+    : TProcedureViewOf(AOwner, QStringLiteral("Excel数据源")),
+      FDataSrcClass(std::make_unique<TOrviUserTemplate>())
 {
     using namespace WidgetKit;
-    setWindowTitle(QStringLiteral("Excel数据源"));
-    auto *body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    pnlName = OrviProcedureViewControls::AddNamePanel(*this, edtCaption);
+    auto *body = static_cast<QVBoxLayout *>(layout());
     btnEdtFileName =
         OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("文件"), "btnEdtFileName", "btnFileName");
     btnEdtFileName->setPlaceholderText(QStringLiteral("请输入导入的Excel文件表达式"));
@@ -95,15 +93,10 @@ void TExcelDataSrcProcedureView::CreateColumnPage()
     connect(tools[3], &QToolButton::clicked, this, [this] { FColMapController->MoveDownSelectRow(); });
 }
 
-void TExcelDataSrcProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviExcelDataSrcDefineProcedure &>(AProcedure);
-}
-
 void TExcelDataSrcProcedureView::InnerInitView()
 {
     TOrviExcelDataSrcDefine &define = FOperateProcedure->DataSrcDefine();
-    edtCaption->setText(FOperateProcedure->Caption);
+    edtName->setText(FOperateProcedure->Caption);
     cbbStateRow->setEditText(QString::number(define.StartRow));
     btnEdtFileName->setText(define.FileName);
     // The column map stays the definition's.
@@ -208,14 +201,9 @@ QObject *TExcelDataSrcProcedureView::Save()
     const int startRow = cbbStateRow->currentText().toInt(&isInteger);
     define.StartRow = isInteger ? startRow : 2;
     define.FileName = btnEdtFileName->text().trimmed();
-    FOperateProcedure->Caption = edtCaption->text();
+    FOperateProcedure->Caption = edtName->text();
     DoChanged();
     return nullptr;
-}
-
-void TExcelDataSrcProcedureView::UpdateToSimpleStyle()
-{
-    pnlName->hide();
 }
 
 IOrviBizClass *TExcelDataSrcProcedureView::GetDataSrcClass()

@@ -6,7 +6,7 @@
 // start row reach the procedure only in Save. The rows' table is rebuilt
 // from the column map on every request.
 
-#include "OrviDataSrcConfigView.h"
+#include "NamedDataSrcConfigView.h"
 
 #include <memory>
 
@@ -20,16 +20,14 @@ class TOrviUserTemplate;
 class TVornDataGrid;
 template <class T> class TOrviGridController;
 
-class TExcelDataSrcProcedureView : public TOrviDataSrcConfigView
+class TExcelDataSrcProcedureView : public TProcedureViewOf<TOrviExcelDataSrcDefineProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TExcelDataSrcProcedureView(QWidget *AOwner = nullptr);
     ~TExcelDataSrcProcedureView() override;
 
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     // A start row that is no integer is stored as 2.
     QObject *Save() override;
-    void UpdateToSimpleStyle() override;
     // The private template "数据源", one data field per column.
     IOrviBizClass *GetDataSrcClass() override;
 
@@ -50,11 +48,8 @@ private:
     const int FCol_FieldType = 2;
     const int FCol_FieldCaption = 3;
     std::unique_ptr<TOrviUserTemplate> FDataSrcClass;
-    TOrviExcelDataSrcDefineProcedure *FOperateProcedure = nullptr;
     std::unique_ptr<TOrviGridController<TOrviExcelColMapItem>> FColMapController;
 
-    QWidget *pnlName;
-    QLineEdit *edtCaption;
     QLineEdit *btnEdtFileName;
     QComboBox *cbbStateRow;
     QMenu *popupMenuTable;

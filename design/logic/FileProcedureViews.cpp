@@ -110,13 +110,11 @@ void TFileProcedureView::SaveOwn()
     procedure.Filter = edtFilter->text().trimmed();
 }
 
-TUploadFileProcedureView::TUploadFileProcedureView(QWidget *AOwner) : TOrviDataSrcConfigView(AOwner)
+TUploadFileProcedureView::TUploadFileProcedureView(QWidget *AOwner)
+    : TProcedureViewOf(AOwner, QStringLiteral("查看文件"))
 {
     using namespace FileProcedureViewsP;
-    setWindowTitle(QStringLiteral("查看文件"));
-    auto *body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    pnlName = OrviProcedureViewControls::AddNamePanel(*this, edtCaption);
+    auto *body = static_cast<QVBoxLayout *>(layout());
     body->addWidget(SectionTitle(*this, QStringLiteral("  上传到网盘目录")));
     rbFolderPath = Captioned<QRadioButton>(*this, "rbFolderPath", QStringLiteral("指定路经"));
     rbDynamic = Captioned<QRadioButton>(*this, "rbDynamic", QStringLiteral("让用户动态选择"));
@@ -157,15 +155,10 @@ TUploadFileProcedureView::TUploadFileProcedureView(QWidget *AOwner) : TOrviDataS
 
 TUploadFileProcedureView::~TUploadFileProcedureView() = default;
 
-void TUploadFileProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviUploadFileProcedure &>(AProcedure);
-}
-
 void TUploadFileProcedureView::InnerInitView()
 {
     const TOrviUploadFileDataSrcDefine &define = FOperateProcedure->DataSrcDefine();
-    edtCaption->setText(FOperateProcedure->Caption);
+    edtName->setText(FOperateProcedure->Caption);
     edtBtnFileSysName->setText(define.FileSystemName().isEmpty() ? FileProcedureViewsP::FileBoxExpression()
                                                                  : define.FileSystemName());
     edtBtnFolderPath->setText(define.FolderPath());
@@ -232,7 +225,7 @@ bool TUploadFileProcedureView::CheckSave()
 QObject *TUploadFileProcedureView::Save()
 {
     TOrviUploadFileDataSrcDefine &define = FOperateProcedure->DataSrcDefine();
-    FOperateProcedure->Caption = edtCaption->text().trimmed();
+    FOperateProcedure->Caption = edtName->text().trimmed();
     define.SetFileSystemName(FileProcedureViewsP::FileBoxExpression());
     define.SetFilter(edtFileFilter->text().trimmed());
     if (IsDynamicMode()) {
@@ -246,46 +239,27 @@ QObject *TUploadFileProcedureView::Save()
     return nullptr;
 }
 
-void TUploadFileProcedureView::UpdateToSimpleStyle()
-{
-    pnlName->hide();
-}
-
 IOrviBizClass *TUploadFileProcedureView::GetDataSrcClass()
 {
-    if (!FTableMap) {
-        FTableMap = std::make_unique<TOrviTempTableMap>();
+    return TempTable([](TOrviTempTableMap &ATable) {
         const std::pair<const char16_t *, const char16_t *> textFields[] = {{u"m_filesys_name", u"文件系统"},
                                                                             {u"m_file_name", u"文件名"},
                                                                             {u"m_file_type", u"类型"},
                                                                             {u"m_file_id", u"文件ID"}};
         for (const auto &[name, caption] : textFields)
-            TOrviSystemTemplate::AddDataTextField(FTableMap.get(), QString::fromUtf16(name),
-                                                  QString::fromUtf16(caption));
-        TOrviSystemTemplate::AddDataField(FTableMap.get(), QStringLiteral("m_file_size"), lftBigInt,
-                                          QStringLiteral("大小"));
-    }
-    return FTableMap.get();
+            TOrviSystemTemplate::AddDataTextField(&ATable, QString::fromUtf16(name), QString::fromUtf16(caption));
+        TOrviSystemTemplate::AddDataField(&ATable, QStringLiteral("m_file_size"), lftBigInt, QStringLiteral("大小"));
+    });
 }
 
-TCameraScanProcedureView::TCameraScanProcedureView(QWidget *AOwner) : TOrviDataSrcConfigView(AOwner)
+TCameraScanProcedureView::TCameraScanProcedureView(QWidget *AOwner)
+    : TProcedureViewOf(AOwner, QStringLiteral("查看文件"))
 {
-    setWindowTitle(QStringLiteral("查看文件"));
-    auto *body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    QLineEdit *caption = nullptr;
-    pnlName = OrviProcedureViewControls::AddNamePanel(*this, caption);
+    auto *body = static_cast<QVBoxLayout *>(layout());
     mmoDesc = WidgetKit::Named<QPlainTextEdit>(*this, "mmoDesc");
     mmoDesc->setReadOnly(true);
     mmoDesc->setStyleSheet(QStringLiteral("background-color: #ffffe1"));
     body->addWidget(mmoDesc);
-}
-
-TCameraScanProcedureView::~TCameraScanProcedureView() = default;
-
-void TCameraScanProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviCameraScanProcedure &>(AProcedure);
 }
 
 void TCameraScanProcedureView::InnerInitView()
@@ -302,18 +276,11 @@ QObject *TCameraScanProcedureView::Save()
     return nullptr;
 }
 
-void TCameraScanProcedureView::UpdateToSimpleStyle()
-{
-    pnlName->hide();
-}
-
 IOrviBizClass *TCameraScanProcedureView::GetDataSrcClass()
 {
-    if (!FTableMap) {
-        FTableMap = std::make_unique<TOrviTempTableMap>();
-        TOrviSystemTemplate::AddDataTextField(FTableMap.get(), QStringLiteral("扫描内容"), QStringLiteral("扫描内容"));
-    }
-    return FTableMap.get();
+    return TempTable([](TOrviTempTableMap &ATable) {
+        TOrviSystemTemplate::AddDataTextField(&ATable, QStringLiteral("扫描内容"), QStringLiteral("扫描内容"));
+    });
 }
 
 namespace FileProcedureViewsP {

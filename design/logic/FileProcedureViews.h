@@ -5,7 +5,7 @@
 // The upload and camera views are data sources: their rows' table lists
 // what the procedure hands to the following steps.
 
-#include "OrviDataSrcConfigView.h"
+#include "NamedDataSrcConfigView.h"
 #include "ToolProcedureViews.h"
 
 #include <memory>
@@ -20,7 +20,6 @@ class TOrviBatchImportFormFromExcelProcedure;
 class TOrviCameraScanProcedure;
 class TOrviTemplateNameSelectView;
 class TOrviQueryFuncDataSrc;
-class TOrviTempTableMap;
 class TOrviUploadFileProcedure;
 class TVornDataGrid;
 
@@ -46,17 +45,15 @@ private:
 // "uploadFile": the target folder is a path (an expression) or a folder the
 // user picks in the tree of a directory-tree interface. A directory-tree
 // choice made here stays the view's until Save hands it to the procedure.
-class TUploadFileProcedureView : public TOrviDataSrcConfigView
+class TUploadFileProcedureView : public TProcedureViewOf<TOrviUploadFileProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TUploadFileProcedureView(QWidget *AOwner = nullptr);
     ~TUploadFileProcedureView() override;
 
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     // A directory-tree choice in dynamic mode, else a path.
     bool CheckSave() override;
     QObject *Save() override;
-    void UpdateToSimpleStyle() override;
     // The uploaded files' fields, made on first request.
     IOrviBizClass *GetDataSrcClass() override;
 
@@ -69,8 +66,6 @@ private:
     void PickFolderDataSrc();
     void ReplaceChoice(std::unique_ptr<TOrviQueryFuncDataSrc> AChoice);
 
-    QWidget *pnlName;
-    QLineEdit *edtCaption;
     QRadioButton *rbFolderPath;
     QRadioButton *rbDynamic;
     QWidget *pnlFolderPath;
@@ -80,34 +75,26 @@ private:
     QLineEdit *edtBtnFileSysName;
     QLineEdit *edtFileFilter;
 
-    std::unique_ptr<TOrviTempTableMap> FTableMap;
-    TOrviUploadFileProcedure *FOperateProcedure = nullptr;
     // The procedure's folder source or FOwnChoice; none while unchosen.
     TOrviQueryFuncDataSrc *FSelectDataSrc = nullptr;
     std::unique_ptr<TOrviQueryFuncDataSrc> FOwnChoice;
 };
 
 // "cameraScan": nothing to set; the kind's description and one field.
-class TCameraScanProcedureView : public TOrviDataSrcConfigView
+class TCameraScanProcedureView : public TProcedureViewOf<TOrviCameraScanProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TCameraScanProcedureView(QWidget *AOwner = nullptr);
-    ~TCameraScanProcedureView() override;
 
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     // Keeps the caption as it was.
     QObject *Save() override;
-    void UpdateToSimpleStyle() override;
     IOrviBizClass *GetDataSrcClass() override;
 
 protected:
     void InnerInitView() override;
 
 private:
-    QWidget *pnlName;
     QPlainTextEdit *mmoDesc;
-    std::unique_ptr<TOrviTempTableMap> FTableMap;
-    TOrviCameraScanProcedure *FOperateProcedure = nullptr;
 };
 
 // "importMultiFormFromExcel": the workbook and the new forms' address

@@ -10,24 +10,15 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
-TGetLocationProcedureView::TGetLocationProcedureView(QWidget *AOwner) : TOrviDataSrcConfigView(AOwner)
+TGetLocationProcedureView::TGetLocationProcedureView(QWidget *AOwner)
+    : TProcedureViewOf(AOwner, QStringLiteral("获取位置信息"))
 {
-    setWindowTitle(QStringLiteral("获取位置信息"));
-    auto *body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    pnlName = OrviProcedureViewControls::AddNamePanel(*this, edtName);
+    auto *body = static_cast<QVBoxLayout *>(layout());
     chkGetAddress = WidgetKit::Captioned<QCheckBox>(*this, "chkGetAddress", QStringLiteral("获取地名"));
     body->addWidget(chkGetAddress);
     body->addStretch();
     connect(chkGetAddress, &QCheckBox::toggled, this,
             [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
-}
-
-TGetLocationProcedureView::~TGetLocationProcedureView() = default;
-
-void TGetLocationProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviGetLocationProcedure &>(AProcedure);
 }
 
 void TGetLocationProcedureView::InnerInitView()
@@ -44,20 +35,13 @@ QObject *TGetLocationProcedureView::Save()
     return nullptr;
 }
 
-void TGetLocationProcedureView::UpdateToSimpleStyle()
-{
-    pnlName->hide();
-}
-
 IOrviBizClass *TGetLocationProcedureView::GetDataSrcClass()
 {
-    if (!FTableMap) {
-        FTableMap = std::make_unique<TOrviTempTableMap>();
+    return TempTable([this](TOrviTempTableMap &ATable) {
         QStringList names{QStringLiteral("经度"), QStringLiteral("纬度")};
         if (chkGetAddress->isChecked())
             names << QStringLiteral("地址名称");
         for (const QString &name : names)
-            TOrviSystemTemplate::AddDataTextField(FTableMap.get(), name, name);
-    }
-    return FTableMap.get();
+            TOrviSystemTemplate::AddDataTextField(&ATable, name, name);
+    });
 }

@@ -26,12 +26,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 TListSelectFuncDataSrcProcedureView::TListSelectFuncDataSrcProcedureView(QWidget *AOwner)
-    : TOrviDataSrcConfigView(AOwner), FParamBindHelper(std::make_unique<TOrviDataSpecParamBindHelper>())
+    : TProcedureViewOf(AOwner, QStringLiteral("列表选择数据源参数设置")),
+      FParamBindHelper(std::make_unique<TOrviDataSpecParamBindHelper>())
 {
-    setWindowTitle(QStringLiteral("列表选择数据源参数设置"));
-    auto *body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    pnlName = OrviProcedureViewControls::AddNamePanel(*this, edtCaption);
     pnlName->layout()->addWidget(WidgetKit::Label(*pnlName, QStringLiteral("列表选择接口")));
     CreateTemplateFuncPanel();
     CreatePages();
@@ -174,13 +171,8 @@ void TListSelectFuncDataSrcProcedureView::InitParam(IOrviCaller *ACaller, TOrviD
                                                     TOrviTemplatePrivilegeList *APrivilegeManager,
                                                     IOrviBizTemplate *ATemplate)
 {
-    TOrviDataSrcConfigView::InitParam(ACaller, ADataSpecHelper, AClientFormula, APrivilegeManager, ATemplate);
+    TProcedureViewOf::InitParam(ACaller, ADataSpecHelper, AClientFormula, APrivilegeManager, ATemplate);
     FSpecDefineManager = ADataSpecHelper ? &ADataSpecHelper->GetSpecDefineManager() : nullptr;
-}
-
-void TListSelectFuncDataSrcProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviListSelectFuncDataSrcProcedure &>(AProcedure);
 }
 
 void TListSelectFuncDataSrcProcedureView::LoadDefine()
@@ -218,7 +210,7 @@ void TListSelectFuncDataSrcProcedureView::RefreshParamGrid()
 
 void TListSelectFuncDataSrcProcedureView::InnerInitView()
 {
-    edtCaption->setText(FOperateProcedure->Caption);
+    edtName->setText(FOperateProcedure->Caption);
     FSelectDataSrc = &FOperateProcedure->DataSrcDefine();
     LoadDefine();
     RefreshParamGrid();
@@ -302,7 +294,7 @@ void TListSelectFuncDataSrcProcedureView::Refresh()
 
 QObject *TListSelectFuncDataSrcProcedureView::Save()
 {
-    FOperateProcedure->Caption = edtCaption->text();
+    FOperateProcedure->Caption = edtName->text();
     TOrviDataSrcPageInfo &paging = FOperateProcedure->DataSrcDefine().DefPageInfo;
     paging.PageIndex = chkPaging->isChecked() ? edtBtnPageIndex->text() : QString();
     paging.PageSize = chkPaging->isChecked() ? edtBtnPageSize->text() : QString();
@@ -312,7 +304,7 @@ QObject *TListSelectFuncDataSrcProcedureView::Save()
 
 void TListSelectFuncDataSrcProcedureView::UpdateToSimpleStyle()
 {
-    pnlName->hide();
+    TNamedDataSrcConfigView::UpdateToSimpleStyle();
     pnlTemplateFunc->hide();
 }
 

@@ -6,7 +6,7 @@
 // a repair counts as an edit. Embedded in the data source panel, the view
 // lends its interface box and "刷新" to the panel's title row.
 
-#include "OrviDataSrcConfigView.h"
+#include "NamedDataSrcConfigView.h"
 
 #include <QtCore/QPointer>
 
@@ -26,7 +26,8 @@ class TTemplateFuncDefineLoader;
 class TVornDataGrid;
 class IOrviTemplateFuncInfo;
 
-class TListSelectFuncDataSrcProcedureView : public TOrviDataSrcConfigView
+class TListSelectFuncDataSrcProcedureView
+    : public TProcedureViewOf<TOrviListSelectFuncDataSrcProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TListSelectFuncDataSrcProcedureView(QWidget *AOwner = nullptr);
@@ -35,7 +36,6 @@ public:
     // The base's, then keeps the helper's definition manager.
     void InitParam(IOrviCaller *ACaller, TOrviDataSpecHelper *ADataSpecHelper, TOrviClientFormula *AClientFormula,
                    TOrviTemplatePrivilegeList *APrivilegeManager, IOrviBizTemplate *ATemplate) override;
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     // Without "支持分页加载" the paging is cleared.
     QObject *Save() override;
     void UpdateToSimpleStyle() override;
@@ -63,7 +63,6 @@ private:
     void OptionChanged(QCheckBox &ABox);
 
     std::unique_ptr<TOrviListSelectTemplateConverter> FTemplateConverter;
-    TOrviListSelectFuncDataSrcProcedure *FOperateProcedure = nullptr;
     TOrviListSelectDefine *FListSelectDefine = nullptr;
     TOrviDataSpecDefineManager *FSpecDefineManager = nullptr;
     std::unique_ptr<TOrviDataSpecParamBindHelper> FParamBindHelper;
@@ -71,8 +70,6 @@ private:
     // A child of the view, made on first use.
     TTemplateFuncDefineLoader *FTempFuncDefineLoader = nullptr;
 
-    QWidget *pnlName;
-    QLineEdit *edtCaption;
     QWidget *pnlTemplateFunc;
     // Lent to the panel's title row while embedded; freed here when still lent.
     QPointer<QWidget> pnlDataSpecBox;

@@ -59,19 +59,15 @@ const TButtonSet ButtonSets[] = {
 
 using namespace MessageDlgDefineViewP;
 
-TMessageDlgDefineView::TMessageDlgDefineView(QWidget *AOwner) : TOrviDataSrcConfigView(AOwner)
+TMessageDlgDefineView::TMessageDlgDefineView(QWidget *AOwner)
+    : TProcedureViewOf(AOwner, QStringLiteral("提示框"))
 {
-    setWindowTitle(QStringLiteral("提示框"));
-    (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
-    pnlName = OrviProcedureViewControls::AddNamePanel(*this, edtName);
     edtViewCaption =
         OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("标题"), "edtViewCaption", "btnViewCaption");
     edtMsg = OrviProcedureViewControls::AddExpressionEdit(*this, QStringLiteral("提示文本"), "edtMsg", "btnMsg");
     CreateButtonBar();
     CreateButtonGrid();
 }
-
-TMessageDlgDefineView::~TMessageDlgDefineView() = default;
 
 void TMessageDlgDefineView::CreateButtonBar()
 {
@@ -117,11 +113,6 @@ void TMessageDlgDefineView::CreateButtonGrid()
             ShowingException([this, ARow] { EditResultCell(ARow); });
     };
     static_cast<QVBoxLayout *>(layout())->addWidget(gridButton, 1);
-}
-
-void TMessageDlgDefineView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviMessageDlgProcedure &>(AProcedure);
 }
 
 TOrviMessageDlgDataSrcDefine &TMessageDlgDefineView::Define() const
@@ -234,17 +225,9 @@ QObject *TMessageDlgDefineView::Save()
     return nullptr;
 }
 
-void TMessageDlgDefineView::UpdateToSimpleStyle()
-{
-    pnlName->hide();
-}
-
 IOrviBizClass *TMessageDlgDefineView::GetDataSrcClass()
 {
-    if (!FTableMap) {
-        FTableMap = std::make_unique<TOrviTempTableMap>();
-        TOrviSystemTemplate::AddDataField(FTableMap.get(), QStringLiteral("返回值"), lftInteger,
-                                          QStringLiteral("返回值"));
-    }
-    return FTableMap.get();
+    return TempTable([](TOrviTempTableMap &ATable) {
+        TOrviSystemTemplate::AddDataField(&ATable, QStringLiteral("返回值"), lftInteger, QStringLiteral("返回值"));
+    });
 }

@@ -8,29 +8,23 @@
 // known button caption is dropped, and the default falls to the smallest
 // button saved when the ticked one is not among them.
 
-#include "OrviDataSrcConfigView.h"
+#include "NamedDataSrcConfigView.h"
 
-#include <memory>
 #include <vector>
 
 class QLineEdit;
 class QToolButton;
 class TOrviMessageDlgDataSrcDefine;
 class TOrviMessageDlgProcedure;
-class TOrviTempTableMap;
 class TVornDataGrid;
 
-class TMessageDlgDefineView : public TOrviDataSrcConfigView
+class TMessageDlgDefineView : public TProcedureViewOf<TOrviMessageDlgProcedure, TNamedDataSrcConfigView>
 {
 public:
     explicit TMessageDlgDefineView(QWidget *AOwner = nullptr);
-    ~TMessageDlgDefineView() override;
 
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     // The button rows in order; see the class comment.
     QObject *Save() override;
-    // Hides the name panel.
-    void UpdateToSimpleStyle() override;
     // The one-field table, made on first request.
     IOrviBizClass *GetDataSrcClass() override;
 
@@ -48,15 +42,11 @@ private:
     void ApplyButtonSet(const std::vector<int> &AButtons);
     void MoveSelectedRow(bool IsUp);
 
-    QWidget *pnlName;
-    QLineEdit *edtName;
     QLineEdit *edtViewCaption;
     QLineEdit *edtMsg;
     QToolButton *btnDelete;
     TVornDataGrid *gridButton;
 
-    std::unique_ptr<TOrviTempTableMap> FTableMap;
-    TOrviMessageDlgProcedure *FOperateProcedure = nullptr;
     const int FBtnCaptionCol = 1;
     const int FBtnResultCol = 2;
     const int FDefBtnCol = 3;

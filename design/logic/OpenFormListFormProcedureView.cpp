@@ -7,7 +7,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
-TOpenFormListFormProcedureView::TOpenFormListFormProcedureView(QWidget *AOwner) : TParamProcedureView(AOwner)
+TOpenFormListFormProcedureView::TOpenFormListFormProcedureView(QWidget *AOwner) : TProcedureViewOf(AOwner)
 {
     setWindowTitle(QStringLiteral("新建表单"));
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
@@ -17,11 +17,6 @@ TOpenFormListFormProcedureView::TOpenFormListFormProcedureView(QWidget *AOwner) 
 }
 
 TOpenFormListFormProcedureView::~TOpenFormListFormProcedureView() = default;
-
-void TOpenFormListFormProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviOpenFormListFormProcedure &>(AProcedure);
-}
 
 void TOpenFormListFormProcedureView::InnerInitView()
 {

@@ -9,13 +9,12 @@ class QLineEdit;
 class TOrviOpenFormListFormProcedure;
 class TOrviTargetCtrlHelper;
 
-class TOpenFormListFormProcedureView : public TParamProcedureView
+class TOpenFormListFormProcedureView : public TProcedureViewOf<TOrviOpenFormListFormProcedure>
 {
 public:
     explicit TOpenFormListFormProcedureView(QWidget *AOwner = nullptr);
     ~TOpenFormListFormProcedureView() override;
 
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     QObject *Save() override;
 
 protected:
@@ -24,5 +23,4 @@ protected:
 private:
     QLineEdit *edtName;
     std::unique_ptr<TOrviTargetCtrlHelper> FTargetCtrlHelper;
-    TOrviOpenFormListFormProcedure *FOperateProcedure = nullptr;
 };

@@ -18,7 +18,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 TOpenFormProcedureView::TOpenFormProcedureView(QWidget *AOwner)
-    : TOrviFormDataSrcProcedureView(AOwner), FParamBindHelper(std::make_unique<TOrviBizClassParamBindHelper>()),
+    : TProcedureViewOf(AOwner), FParamBindHelper(std::make_unique<TOrviBizClassParamBindHelper>()),
       FInitValueParamBindHelper(std::make_unique<TOrviBizClasInitValueParamBindHelper>())
 {
     setWindowTitle(QStringLiteral("打开表单"));
@@ -105,11 +105,6 @@ void TOpenFormProcedureView::CreateInitValuePage()
     gridInitValue = OrviParamBindGrid::Create(*tsInitValue, "gridInitValue");
     (new QVBoxLayout(tsInitValue))->addWidget(gridInitValue, 1);
     pgcConfig->addTab(tsInitValue, QStringLiteral("新建填充初始值"));
-}
-
-void TOpenFormProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviOpenFormProcedure &>(AProcedure);
 }
 
 void TOpenFormProcedureView::InnerInitView()

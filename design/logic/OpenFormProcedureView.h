@@ -19,13 +19,12 @@ class TOrviOpenFormProcedure;
 class TOrviParamBindHelper;
 class TVornDataGrid;
 
-class TOpenFormProcedureView : public TOrviFormDataSrcProcedureView
+class TOpenFormProcedureView : public TProcedureViewOf<TOrviOpenFormProcedure, TOrviFormDataSrcProcedureView>
 {
 public:
     explicit TOpenFormProcedureView(QWidget *AOwner = nullptr);
     ~TOpenFormProcedureView() override;
 
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     QObject *Save() override;
     int GetMinHeight() override { return 260; }
     bool ChangeTemplate() override;
@@ -66,7 +65,6 @@ private:
     QWidget *tsInitValue;
     TVornDataGrid *gridInitValue;
 
-    TOrviOpenFormProcedure *FOperateProcedure = nullptr;
     std::unique_ptr<TOrviBizClassParamBindHelper> FParamBindHelper;
     std::unique_ptr<TOrviBizClasInitValueParamBindHelper> FInitValueParamBindHelper;
 };

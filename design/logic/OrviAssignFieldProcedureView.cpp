@@ -44,7 +44,7 @@ bool IsInSameDetailTableArea(const TOrviClientEventHandler *AEvent, const TOrviC
 
 // ---- layout -------------------------------------------------------------------
 
-TAssignFieldProcedureView::TAssignFieldProcedureView(QWidget *AOwner) : TParamProcedureView(AOwner)
+TAssignFieldProcedureView::TAssignFieldProcedureView(QWidget *AOwner) : TProcedureViewOf(AOwner)
 {
     using namespace WidgetKit;
     setWindowTitle(QStringLiteral("赋值操作"));
@@ -259,11 +259,6 @@ void TAssignFieldProcedureView::InitCmd(const QString &ACmd)
 {
     FCommand = ACmd;
     FFillFieldControl->SetHideLockCol(ACmd == u"SingeBlock");
-}
-
-void TAssignFieldProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviAssignValueProcedure &>(AProcedure);
 }
 
 TOrviCustomFillManager &TAssignFieldProcedureView::FillManager() const

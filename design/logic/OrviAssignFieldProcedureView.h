@@ -36,7 +36,7 @@ class TVornDataGrid;
 // target table, a table with a fill direction (a detail table area).
 bool IsInSameDetailTableArea(const TOrviClientEventHandler *AEvent, const TOrviCustomFillManager &AFillManager);
 
-class TAssignFieldProcedureView : public TParamProcedureView
+class TAssignFieldProcedureView : public TProcedureViewOf<TOrviAssignValueProcedure>
 {
 public:
     explicit TAssignFieldProcedureView(QWidget *AOwner = nullptr);
@@ -47,7 +47,6 @@ public:
                    TOrviTemplatePrivilegeList *APrivilegeManager, IOrviBizTemplate *ATemplate) override;
     // "SingeBlock" hides the "锁定" column.
     void InitCmd(const QString &ACmd) override;
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     QObject *Save() override;
     void ShowTimerTick();
 
@@ -107,7 +106,6 @@ private:
     QCheckBox *checkBoxIsDelFreeColRow;
     QTimer *tmrShow;
 
-    TOrviAssignValueProcedure *FOperateProcedure = nullptr;
     std::unique_ptr<TOrviProcedureFillFieldControl> FFillFieldControl;
     std::unique_ptr<TOrviDataSrcConfigViewManager> FDataSrcConfigViewController;
     QString FCommand;

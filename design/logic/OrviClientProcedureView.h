@@ -61,3 +61,21 @@ private:
     // A child of the view.
     TExpressView *FParamExpressionView = nullptr;
 };
+
+// A view of one procedure kind over the view base TBase: InitProcedure
+// keeps the procedure as FOperateProcedure; given another kind, it raises
+// std::bad_cast.
+template <class TProcedure, class TBase = TParamProcedureView>
+class TProcedureViewOf : public TBase
+{
+public:
+    using TBase::TBase;
+
+    void InitProcedure(TOrviClientProcedure &AProcedure) override
+    {
+        FOperateProcedure = &dynamic_cast<TProcedure &>(AProcedure);
+    }
+
+protected:
+    TProcedure *FOperateProcedure = nullptr;
+};

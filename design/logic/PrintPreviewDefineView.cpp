@@ -8,7 +8,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QVBoxLayout>
 
-TPrintPreviewDefineView::TPrintPreviewDefineView(QWidget *AOwner) : TParamProcedureView(AOwner)
+TPrintPreviewDefineView::TPrintPreviewDefineView(QWidget *AOwner) : TProcedureViewOf(AOwner)
 {
     setWindowTitle(QStringLiteral("自定义打印"));
     auto *layout = new QVBoxLayout(this);
@@ -43,11 +43,6 @@ void TPrintPreviewDefineView::SetCaller(IOrviCaller *ACaller)
         lstViewArea->addItem(item);
         FAreaNameList << AName;
     });
-}
-
-void TPrintPreviewDefineView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviPreviewProcedure &>(AProcedure);
 }
 
 void TPrintPreviewDefineView::InnerInitView()

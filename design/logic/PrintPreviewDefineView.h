@@ -13,12 +13,11 @@ class QLineEdit;
 class QListWidget;
 class TOrviPreviewProcedure;
 
-class TPrintPreviewDefineView : public TParamProcedureView
+class TPrintPreviewDefineView : public TProcedureViewOf<TOrviPreviewProcedure>
 {
 public:
     explicit TPrintPreviewDefineView(QWidget *AOwner = nullptr);
 
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     // The ticked grids in list order, when the layout listed them.
     QObject *Save() override;
 
@@ -36,5 +35,4 @@ private:
     // The layout's grid names; a check-list item carries the index of its name.
     QStringList FAreaNameList;
     bool FHasLayout = false;
-    TOrviPreviewProcedure *FOperateProcedure = nullptr;
 };

@@ -15,7 +15,7 @@ constexpr const char16_t *TypeTitles[] = {u"提示", u"警告", u"出错"};
 
 } // namespace PromptViewDefineViewP
 
-TPromptViewDefineView::TPromptViewDefineView(QWidget *AOwner) : TParamProcedureView(AOwner)
+TPromptViewDefineView::TPromptViewDefineView(QWidget *AOwner) : TProcedureViewOf(AOwner)
 {
     using WidgetKit::Captioned;
     using WidgetKit::Named;
@@ -39,11 +39,6 @@ TPromptViewDefineView::TPromptViewDefineView(QWidget *AOwner) : TParamProcedureV
             [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
     connect(chkIsVibrateDevice, &QCheckBox::toggled, this,
             [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
-}
-
-void TPromptViewDefineView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviPropmtViewDefine &>(AProcedure);
 }
 
 void TPromptViewDefineView::InnerInitView()

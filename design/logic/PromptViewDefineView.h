@@ -11,12 +11,11 @@ class QComboBox;
 class QLineEdit;
 class TOrviPropmtViewDefine;
 
-class TPromptViewDefineView : public TParamProcedureView
+class TPromptViewDefineView : public TProcedureViewOf<TOrviPropmtViewDefine>
 {
 public:
     explicit TPromptViewDefineView(QWidget *AOwner = nullptr);
 
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     QObject *Save() override;
 
 protected:
@@ -31,5 +30,4 @@ private:
     QLineEdit *edtMsg;
     QCheckBox *chkIsContinue;
     QCheckBox *chkIsVibrateDevice;
-    TOrviPropmtViewDefine *FOperateProcedure = nullptr;
 };

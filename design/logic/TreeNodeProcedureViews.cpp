@@ -26,7 +26,7 @@ void TTreeNodeProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
     BindTableProcedure(dynamic_cast<TOrviTreeNodeProcedure &>(AProcedure));
 }
 
-TBatchUpdateImageProcedureView::TBatchUpdateImageProcedureView(QWidget *AOwner) : TParamProcedureView(AOwner)
+TBatchUpdateImageProcedureView::TBatchUpdateImageProcedureView(QWidget *AOwner) : TProcedureViewOf(AOwner)
 {
     setWindowTitle(QStringLiteral("定位到"));
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
@@ -54,11 +54,6 @@ void TBatchUpdateImageProcedureView::FieldChosen(const QComboBox &ABox, int AInd
     else
         FOperateProcedure->SetImageField(field);
     DoChanged();
-}
-
-void TBatchUpdateImageProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviBatchUpdateImageProcedure &>(AProcedure);
 }
 
 void TBatchUpdateImageProcedureView::InnerInitView()

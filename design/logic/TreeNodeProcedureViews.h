@@ -16,11 +16,10 @@ public:
     void InitProcedure(TOrviClientProcedure &AProcedure) override;
 };
 
-class TBatchUpdateImageProcedureView : public TParamProcedureView
+class TBatchUpdateImageProcedureView : public TProcedureViewOf<TOrviBatchUpdateImageProcedure>
 {
 public:
     explicit TBatchUpdateImageProcedureView(QWidget *AOwner = nullptr);
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     QObject *Save() override;
 
 protected:
@@ -33,5 +32,4 @@ private:
     QLineEdit *edtName;
     QComboBox *cbbMatchField;
     QComboBox *cbbImageField;
-    TOrviBatchUpdateImageProcedure *FOperateProcedure = nullptr;
 };

@@ -170,7 +170,7 @@ QObject *TSetMasterTablePosVisibleProcedureView::Save()
     return nullptr;
 }
 
-TPositionVisibleProcedureView::TPositionVisibleProcedureView(QWidget *AOwner) : TParamProcedureView(AOwner)
+TPositionVisibleProcedureView::TPositionVisibleProcedureView(QWidget *AOwner) : TProcedureViewOf(AOwner)
 {
     VisibleProcedureViewsP::LayOutVisibleView(*this, edtName);
     const WidgetKit::TButtonEdit field = WidgetKit::ButtonEdit(*this, "btnEdtField", "btnField");
@@ -192,11 +192,6 @@ TPositionVisibleProcedureView::TPositionVisibleProcedureView(QWidget *AOwner) : 
     for (QLineEdit *count : {edtUpRowCount, edtDownRowCount})
         connect(count, &QLineEdit::textChanged, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
     connect(chkColPosition, &QCheckBox::toggled, this, [this] { OrviProcedureViewControls::ChangedUnlessFilling(*this); });
-}
-
-void TPositionVisibleProcedureView::InitProcedure(TOrviClientProcedure &AProcedure)
-{
-    FOperateProcedure = &dynamic_cast<TOrviPositionVisibleProcedure &>(AProcedure);
 }
 
 void TPositionVisibleProcedureView::PickField()

@@ -66,12 +66,11 @@ private:
     TOrviSetMasterTablePosVisibleProcedure *FOperateProcedure = nullptr;
 };
 
-class TPositionVisibleProcedureView : public TParamProcedureView
+class TPositionVisibleProcedureView : public TProcedureViewOf<TOrviPositionVisibleProcedure>
 {
 public:
     explicit TPositionVisibleProcedureView(QWidget *AOwner = nullptr);
 
-    void InitProcedure(TOrviClientProcedure &AProcedure) override;
     QObject *Save() override;
 
 protected:
@@ -87,5 +86,4 @@ private:
     QLineEdit *edtDownRowCount;
     QCheckBox *chkColPosition;
     QLineEdit *btnEdtVisible;
-    TOrviPositionVisibleProcedure *FOperateProcedure = nullptr;
 };

@@ -14,22 +14,13 @@
 // template, field finder, field-map expression and privilege list are
 // borrowed from the formula's owner, which sets them before reading.
 
+// The event handler's header declares the names the two share.
 #include "OrviClientEventHandler.h"
 #include "OrviList.h"
 
-#include "JsonNode.h"
-
-#include <QtCore/QString>
-
 #include <memory>
 
-class IOrviBizClass;
-class IOrviBizTemplate;
-class IOrviFieldMapExpression;
-class IOrviFindFieldByNameCaption;
-class TOrviClientCodeBlock;
 class TOrviCustomScript;
-class TOrviField;
 class TOrviFieldControlDefine;
 class TOrviFormCtrlDefine;
 class TOrviTemplatePrivilegeList;

@@ -196,6 +196,8 @@ protected:
 
 private:
     bool HasCurrentPage() const;
+    // Makes the page under APos current, where there is one.
+    void MakeCurrentAt(const QPoint &APos);
     TGxPreivewHitTest HitTestEdges(int APos, const TGxPageSizeList &ASizes, int AStart, int AEnd,
                                    TGxPreivewHitTest AKind);
     TGxPreivewHitTest SetHit(TGxPreivewHitTest AKind, int ALine, int APos);

@@ -180,15 +180,20 @@ Qt::CursorShape TGxReportPreviewPanel::IdleCursor(QPoint APos)
 
 // ---- line drags
 
+void TGxReportPreviewPanel::MakeCurrentAt(const QPoint &APos)
+{
+    QPoint origin;
+    int index = -1;
+    if (PageAtPos(APos.x(), APos.y(), origin, index))
+        MakeCurrent(index);
+}
+
 void TGxReportPreviewPanel::mousePressEvent(QMouseEvent *AEvent)
 {
     setFocus();
     Guarded([&] {
         const QPoint pos = AEvent->position().toPoint();
-        QPoint origin;
-        int index = -1;
-        if (PageAtPos(pos.x(), pos.y(), origin, index))
-            MakeCurrent(index);
+        MakeCurrentAt(pos);
         if (!HasCurrentPage())
             return;
         const QPoint pagePos = pos - GetPageOrigin();
@@ -246,10 +251,7 @@ void TGxReportPreviewPanel::mouseMoveEvent(QMouseEvent *AEvent)
     }
     Guarded([&] {
         const QPoint pos = AEvent->position().toPoint();
-        QPoint origin;
-        int index = -1;
-        if (PageAtPos(pos.x(), pos.y(), origin, index))
-            MakeCurrent(index);
+        MakeCurrentAt(pos);
         const QPoint pagePos = pos - GetPageOrigin();
         FDragPos = LimitDragPos((FIsDragHorzLine ? pagePos.y() : pagePos.x()) - FDragLineOffs);
         viewport()->update();

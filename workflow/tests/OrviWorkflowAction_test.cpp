@@ -1,7 +1,6 @@
 // The actions as the commit's "actionList" carries them.
 
 #include "OrviAction.h"
-#include "OrviRangeForm.h"
 #include "OrviWorkflowAction.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +22,6 @@ std::unique_ptr<TOrviAddNextSigner> CounterSign(TOrviEndCondition ACondition, fl
     action->SignManList = OrviSplitSignerNames(QStringLiteral(" 张三, 李四 "));
     return action;
 }
-
-// The upkeep action that restarts an auto-number sequence.
-class TResetAction : public TOrviAction
-{
-public:
-    QString GetActionName() const override { return QStringLiteral("reset"); }
-    plat::JsonPtr SaveToJson() const override
-    {
-        plat::JsonPtr result = TOrviAction::SaveToJson();
-        result->SetInteger(QStringLiteral("startNumber"), 100);
-        return result;
-    }
-};
 
 } // namespace
 
@@ -109,22 +95,4 @@ TEST(TOrviActionList, writes_its_actions_in_order_and_an_empty_carbon_copy_as_nu
     EXPECT_EQ(list.SaveToJson()->AsJson(),
               QStringLiteral(R"([{"name":"undo"},null,{"name":"signCarbonCopy","stateId":7}])"));
     EXPECT_EQ(TOrviAddCarbonCopy().SaveToJsonAsAry()->AsJson(), QStringLiteral("[null]"));
-}
-
-TEST(TOrviActionForm, writes_the_form_then_its_one_action_and_reads_back_into_the_form)
-{
-    TOrviMasterForm form;
-    form.SetFormID(QStringLiteral("5001"));
-    form.SetClassTemplateName(QStringLiteral("编号规则"));
-    const TResetAction reset;
-    TOrviActionForm actionForm(form, reset);
-
-    const QString json = actionForm.SaveToJson()->AsJson();
-
-    EXPECT_TRUE(json.startsWith(form.SaveToJson()->AsJson().chopped(1) + QLatin1Char(','))) << json.toStdString();
-    EXPECT_TRUE(json.endsWith(QStringLiteral(R"("actionList":[{"name":"reset","startNumber":100}]})")));
-
-    actionForm.ReadFromJson(plat::TJsonNode::Parse(QStringLiteral(R"({"formId":"5002","dataTableList":[]})")));
-
-    EXPECT_EQ(form.FormID(), QStringLiteral("5002"));
 }

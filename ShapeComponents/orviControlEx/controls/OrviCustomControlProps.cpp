@@ -4,6 +4,7 @@
 #include "OrviCustomControl.h"
 
 #include "GxShapeJson.h"
+#include "OrviPropertyTable_p.h"
 
 #include <vector>
 
@@ -156,22 +157,17 @@ const std::vector<TOrviCustomControl::TPropertyEntry> &TOrviCustomControl::Prope
 
 const TOrviCustomControl::TPropertyEntry *TOrviCustomControl::FindProperty(const QString &AName)
 {
-    for (const TPropertyEntry &entry : PropertyTable())
-        if (AName == entry.Name)
-            return &entry;
-    return nullptr;
+    return OrviPropertyTable::Find(PropertyTable(), AName);
 }
 
 TOrviVariant TOrviCustomControl::GetPropertyValue(const QString &AName)
 {
-    const TPropertyEntry *entry = FindProperty(AName);
-    return entry ? entry->Get(*this) : TOrviVariant();
+    return OrviPropertyTable::Value(FindProperty(AName), *this);
 }
 
 void TOrviCustomControl::SetPropertyValue(const QString &AName, const TOrviVariant &AValue)
 {
-    if (const TPropertyEntry *entry = FindProperty(AName); entry && entry->Set)
-        entry->Set(*this, AValue);
+    OrviPropertyTable::SetValue(FindProperty(AName), *this, AValue);
 }
 
 void TOrviCustomControl::RegisterClass(IClassInfoRegister *AInfo)

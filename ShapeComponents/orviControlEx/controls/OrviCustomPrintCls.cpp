@@ -1,6 +1,7 @@
 #include "OrviCustomPrintCls.h"
 
 #include "GxShapeJson.h"
+#include "OrviPropertyTable_p.h"
 
 using plat::JsonPtr;
 
@@ -110,10 +111,7 @@ const std::vector<TOrviCustomPrintControl::TPropertyEntry> &TOrviCustomPrintCont
 
 const TOrviCustomPrintControl::TPropertyEntry *TOrviCustomPrintControl::FindProperty(const QString &AName)
 {
-    for (const TPropertyEntry &entry : PropertyTable())
-        if (entry.Name == AName)
-            return &entry;
-    return nullptr;
+    return OrviPropertyTable::Find(PropertyTable(), AName);
 }
 
 void TOrviCustomPrintControl::RegisterClass(IClassInfoRegister *AInfo)
@@ -124,12 +122,10 @@ void TOrviCustomPrintControl::RegisterClass(IClassInfoRegister *AInfo)
 
 TOrviVariant TOrviCustomPrintControl::GetPropertyValue(const QString &AName)
 {
-    const TPropertyEntry *entry = FindProperty(AName);
-    return entry ? entry->Get(*this) : TOrviVariant();
+    return OrviPropertyTable::Value(FindProperty(AName), *this);
 }
 
 void TOrviCustomPrintControl::SetPropertyValue(const QString &AName, const TOrviVariant &AValue)
 {
-    if (const TPropertyEntry *entry = FindProperty(AName); entry && entry->Set)
-        entry->Set(*this, AValue);
+    OrviPropertyTable::SetValue(FindProperty(AName), *this, AValue);
 }

@@ -73,16 +73,7 @@ protected:
         RegisterHorzExBizTable();
         RegisterCrossBizTable();
         Template->ReadFromJsonStr(QString::fromUtf8(FixtureBytes("region_sales.template.json")));
-        Grid.setObjectName(QStringLiteral("main"));
-        Grid.SetColCount(8);
-        Grid.SetRowCount(10);
-        Grid.resize(500, 400);
-        static_cast<TOrviGridExInfo *>(Sheets.AddSheetExInfo("dataGrid", "main", "main"))->SetGrid(&Grid);
-        for (TOrviTableMap *table : Template->TableMaps()) {
-            table->GridName = QStringLiteral("main");
-            for (int i = 0; i < table->Count(); ++i)
-                table->Items(i)->SetGridName(QStringLiteral("main"));
-        }
+        detailbandtest::PutOnMainGrid(Grid, 8, 10, Sheets, *Template, detailbandtest::TPlacing::AllFields);
         for (std::int32_t col = 2; col <= 4; ++col)
             for (std::int32_t row = 3; row <= 4; ++row)
                 Grid.GetCells(col, row).GetStyle().SetBgColor(col == 2   ? FirstColor
@@ -100,13 +91,7 @@ protected:
         return Cross();
     }
     TOrviTableMap &CrossMap() const { return *Template->TableMaps().Items(1); }
-    TOrviFieldMap &FieldMap(const char16_t *ACaption) const
-    {
-        for (int i = 0; i < CrossMap().Count(); ++i)
-            if (CrossMap().Items(i)->Caption() == QString::fromUtf16(ACaption))
-                return *CrossMap().Items(i);
-        throw EOrviException(QStringLiteral("no field map"));
-    }
+    TOrviFieldMap &FieldMap(const char16_t *ACaption) const { return detailbandtest::FieldMapOf(CrossMap(), ACaption); }
     TOrviCrossBizTable &Cross() const { return dynamic_cast<TOrviCrossBizTable &>(*Manager->GetBizObjectSet(1)); }
     TOrviDataPartBizTable &Data() const { return Cross().GetDataPart(); }
     TOrviCrossBizTable::TOrviVertPartBizTable &Rows() const { return Cross().GetVertPart(); }

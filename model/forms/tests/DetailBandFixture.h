@@ -44,6 +44,35 @@ inline QString MessageOf(const std::function<void()> &ACall)
     return {};
 }
 
+// The field map of ATable captioned ACaption; raises without one.
+inline TOrviFieldMap &FieldMapOf(TOrviTableMap &ATable, const char16_t *ACaption)
+{
+    for (int i = 0; i < ATable.Count(); ++i)
+        if (ATable.Items(i)->Caption() == QString::fromUtf16(ACaption))
+            return *ATable.Items(i);
+    throw EOrviException(QStringLiteral("no field map"));
+}
+
+enum class TPlacing { AllFields, PlacedFields };
+
+// Sizes AGrid as the form's data grid "main" of ASheets and puts the tables
+// of ATemplate on it with all their fields, or with those placed in a column.
+inline void PutOnMainGrid(TOrviDataGrid &AGrid, std::int32_t AColCount, std::int32_t ARowCount,
+                          TOrviSheetInfoList &ASheets, TOrviUserTemplate &ATemplate, TPlacing APlacing)
+{
+    AGrid.setObjectName(QStringLiteral("main"));
+    AGrid.SetColCount(AColCount);
+    AGrid.SetRowCount(ARowCount);
+    AGrid.resize(500, 400);
+    static_cast<TOrviGridExInfo *>(ASheets.AddSheetExInfo("dataGrid", "main", "main"))->SetGrid(&AGrid);
+    for (TOrviTableMap *table : ATemplate.TableMaps()) {
+        table->GridName = QStringLiteral("main");
+        for (int i = 0; i < table->Count(); ++i)
+            if (APlacing == TPlacing::AllFields || table->Items(i)->Col >= 0)
+                table->Items(i)->SetGridName(QStringLiteral("main"));
+    }
+}
+
 class TDetailBandTest : public ::testing::Test
 {
 protected:
@@ -53,17 +82,7 @@ protected:
         RegisterSingleBizObjectSet();
         RegisterVertExBizTable();
         RegisterHorzExBizTable();
-        Grid.setObjectName(QStringLiteral("main"));
-        Grid.SetColCount(7);
-        Grid.SetRowCount(14);
-        Grid.resize(500, 400);
-        static_cast<TOrviGridExInfo *>(Sheets.AddSheetExInfo("dataGrid", "main", "main"))->SetGrid(&Grid);
-        for (TOrviTableMap *table : Template->TableMaps()) {
-            table->GridName = QStringLiteral("main");
-            for (int i = 0; i < table->Count(); ++i)
-                if (table->Items(i)->Col >= 0)
-                    table->Items(i)->SetGridName(QStringLiteral("main"));
-        }
+        PutOnMainGrid(Grid, 7, 14, Sheets, *Template, TPlacing::PlacedFields);
         SetVertRows(5, 7);
     }
     void TearDown() override { Manager.reset(); }
@@ -89,10 +108,7 @@ protected:
     TOrviTableMap &Horz() const { return *Template->TableMaps().Items(2); }
     TOrviFieldMap &FieldMap(TOrviTableMap &ATable, const char16_t *ACaption) const
     {
-        for (int i = 0; i < ATable.Count(); ++i)
-            if (ATable.Items(i)->Caption() == QString::fromUtf16(ACaption))
-                return *ATable.Items(i);
-        throw EOrviException(QStringLiteral("no field map"));
+        return FieldMapOf(ATable, ACaption);
     }
 
     void Init()

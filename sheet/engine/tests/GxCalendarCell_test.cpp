@@ -42,13 +42,8 @@ protected:
     void WhileOpen(TGxCalendarCell &ACell, std::function<void(TGxPopupCalendar &)> AAct,
                    const std::function<void()> &AOpen = {})
     {
-        WhileDropped<TGxPopupCalendar>(
-            [&ACell] { return ACell.PopupCalendar(); }, AAct,
-            [&ACell] {
-                if (ACell.InDropLoop())
-                    ACell.CloseUp(false);
-            },
-            AOpen ? AOpen : std::function<void()>([&ACell] { ACell.DropDown(); }));
+        WhileDropped(
+            ACell, &TGxCalendarCell::PopupCalendar, +[](TGxCalendarCell &AOpened) { AOpened.CloseUp(false); }, AAct, AOpen);
     }
 
     static void MouseOn(TGxPopupCalendar &ACalendar, QEvent::Type AType, const QPoint &AAt)

@@ -28,13 +28,8 @@ protected:
     void WhileOpen(TGxComboBoxCell &ACell, std::function<void(TPopupListBox &)> AAct,
                    const std::function<void()> &AOpen = {})
     {
-        WhileDropped<TPopupListBox>(
-            [&ACell] { return ACell.ListBox(); }, AAct,
-            [&ACell] {
-                if (ACell.InDropLoop())
-                    ACell.CloseDropDown(false);
-            },
-            AOpen ? AOpen : std::function<void()>([&ACell] { ACell.DropDown(); }));
+        WhileDropped(
+            ACell, &TGxComboBoxCell::ListBox, +[](TGxComboBoxCell &AOpened) { AOpened.CloseDropDown(false); }, AAct, AOpen);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "GxDataRecord.h"
 #include "GxReader.h"
 #include "GxRecordList.h"
+#include "GxStreamBytes.h"
 #include "GxWriter.h"
 
 #include <QtCore/QBuffer>
@@ -13,10 +14,7 @@ namespace {
 
 QByteArray Framed(const TGxDataRecord &ARecord)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    TGxWriter(buffer).WriteRecord(ARecord);
-    return buffer.data();
+    return WrittenBytes([&](QIODevice &AStream) { TGxWriter(AStream).WriteRecord(ARecord); });
 }
 
 std::unique_ptr<TGxDataRecord> RecordWith(std::uint16_t AID, const QByteArray &APayload)

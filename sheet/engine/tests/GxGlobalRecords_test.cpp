@@ -3,6 +3,7 @@
 #include "GxImageRecord.h"
 #include "GxReader.h"
 #include "GxShareStrList.h"
+#include "GxStreamBytes.h"
 #include "GxWriter.h"
 
 #include <QtCore/QBuffer>
@@ -14,20 +15,18 @@ namespace {
 
 QByteArray Saved(TGxDataRecord &ARecord)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    TGxWriter writer(buffer);
-    ARecord.Save(writer);
-    return buffer.data();
+    return WrittenBytes([&](QIODevice &AStream) {
+        TGxWriter writer(AStream);
+        ARecord.Save(writer);
+    });
 }
 
 QByteArray SavedTable(const TGxShareStrList &ATable)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    TGxWriter writer(buffer);
-    ATable.SaveRecords(writer);
-    return buffer.data();
+    return WrittenBytes([&](QIODevice &AStream) {
+        TGxWriter writer(AStream);
+        ATable.SaveRecords(writer);
+    });
 }
 
 TGxGraphic Picture(TGxImageKind AKind)

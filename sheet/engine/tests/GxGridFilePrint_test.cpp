@@ -6,6 +6,7 @@
 #include "GxCustomDataGrid.h"
 #include "GxExceptionReporter.h"
 #include "GxFont.h"
+#include "GxGridFileBytes.h"
 #include "GxGridStyle.h"
 #include "GxPageColontitle.h"
 #include "GxReportTitle.h"
@@ -16,7 +17,6 @@
 #include "SheetRegistration.h"
 #include "VornSheetPageSetup.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
@@ -34,34 +34,6 @@ protected:
     }
     void TearDown() override { plat::PinPixelsPerInch(0); }
 
-    static QByteArray Saved(TGxCustomGrid &AGrid)
-    {
-        TGxGridFile file;
-        file.WriteWorkBook(AGrid, true);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        file.SaveToStream(buffer);
-        return buffer.data();
-    }
-    static void Load(TGxCustomGrid &AGrid, const QByteArray &ABytes)
-    {
-        QBuffer buffer;
-        buffer.setData(ABytes);
-        buffer.open(QIODevice::ReadOnly);
-        TGxGridFile file;
-        file.LoadFromStream(buffer);
-        file.ReadWorkBook(AGrid, 0, false);
-    }
-    // The sheet model a grid's bytes read back as.
-    static std::unique_ptr<TGxWorkbook> Model(const QByteArray &ABytes)
-    {
-        QBuffer buffer;
-        buffer.setData(ABytes);
-        buffer.open(QIODevice::ReadOnly);
-        auto workbook = std::make_unique<TGxWorkbook>();
-        workbook->LoadFromStream(buffer);
-        return workbook;
-    }
     // Titles, header and footer items, margins, range and paper off their defaults.
     static void Fill(TVornSheetPageSetup &ASetup)
     {
@@ -128,8 +100,8 @@ TEST_F(TGxGridFilePrintTest, a_data_grid_writes_its_print_records_and_a_plain_gr
     TVornDataGrid dataGrid;
     TGxCustomGrid plainGrid;
 
-    const auto data = Model(Saved(dataGrid));
-    const auto plain = Model(Saved(plainGrid));
+    const auto data = ModelOf(SavedGrid(dataGrid));
+    const auto plain = ModelOf(SavedGrid(plainGrid));
 
     TGxWorkSheet &sheet = data->Sheets()[0];
     ASSERT_TRUE(sheet.PageMargin());
@@ -158,12 +130,12 @@ TEST_F(TGxGridFilePrintTest, a_start_page_other_than_1_is_flagged_and_only_then_
         TVornDataGrid grid;
         grid.PageSetup().StartPageNumber = start;
 
-        const QByteArray bytes = Saved(grid);
+        const QByteArray bytes = SavedGrid(grid);
         TVornDataGrid loaded;
         loaded.PageSetup().StartPageNumber = 9;
-        Load(loaded, bytes);
+        LoadGrid(loaded, bytes);
 
-        const auto model = Model(bytes);
+        const auto model = ModelOf(bytes);
         const TGxPageSetupRecord &record = *model->Sheets()[0].PageSetup();
         EXPECT_EQ(record.UseStartPageNumber(), start != 1);
         EXPECT_EQ(record.StartPageNumber(), start);
@@ -176,11 +148,11 @@ TEST_F(TGxGridFilePrintTest, a_landscape_page_reads_back_landscape)
     TVornDataGrid grid;
     grid.PageSetup().Orientation = poLandscape;
 
-    const QByteArray bytes = Saved(grid);
+    const QByteArray bytes = SavedGrid(grid);
     TVornDataGrid loaded;
-    Load(loaded, bytes);
+    LoadGrid(loaded, bytes);
 
-    EXPECT_FALSE(Model(bytes)->Sheets()[0].PageSetup()->OrientationPortrait());
+    EXPECT_FALSE(ModelOf(bytes)->Sheets()[0].PageSetup()->OrientationPortrait());
     EXPECT_EQ(loaded.PageSetup().Orientation, poLandscape);
 }
 
@@ -189,9 +161,9 @@ TEST_F(TGxGridFilePrintTest, margins_titles_headers_footers_range_and_paper_surv
     TVornDataGrid grid;
     Fill(grid.PageSetup());
 
-    const QByteArray bytes = Saved(grid);
+    const QByteArray bytes = SavedGrid(grid);
     TVornDataGrid loaded;
-    Load(loaded, bytes);
+    LoadGrid(loaded, bytes);
 
     const TVornSheetPageSetup &setup = loaded.PageSetup();
     EXPECT_EQ(setup.Margins(), grid.PageSetup().Margins());
@@ -249,7 +221,7 @@ TEST_F(TGxGridFilePrintTest, margins_titles_headers_footers_range_and_paper_surv
     EXPECT_TRUE(setup.IsExtendGridToPageHeidht);
     EXPECT_FALSE(setup.IsPrintGridLines);
     EXPECT_TRUE(setup.IsPrintGridBorders);
-    EXPECT_EQ(Saved(loaded), bytes);
+    EXPECT_EQ(SavedGrid(loaded), bytes);
 }
 
 // A sheet of a plain grid read into a data grid: no margin, range or setup
@@ -257,11 +229,11 @@ TEST_F(TGxGridFilePrintTest, margins_titles_headers_footers_range_and_paper_surv
 TEST_F(TGxGridFilePrintTest, missing_records_leave_those_settings_while_the_lists_are_emptied)
 {
     TGxCustomGrid plain;
-    const QByteArray bytes = Saved(plain);
+    const QByteArray bytes = SavedGrid(plain);
     TVornDataGrid grid;
     Fill(grid.PageSetup());
 
-    Load(grid, bytes);
+    LoadGrid(grid, bytes);
 
     const TVornSheetPageSetup &setup = grid.PageSetup();
     EXPECT_EQ(setup.ReportTitles().Count(), 0);
@@ -281,7 +253,7 @@ TEST_F(TGxGridFilePrintTest, the_print_settings_seed_is_what_the_writer_writes)
     grid.SetRowCount(4);
     grid.GetCells(1, 1).SetAsString(QStringLiteral("打印"));
     Fill(grid.PageSetup());
-    const QByteArray bytes = Saved(grid);
+    const QByteArray bytes = SavedGrid(grid);
     const QString folder = quilltest::SourceDir() + QStringLiteral("/testing/fixtures/fuzz/GridFile/");
     QDir().mkpath(folder);
 

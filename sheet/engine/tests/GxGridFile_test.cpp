@@ -10,14 +10,15 @@
 #include "GxComboBoxCell.h"
 #include "GxCustomDataGrid.h"
 #include "GxDataGridColumn.h"
+#include "GxExceptionReporter.h"
+#include "GxGridFileBytes.h"
+#include "GxGridStyle.h"
 #include "GxMultiColumnCell.h"
+#include "GxSheetRecords.h"
 #include "GxTreeCell.h"
 #include "GxTreeGrid.h"
 #include "GxTreeGridRows.h"
 #include "GxTreeNode.h"
-#include "GxExceptionReporter.h"
-#include "GxGridStyle.h"
-#include "GxSheetRecords.h"
 #include "GxWorkbook.h"
 #include "QuillTest.h"
 #include "Screen.h"
@@ -32,25 +33,10 @@
 
 namespace {
 
-QByteArray SavedGrid(TGxCustomGrid &AGrid, bool ASaveFixedCells = true)
-{
-    TGxGridFile file;
-    file.WriteWorkBook(AGrid, ASaveFixedCells);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    file.SaveToStream(buffer);
-    return buffer.data();
-}
-
 // The model a grid becomes, read back from its bytes.
 std::unique_ptr<TGxWorkbook> ModelOf(TGxCustomGrid &AGrid, bool ASaveFixedCells = true)
 {
-    QBuffer buffer;
-    buffer.setData(SavedGrid(AGrid, ASaveFixedCells));
-    buffer.open(QIODevice::ReadOnly);
-    auto workbook = std::make_unique<TGxWorkbook>();
-    workbook->LoadFromStream(buffer);
-    return workbook;
+    return ModelOf(SavedGrid(AGrid, ASaveFixedCells));
 }
 
 void LoadGrid(TGxGridFile &AFile, const QByteArray &ABytes)

@@ -36,22 +36,27 @@ protected:
         QCoreApplication::sendEvent(&Grid, &release);
     }
 
-    // AAct runs inside a drop-down's loop on the drop-down APopup gives;
-    // AClose then closes one it left open. AOpen opens it and runs the loop.
-    template <class TPopup>
-    static void WhileDropped(const std::function<TPopup *()> &APopup, const std::function<void(TPopup &)> &AAct,
-                             const std::function<void()> &AClose, const std::function<void()> &AOpen)
+    // AAct runs inside ACell's drop-down loop on the drop-down APopup gives;
+    // AClose then closes one it left open. AOpen opens it and runs the loop,
+    // the cell's DropDown when not given.
+    template <class TCell, class TPopup>
+    static void WhileDropped(TCell &ACell, TPopup *(TCell::*APopup)() const, void (*AClose)(TCell &),
+                             const std::function<void(TPopup &)> &AAct, const std::function<void()> &AOpen)
     {
         QMetaObject::invokeMethod(
             qApp,
-            [APopup, AAct, AClose] {
-                TPopup *popup = APopup();
+            [&ACell, APopup, AAct, AClose] {
+                TPopup *popup = (ACell.*APopup)();
                 ASSERT_NE(popup, nullptr);
                 AAct(*popup);
-                AClose();
+                if (ACell.InDropLoop())
+                    AClose(ACell);
             },
             Qt::QueuedConnection);
-        AOpen();
+        if (AOpen)
+            AOpen();
+        else
+            ACell.DropDown();
     }
     // A cell's button in screen coordinates.
     QRect GlobalButton(const TGxBaseComboCell &ACell) const

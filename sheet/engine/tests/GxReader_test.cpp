@@ -9,10 +9,10 @@
 #include "GxReader.h"
 #include "GxShareStrList.h"
 #include "GxSheetRecords.h"
+#include "GxStreamBytes.h"
 #include "GxWriter.h"
 #include "QuillTest.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
@@ -22,12 +22,11 @@ namespace {
 
 QByteArray Stream(const std::vector<std::unique_ptr<TGxDataRecord>> &ARecords)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    TGxWriter writer(buffer);
-    for (const auto &record : ARecords)
-        writer.WriteRecord(*record);
-    return buffer.data();
+    return WrittenBytes([&](QIODevice &AStream) {
+        TGxWriter writer(AStream);
+        for (const auto &record : ARecords)
+            writer.WriteRecord(*record);
+    });
 }
 
 template<class... T>
@@ -101,12 +100,11 @@ std::vector<TSeed> Seeds()
 
 void ReadToEnd(const QByteArray &ABytes)
 {
-    QBuffer buffer;
-    buffer.setData(ABytes);
-    buffer.open(QIODevice::ReadOnly);
-    TGxReader reader(buffer);
-    while (reader.ReadRecord()) {
-    }
+    ReadBytes(ABytes, [](QIODevice &AStream) {
+        TGxReader reader(AStream);
+        while (reader.ReadRecord()) {
+        }
+    });
 }
 
 } // namespace

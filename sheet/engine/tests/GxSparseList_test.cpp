@@ -1,5 +1,6 @@
 #include "GxRuntimeError.h"
 #include "GxSparseList.h"
+#include "GxStreamBytes.h"
 
 #include <QtCore/QBuffer>
 
@@ -81,18 +82,12 @@ std::intptr_t ModelGet(const TModel &AModel, int AIndex)
 
 QByteArray Saved(const TGxSparseList &AList)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    AList.StreamSave(buffer);
-    return buffer.data();
+    return WrittenBytes([&](QIODevice &AStream) { AList.StreamSave(AStream); });
 }
 
 void Load(TGxSparseList &AList, const QByteArray &ABytes)
 {
-    QBuffer buffer;
-    buffer.setData(ABytes);
-    buffer.open(QIODevice::ReadOnly);
-    AList.StreamLoad(buffer);
+    ReadBytes(ABytes, [&](QIODevice &AStream) { AList.StreamLoad(AStream); });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "GxColInfoList.h"
 #include "GxExceptionReporter.h"
 #include "GxSheetRecords.h"
+#include "GxStreamBytes.h"
 #include "GxWriter.h"
 
 #include <QtCore/QBuffer>
@@ -19,18 +20,12 @@ namespace {
 
 QByteArray Saved(TGxWorkbook &AWorkbook)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    AWorkbook.SaveToStream(buffer);
-    return buffer.data();
+    return WrittenBytes([&](QIODevice &AStream) { AWorkbook.SaveToStream(AStream); });
 }
 
 void Load(TGxWorkbook &AWorkbook, const QByteArray &ABytes)
 {
-    QBuffer buffer;
-    buffer.setData(ABytes);
-    buffer.open(QIODevice::ReadOnly);
-    AWorkbook.LoadFromStream(buffer);
+    ReadBytes(ABytes, [&](QIODevice &AStream) { AWorkbook.LoadFromStream(AStream); });
 }
 
 // A stream written record by record, for layouts the model never writes.

@@ -11,6 +11,28 @@
 
 #include <gtest/gtest.h>
 
+// AGrid with AColCount columns and ARowCount rows, shown at ASize with its
+// first events handled.
+inline void ShowGrid(TGxCustomGrid &AGrid, std::int32_t AColCount, std::int32_t ARowCount, QSize ASize)
+{
+    AGrid.SetColCount(AColCount);
+    AGrid.SetRowCount(ARowCount);
+    AGrid.resize(ASize);
+    AGrid.show();
+    QApplication::processEvents();
+}
+
+// A mouse event of AGrid's viewport at a viewport point: AButton held
+// but on the release, and the event's own button none on a move.
+inline void SendViewportMouse(TGxCustomGrid &AGrid, QEvent::Type AType, const QPoint &AAt,
+                              Qt::MouseButton AButton = Qt::LeftButton, Qt::KeyboardModifiers AShift = Qt::NoModifier)
+{
+    const Qt::MouseButtons held = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(AButton);
+    QMouseEvent event(AType, AAt, AGrid.viewport()->mapToGlobal(AAt), AType == QEvent::MouseMove ? Qt::NoButton : AButton,
+                      held, AShift);
+    QCoreApplication::sendEvent(AGrid.viewport(), &event);
+}
+
 template <class TGrid> class TGxEditorTestGridOf : public ::testing::Test
 {
 protected:
@@ -60,10 +82,7 @@ protected:
     void Mouse(QEvent::Type AType, const QPoint &AAt, Qt::MouseButton AButton = Qt::LeftButton,
                Qt::KeyboardModifiers AShift = Qt::NoModifier)
     {
-        const Qt::MouseButtons held = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(AButton);
-        QMouseEvent event(AType, AAt, Grid.viewport()->mapToGlobal(AAt), AType == QEvent::MouseMove ? Qt::NoButton : AButton,
-                          held, AShift);
-        QCoreApplication::sendEvent(Grid.viewport(), &event);
+        SendViewportMouse(Grid, AType, AAt, AButton, AShift);
     }
     void Click(const QPoint &AAt)
     {

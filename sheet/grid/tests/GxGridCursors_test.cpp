@@ -1,6 +1,7 @@
 #include "GxGridCursors.h"
 
 #include "GxCustomGrid.h"
+#include "GxEditorTestGrid.h"
 #include "GxGridSelection.h"
 
 #include <QtGui/QBitmap>
@@ -21,14 +22,7 @@ public:
 class TGxGridCursorsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Grid.SetColCount(10);
-        Grid.SetRowCount(20);
-        Grid.resize(500, 300);
-        Grid.show();
-        QApplication::processEvents();
-    }
+    void SetUp() override { ShowGrid(Grid, 10, 20, QSize(500, 300)); }
 
     QPoint Centre(int ACol, int ARow) const { return Grid.CalcRangeRect(QRect(ACol, ARow, 1, 1)).center(); }
 

@@ -2,10 +2,10 @@
 
 #include "GxCell.h"
 #include "GxCustomGrid.h"
+#include "GxEditorTestGrid.h"
 #include "GxGridSelection.h"
 #include "VclKeys.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -29,13 +29,7 @@ protected:
     void TearDown() override { plat::TDragSession::Cancel(); }
 
     QPoint Header(int ACol) const { return Grid.CalcRangeRect(QRect(ACol, 0, 1, 1)).center(); }
-    void Mouse(QEvent::Type AType, const QPoint &AAt)
-    {
-        const Qt::MouseButtons held = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(AType, AAt, Grid.viewport()->mapToGlobal(AAt),
-                          AType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(Grid.viewport(), &event);
-    }
+    void Mouse(QEvent::Type AType, const QPoint &AAt) { SendViewportMouse(Grid, AType, AAt); }
 
     TGxCustomGrid Grid;
 };

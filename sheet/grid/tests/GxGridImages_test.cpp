@@ -1,6 +1,7 @@
 // The grid's pictures: the image list, cell pictures by alignment, the
 // tiled background and pictures in the grid file.
 
+#include "../../engine/tests/GxStreamBytes.h"
 #include "Exception.h"
 #include "GxCanvas.h"
 #include "GxCell.h"
@@ -313,10 +314,7 @@ protected:
 
     static QByteArray Saved(TGxCustomGrid &AGrid)
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        AGrid.SaveToStream(buffer, false);
-        return buffer.data();
+        return WrittenBytes([&](QIODevice &AStream) { AGrid.SaveToStream(AStream, false); });
     }
 
     QTemporaryDir FDir;

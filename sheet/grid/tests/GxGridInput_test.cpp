@@ -2,6 +2,7 @@
 #include "GxCell.h"
 #include "GxCommandManager.h"
 #include "GxCustomGrid.h"
+#include "GxEditorTestGrid.h"
 #include "GxGridCommand.h"
 
 #include <QtGui/QKeyEvent>
@@ -80,11 +81,7 @@ class TGxGridInputTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Grid.SetColCount(10);
-        Grid.SetRowCount(100);
-        Grid.resize(300, 200);
-        Grid.show();
-        QApplication::processEvents();
+        ShowGrid(Grid, 10, 100, QSize(300, 200));
         Grid.Selection().SetCurrent(QPoint(4, 5));
     }
 

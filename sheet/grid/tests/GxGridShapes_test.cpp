@@ -4,6 +4,7 @@
 
 #include "GxGridShapes.h"
 
+#include "../../engine/tests/GxGridFileBytes.h"
 #include "Exception.h"
 #include "GxCell.h"
 #include "GxCellRecords.h"
@@ -216,37 +217,6 @@ TGxGraphic PngPicture(QRgb AColor)
     image.fill(AColor);
     return TGxGraphic{ikPng, image, {}};
 }
-
-QByteArray SavedGrid(TGxCustomGrid &AGrid)
-{
-    TGxGridFile file;
-    file.WriteWorkBook(AGrid, true);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    file.SaveToStream(buffer);
-    return buffer.data();
-}
-
-std::unique_ptr<TGxWorkbook> ModelOf(const QByteArray &ABytes)
-{
-    QBuffer buffer;
-    buffer.setData(ABytes);
-    buffer.open(QIODevice::ReadOnly);
-    auto workbook = std::make_unique<TGxWorkbook>();
-    workbook->LoadFromStream(buffer);
-    return workbook;
-}
-
-void LoadGrid(TGxCustomGrid &AGrid, const QByteArray &ABytes)
-{
-    QBuffer buffer;
-    buffer.setData(ABytes);
-    buffer.open(QIODevice::ReadOnly);
-    TGxGridFile file;
-    file.LoadFromStream(buffer);
-    file.ReadWorkBook(AGrid, 0, false);
-}
-
 
 class TGxGridShapes : public ::testing::Test
 {

@@ -1,11 +1,11 @@
 #include "GxCell.h"
 #include "GxCustomGrid.h"
+#include "GxEditorTestGrid.h"
 #include "GxGridCommand.h"
 #include "GxGridCommandFactory.h"
 #include "GxGridRowColumn.h"
 #include "Screen.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -64,10 +64,7 @@ protected:
     void Send(QEvent::Type AType, const QPoint &AAt, Qt::MouseButton AButton = Qt::LeftButton,
               Qt::KeyboardModifiers AModifiers = Qt::NoModifier)
     {
-        const Qt::MouseButtons held = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(AButton);
-        QMouseEvent event(AType, AAt, Grid.viewport()->mapToGlobal(AAt), AType == QEvent::MouseMove ? Qt::NoButton : AButton,
-                          held, AModifiers);
-        QApplication::sendEvent(Grid.viewport(), &event);
+        SendViewportMouse(Grid, AType, AAt, AButton, AModifiers);
     }
     void Drag(const QPoint &AFrom, const QPoint &ATo, Qt::KeyboardModifiers AModifiers = Qt::NoModifier)
     {

@@ -28,30 +28,15 @@
 namespace {
 
 // 121 rows of 20 pixels (three A4 pages), each row's first cell naming it.
-class TGxGridPrinterOutputTest : public TGxPdfPrinterTest
+class TGxGridPrinterOutputTest : public TGxThreePagePrintTest
 {
 protected:
-    void SetUp() override
-    {
-        TGxPdfPrinterTest::SetUp();
-        FillThreePageGrid(Grid);
-        Printer.SetGrid(&Grid);
-    }
-    void TearDown() override
-    {
-        SheetDialogModalShowHook() = {};
-        TGxPdfPrinterTest::TearDown();
-    }
-
     QPrinter &Device() const { return *plat::CurrentPrinter::Printer(); }
     QString PaperError()
     {
         const auto error = quilltest::Raised<EPlainError>([this] { Printer.SetPrinterPaperProperty(); });
         return error ? error->Message() : QString();
     }
-
-    TGxCustomGrid Grid;
-    TGxGridPrinter Printer;
 };
 
 } // namespace

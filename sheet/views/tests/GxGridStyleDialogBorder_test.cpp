@@ -1,13 +1,9 @@
 #include "GxGridStyleDialog.h"
 
 #include "GxBorderHelper.h"
-#include "GxCell.h"
-#include "GxCustomDataGrid.h"
-#include "GxExceptionReporter.h"
-#include "GxGridSelection.h"
 #include "GxGridStyle.h"
+#include "GxStyleDialogTestGrid.h"
 #include "Screen.h"
-#include "SheetRegistration.h"
 
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
@@ -64,41 +60,30 @@ TEST(TGxBorderHelper, linked_buttons_follow_the_on_state_and_no_border_turns_all
     EXPECT_FALSE(linked.GetBorderMixed(beTop));
 }
 
-class TGxBorderPageTest : public ::testing::Test
+class TGxBorderPageTest : public TGxStyleDialogPageTest
 {
 protected:
     void SetUp() override
     {
-        RegisterSheetClasses();
         plat::PinPixelsPerInch(96);
-        Grid.SetColCount(10);
-        Grid.SetRowCount(10);
-        SetGxExceptionReporter([this](const QString &AMessage) { Reported << AMessage; });
+        TGxStyleDialogPageTest::SetUp();
     }
     void TearDown() override
     {
-        SetGxExceptionReporter({});
+        TGxStyleDialogPageTest::TearDown();
         plat::PinPixelsPerInch(0);
     }
 
-    TGxCell &Cell(int ACol, int ARow) { return Grid.GetCells(ACol, ARow); }
     const TGxGridStyle &Borders(int ACol, int ARow) { return Cell(ACol, ARow).GetRealStyle(uaBorder); }
     // Inclusive bounds.
     void OpenBorderPage(int ALeft, int ATop, int ARight, int ABottom)
     {
-        Grid.Selection().Select(QRect(QPoint(ALeft, ATop), QPoint(ARight, ABottom)), false);
-        Dialog.LoadSelection(Grid);
-        Dialog.OpenOn(gspBorder);
-        Dialog.ShowPage(gspBorder);
+        OpenPage(QRect(QPoint(ALeft, ATop), QPoint(ARight, ABottom)), gspBorder);
     }
     const TGxBorderControls &Controls() const { return Dialog.BorderControls(); }
     const TGxBorderHelper &Helper() const { return *Dialog.BorderHelper(); }
     QToolButton &Button(int AEntry) const { return *Controls().Buttons[std::size_t(AEntry)]; }
     QColor PreviewPixel(int AX, int AY) const { return Controls().pbBoder->grab().toImage().pixelColor(AX, AY); }
-
-    TVornDataGrid Grid;
-    TGxGridStyleDialog Dialog;
-    QStringList Reported;
 };
 
 TEST_F(TGxBorderPageTest, a_cell_with_a_thin_red_top_shows_the_top_button_down_and_no_inner_controls)

@@ -2,15 +2,11 @@
 
 #include "CodePage.h"
 #include "CommonDialogs.h"
-#include "GxCell.h"
 #include "GxCheckBoxCell.h"
-#include "GxCustomDataGrid.h"
-#include "GxExceptionReporter.h"
-#include "GxGridSelection.h"
 #include "GxGridStyle.h"
 #include "GxMultiColumnCell.h"
 #include "GxNumberSpinCell.h"
-#include "SheetRegistration.h"
+#include "GxStyleDialogTestGrid.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -29,26 +25,13 @@ namespace {
 
 enum : int { kindDefault, kindTextBox, kindCheckBox, kindRadio, kindCombo, kindSpin, kindButton = 12, kindMultiCheck = 14 };
 
-class TGxCellTypePageTest : public ::testing::Test
+class TGxCellTypePageTest : public TGxStyleDialogPageTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterSheetClasses();
-        Grid.SetColCount(10);
-        Grid.SetRowCount(10);
-        SetGxExceptionReporter([this](const QString &AMessage) { Reported << AMessage; });
-    }
-    void TearDown() override { SetGxExceptionReporter({}); }
-
-    TGxCell &Cell(int ACol, int ARow) { return Grid.GetCells(ACol, ARow); }
     // Inclusive bounds.
     void OpenCellTypePage(int ALeft, int ATop, int ARight, int ABottom)
     {
-        Grid.Selection().Select(QRect(QPoint(ALeft, ATop), QPoint(ARight, ABottom)), false);
-        Dialog.LoadSelection(Grid);
-        Dialog.OpenOn(gspCellType);
-        Dialog.ShowPage(gspCellType);
+        OpenPage(QRect(QPoint(ALeft, ATop), QPoint(ARight, ABottom)), gspCellType);
     }
     const TGxCellTypeControls &Controls() const { return Dialog.CellTypeControls(); }
     void Choose(int ARow) { Controls().lstCellType->setCurrentRow(ARow); }
@@ -66,9 +49,6 @@ protected:
         return path;
     }
 
-    TVornDataGrid Grid;
-    TGxGridStyleDialog Dialog;
-    QStringList Reported;
     QTemporaryDir Folder;
 };
 

@@ -1,12 +1,8 @@
 #include "GxGridStyleDialog.h"
 
-#include "GxCell.h"
-#include "GxCustomDataGrid.h"
-#include "GxExceptionReporter.h"
-#include "GxGridSelection.h"
 #include "GxGridStyle.h"
+#include "GxStyleDialogTestGrid.h"
 #include "Screen.h"
-#include "SheetRegistration.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -24,27 +20,11 @@ namespace {
 enum : int { catGeneral, catNumber, catCurrency, catAccounting, catDate, catTime, catPercent, catFraction, catScientific, catText, catSpecial, catCustom };
 
 // A 10 x 10 data grid whose current cell is B2.
-class TGxNumberPageTest : public ::testing::Test
+class TGxNumberPageTest : public TGxStyleDialogPageTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterSheetClasses();
-        Grid.SetColCount(10);
-        Grid.SetRowCount(10);
-        SetGxExceptionReporter([this](const QString &AMessage) { Reported << AMessage; });
-    }
-    void TearDown() override { SetGxExceptionReporter({}); }
-
-    TGxCell &Cell(int ACol, int ARow) { return Grid.GetCells(ACol, ARow); }
     QString CodeOf(int ACol, int ARow) { return Cell(ACol, ARow).GetRealStyle(uaFormat).FormatString(); }
-    void OpenNumberPage(const QRect &ARange)
-    {
-        Grid.Selection().Select(ARange, false);
-        Dialog.LoadSelection(Grid);
-        Dialog.OpenOn(gspNumber);
-        Dialog.ShowPage(gspNumber);
-    }
+    void OpenNumberPage(const QRect &ARange) { OpenPage(ARange, gspNumber); }
     void OpenOnCode(const QString &ACode)
     {
         Cell(2, 2).GetStyle().SetFormatString(ACode);
@@ -56,10 +36,6 @@ protected:
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, AText);
         QApplication::sendEvent(&AWidget, &press);
     }
-
-    TVornDataGrid Grid;
-    TGxGridStyleDialog Dialog;
-    QStringList Reported;
 };
 
 TEST_F(TGxNumberPageTest, a_loaded_code_opens_on_its_category_with_its_row_and_decimals)

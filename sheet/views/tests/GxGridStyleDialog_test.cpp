@@ -1,17 +1,13 @@
 #include "GxGridStyleDialog.h"
 
-#include "GxCell.h"
 #include "GxColorBox.h"
-#include "GxCustomDataGrid.h"
-#include "GxExceptionReporter.h"
 #include "GxFont.h"
-#include "GxGridSelection.h"
 #include "GxGridStyle.h"
 #include "GxGridStyleDialog_p.h"
 #include "GxIntListValues.h"
 #include "GxPopupPanel.h"
 #include "GxSheetDialogHooks.h"
-#include "SheetRegistration.h"
+#include "GxStyleDialogTestGrid.h"
 #include "Unions.h"
 
 #include <QtCore/QTimer>
@@ -35,24 +31,16 @@ namespace {
 constexpr TColor Red = 0x0000FF;
 
 // A 10 x 10 data grid; columns and rows count from 1 (A1 is (1, 1)).
-class TGxGridStyleDialogTest : public ::testing::Test
+class TGxGridStyleDialogTest : public TGxStyleDialogGridTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterSheetClasses();
-        Grid.SetColCount(10);
-        Grid.SetRowCount(10);
-        SetGxExceptionReporter([this](const QString &AMessage) { Reported << AMessage; });
-    }
     void TearDown() override
     {
-        SetGxExceptionReporter({});
+        TGxStyleDialogGridTest::TearDown();
         SheetDialogModalShowHook() = nullptr;
         LastCellStylePage() = gspNumber;
     }
 
-    TGxCell &Cell(int ACol, int ARow) { return Grid.GetCells(ACol, ARow); }
     // Inclusive ranges; the last one is the primary range.
     void SelectRanges(const std::vector<QRect> &ARanges)
     {
@@ -72,9 +60,6 @@ protected:
     {
         SheetDialogModalShowHook() = [AStep](QWidget *AForm) { return AStep(*static_cast<TGxGridStyleDialog *>(AForm)); };
     }
-
-    TVornDataGrid Grid;
-    QStringList Reported;
 };
 
 QRect Range(int ALeft, int ATop, int ARight, int ABottom) { return QRect(QPoint(ALeft, ATop), QPoint(ARight, ABottom)); }

@@ -28,20 +28,13 @@
 namespace {
 
 // 121 rows of 20 pixels: three A4 pages at zoom 100, two at zoom 50.
-class TGxPreviewFormTest : public TGxPdfPrinterTest
+class TGxPreviewFormTest : public TGxThreePagePrintTest
 {
 protected:
-    void SetUp() override
-    {
-        TGxPdfPrinterTest::SetUp();
-        FillThreePageGrid(Grid);
-        Printer.SetGrid(&Grid);
-    }
     void TearDown() override
     {
         delete Form.data();
-        SheetDialogModalShowHook() = {};
-        TGxPdfPrinterTest::TearDown();
+        TGxThreePagePrintTest::TearDown();
     }
 
     TGxPreviewForm &Open(TGxPrintPreviewButtons AButtons = GxAllPreviewButtons)
@@ -57,8 +50,6 @@ protected:
         QTest::keyClick(Form->EditPageNum, Qt::Key_Return);
     }
 
-    TGxCustomGrid Grid;
-    TGxGridPrinter Printer;
     QPointer<TGxPreviewForm> Form;
 };
 

@@ -6,6 +6,8 @@
 #include "CurrentPrinter.h"
 #include "GxCell.h"
 #include "GxCustomGrid.h"
+#include "GxCustomGridPrinter.h"
+#include "GxSheetDialogHooks.h"
 #include "QuillTest.h"
 #include "Registry.h"
 #include "../../grid/tests/GxPinnedScreenTest.h"
@@ -42,3 +44,24 @@ inline void FillThreePageGrid(TGxCustomGrid &AGrid)
     for (int row = 1; row < AGrid.RowCount(); ++row)
         AGrid.GetCells(1, row).SetText(QStringLiteral("row%1").arg(row));
 }
+
+// A grid printer of FillThreePageGrid's grid on the PDF printer; the sheet
+// dialogs' modal hook is cleared afterwards.
+class TGxThreePagePrintTest : public TGxPdfPrinterTest
+{
+protected:
+    void SetUp() override
+    {
+        TGxPdfPrinterTest::SetUp();
+        FillThreePageGrid(Grid);
+        Printer.SetGrid(&Grid);
+    }
+    void TearDown() override
+    {
+        SheetDialogModalShowHook() = {};
+        TGxPdfPrinterTest::TearDown();
+    }
+
+    TGxCustomGrid Grid;
+    TGxGridPrinter Printer;
+};

@@ -2,9 +2,9 @@
 // Small helpers for the BIFF8 tests: raw records built from hex, streams
 // read back record by record, and the fuzz seeds the tests leave behind.
 
+#include "../../engine/tests/GxStreamBytes.h"
 #include "XlsRecord.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
@@ -30,19 +30,13 @@ QString RaisedMessage(const std::function<void()> &AAction);
 template <class T>
 QByteArray Saved(T &AObject)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    AObject.SaveToStream(buffer);
-    return buffer.data();
+    return WrittenBytes([&](QIODevice &AStream) { AObject.SaveToStream(AStream); });
 }
 // AObject's LoadFromStream over AStream.
 template <class T>
 void Load(T &AObject, const QByteArray &AStream)
 {
-    QBuffer buffer;
-    buffer.setData(AStream);
-    buffer.open(QIODevice::ReadOnly);
-    AObject.LoadFromStream(buffer);
+    ReadBytes(AStream, [&](QIODevice &ABuffer) { AObject.LoadFromStream(ABuffer); });
 }
 // Keeps AStream as seed AName of the fuzz target ATarget (checked in; the
 // test fails when a kept seed no longer matches what it produces).

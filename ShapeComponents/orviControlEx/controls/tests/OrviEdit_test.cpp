@@ -1,8 +1,8 @@
 #include "OrviEdit.h"
 
 #include "ControlSceneKit.h"
+#include "DrawPanelTestBed.h"
 #include "InteractiveControlKit.h"
-#include "OrviDrawPanel.h"
 
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
@@ -203,30 +203,10 @@ TEST_F(EditDocument, a_new_edit_is_left_aligned_on_white)
 namespace edittest {
 
 // A shown draw panel of 400 × 300 in run status, as a shape form hosts it.
-class EditPanel : public GdiPlus
+class EditPanel : public TDrawPanelTestBed<QWidget>
 {
 protected:
-    void SetUp() override
-    {
-        GdiPlus::SetUp();
-        interactivetest::RegisterInteractiveControls();
-        TOrviPtyEditorsRegister::EditorsManager()->InstallShapeClassLookups();
-        FParent = std::make_unique<QWidget>();
-        FParent->resize(400, 300);
-        FPanel = new TOrviDrawPanel(FParent.get());
-        FPanel->setGeometry(0, 0, 400, 300);
-        FParent->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FParent.get()));
-    }
-    void TearDown() override
-    {
-        FParent.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GdiPlus::TearDown();
-    }
-
-    std::unique_ptr<QWidget> FParent;
-    TOrviDrawPanel *FPanel = nullptr;
+    void RegisterControls() override { interactivetest::RegisterInteractiveControls(); }
 };
 
 } // namespace edittest

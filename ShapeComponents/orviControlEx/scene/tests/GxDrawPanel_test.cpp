@@ -1,6 +1,7 @@
 #include "OrviDrawPanel.h"
 
 #include "../../controls/tests/ControlTestKit.h"
+#include "../../controls/tests/DrawPanelTestBed.h"
 #include "../../controls/tests/ResourceTestKit.h"
 #include "../../../orviShapeEx/tests/GdiPlusFixture.h"
 #include "GxNewJitToolBases.h"
@@ -87,27 +88,13 @@ protected:
 };
 
 // A shown draw panel of 400 × 300 inside a parent widget, in run status.
-class DrawPanel : public GdiPlus
+class DrawPanel : public TDrawPanelTestBed<TParent>
 {
 protected:
-    void SetUp() override
+    void RegisterControls() override { controltest::RegisterTestControls(); }
+    void PanelMade() override
     {
-        GdiPlus::SetUp();
-        controltest::RegisterTestControls();
-        TOrviPtyEditorsRegister::EditorsManager()->InstallShapeClassLookups();
-        FParent = std::make_unique<TParent>();
-        FParent->resize(400, 300);
-        FPanel = new TOrviDrawPanel(FParent.get());
-        FPanel->setGeometry(0, 0, 400, 300);
         FPanel->OnPaint = [this](TDrawPanel *) { ++FPaints; };
-        FParent->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FParent.get()));
-    }
-    void TearDown() override
-    {
-        FParent.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GdiPlus::TearDown();
     }
 
     GxNewShapeIntfs::IShape *Root() { return FPanel->ShapeManager().get(); }
@@ -121,8 +108,6 @@ protected:
     TOrviPoint ViewOrigin() { return FPanel->ShapeControl()->GetViewOrgCoord(); }
     QWidget *Client() { return FPanel->viewport(); }
 
-    std::unique_ptr<TParent> FParent;
-    TOrviDrawPanel *FPanel = nullptr;
     int FPaints = 0;
 };
 

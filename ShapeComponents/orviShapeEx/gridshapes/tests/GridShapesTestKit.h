@@ -4,20 +4,18 @@
 // counts its re-anchorings, a recorder of the grid's repaints, grids saved
 // to and read from workbook bytes, and the pointer resting on the grid.
 
+#include "../../../../sheet/engine/tests/GxGridFileBytes.h"
+#include "../../../../sheet/grid/tests/GxPaintRecorder.h"
 #include "GridShapesRegistration.h"
 #include "GxBaseUIShape.h"
 #include "GxCustomGrid.h"
-#include "GxGridFile.h"
 #include "Screen.h"
 #include "ScreenCursor.h"
 #include "SheetRegistration.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QRegion>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -55,26 +53,6 @@ protected:
     }
 };
 
-inline QByteArray SavedGrid(TGxCustomGrid &AGrid)
-{
-    TGxGridFile file;
-    file.WriteWorkBook(AGrid, true);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    file.SaveToStream(buffer);
-    return buffer.data();
-}
-
-inline void LoadGrid(TGxCustomGrid &AGrid, const QByteArray &ABytes)
-{
-    QBuffer buffer;
-    buffer.setData(ABytes);
-    buffer.open(QIODevice::ReadOnly);
-    TGxGridFile file;
-    file.LoadFromStream(buffer);
-    file.ReadWorkBook(AGrid, 0, false);
-}
-
 // The pointer, no button held, comes to rest at a client point.
 inline void Hover(TGxCustomGrid &AGrid, const QPoint &AClient)
 {
@@ -82,21 +60,6 @@ inline void Hover(TGxCustomGrid &AGrid, const QPoint &AClient)
                      Qt::NoModifier);
     QCoreApplication::sendEvent(AGrid.viewport(), &move);
 }
-
-// Collects the regions the grid's client area paints.
-class TPaintRecorder : public QObject
-{
-public:
-    QRegion Painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *AEvent) override
-    {
-        if (AEvent->type() == QEvent::Paint)
-            Painted += static_cast<QPaintEvent *>(AEvent)->region();
-        return false;
-    }
-};
 
 // Shape gives a grid the look of the tests: shown at 400 x 300, a header
 // column of 30 pixels, then columns of 50 (column c starts at 30 + 50 (c -
@@ -153,7 +116,7 @@ protected:
     }
 
     TTestGrid Grid;
-    TPaintRecorder Recorder;
+    TGxPaintRecorder Recorder;
 };
 
 } // namespace gridshapestest

@@ -2,7 +2,7 @@
 
 #include "ConflictSolveView.h"
 
-#include "NetViewsModalSpy.h"
+#include "../../net/views/tests/NetViewsModalSpy.h"
 #include "OrviMessageLayer.h"
 
 #include <gtest/gtest.h>
