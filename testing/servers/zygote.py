@@ -21,6 +21,9 @@ and ends when the test program closes its end of the socket; its children
 end with it, and also on their own when their standard input closes.
 """
 import ctypes
+# Every HTTP peer's bind looks its host name up, which imports this codec.
+import encodings.idna  # noqa: F401
+import gc
 import importlib.util
 import json
 import os
@@ -28,6 +31,7 @@ import signal
 import socket
 import sys
 import tempfile
+import threading
 import time
 import traceback
 
@@ -124,13 +128,20 @@ def become_peer(request, channel):
 
 
 def fork_peer(request, channel):
+    """The forked peer's process id, or 0 where it cannot be forked."""
     try:
         prepared(request["script"])
     except Exception:
         # The child raises it again, on the standard error where a test sees it.
         pass
+    # A fork copies only the calling thread: a thread that a script's import
+    # started would be missing, or hold a lock forever, in the child.
+    if threading.active_count() > 1:
+        return 0
     sys.stdout.flush()
     sys.stderr.flush()
+    # The children's collections then leave the imported objects' pages shared.
+    gc.freeze()
     try:
         pid = os.fork()
     except OSError:
