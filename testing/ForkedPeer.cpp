@@ -18,6 +18,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace quilltest {
@@ -126,7 +127,8 @@ std::vector<char *> Pointers(QByteArrayList &ATexts)
 
 // Starts the zygote with AChannel as its descriptor 3, nothing on its
 // standard input and output, and this program's standard error.
-bool SpawnZygote(int AChannel, const QProcessEnvironment &AEnvironment)
+// The zygote's process id, 0 when it did not start.
+pid_t SpawnZygote(int AChannel, const QProcessEnvironment &AEnvironment)
 {
     QByteArrayList arguments{"/usr/bin/python3", QUILL_SERVERS_DIR "zygote.py"};
     QByteArrayList variables;
@@ -151,14 +153,22 @@ bool SpawnZygote(int AChannel, const QProcessEnvironment &AEnvironment)
     const int failure = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    return failure == 0;
+    return failure == 0 ? pid : 0;
 }
 
 // The zygote of this test program, started on the first fork. Once it
-// failed, every peer starts plainly.
+// failed, every peer starts plainly. It is waited for when the program ends,
+// so that its time and that of its peers count as the program's.
 class TZygote
 {
 public:
+    ~TZygote()
+    {
+        if (FControl >= 0)
+            close(FControl);
+        Reap();
+    }
+
     static TZygote &Instance()
     {
         static TZygote zygote;
@@ -193,25 +203,36 @@ private:
         // clears close-on-exec.
         const int theirs = fcntl(ends[1], F_DUPFD_CLOEXEC, 4);
         close(ends[1]);
-        const bool started = theirs >= 0 && SpawnZygote(theirs, AEnvironment);
+        FPid = theirs >= 0 ? SpawnZygote(theirs, AEnvironment) : 0;
         if (theirs >= 0)
             close(theirs);
-        if (started)
+        if (FPid > 0)
             FControl = ends[0];
         else
             close(ends[0]);
-        return started;
+        return FPid > 0;
     }
 
+    // After a broken answer: the zygote may be stuck, so it is killed.
     void GiveUp()
     {
         close(FControl);
         FControl = -1;
         FFailed = true;
+        kill(FPid, SIGKILL);
+        Reap();
+    }
+
+    void Reap()
+    {
+        while (FPid > 0 && waitpid(FPid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        FPid = 0;
     }
 
     std::mutex FMutex;
     int FControl = -1;
+    pid_t FPid = 0;
     bool FFailed = false;
 };
 

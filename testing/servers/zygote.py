@@ -40,6 +40,8 @@ LIBC = ctypes.CDLL(None, use_errno=True)
 SEARCH_PATH = list(sys.path[1:])
 CONTROL_FD = 3
 ZYGOTE_PID = os.getpid()
+# The peers not yet waited for.
+CHILDREN = set()
 # The compiled script of each path, its imports done: compiled once here,
 # run anew in each child.
 SCRIPTS = {}
@@ -152,11 +154,18 @@ def fork_peer(request, channel):
 
 
 def reap():
-    try:
-        while os.waitpid(-1, os.WNOHANG)[0]:
-            pass
-    except ChildProcessError:
-        pass
+    for pid in list(CHILDREN):
+        if os.waitpid(pid, os.WNOHANG)[0]:
+            CHILDREN.discard(pid)
+
+
+def end_children():
+    """Kills the peers still running and waits for all of them, so that the
+    test program, waiting for this process, counts their time as its own."""
+    for pid in CHILDREN:
+        os.kill(pid, signal.SIGKILL)
+    for pid in CHILDREN:
+        os.waitpid(pid, 0)
 
 
 def main():
@@ -165,11 +174,13 @@ def main():
         try:
             request, fds = read_request(control)
         except (OSError, ValueError):
-            return
+            request, fds = None, []
         if request is None:
-            return
+            return end_children()
         reap()
         pid = fork_peer(request, fds[0]) if fds else 0
+        if pid:
+            CHILDREN.add(pid)
         for fd in fds:
             os.close(fd)
         control.sendall(b"%d\n" % pid)
