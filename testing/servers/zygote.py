@@ -12,13 +12,14 @@ The test program starts it with a Unix stream socket as descriptor 3 and
 sends one request per peer on it: a line of JSON {"script", "args", "cwd",
 "env"} with, as ancillary data, the socket that becomes the peer's standard
 input and output. The answer is a line with the peer's process id (0 when
-the fork failed). The peer then runs as if started as
+none could be forked: the test program then starts the peer itself). The peer then runs as if started as
 "python3 script args..." in that folder with that environment; its standard
 error is this process's.
 
 This process stays single-threaded (a fork copies only the calling thread)
-and ends when the test program closes its end of the socket; its children
-end with it, and also on their own when their standard input closes.
+and ends when the test program closes its end of the socket, after killing
+and waiting for the children still running; a child also ends when this
+process does, and on its own when its standard input closes.
 """
 import ctypes
 # Every HTTP peer's bind looks its host name up, which imports this codec.
@@ -61,8 +62,8 @@ def warm_imports(script):
     """Imports the script under a private name (its main part does not run),
     so that its modules are loaded here, before any fork."""
     sys.path[:] = [os.path.dirname(script)] + SEARCH_PATH
-    spec = importlib.util.spec_from_file_location("_zygote_warm_%d" % len(SCRIPTS), script)
     try:
+        spec = importlib.util.spec_from_file_location("_zygote_warm_%d" % len(SCRIPTS), script)
         spec.loader.exec_module(importlib.util.module_from_spec(spec))
     except (Exception, SystemExit):
         # The child meets the same fault where a test sees it.
