@@ -1,13 +1,15 @@
 #include "LocalServer.h"
 
+#include "ForkedPeer.h"
+
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 
 namespace quilltest {
+namespace {
 
-TLocalServer::TLocalServer(const QString &AScript, const QStringList &AArgs) : FProcess(std::make_unique<QProcess>())
+QProcessEnvironment PeerEnvironment()
 {
-    FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The fixtures that the build makes, which the local platform server serves.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUILL_BUILT_FIXTURES"), QStringLiteral(QUILL_BUILT_FIXTURES_DIR));
@@ -15,9 +17,34 @@ TLocalServer::TLocalServer(const QString &AScript, const QStringList &AArgs) : F
     // build folder, not compiled again by every start nor written beside the sources.
     environment.remove(QStringLiteral("PYTHONDONTWRITEBYTECODE"));
     environment.insert(QStringLiteral("PYTHONPYCACHEPREFIX"), QStringLiteral(QUILL_PYCACHE_DIR));
-    FProcess->setProcessEnvironment(environment);
-    FProcess->start(QStringLiteral("/usr/bin/python3"),
-                    QStringList{QStringLiteral(QUILL_SERVERS_DIR) + AScript} + AArgs);
+    return environment;
+}
+
+} // namespace
+
+TLocalServer::TLocalServer(const QString &AScript, const QStringList &AArgs)
+{
+    const QString script = QStringLiteral(QUILL_SERVERS_DIR) + AScript;
+    const QProcessEnvironment environment = PeerEnvironment();
+    FForked = TForkedPeer::Fork(script, AArgs, environment);
+    if (FForked)
+        FPort = FForked->ReadPort();
+    else
+        StartProcess(script, AArgs, environment);
+}
+
+TLocalServer::~TLocalServer()
+{
+    Stop();
+}
+
+void TLocalServer::StartProcess(const QString &AScript, const QStringList &AArgs,
+                                const QProcessEnvironment &AEnvironment)
+{
+    FProcess = std::make_unique<QProcess>();
+    FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    FProcess->setProcessEnvironment(AEnvironment);
+    FProcess->start(QStringLiteral("/usr/bin/python3"), QStringList{AScript} + AArgs);
     // Certificate generation may take a few seconds before the port appears.
     if (!FProcess->waitForStarted(10000))
         return;
@@ -26,14 +53,11 @@ TLocalServer::TLocalServer(const QString &AScript, const QStringList &AArgs) : F
     FPort = FProcess->readLine().trimmed().toInt();
 }
 
-TLocalServer::~TLocalServer()
-{
-    Stop();
-}
-
 void TLocalServer::Stop()
 {
-    if (FProcess->state() == QProcess::NotRunning)
+    if (FForked)
+        FForked->Stop();
+    if (!FProcess || FProcess->state() == QProcess::NotRunning)
         return;
     FProcess->closeWriteChannel();
     if (!FProcess->waitForFinished(5000)) {

@@ -1,7 +1,9 @@
 #pragma once
 // Runs a Python peer from testing/servers/ for the length of a test: the peer
 // listens on 127.0.0.1, prints its port on its first line, and stops when its
-// standard input closes.
+// standard input closes. Peers are forked by one Python process per test
+// program, which has their modules imported (ForkedPeer.h), or started as
+// processes of their own where it cannot fork.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -9,8 +11,11 @@
 #include <memory>
 
 class QProcess;
+class QProcessEnvironment;
 
 namespace quilltest {
+
+class TForkedPeer;
 
 class TLocalServer
 {
@@ -30,6 +35,9 @@ public:
     void Stop();
 
 private:
+    void StartProcess(const QString &AScript, const QStringList &AArgs, const QProcessEnvironment &AEnvironment);
+
+    std::unique_ptr<TForkedPeer> FForked;
     std::unique_ptr<QProcess> FProcess;
     int FPort = 0;
 };
