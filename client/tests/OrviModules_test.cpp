@@ -249,13 +249,13 @@ TEST(OrviModules, a_grid_saved_with_a_picture_and_a_shown_note_loads_with_the_pi
         grid.GetCells(1, 2).SetPostil(QStringLiteral("备注"));
         gridshapestest::Hover(grid, grid.CalcRangeRect(QRect(1, 2, 1, 1)).center());
         ASSERT_TRUE(quilltest::WaitFor([&] { return ShowsNote(grid); }));
-        bytes = gridshapestest::SavedGrid(grid);
+        bytes = SavedGrid(grid);
     }
     TVornGrid loaded;
     loaded.resize(500, 300);
     loaded.show();
 
-    gridshapestest::LoadGrid(loaded, bytes);
+    LoadGrid(loaded, bytes);
 
     ASSERT_EQ(loaded.ShapeCount(), 1);
     EXPECT_FALSE(ShowsNote(loaded));

@@ -162,10 +162,10 @@ TEST_F(TGxGridChartShapeTest, a_chart_survives_the_workbook_file)
     const auto shape = OrderChart({"数量", "单价"});
     shape->Title().Text = QStringLiteral("\"月度\"");
     shape->Marks().Visible = true;
-    const QByteArray saved = gridshapestest::SavedGrid(Grid);
+    const QByteArray saved = SavedGrid(Grid);
     gridshapestest::TTestGrid loaded;
 
-    gridshapestest::LoadGrid(loaded, saved);
+    LoadGrid(loaded, saved);
 
     ASSERT_EQ(loaded.ShapeCount(), 1);
     const auto copy = std::dynamic_pointer_cast<TGxGridChartShape>(loaded.GetShapes(0));
