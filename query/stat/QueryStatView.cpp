@@ -84,12 +84,19 @@ QAction *AddColorButton(QToolBar &ABar, const QString &AName, const QString &ACa
     return button;
 }
 
+// How many rows ahead of its reading a walk down the rows asks for the
+// objects it will read. Once the grid was sorted, or took its blocks back
+// from the pools in another order, a row's objects lie anywhere in memory,
+// and waiting on each in turn costs more than all the rest of the footer.
+constexpr int ReadAhead = 16;
+
 // The grid rows of the visible records, in record order.
 std::vector<std::int32_t> VisibleRecordRows(const TOrviVertExBizTable &AList, const TGxCustomGrid &AGrid)
 {
     std::vector<std::int32_t> rows;
     rows.reserve(std::size_t(AList.GetObjectCount()));
     for (int i = 0; i < AList.GetObjectCount(); ++i) {
+        __builtin_prefetch(AList.GetDetailBizObject(i + ReadAhead));
         const TOrviDetailBizObject *record = AList.GetDetailBizObject(i);
         if (record && AGrid.GetRowVisible(record->SrcPos()))
             rows.push_back(record->SrcPos());
@@ -97,64 +104,59 @@ std::vector<std::int32_t> VisibleRecordRows(const TOrviVertExBizTable &AList, co
     return rows;
 }
 
-// A record's cell of an aggregated column, read straight from the grid cell
-// that the record's business cell reads, and only when the item asks (a
-// count reads nothing): pictures and files are empty without their note,
-// and a row-less record has an empty 0.
+// A record's cell of an aggregated column, as the grid cell that the
+// record's business cell reads: pictures and files are empty without their
+// note.
 class TFooterCell : public IOrviAggFuncCell
 {
 public:
-    TFooterCell(TGxCustomGrid &AGrid, const TOrviBizColGridMapItem &AColumn)
-        : FGrid(AGrid), FCol(AColumn.GetSrcPos()), FEmptyByNote(IsNoteField(AColumn.BizField()->FieldType()))
-    {
-    }
-    void MoveTo(std::int32_t ARow)
-    {
-        FRow = ARow;
-        FCell = nullptr;
-    }
-    double Value() const override
-    {
-        const TGxCell *cell = Cell();
-        return cell ? double(cell->GetAsFloat()) : 0;
-    }
-    bool IsEmpty() const override
-    {
-        const TGxCell *cell = Cell();
-        return !cell || (FEmptyByNote ? cell->Note().isEmpty() : cell->IsEmpty());
-    }
+    TFooterCell(const TGxCell &ACell, bool IsEmptyByNote) : FCell(ACell), FEmptyByNote(IsEmptyByNote) {}
+    double Value() const override { return double(FCell.GetAsFloat()); }
+    bool IsEmpty() const override { return FEmptyByNote ? FCell.Note().isEmpty() : FCell.IsEmpty(); }
 
 private:
-    static bool IsNoteField(TOrviFieldType AType) { return AType == lftImage || AType == lftFile; }
-    // Made when missing, as the business cell makes it.
-    const TGxCell *Cell() const
-    {
-        if (!FCell && FRow >= 0)
-            FCell = &FGrid.GetCells(FCol, FRow);
-        return FCell;
-    }
-
-    TGxCustomGrid &FGrid;
-    const std::int32_t FCol;
+    const TGxCell &FCell;
     const bool FEmptyByNote;
-    std::int32_t FRow = -1;
-    mutable const TGxCell *FCell = nullptr;
 };
 
-// Each row's cells of the aggregated columns, row by row so that a row's
-// storage is fetched once for all of them, each cell read at most once.
-void AppendRows(const std::vector<std::unique_ptr<TOrviAggFuncValueItem>> &AItems, TGxCustomGrid &AGrid,
-                const std::vector<std::int32_t> &ARows)
+// The cell of a row-less record, and the one a count is handed: an empty 0.
+class TNoCell : public IOrviAggFuncCell
 {
-    std::vector<TFooterCell> cells;
-    cells.reserve(AItems.size());
-    for (const auto &item : AItems)
-        cells.emplace_back(AGrid, *static_cast<const TOrviBizColGridMapItem *>(item->ObjectData));
-    for (const std::int32_t row : ARows) {
-        for (std::size_t i = 0; i < AItems.size(); ++i) {
-            cells[i].MoveTo(row);
-            AItems[i]->AppendValue(cells[i]);
-        }
+public:
+    double Value() const override { return 0; }
+    bool IsEmpty() const override { return true; }
+};
+
+bool IsNoteField(TOrviFieldType AType)
+{
+    return AType == lftImage || AType == lftFile;
+}
+
+// One aggregated column's cells of the rows, in row order, made when
+// missing as the business cell makes them. Column by column, each pass is a
+// short loop whose reads of far-apart rows overlap, and each cell is asked
+// for well before it is read.
+void AppendColumn(TOrviAggFuncValueItem &AItem, TGxCustomGrid &AGrid, const std::vector<std::int32_t> &ARows)
+{
+    const TNoCell none;
+    if (!AItem.ReadsCells()) {
+        for (std::size_t i = 0; i < ARows.size(); ++i)
+            AItem.AppendValue(none);
+        return;
+    }
+    const auto &column = *static_cast<const TOrviBizColGridMapItem *>(AItem.ObjectData);
+    const bool emptyByNote = IsNoteField(column.BizField()->FieldType());
+    std::vector<const TGxCell *> cells;
+    cells.reserve(ARows.size());
+    for (const std::int32_t row : ARows)
+        cells.push_back(row >= 0 ? &AGrid.GetCells(column.GetSrcPos(), row) : nullptr);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i + ReadAhead < cells.size())
+            __builtin_prefetch(cells[i + ReadAhead]);
+        if (cells[i])
+            AItem.AppendValue(TFooterCell(*cells[i], emptyByNote));
+        else
+            AItem.AppendValue(none);
     }
 }
 
@@ -605,7 +607,9 @@ void TQueryStatView::UpdateFooter()
         item->ObjectData = column;
         items.push_back(std::move(item));
     }
-    QueryStatViewP::AppendRows(items, *gridQueryStat, QueryStatViewP::VisibleRecordRows(*list, *gridQueryStat));
+    const std::vector<std::int32_t> rows = QueryStatViewP::VisibleRecordRows(*list, *gridQueryStat);
+    for (const auto &item : items)
+        QueryStatViewP::AppendColumn(*item, *gridQueryStat, rows);
     // A new footer row: columns that lost their item show nothing.
     gridQueryStat->SetFooterRowCount(0);
     gridQueryStat->SetFooterRowCount(items.empty() ? 0 : 1);

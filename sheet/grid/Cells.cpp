@@ -93,7 +93,8 @@ void TCells::FreeAllRows()
             rows.push_back(std::move(row));
     }
     Clear();
-    std::sort(rows.begin(), rows.end(), [](const auto &A, const auto &B) { return std::greater<>()(A.get(), B.get()); });
+    std::sort(rows.begin(), rows.end(),
+              [](const auto &A, const auto &B) { return std::greater<>()(A.get(), B.get()); });
     for (std::unique_ptr<TGxObject> &row : rows)
         row.reset();
 }
