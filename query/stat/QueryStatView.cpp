@@ -132,32 +132,64 @@ bool IsNoteField(TOrviFieldType AType)
     return AType == lftImage || AType == lftFile;
 }
 
-// One aggregated column's cells of the rows, in row order, made when
-// missing as the business cell makes them. Column by column, each pass is a
-// short loop whose reads of far-apart rows overlap, and each cell is asked
-// for well before it is read.
-void AppendColumn(TOrviAggFuncValueItem &AItem, TGxCustomGrid &AGrid, const std::vector<std::int32_t> &ARows)
+const TOrviBizColGridMapItem &ColumnOf(const TOrviAggFuncItem &AItem)
 {
-    const TNoCell none;
-    if (!AItem.ReadsCells()) {
-        for (std::size_t i = 0; i < ARows.size(); ++i)
-            AItem.AppendValue(none);
-        return;
+    return *static_cast<const TOrviBizColGridMapItem *>(AItem.ObjectData);
+}
+
+// The cells of the columns ACols for each of the rows, made when missing as
+// the business cell makes them; null for a row-less record. Row by row, so
+// that a row's storage is fetched once for all of its columns, in a short
+// loop whose reads of far-apart rows overlap.
+std::vector<std::vector<const TGxCell *>> ReadCells(TGxCustomGrid &AGrid, const std::vector<std::int32_t> &ACols,
+                                                    const std::vector<std::int32_t> &ARows)
+{
+    std::vector<std::vector<const TGxCell *>> cells(ACols.size());
+    for (std::vector<const TGxCell *> &column : cells)
+        column.reserve(ARows.size());
+    for (const std::int32_t row : ARows) {
+        for (std::size_t c = 0; c < ACols.size(); ++c)
+            cells[c].push_back(row >= 0 ? &AGrid.GetCells(ACols[c], row) : nullptr);
     }
-    const auto &column = *static_cast<const TOrviBizColGridMapItem *>(AItem.ObjectData);
-    const bool emptyByNote = IsNoteField(column.BizField()->FieldType());
-    std::vector<const TGxCell *> cells;
-    cells.reserve(ARows.size());
-    for (const std::int32_t row : ARows)
-        cells.push_back(row >= 0 ? &AGrid.GetCells(column.GetSrcPos(), row) : nullptr);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i + ReadAhead < cells.size())
-            __builtin_prefetch(cells[i + ReadAhead]);
-        if (cells[i])
-            AItem.AppendValue(TFooterCell(*cells[i], emptyByNote));
+    return cells;
+}
+
+// Each of a column's cells to its item, in row order, each asked for well
+// before it is read.
+void AppendCells(TOrviAggFuncValueItem &AItem, const std::vector<const TGxCell *> &ACells)
+{
+    const bool emptyByNote = IsNoteField(ColumnOf(AItem).BizField()->FieldType());
+    const TNoCell none;
+    for (std::size_t i = 0; i < ACells.size(); ++i) {
+        if (i + ReadAhead < ACells.size())
+            __builtin_prefetch(ACells[i + ReadAhead]);
+        if (ACells[i])
+            AItem.AppendValue(TFooterCell(*ACells[i], emptyByNote));
         else
             AItem.AppendValue(none);
     }
+}
+
+// Every row to every item, in row order: an item that reads no cell (a
+// count) fetches none.
+void AppendRows(const std::vector<std::unique_ptr<TOrviAggFuncValueItem>> &AItems, TGxCustomGrid &AGrid,
+                const std::vector<std::int32_t> &ARows)
+{
+    std::vector<TOrviAggFuncValueItem *> reading;
+    std::vector<std::int32_t> cols;
+    const TNoCell none;
+    for (const auto &item : AItems) {
+        if (item->ReadsCells()) {
+            reading.push_back(item.get());
+            cols.push_back(ColumnOf(*item).GetSrcPos());
+            continue;
+        }
+        for (std::size_t i = 0; i < ARows.size(); ++i)
+            item->AppendValue(none);
+    }
+    const std::vector<std::vector<const TGxCell *>> cells = ReadCells(AGrid, cols, ARows);
+    for (std::size_t c = 0; c < reading.size(); ++c)
+        AppendCells(*reading[c], cells[c]);
 }
 
 // Each record's first grid row, in list order.
@@ -607,9 +639,7 @@ void TQueryStatView::UpdateFooter()
         item->ObjectData = column;
         items.push_back(std::move(item));
     }
-    const std::vector<std::int32_t> rows = QueryStatViewP::VisibleRecordRows(*list, *gridQueryStat);
-    for (const auto &item : items)
-        QueryStatViewP::AppendColumn(*item, *gridQueryStat, rows);
+    QueryStatViewP::AppendRows(items, *gridQueryStat, QueryStatViewP::VisibleRecordRows(*list, *gridQueryStat));
     // A new footer row: columns that lost their item show nothing.
     gridQueryStat->SetFooterRowCount(0);
     gridQueryStat->SetFooterRowCount(items.empty() ? 0 : 1);
