@@ -9,6 +9,7 @@
 #include "GxPrintGridRange.h"
 #include "VornSheetPageSetup.h"
 #include "GxFormulaValue.h"
+#include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GridColVisibleSetView.h"
 #include "ErrorView.h"
@@ -90,13 +91,33 @@ QAction *AddColorButton(QToolBar &ABar, const QString &AName, const QString &ACa
 // and waiting on each in turn costs more than all the rest of the footer.
 constexpr int ReadAhead = 16;
 
+// A vertical table's records are all of its own record kind.
+const TOrviVertExBizObject *VertExRecord(const TOrviVertExBizTable &AList, int AIndex)
+{
+    return static_cast<const TOrviVertExBizObject *>(AList.GetDetailBizObject(AIndex));
+}
+
+// Asks for what a record's first row takes to read, for the records ahead of
+// AIndex: the record three steps ahead, the row handle of the one two steps
+// ahead and the row storage of the one a step ahead, each of which the step
+// before brought in.
+void PrefetchRecords(const TOrviVertExBizTable &AList, int AIndex)
+{
+    __builtin_prefetch(AList.GetDetailBizObject(AIndex + 3 * ReadAhead));
+    if (const TOrviVertExBizObject *record = VertExRecord(AList, AIndex + 2 * ReadAhead))
+        __builtin_prefetch(record->SrcGridRow());
+    const TOrviVertExBizObject *record = VertExRecord(AList, AIndex + ReadAhead);
+    if (record && record->SrcGridRow())
+        __builtin_prefetch(&record->SrcGridRow()->Owner());
+}
+
 // The grid rows of the visible records, in record order.
 std::vector<std::int32_t> VisibleRecordRows(const TOrviVertExBizTable &AList, const TGxCustomGrid &AGrid)
 {
     std::vector<std::int32_t> rows;
     rows.reserve(std::size_t(AList.GetObjectCount()));
     for (int i = 0; i < AList.GetObjectCount(); ++i) {
-        __builtin_prefetch(AList.GetDetailBizObject(i + ReadAhead));
+        PrefetchRecords(AList, i);
         const TOrviDetailBizObject *record = AList.GetDetailBizObject(i);
         if (record && AGrid.GetRowVisible(record->SrcPos()))
             rows.push_back(record->SrcPos());
