@@ -29,6 +29,9 @@ public:
 
     virtual double GetAggResult() const = 0;
     virtual void AppendValue(const IOrviAggFuncCell &ACell) = 0;
+    // False when AppendValue reads nothing of its cell, which then need not
+    // be fetched.
+    virtual bool ReadsCells() const { return true; }
 
     // Borrowed; the caller's own.
     void *ObjectData = nullptr;
@@ -57,6 +60,7 @@ class TOrviAggFuncCountItem : public TOrviAggFuncValueItem
 public:
     double GetAggResult() const override { return double(FCount); }
     void AppendValue(const IOrviAggFuncCell &) override { ++FCount; }
+    bool ReadsCells() const override { return false; }
 
 private:
     int FCount = 0;

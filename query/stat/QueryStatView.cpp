@@ -9,6 +9,7 @@
 #include "GxPrintGridRange.h"
 #include "VornSheetPageSetup.h"
 #include "GxFormulaValue.h"
+#include "GxGridRowColumn.h"
 #include "GxGridStyle.h"
 #include "GridColVisibleSetView.h"
 #include "ErrorView.h"
@@ -84,12 +85,39 @@ QAction *AddColorButton(QToolBar &ABar, const QString &AName, const QString &ACa
     return button;
 }
 
+// How many rows ahead of its reading a walk down the rows asks for the
+// objects it will read. Once the grid was sorted, or took its blocks back
+// from the pools in another order, a row's objects lie anywhere in memory,
+// and waiting on each in turn costs more than all the rest of the footer.
+constexpr int ReadAhead = 16;
+
+// A vertical table's records are all of its own record kind.
+const TOrviVertExBizObject *VertExRecord(const TOrviVertExBizTable &AList, int AIndex)
+{
+    return static_cast<const TOrviVertExBizObject *>(AList.GetDetailBizObject(AIndex));
+}
+
+// Asks for what a record's first row takes to read, for the records ahead of
+// AIndex: the record three steps ahead, the row handle of the one two steps
+// ahead and the row storage of the one a step ahead, each of which the step
+// before brought in.
+void PrefetchRecords(const TOrviVertExBizTable &AList, int AIndex)
+{
+    __builtin_prefetch(AList.GetDetailBizObject(AIndex + 3 * ReadAhead));
+    if (const TOrviVertExBizObject *record = VertExRecord(AList, AIndex + 2 * ReadAhead))
+        __builtin_prefetch(record->SrcGridRow());
+    const TOrviVertExBizObject *record = VertExRecord(AList, AIndex + ReadAhead);
+    if (record && record->SrcGridRow())
+        __builtin_prefetch(&record->SrcGridRow()->Owner());
+}
+
 // The grid rows of the visible records, in record order.
 std::vector<std::int32_t> VisibleRecordRows(const TOrviVertExBizTable &AList, const TGxCustomGrid &AGrid)
 {
     std::vector<std::int32_t> rows;
     rows.reserve(std::size_t(AList.GetObjectCount()));
     for (int i = 0; i < AList.GetObjectCount(); ++i) {
+        PrefetchRecords(AList, i);
         const TOrviDetailBizObject *record = AList.GetDetailBizObject(i);
         if (record && AGrid.GetRowVisible(record->SrcPos()))
             rows.push_back(record->SrcPos());
@@ -97,65 +125,92 @@ std::vector<std::int32_t> VisibleRecordRows(const TOrviVertExBizTable &AList, co
     return rows;
 }
 
-// A record's cell of an aggregated column, read straight from the grid cell
-// that the record's business cell reads, and only when the item asks (a
-// count reads nothing): pictures and files are empty without their note,
-// and a row-less record has an empty 0.
+// A record's cell of an aggregated column, as the grid cell that the
+// record's business cell reads: pictures and files are empty without their
+// note.
 class TFooterCell : public IOrviAggFuncCell
 {
 public:
-    TFooterCell(TGxCustomGrid &AGrid, const TOrviBizColGridMapItem &AColumn)
-        : FGrid(AGrid), FCol(AColumn.GetSrcPos()), FEmptyByNote(IsNoteField(AColumn.BizField()->FieldType()))
-    {
-    }
-    void MoveTo(std::int32_t ARow)
-    {
-        FRow = ARow;
-        FCell = nullptr;
-    }
-    double Value() const override
-    {
-        const TGxCell *cell = Cell();
-        return cell ? double(cell->GetAsFloat()) : 0;
-    }
-    bool IsEmpty() const override
-    {
-        const TGxCell *cell = Cell();
-        return !cell || (FEmptyByNote ? cell->Note().isEmpty() : cell->IsEmpty());
-    }
+    TFooterCell(const TGxCell &ACell, bool IsEmptyByNote) : FCell(ACell), FEmptyByNote(IsEmptyByNote) {}
+    double Value() const override { return double(FCell.GetAsFloat()); }
+    bool IsEmpty() const override { return FEmptyByNote ? FCell.Note().isEmpty() : FCell.IsEmpty(); }
 
 private:
-    static bool IsNoteField(TOrviFieldType AType) { return AType == lftImage || AType == lftFile; }
-    // Made when missing, as the business cell makes it.
-    const TGxCell *Cell() const
-    {
-        if (!FCell && FRow >= 0)
-            FCell = &FGrid.GetCells(FCol, FRow);
-        return FCell;
-    }
-
-    TGxCustomGrid &FGrid;
-    const std::int32_t FCol;
+    const TGxCell &FCell;
     const bool FEmptyByNote;
-    std::int32_t FRow = -1;
-    mutable const TGxCell *FCell = nullptr;
 };
 
-// Each row's cells of the aggregated columns, row by row so that a row's
-// storage is fetched once for all of them, each cell read at most once.
+// The cell of a row-less record, and the one a count is handed: an empty 0.
+class TNoCell : public IOrviAggFuncCell
+{
+public:
+    double Value() const override { return 0; }
+    bool IsEmpty() const override { return true; }
+};
+
+bool IsNoteField(TOrviFieldType AType)
+{
+    return AType == lftImage || AType == lftFile;
+}
+
+const TOrviBizColGridMapItem &ColumnOf(const TOrviAggFuncItem &AItem)
+{
+    return *static_cast<const TOrviBizColGridMapItem *>(AItem.ObjectData);
+}
+
+// The cells of the columns ACols for each of the rows, made when missing as
+// the business cell makes them; null for a row-less record. Row by row, so
+// that a row's storage is fetched once for all of its columns, in a short
+// loop whose reads of far-apart rows overlap.
+std::vector<std::vector<const TGxCell *>> ReadCells(TGxCustomGrid &AGrid, const std::vector<std::int32_t> &ACols,
+                                                    const std::vector<std::int32_t> &ARows)
+{
+    std::vector<std::vector<const TGxCell *>> cells(ACols.size());
+    for (std::vector<const TGxCell *> &column : cells)
+        column.reserve(ARows.size());
+    for (const std::int32_t row : ARows) {
+        for (std::size_t c = 0; c < ACols.size(); ++c)
+            cells[c].push_back(row >= 0 ? &AGrid.GetCells(ACols[c], row) : nullptr);
+    }
+    return cells;
+}
+
+// Each of a column's cells to its item, in row order, each asked for well
+// before it is read.
+void AppendCells(TOrviAggFuncValueItem &AItem, const std::vector<const TGxCell *> &ACells)
+{
+    const bool emptyByNote = IsNoteField(ColumnOf(AItem).BizField()->FieldType());
+    const TNoCell none;
+    for (std::size_t i = 0; i < ACells.size(); ++i) {
+        if (i + ReadAhead < ACells.size())
+            __builtin_prefetch(ACells[i + ReadAhead]);
+        if (ACells[i])
+            AItem.AppendValue(TFooterCell(*ACells[i], emptyByNote));
+        else
+            AItem.AppendValue(none);
+    }
+}
+
+// Every row to every item, in row order: an item that reads no cell (a
+// count) fetches none.
 void AppendRows(const std::vector<std::unique_ptr<TOrviAggFuncValueItem>> &AItems, TGxCustomGrid &AGrid,
                 const std::vector<std::int32_t> &ARows)
 {
-    std::vector<TFooterCell> cells;
-    cells.reserve(AItems.size());
-    for (const auto &item : AItems)
-        cells.emplace_back(AGrid, *static_cast<const TOrviBizColGridMapItem *>(item->ObjectData));
-    for (const std::int32_t row : ARows) {
-        for (std::size_t i = 0; i < AItems.size(); ++i) {
-            cells[i].MoveTo(row);
-            AItems[i]->AppendValue(cells[i]);
+    std::vector<TOrviAggFuncValueItem *> reading;
+    std::vector<std::int32_t> cols;
+    const TNoCell none;
+    for (const auto &item : AItems) {
+        if (item->ReadsCells()) {
+            reading.push_back(item.get());
+            cols.push_back(ColumnOf(*item).GetSrcPos());
+            continue;
         }
+        for (std::size_t i = 0; i < ARows.size(); ++i)
+            item->AppendValue(none);
     }
+    const std::vector<std::vector<const TGxCell *>> cells = ReadCells(AGrid, cols, ARows);
+    for (std::size_t c = 0; c < reading.size(); ++c)
+        AppendCells(*reading[c], cells[c]);
 }
 
 // Each record's first grid row, in list order.

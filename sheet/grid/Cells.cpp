@@ -7,6 +7,8 @@
 #include "Unions.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 void *TGqGridRow::operator new(std::size_t ASize)
 {
@@ -75,6 +77,26 @@ TCells::TCells(TGxCustomGrid &AGrid) : FGrid(AGrid)
 TCells::~TCells()
 {
     Clear();
+}
+
+// The pools hand freed blocks out again last freed first. Freed by index, a
+// grid whose rows were sorted would scatter the next grid's rows and cells
+// over memory in that sorted order, and every walk down them would miss the
+// cache at each row; freed in falling order of their addresses, the blocks
+// come back in rising order, as fresh memory would.
+void TCells::FreeAllRows()
+{
+    std::vector<std::unique_ptr<TGxObject>> rows;
+    rows.reserve(std::size_t(Count()));
+    for (int index = 0; index < Count(); ++index) {
+        if (std::unique_ptr<TGxObject> row = Replace(index, nullptr))
+            rows.push_back(std::move(row));
+    }
+    Clear();
+    std::sort(rows.begin(), rows.end(),
+              [](const auto &A, const auto &B) { return std::greater<>()(A.get(), B.get()); });
+    for (std::unique_ptr<TGxObject> &row : rows)
+        row.reset();
 }
 
 std::unique_ptr<TGxObjectList> TCells::CreateList()

@@ -73,6 +73,10 @@ public:
     // A row storage for ARow kept out of the list: painting draws absent
     // cells in it without creating storage.
     std::unique_ptr<TGqGridRow> DetachedRow(std::int32_t ARow) const;
+    // Frees every row, as Clear does, but in falling order of the rows'
+    // addresses rather than by index (see Cells.cpp): cells that report
+    // their data freed do so in that order.
+    void FreeAllRows();
     // Never creates.
     bool TryGetCell(std::int32_t ACol, std::int32_t ARow, TGxCell *&ACell) const;
 

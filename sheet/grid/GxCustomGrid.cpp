@@ -106,7 +106,7 @@ TGxCustomGrid::~TGxCustomGrid()
     SetModel(nullptr);
     FActiveCell = nullptr;
     FMouseCaptureCell = nullptr;
-    FCells->Clear();
+    FCells->FreeAllRows();
 }
 
 void TGxCustomGrid::EndLoading()
@@ -732,7 +732,7 @@ void TGxCustomGrid::Reset()
     DeactivateCell();
     FUnions->Clear();
     FCellClass = std::make_unique<TCellClassManager>(*this, &TGxDefaultCell::Class(), &GetDefaultFixedCellClass());
-    FCells->Clear();
+    FCells->FreeAllRows();
     FColumnList->Clear();
     HiddenColsChanged();
 }

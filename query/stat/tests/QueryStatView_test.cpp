@@ -310,6 +310,28 @@ TEST_F(TQueryStatViewTest, an_unpaged_sort_takes_the_records_along_in_both_direc
     }
 }
 
+TEST_F(TQueryStatViewTest, sums_and_counts_stay_the_same_over_locally_sorted_rows)
+{
+    // 60 made rows: 数量 i mod 9 + 1, 单价 i mod 50 + 0.5, 金额 their
+    // product, 商品 counted.
+    FServer.Get("/_test/querystat?rows=60&paged=0");
+    TQueryStatView &view = Open();
+    const QStringList totals{"291", "", "6314.5", "60"};
+    ASSERT_EQ(Footer(), totals);
+
+    for (const char16_t *caption : {u"金额", u"单价", u"商品"}) {
+        for (const bool desc : {true, false}) {
+            SCOPED_TRACE((QString::fromUtf16(caption) + (desc ? " desc" : " asc")).toStdString());
+            bool handled = false;
+            view.DoSortList(&List(), List().FindFieldByCaption(QString::fromUtf16(caption)), desc, handled);
+
+            view.UpdateFooter();
+
+            EXPECT_EQ(Footer(), totals);
+        }
+    }
+}
+
 TEST(TQueryStatView, the_pivot_asks_for_a_query_first)
 {
     TQueryStatView view;

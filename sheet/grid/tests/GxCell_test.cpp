@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -255,6 +256,34 @@ TEST(TGxCell, a_freed_cell_reports_its_data_only_while_it_holds_some)
     grid.DeleteRow(1, 1);
 
     EXPECT_EQ(reported, std::vector<QPoint>{QPoint(1, 1)});
+}
+
+TEST(TGxCell, clearing_a_sorted_grid_frees_every_row_and_reports_each_cells_data_once)
+{
+    TGxCustomGrid grid;
+    grid.SetRowCount(40);
+    std::vector<QPoint> reported;
+    grid.OnCellFreeData = [&](TGxCustomGrid *, std::int32_t ACol, std::int32_t ARow) {
+        reported.push_back(QPoint(ACol, ARow));
+    };
+    int data = 0;
+    for (std::int32_t row = 1; row < 40; ++row) {
+        grid.GetCells(1, row).SetAsInteger((row * 7) % 40);
+        grid.GetCells(2, row).SetData(&data);
+    }
+    grid.SortRow(1, true);
+
+    grid.ClearAll();
+
+    std::vector<QPoint> expected;
+    for (std::int32_t row = 1; row < 40; ++row)
+        expected.push_back(QPoint(2, row));
+    const auto byRow = [](const QPoint &A, const QPoint &B) { return A.y() < B.y(); };
+    std::sort(reported.begin(), reported.end(), byRow);
+    EXPECT_EQ(reported, expected);
+    TGxCell *cell = nullptr;
+    for (std::int32_t row = 0; row < grid.RowCount(); ++row)
+        EXPECT_FALSE(grid.SeekCell(1, row, cell)) << row;
 }
 
 TEST(TGxCell, default_kinds_replace_header_cells_only)
