@@ -59,7 +59,9 @@ test-sanitize: deps
 # The libFuzzer targets, built with clang and the sanitizers in a unity build,
 # each run from its seeds. They are built, run and removed one at a time
 # (scripts/run-fuzzers.sh): the thirty that hold the whole client take about a
-# gigabyte each.
+# gigabyte each. FUZZ_SECONDS (per target), FUZZ_TARGETS (a few of them) and
+# FUZZ_PARALLEL (runs at a time) pass on to the script, as in
+# make fuzz FUZZ_PARALLEL=4.
 FUZZ_BUILD ?= build-fuzz
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DQUILL_FUZZ=ON -DQUILL_WERROR=OFF -DQUILL_BENCH=OFF \

@@ -2,6 +2,13 @@
 
 #include <QtCore/QStringDecoder>
 
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(AAddress, ASize) ((void)(AAddress), (void)(ASize))
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -16,15 +23,20 @@ namespace {
 constexpr std::size_t FirstChunkLeast = 4096;
 constexpr std::size_t LargestChunk = std::size_t(8) << 20;
 
-// Under the address sanitizer no chunk is kept, so that it sees a
-// document's memory freed.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool KeepsChunks = false;
+constexpr bool UnderAddressSanitizer = true;
 #elif defined(__has_feature)
-constexpr bool KeepsChunks = !__has_feature(address_sanitizer);
+constexpr bool UnderAddressSanitizer = __has_feature(address_sanitizer);
 #else
-constexpr bool KeepsChunks = true;
+constexpr bool UnderAddressSanitizer = false;
 #endif
+
+// Under the address sanitizer no chunk is kept, so that it sees a
+// document's memory freed, and the bytes after the text's padding are
+// poisoned, so that it sees the reader read beyond what it owns (the nodes
+// that follow in the chunk would hide such a read).
+constexpr bool KeepsChunks = !UnderAddressSanitizer;
+constexpr std::size_t TextGuard = UnderAddressSanitizer ? 16 : 0;
 
 // The chunks of arenas that died, for the next documents: a fresh chunk
 // costs a page fault for every 4 KB of it, more than reading into it does.
@@ -103,11 +115,12 @@ TJsonArena::TJsonArena(QByteArrayView AText)
     : FNextChunkBytes(std::clamp(std::size_t(AText.size()), FirstChunkLeast, LargestChunk))
 {
     const std::size_t size = std::size_t(AText.size());
-    NewChunk(size + TextPadding + FNextChunkBytes);
-    FText = Allocate<char>(size + TextPadding);
+    NewChunk(size + TextPadding + TextGuard + FNextChunkBytes);
+    FText = Allocate<char>(size + TextPadding + TextGuard);
     if (size > 0) // an empty view may have no data
         std::memcpy(FText, AText.data(), size);
     std::memset(FText + size, 0, TextPadding);
+    ASAN_POISON_MEMORY_REGION(FText + size + TextPadding, TextGuard);
 }
 
 TJsonArena::~TJsonArena()

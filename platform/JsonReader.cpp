@@ -141,6 +141,8 @@ private:
     std::uint64_t FObjectsClosed = 0;
 };
 
+static_assert(TJsonArena::TextPadding == JsonTextPadding<char>);
+
 struct TJsonArenaReadEnd
 {
     void operator()(TJsonArena *AArena) const noexcept { AArena->EndReading(); }

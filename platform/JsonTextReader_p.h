@@ -8,11 +8,12 @@
 // lone surrogate in it is refused; UTF-8 that is not valid is handed on as
 // such, for the builder to decode.
 //
-// The reader works in place in a copy of the text that ends with a character
-// 0 and has room to read a word (eight bytes; sixteen in UTF-8) past it: texts
-// and keys are decoded over their own escapes, and plain runs of them are
-// scanned a word (in UTF-8 with SSE2, sixteen bytes) at a time. A character 0 inside the text ends it there, so such a text is
-// refused as having more after its value.
+// The reader works in place in a copy of the text followed by
+// JsonTextPadding characters 0 (sixteen bytes), room to read a word from the
+// end of the text on: texts and keys are decoded over their own escapes, and
+// plain runs of them are scanned a word (eight bytes; in UTF-8 with SSE2,
+// sixteen) at a time. A character 0 inside the text ends it there, so
+// such a text is refused as having more after its value.
 //
 // The builder takes the values as they come:
 //   bool Null(), Boolean(bool), Integer(std::int64_t), Double(double),
@@ -46,6 +47,10 @@ struct TJsonText
     // Whether the units are valid in their encoding; always so in UTF-16.
     bool Valid = true;
 };
+
+// The characters 0 that must follow a text the reader reads.
+template <class TChar>
+constexpr std::size_t JsonTextPadding = 16 / sizeof(TChar);
 
 namespace jsonreader {
 
@@ -398,7 +403,7 @@ template <class TChar, class TBuilder>
 class TJsonTextReader
 {
 public:
-    // AText holds ASize units, then a character 0 and room for a word; the
+    // AText holds ASize units, then JsonTextPadding characters 0; the
     // builder is made of the arguments after them.
     template <class... TArgs>
     TJsonTextReader(TChar *AText, std::size_t ASize, TArgs &&...ABuilderArgs)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every fuzz target of a fuzz build folder for a short while,
-# one target at a time.
+# one target after another.
 #   scripts/run-fuzzers.sh [build-folder] [jobs]    (default build-fuzz, nproc)
 # A target linking the whole client takes about a gigabyte with the
 # sanitizers and some thirty of them do: each is removed once it ran, so the
@@ -10,12 +10,17 @@
 # "_fuzz"), copied to a scratch folder so the seeds stay as they are. A crash,
 # or an input running longer than a minute, leaves its input in
 # <build-folder>/fuzz/ and makes the script fail.
+# FUZZ_TARGETS="JsonTree_fuzz URL_fuzz" runs only those targets.
+# FUZZ_PARALLEL=n runs up to n targets at a time (default 1): the targets are
+# still built one after another, each while the ones before it run, and each
+# run's output goes to <build-folder>/fuzz/<target>.log, shown when it fails.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build-fuzz}
 jobs=${2:-$(nproc)}
 seconds=${FUZZ_SECONDS:-60}
+parallel=${FUZZ_PARALLEL:-1}
 status=0
 ran=0
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:suppressions=$root/fuzz/ubsan-suppressions.txt}
@@ -37,15 +42,64 @@ fuzz_one() {
   return "$result"
 }
 
-targets=$(cmake --build "$build" --target help | sed -n 's/^\([A-Za-z0-9_]*_fuzz\):.*/\1/p')
+# fuzz_one beside other runs: its output in its log, the program removed
+# after it.
+fuzz_logged() {
+  local name=$1 log="$build/fuzz/$1.log" result=0
+  fuzz_one "$name" >"$log" 2>&1 || result=1
+  rm -f "$build/fuzz/$name"
+  if [ "$result" -ne 0 ]; then
+    tail -n 60 "$log"
+  fi
+  echo "run-fuzzers: $name $([ "$result" -eq 0 ] && echo passed || echo failed) (log: $log)"
+  return "$result"
+}
+
+# The targets to run, one a line: FUZZ_TARGETS, else all of the folder.
+pick_targets() {
+  local all name
+  all=$(cmake --build "$build" --target help | sed -n 's/^\([A-Za-z0-9_]*_fuzz\):.*/\1/p')
+  if [ -z "${FUZZ_TARGETS:-}" ]; then
+    echo "$all"
+    return 0
+  fi
+  for name in $FUZZ_TARGETS; do
+    if ! grep -qx "$name" <<<"$all"; then
+      echo "run-fuzzers: no fuzz target $name in $build" >&2
+      return 1
+    fi
+    echo "$name"
+  done
+}
+
+if ! [[ $parallel =~ ^[1-9][0-9]*$ ]]; then
+  echo "run-fuzzers: FUZZ_PARALLEL is a number of runs, not $parallel" >&2
+  exit 1
+fi
+if ! targets=$(pick_targets); then
+  exit 1
+fi
+running=0
 for name in $targets; do
   if ! cmake --build "$build" -j "$jobs" --target "$name"; then
     status=1
     continue
   fi
-  fuzz_one "$name" || status=1
-  rm -f "$build/fuzz/$name"
   ran=$((ran + 1))
+  if [ "$parallel" -eq 1 ]; then
+    fuzz_one "$name" || status=1
+    rm -f "$build/fuzz/$name"
+    continue
+  fi
+  if [ "$running" -eq "$parallel" ]; then
+    wait -n || status=1
+    running=$((running - 1))
+  fi
+  fuzz_logged "$name" &
+  running=$((running + 1))
+done
+for ((; running > 0; running--)); do
+  wait -n || status=1
 done
 
 if [ "$ran" -eq 0 ]; then

@@ -153,12 +153,12 @@ constexpr qsizetype ArenaTextLeast = 16 * 1024;
 
 TspDataRef TspJsonObject::ParseJsonStr(const QString &AJsonStr)
 {
-    // The reader decodes texts in place, in a copy that ends with a character
-    // 0 and has room to read a word past it.
+    // The reader decodes texts in place, in a copy followed by its padding.
+    constexpr std::size_t padding = plat::JsonTextPadding<char16_t>;
     const auto length = std::size_t(AJsonStr.size());
-    const auto text = std::make_unique_for_overwrite<char16_t[]>(length + 8);
+    const auto text = std::make_unique_for_overwrite<char16_t[]>(length + padding);
     std::memcpy(text.get(), AJsonStr.constData(), length * sizeof(char16_t));
-    std::fill_n(text.get() + length, 8, u'\0');
+    std::fill_n(text.get() + length, padding, u'\0');
     // A short text's values stay on the pools: a chunk kept for one short
     // message that lives on would cost more than it saves.
     std::optional<TspDocumentArena::TScope> arena;
