@@ -24,6 +24,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -106,6 +107,31 @@ bool TreeHolds(const QString &ATree, qulonglong AWindow)
     return ATree.contains(QStringLiteral("0x%1 ").arg(AWindow, 0, 16));
 }
 
+// The environment of a peer drawing on ADisplay through xcb.
+QProcessEnvironment XcbOn(const testpeer::TVirtualDisplay &ADisplay)
+{
+    QProcessEnvironment x11;
+    x11.insert("DISPLAY", ADisplay.Display());
+    x11.insert("QT_QPA_PLATFORM", "xcb");
+    return x11;
+}
+
+// A peer's event loop until its input closes; AOnLine runs on the main
+// thread for each line read meanwhile.
+void RunUntilInputCloses(const std::function<void()> &AOnLine = {})
+{
+    QEventLoop loop;
+    std::thread reader([&] {
+        char line[64];
+        while (std::fgets(line, sizeof line, stdin))
+            if (AOnLine)
+                QMetaObject::invokeMethod(&loop, AOnLine, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    reader.join();
+}
+
 } // namespace
 
 // The peer role: opens a folder in a page process and says "PAGE ...";
@@ -117,16 +143,7 @@ TEST(OrviBrowserFormX11Peer, DISABLED_run)
     TFolderPeerBrowser browser;
     ASSERT_NE(browser.Form, nullptr);
     testpeer::Say(browser.Open());
-
-    QEventLoop loop;
-    std::thread reader([&] {
-        char line[64];
-        while (std::fgets(line, sizeof line, stdin))
-            QMetaObject::invokeMethod(&loop, [&] { testpeer::Say(browser.Shrink()); }, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec();
-    reader.join();
+    RunUntilInputCloses([&] { testpeer::Say(browser.Shrink()); });
 }
 
 TEST(OrviBrowserFormX11, a_page_window_is_a_child_x_window_of_the_page_panel_and_follows_its_size)
@@ -134,9 +151,7 @@ TEST(OrviBrowserFormX11, a_page_window_is_a_child_x_window_of_the_page_panel_and
     const testpeer::TVirtualDisplay display;
     if (display.Display().isEmpty())
         GTEST_SKIP() << "no virtual X display: Xvfb is missing or did not start";
-    QProcessEnvironment x11;
-    x11.insert("DISPLAY", display.Display());
-    x11.insert("QT_QPA_PLATFORM", "xcb");
+    const QProcessEnvironment x11 = XcbOn(display);
     testpeer::TPeer peer(kBrowserPeer, {}, x11);
 
     const QStringList page = peer.ReadLine(60000).split(u' ');
@@ -214,13 +229,7 @@ TEST(OrviPageFormLayersX11Container, DISABLED_run)
     panel->show();
     WaitFor([] { return false; }, std::chrono::milliseconds(300));
     testpeer::Say(QStringLiteral("EMBEDDED"));
-    QEventLoop loop;
-    std::thread reader([&] {
-        testpeer::WaitForEnd();
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec();
-    reader.join();
+    RunUntilInputCloses();
 }
 
 // A box larger than the window layer below it, over the browser window that
@@ -233,9 +242,7 @@ TEST(OrviPageFormLayersX11, a_box_larger_than_the_window_layer_below_it_draws_it
     const testpeer::TVirtualDisplay display;
     if (display.Display().isEmpty())
         GTEST_SKIP() << "no virtual X display: Xvfb is missing or did not start";
-    QProcessEnvironment x11;
-    x11.insert("DISPLAY", display.Display());
-    x11.insert("QT_QPA_PLATFORM", "xcb");
+    const QProcessEnvironment x11 = XcbOn(display);
     testpeer::TPeer page(kLayersPeer, {}, x11);
     const QStringList window = page.ReadLine(60000).split(u' ');
     ASSERT_EQ(window.size(), 2) << qPrintable(window.join(u' '));
