@@ -138,14 +138,15 @@ protected:
                 return window;
         return {};
     }
-    // The screen position of the close button of the first tab: on the
-    // tab strip, the run of ink after the tab's caption.
+    // The screen position of the close button of the only tab: on the tab
+    // strip (the tab's icon, its caption, its close button, then the new
+    // tab button), the run of ink before the last.
     QPoint TabCloseButton() const
     {
         const TXWindow browser = ClientWindow();
         const QImage picture = XwdImage(Picture(browser.Id));
         const QList<QRect> runs = TextRuns(picture, QRect(0, 6, picture.width() / 3, 20));
-        return runs.size() > 1 ? browser.Screen.topLeft() + runs[1].center() : QPoint();
+        return runs.size() > 2 ? browser.Screen.topLeft() + runs[runs.size() - 2].center() : QPoint();
     }
     plat::JsonPtr StoredOrder() const { return FServer.Get("/app/销售订单/1"); }
     // A shown window of the page's process other than the page, whose top
