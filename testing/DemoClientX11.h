@@ -292,6 +292,12 @@ public:
         QString flags = QStringLiteral("--log-level=3");
         if (::geteuid() == 0)
             flags += QStringLiteral(" --no-sandbox");
+        // The rendering make run chooses: without OpenGL unless the caller
+        // asks for an integration, and then without the GPU process.
+        if (!environment.contains("QT_XCB_GL_INTEGRATION"))
+            environment.insert("QT_XCB_GL_INTEGRATION", "none");
+        if (environment.value("QT_XCB_GL_INTEGRATION") == u"none")
+            flags += QStringLiteral(" --disable-gpu");
         environment.insert("QTWEBENGINE_CHROMIUM_FLAGS", flags);
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("DISPLAY", ADisplay.Display());

@@ -674,6 +674,10 @@ void TGxCustomGrid::paintEvent(QPaintEvent *AEvent)
     if (!FPaintImage || FPaintImage->size() != pixels || FPaintImage->devicePixelRatio() != ratio) {
         FPaintImage = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
         FPaintImage->setDevicePixelRatio(ratio);
+        // A new image holds whatever its memory held: the pixels no cell
+        // paints (the edge of a header without its outer grid line) show the
+        // grid's background as the surroundings do.
+        FPaintImage->fill(GxGridPaintColor(BgColor()));
     }
     painter.Paint(*FPaintImage, AEvent->region());
     screen.setClipRegion(AEvent->region());

@@ -155,6 +155,25 @@ TEST_F(TGxGridPaintTest, backgrounds_follow_zebra_locked_and_own_colours)
     EXPECT_EQ(view.pixelColor(130, 64), QColor(255, 0, 0));
 }
 
+// Without row headers and with the first column hidden (as a tree beside a
+// list shows its one column), the header row starts at the grid's edge,
+// where no outer grid line is drawn, and its cell leaves that line's pixels
+// alone.
+TEST_F(TGxGridPaintTest, pixels_no_cell_paints_show_the_grid_background)
+{
+    Grid.SetFixedColCount(0);
+    Grid.SetColVisible(0, false);
+    Grid.Selection().SetCurrent(QPoint(2, 1));
+    ASSERT_FALSE(Grid.NeedDrawLeftGridLine());
+
+    const QImage view = View();
+
+    for (const int y : {2, 10, 17}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(view.pixelColor(0, y), Rgb(Grid.BgColor()));
+    }
+}
+
 TEST_F(TGxGridPaintTest, excel_2007_fills_and_frames_the_corner)
 {
     Grid.SetVisualStyle(vsExcel2007);
