@@ -77,6 +77,10 @@ TEST_F(AdminOrganizationX11, the_find_box_of_the_organisation_opens_the_departme
 
     ASSERT_TRUE(FollowHomeLink("/admin/organization")) << "no link to the organisation, or xdotool failed";
     ASSERT_TRUE(Shows("组织机构")) << CaptionsText();
+    // Once the tree shows, the page asks for the first department's details
+    // and drops clicks until they are back, as it does for every request.
+    ASSERT_TRUE(WaitFor([&] { return FServer.Paths().contains("GET /app/组织机构/1"); }, quilltest::DemoEventBound))
+        << FServer.Paths().join(", ").toStdString();
     // The find box is the one white field at the page's left edge, above
     // the tree's grey row numbers.
     const testpeer::TXWindow page = SettledPage();
