@@ -22,6 +22,14 @@ public:
     int Held() const { return Count("held"); }
     int Closed() const { return Count("closed"); }
     int Waiting() const { return Count("waiting"); }
+    // Whether the client closed every run the server held, and none is held
+    // now; true too when no run went out.
+    bool AllClosed() const
+    {
+        const auto state = FServer.Get(QStringLiteral("/_test/heldqueries"));
+        return state->GetInteger(QStringLiteral("waiting")) == 0 &&
+               state->GetInteger(QStringLiteral("closed")) == state->GetInteger(QStringLiteral("held"));
+    }
 
 private:
     int Count(const char *AName) const

@@ -91,8 +91,12 @@ QString TOrviRunSpecManager::RunSpecText(const QString &AUrl, const QString &AQu
 {
     if (!FPageServices.PageService)
         throw EOrviNullParamException(QStringLiteral("TOrviRunSpecManager"), QStringLiteral("PageService"));
+    // A run cancelled before it started (a time-out that came first) does
+    // not go out: nobody takes its answer, and the server would hold it.
+    if (!RunSpecAccepts(AController))
+        return QString();
     TOrviNetWorkObserver observer;
-    if (AController && AController->GetAllowCallBack())
+    if (AController)
         observer.OnObseveAbort = [AController] { return !AController->GetAllowCallBack(); };
     TOrviStringResponse response;
     try {

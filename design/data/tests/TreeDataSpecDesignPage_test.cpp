@@ -194,7 +194,7 @@ TEST_F(TTreeDesignPageTest, a_dead_server_ends_a_tree_level_after_the_time_out_w
         << FShown.join(u'\n').toStdString();
     EXPECT_FALSE(expanded);
     EXPECT_TRUE(toTryAgain);
-    EXPECT_TRUE(quilltest::WaitFor([this] { return Held.Closed() == 1; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(quilltest::WaitFor([this] { return Held.AllClosed(); }, std::chrono::seconds(20)));
 }
 
 } // namespace treedesignpagetest

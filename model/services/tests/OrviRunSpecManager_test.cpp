@@ -112,7 +112,7 @@ TEST_F(TRunSpecManagerTest, an_answer_that_is_no_json_gives_no_drop_list_but_an_
     EXPECT_EQ(FRunner->ResultCount(), 0);
 }
 
-TEST_F(TRunSpecManagerTest, a_controller_that_no_longer_accepts_gets_nothing_of_any_kind)
+TEST_F(TRunSpecManagerTest, a_controller_that_no_longer_accepts_gets_nothing_of_any_kind_and_sends_nothing)
 {
     const TspRef<TOrviCaller> caller = spNew<TOrviCaller>();
     caller->SetAllowCallBack(false);
@@ -125,7 +125,7 @@ TEST_F(TRunSpecManagerTest, a_controller_that_no_longer_accepts_gets_nothing_of_
 
     EXPECT_EQ(code, "");
     EXPECT_EQ(FRunner->ResultCount(), 0);
-    EXPECT_EQ(Paths().size(), 4);
+    EXPECT_TRUE(Paths().isEmpty());
 }
 
 TEST_F(TRunSpecManagerTest, every_kind_reads_its_answer_and_repeated_runs_keep_every_result)

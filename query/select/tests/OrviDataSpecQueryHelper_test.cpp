@@ -368,8 +368,10 @@ TEST_F(DataSpecHeldRunTest, a_waited_run_past_its_time_out_closes_its_connection
         quilltest::RaisedMessage<Exception>([this] { RunAndWait(std::chrono::milliseconds(200)); });
 
     EXPECT_EQ(message, QStringLiteral("数据接口[func_list1]查询超时,0.2秒内没有返回结果"));
-    EXPECT_TRUE(WaitUntil([this] { return Held.Closed() == 1; }));
+    // On a slow machine the time-out may come before the run went out; then
+    // it never goes.
     EXPECT_TRUE(WaitUntil([this] { return Threads->RunningCount() == 0; }));
+    EXPECT_TRUE(WaitUntil([this] { return Held.AllClosed(); }));
 }
 
 TEST_F(DataSpecHeldRunTest, a_waited_runner_runs_one_at_a_time_with_the_loop_running)
