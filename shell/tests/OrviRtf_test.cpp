@@ -287,13 +287,16 @@ TEST_F(TOrviRtf, unrtf_reads_the_writers_text_and_looks)
         GTEST_SKIP() << "unrtf is not installed";
     QTextDocument document;
     FillRichDocument(document);
-    const QString file = quilltest::MakeTempDir(QStringLiteral("unrtf")) + "doc.rtf";
+    const QString folder = quilltest::MakeTempDir(QStringLiteral("unrtf"));
+    const QString file = folder + "doc.rtf";
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(WriteRtf(document).toLatin1());
     out.close();
 
     QProcess process;
+    // unrtf writes the document's pictures into its working folder.
+    process.setWorkingDirectory(folder);
     process.start(unrtf, {QStringLiteral("--html"), file});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString html = QString::fromUtf8(process.readAllStandardOutput());

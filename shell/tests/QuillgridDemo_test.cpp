@@ -32,6 +32,7 @@
 namespace QuillgridDemoTest {
 
 const QString Suffix = QStringLiteral(" - 栖格企业浏览器");
+const QString Home = QStringLiteral("栖格演示平台");
 // How long each step waits for its event (a hand-over's end, a page's
 // caption): generous enough for a loaded two-core machine, since a wait ends
 // with its event.
@@ -108,6 +109,16 @@ protected:
             if (plat::GetClassName(window) == "TOrviBrowserForm")
                 captions << plat::GetWindowText(window);
         return captions;
+    }
+    // Closes the browser windows of the process that do not show the home
+    // page, and waits till they are gone: each holds a page process, and
+    // forty of them outgrow the memory of a sanitized build.
+    static bool CloseAllButHome(pid_t AProcess)
+    {
+        for (const plat::HWND window : plat::EnumProcessWindows(AProcess))
+            if (plat::GetClassName(window) == "TOrviBrowserForm" && plat::GetWindowText(window) != Home + Suffix)
+                plat::PostMessage(window, plat::WM_CLOSE);
+        return quilltest::WaitFor([&] { return Captions(AProcess) == QStringList{Home + Suffix}; }, StepBound);
     }
     // Whether ACount browser windows of the process show the page's caption.
     static bool Shows(pid_t AProcess, const QString &ACaption, qsizetype ACount = 1)
@@ -753,7 +764,6 @@ TEST_F(QuillgridDemo, every_link_of_the_home_page_shows_its_page_in_one_client)
     const QRegularExpression link("href=\"quillgrid://" + QRegularExpression::escape(FServer.HostPort()) +
                                   "(/[^\"]*)\"");
     std::set<QString> linked;
-    std::map<QString, qsizetype> shown;
 
     for (const QRegularExpressionMatch &match : link.globalMatch(HomePage())) {
         const QString path = match.captured(1);
@@ -764,13 +774,11 @@ TEST_F(QuillgridDemo, every_link_of_the_home_page_shows_its_page_in_one_client)
 
         ASSERT_EQ(HandOver(Address(path)), 0);
 
-        const QString &caption = row->second;
-        EXPECT_TRUE(Shows(client, caption, ++shown[caption])) << Captions(client).join(", ").toStdString();
+        EXPECT_TRUE(Shows(client, row->second)) << Captions(client).join(", ").toStdString();
+        ASSERT_TRUE(CloseAllButHome(client)) << Captions(client).join(", ").toStdString();
     }
 
     EXPECT_EQ(linked.size(), pages.size());
-    // Only the missing page shows the error page.
-    EXPECT_TRUE(Shows(client, "加载页面出错", 1)) << Captions(client).join(", ").toStdString();
 }
 
 } // namespace QuillgridDemoTest
