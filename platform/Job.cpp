@@ -16,6 +16,7 @@ extern "C" {
 #include <sys/pidfd.h>
 }
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -166,6 +167,7 @@ private:
     void RunTasks();
     void Reap(pid_t APid);
     void AddMember(pid_t APid);
+    bool HoldsGroup() const;
 
     TExitHandler FOnExit;
     QByteArray FId;
@@ -245,9 +247,10 @@ pid_t TJob::TPrivate::Spawn(const QString &AProgram, const QStringList &AArgumen
     if (::pipe2(errorPipe, O_CLOEXEC) != 0)
         return -1;
     const pid_t parent = ::getpid();
+    const pid_t group = HoldsGroup() ? FGroup : 0;
     const pid_t pid = ::fork();
     if (pid == 0)
-        image.RunInChild(FGroup, parent, errorPipe[1]);
+        image.RunInChild(group, parent, errorPipe[1]);
     ::close(errorPipe[1]);
     const int childError = pid > 0 ? ReadChildError(errorPipe[0]) : 0;
     ::close(errorPipe[0]);
@@ -278,19 +281,28 @@ void TJob::TPrivate::AddMember(pid_t APid)
     FMembers[APid] = pidfd;
 }
 
+// Only the monitor thread reaps, and an unreaped member keeps its group's
+// number from being reused: while this holds on the monitor thread, the
+// group is the job's. Once no member holds it, its number may name a
+// stranger's group of this session, which a new member must not join nor a
+// close end.
+bool TJob::TPrivate::HoldsGroup() const
+{
+    const std::lock_guard lock(FLock);
+    return FGroup > 0 && std::ranges::any_of(FMembers, [this](const auto &AMember) {
+               return ::getpgid(AMember.first) == FGroup;
+           });
+}
+
 void TJob::TPrivate::KillAll(std::promise<void> *ADone)
 {
-    bool groupHeld = false;
+    const bool groupHeld = HoldsGroup();
     {
         const std::lock_guard lock(FLock);
-        for (const auto &[pid, pidfd] : FMembers) {
+        for (const auto &[pid, pidfd] : FMembers)
             ::pidfd_send_signal(pidfd, SIGKILL, nullptr, 0);
-            groupHeld = groupHeld || ::getpgid(pid) == FGroup;
-        }
     }
-    // An unreaped member keeps the group's number from being reused, so the
-    // signal cannot reach a stranger's group.
-    if (groupHeld && FGroup > 0)
+    if (groupHeld)
         ::killpg(FGroup, SIGKILL);
     FCloseWaiters.push_back(ADone);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A job: a group of processes that end together. Members are started by the
-// job's own monitor thread into one process group, with the job's id in
-// their environment (QUILL_JOB_ID) and a parent-death signal bound to that
-// thread, so they also end when the job's owner does. Closing the job kills
+// job's own monitor thread into one process group (a new one once no member
+// is left in it, since its number is then free for another's group), with
+// the job's id in their environment (QUILL_JOB_ID) and a parent-death signal
+// bound to that thread, so they also end when the job's owner does. Closing the job kills
 // every member and their group. The monitor thread reaps members and reports
 // each exit.
 //

@@ -83,7 +83,11 @@ if [ "$gl_integration" = none ]; then
 fi
 
 echo "make run: platform server on http://127.0.0.1:$port/; the client opens \"栖格演示平台\". Close its window or press Ctrl+C to stop."
+# The client takes Ctrl+C even when this script was started with it ignored
+# (as a shell without job control starts a job in the background, which the
+# terminal's Ctrl+C still reaches): a client that inherited the ignore would
+# keep it, and only SIGTERM would end the demo.
 status=0
 QT_QPA_PLATFORM=xcb QTWEBENGINE_CHROMIUM_FLAGS="$flags" QT_LOGGING_RULES="$rules" \
-    QT_XCB_GL_INTEGRATION="$gl_integration" "$build/shell/quillgrid" || status=$?
+    QT_XCB_GL_INTEGRATION="$gl_integration" env --default-signal=INT "$build/shell/quillgrid" || status=$?
 exit "$status"

@@ -1,6 +1,7 @@
 #include "OrviProcessJob.h"
 
 #include "FileLog.h"
+#include "OrviApp.h"
 #include "OrviMessages.h"
 #include "OrviRoleForms.h"
 #include "OrviServiceApp.h"
@@ -79,7 +80,11 @@ TOrviProcessInfo TOrviProcessJob::StartAndWait(const QString &AProgram, const QS
                                                const QProcessEnvironment &AVariables, const QString &AKind,
                                                const std::function<bool(plat::HWND)> &AIsItsWindow)
 {
-    const pid_t process = FJob.Start(AProgram, AArguments, AVariables);
+    // The shadow mark is the shadow copy's own: inherited, it would make the
+    // copy's page and service processes further main processes.
+    QProcessEnvironment variables = AVariables;
+    variables.insert(QString::fromLatin1(OrviShadowVariable), QString());
+    const pid_t process = FJob.Start(AProgram, AArguments, variables);
     if (process < 0)
         return {};
     LogInfoFmt(QStringLiteral("Created processId:%1, begin add to job"), {QString::number(process)});

@@ -24,7 +24,8 @@ public:
     explicit TOrviProcessJob(plat::HWND AMainWindow, const QString &AProgram = QString());
 
     // Starts the program with AArguments as a member, AVariables joining its
-    // environment, and waits (at most 20 s) for its role window. A start
+    // environment (a shadow copy's mark leaves it: the member is a page or
+    // service process of a shadow copy, not one itself), and waits (at most 20 s) for its role window. A start
     // that fails gives an empty record; one without a window a record
     // without one.
     TOrviProcessInfo CreateSubProcess(const QStringList &AArguments,

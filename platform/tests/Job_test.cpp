@@ -13,6 +13,7 @@
 #include <QtCore/QThread>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
@@ -55,6 +56,34 @@ public:
 private:
     std::mutex FLock;
     std::map<pid_t, int> FStatus;
+};
+
+// A process of this test's, outside any job, that moves into the process
+// group AGroup: what a group's number names once the system has given it to
+// another process.
+class TGroupStranger
+{
+public:
+    explicit TGroupStranger(pid_t AGroup) : FPid(::fork())
+    {
+        if (FPid == 0) {
+            ::setpgid(0, AGroup);
+            for (;;)
+                ::pause();
+        }
+    }
+    ~TGroupStranger()
+    {
+        ::kill(FPid, SIGKILL);
+        ::waitpid(FPid, nullptr, 0);
+    }
+    TGroupStranger(const TGroupStranger &) = delete;
+    TGroupStranger &operator=(const TGroupStranger &) = delete;
+
+    pid_t Pid() const { return FPid; }
+
+private:
+    pid_t FPid;
 };
 
 } // namespace
@@ -129,6 +158,27 @@ TEST(TJob, a_member_started_while_the_job_closes_ends_with_it)
     EXPECT_GT(late, 0);
     EXPECT_FALSE(IsRunning(late));
     EXPECT_TRUE(job.Members().isEmpty());
+}
+
+// The group of members that have all been reaped is no longer the job's:
+// its number may be reused for a stranger's group, which a later member must
+// not join, nor the job's close end.
+TEST(TJob, a_member_started_after_the_others_were_reaped_leads_a_group_of_its_own)
+{
+    plat::TJob job;
+    const pid_t first = job.Start("/bin/sleep", {"60"});
+    ASSERT_GT(first, 0);
+    const TGroupStranger stranger(first);
+    ASSERT_TRUE(quilltest::WaitFor([&] { return ::getpgid(stranger.Pid()) == first; }));
+    ::kill(first, SIGKILL);
+    ASSERT_TRUE(quilltest::WaitFor([&] { return job.Members().isEmpty(); }));
+
+    const pid_t second = job.Start("/bin/sleep", {"60"});
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(::getpgid(second), second);
+    job.Close();
+
+    EXPECT_TRUE(IsRunning(stranger.Pid()));
 }
 
 TEST(TJob, a_program_that_cannot_start_gives_no_member)

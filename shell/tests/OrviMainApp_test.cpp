@@ -11,6 +11,7 @@
 #include "OrviCopyData.h"
 #include "OrviFavorite.h"
 #include "OrviPageApp.h"
+#include "OrviRoleForms.h"
 #include "OrviRoleRoutines.h"
 #include "OrviServiceApp.h"
 #include "OrviShellStart.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <Process.h>
 #include <WindowWidget.h>
 
 #include <QtCore/QCoreApplication>
@@ -102,6 +104,22 @@ QString ProcessVariable(pid_t AProcess, const QByteArray &AName)
         if (entry.startsWith(AName + '='))
             return QString::fromUtf8(entry.mid(AName.size() + 1));
     return {};
+}
+
+// The role window of a process that AParent started as its page or service
+// process (one told a window of AParent as its main window); 0 while none
+// shows.
+plat::HWND RoleWindowOfChildOf(pid_t AParent)
+{
+    for (const plat::TProcessEntry &process : plat::ProcessSnapshot()) {
+        const plat::HWND main = ProcessVariable(process.Pid, OrviMainWindowVariable).toULongLong();
+        if (main == 0 || plat::WindowProcess(main) != AParent)
+            continue;
+        for (const plat::HWND window : plat::EnumProcessWindows(process.Pid))
+            if (plat::SendMessage(window, OrviFindRoleWindow) != 0)
+                return window;
+    }
+    return 0;
 }
 
 // What the page processes of a test hand each other; blocks are named per
@@ -379,6 +397,8 @@ TEST_F(OrviMainAppTest, a_shadow_copy_runs_as_a_main_process_of_its_own_in_the_j
                 return true;
         return false;
     }, ProcessStartBound));
+    // Its tab's page runs in a page process of its own.
+    EXPECT_TRUE(WaitFor([&] { return RoleWindowOfChildOf(shadow) != 0; }, ProcessStartBound));
 }
 
 TEST_F(OrviMainAppTest, a_service_fills_the_tray_menu_and_leaves_with_its_items)

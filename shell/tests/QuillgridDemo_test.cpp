@@ -321,6 +321,8 @@ TEST_F(QuillgridDemo, the_home_page_links_the_organisation_a_new_user_and_a_user
     const pid_t client = pid_t(Start({}).processId());
     ASSERT_TRUE(Shows(client, "栖格演示平台")) << Captions(client).join(", ").toStdString();
     const QString page = HomePage();
+    // Both user pages are captioned "用户信息", each in a window of its own.
+    std::map<QString, qsizetype> shown;
 
     for (const auto &[path, link, caption] : {std::tuple<QString, QString, QString>{"/admin/organization", "组织机构", "组织机构"},
                                               {"/admin/account/new", "新建用户", "用户信息"},
@@ -331,7 +333,7 @@ TEST_F(QuillgridDemo, the_home_page_links_the_organisation_a_new_user_and_a_user
 
         ASSERT_EQ(HandOver(address), 0);
 
-        EXPECT_TRUE(Shows(client, caption)) << Captions(client).join(", ").toStdString();
+        EXPECT_TRUE(Shows(client, caption, ++shown[caption])) << Captions(client).join(", ").toStdString();
     }
 }
 

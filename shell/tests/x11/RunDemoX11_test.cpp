@@ -52,6 +52,9 @@ protected:
     bool Start(const QStringList &ASwitches = {})
     {
         FOutput.clear();
+        // What a shell without job control does to a job it starts in the background.
+        if (FStartsIgnoringInterrupt)
+            FScript.setChildProcessModifier([] { std::signal(SIGINT, SIG_IGN); });
         FScript.start("setsid", QStringList{"-w", "bash", quilltest::SourceDir() + "/scripts/run-demo.sh", FBuild}
                                     + ASwitches);
         return FScript.waitForStarted();
@@ -209,10 +212,43 @@ protected:
         return quilltest::XwdImage(picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray());
     }
 
+    // The processes of the session that the script led left once they have
+    // all ended, or the bound has passed.
+    static QList<pid_t> SessionLeft(pid_t ASession)
+    {
+        QList<pid_t> left;
+        quilltest::WaitFor([&] { return (left = SessionProcesses(ASession)).isEmpty(); }, quilltest::DemoEventBound);
+        return left;
+    }
+    // The processes of the session that the script led, its own included.
+    static QList<pid_t> SessionProcesses(pid_t ASession)
+    {
+        QList<pid_t> processes;
+        for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile stat("/proc/" + entry + "/stat");
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            // state, parent, group and session follow the command's ")".
+            if (line.mid(line.lastIndexOf(')') + 2).split(' ').value(3).toInt() == ASession)
+                processes << entry.toInt();
+        }
+        return processes;
+    }
+
+    bool FStartsIgnoringInterrupt = false;
     const testpeer::TVirtualDisplay FDisplay;
     const QString FBuild = quilltest::MakeEmptyTempDir("demo-build");
     QProcess FScript;
     QString FOutput;
+};
+
+// The script started the way a shell without job control starts a job in the
+// background: with Ctrl+C ignored, which the terminal's Ctrl+C still reaches.
+class RunDemoScriptStartedIgnoringInterruptX11 : public RunDemoScriptX11
+{
+protected:
+    RunDemoScriptStartedIgnoringInterruptX11() { FStartsIgnoringInterrupt = true; }
 };
 
 } // namespace
@@ -222,14 +258,29 @@ TEST_F(RunDemoScriptX11, ctrl_c_stops_client_and_server_quietly_with_the_client_
     ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
     const int port = Port();
     ASSERT_GT(port, 0) << Output().toStdString();
+    const pid_t script = pid_t(FScript.processId());
 
     ASSERT_TRUE(Interrupt());
     EXPECT_EQ(FScript.exitCode(), 128 + SIGINT) << Output().toStdString();
+    EXPECT_EQ(SessionLeft(script), QList<pid_t>());
     for (const char *chatter : {"Traceback", "run-demo.sh: line", "qt.webenginecontext", "ERROR:"})
         EXPECT_FALSE(Output().contains(chatter)) << chatter << " in:\n" << Output().toStdString();
     QTcpSocket server;
     server.connectToHost("127.0.0.1", quint16(port));
     EXPECT_FALSE(server.waitForConnected(3000)) << "the platform server still answers";
+}
+
+// The client takes Ctrl+C all the same, and the demo ends whole: no process
+// of the script's session is left.
+TEST_F(RunDemoScriptStartedIgnoringInterruptX11, ctrl_c_ends_the_client_its_job_and_the_server)
+{
+    ASSERT_TRUE(Shows("栖格演示平台")) << Output().toStdString();
+    const pid_t script = pid_t(FScript.processId());
+
+    ASSERT_TRUE(Interrupt()) << Output().toStdString();
+
+    EXPECT_EQ(FScript.exitCode(), 128 + SIGINT) << Output().toStdString();
+    EXPECT_EQ(SessionLeft(script), QList<pid_t>());
 }
 
 // make run keeps its run folder and the server's data: the next run starts on
