@@ -391,14 +391,20 @@ TEST_F(OrviMainAppTest, a_shadow_copy_runs_as_a_main_process_of_its_own_in_the_j
     EXPECT_TRUE(WaitFor([&] { return ProcessVariable(shadow, OrviShadowVariable) == OrviShadowValue; }, ProcessStartBound));
     EXPECT_EQ(ProcessVariable(shadow, OrviMainWindowVariable), QString::number(Main->Handle()));
     EXPECT_TRUE(qEnvironmentVariableIsEmpty(OrviShadowVariable));
-    EXPECT_TRUE(WaitFor([&] {
+    // Its browser window; the caption is the address only until the page
+    // process has shown its page (here the error page of an unknown host).
+    const auto browserCaptions = [shadow] {
+        QStringList captions;
         for (const plat::HWND window : plat::EnumProcessWindows(shadow))
-            if (plat::GetClassName(window) == "TOrviBrowserForm" && plat::GetWindowText(window).contains("h/shadow"))
-                return true;
-        return false;
-    }, ProcessStartBound));
+            if (plat::GetClassName(window) == "TOrviBrowserForm")
+                captions << plat::GetWindowText(window);
+        return captions;
+    };
+    EXPECT_TRUE(WaitFor([&] { return !browserCaptions().isEmpty(); }, ProcessStartBound))
+        << "the shadow copy " << (::kill(shadow, 0) == 0 ? "runs" : "has ended");
     // Its tab's page runs in a page process of its own.
-    EXPECT_TRUE(WaitFor([&] { return RoleWindowOfChildOf(shadow) != 0; }, ProcessStartBound));
+    EXPECT_TRUE(WaitFor([&] { return RoleWindowOfChildOf(shadow) != 0; }, ProcessStartBound))
+        << browserCaptions().join(u'|').toStdString();
 }
 
 TEST_F(OrviMainAppTest, a_service_fills_the_tray_menu_and_leaves_with_its_items)
