@@ -84,8 +84,8 @@ TNamedObject::TNamedObject(const QString &AName, TNamedHold AHold) : FName(AName
     if (AHold == TNamedHold::FirstHolder) {
         // Under the gate nobody else can take or test the object, so the
         // exclusive probe and the shared hold after it are one step.
-        TNamedGate gate(AName);
-        if (Exists(AName))
+        const TNamedGate gate(AName);
+        if (gate.ObjectExists())
             return;
         const int handle = OpenLockFile(path);
         if (handle >= 0 && Lock(handle, LOCK_SH) == 0)
@@ -117,6 +117,16 @@ void TNamedObject::Close()
 
 bool TNamedObject::Exists(const QString &AName)
 {
+    // A probe holds the file exclusively for a moment, which a probe of
+    // another process at the same time would take for a holder: probes take
+    // turns under the gate. A name never made has no file and needs none.
+    if (::access(FilePath(AName).constData(), F_OK) != 0)
+        return false;
+    return TNamedGate(AName).ObjectExists();
+}
+
+bool TNamedObject::Probe(const QString &AName)
+{
     const int handle = ::open(FilePath(AName).constData(), O_RDONLY | O_CLOEXEC);
     if (handle < 0)
         return false;
@@ -147,7 +157,7 @@ std::vector<pid_t> TNamedObject::Holders(const QString &AName)
     return holders;
 }
 
-TNamedGate::TNamedGate(const QString &AName)
+TNamedGate::TNamedGate(const QString &AName) : FName(AName)
 {
     const int handle = OpenLockFile(TNamedObject::FilePath(AName, true) + ".gate");
     if (handle >= 0 && Lock(handle, LOCK_EX) == 0)

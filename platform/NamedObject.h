@@ -41,7 +41,9 @@ public:
     template <typename TAction>
     bool Release(TAction ALastRelease);
 
-    // Whether some process (this one included) holds AName.
+    // Whether some process (this one included) holds AName. Takes the
+    // name's gate: never call it under a gate of the same name (use
+    // TNamedGate::ObjectExists there).
     static bool Exists(const QString &AName);
     // The processes that hold AName (this one included), as the kernel
     // lists their locks; empty when none does.
@@ -52,6 +54,8 @@ public:
 private:
     friend class TNamedGate;
     void Close();
+    // The test itself: the file taken exclusively for a moment.
+    static bool Probe(const QString &AName);
 
     QString FName;
     int FHandle = -1;
@@ -67,7 +71,11 @@ public:
     TNamedGate(const TNamedGate &) = delete;
     TNamedGate &operator=(const TNamedGate &) = delete;
 
+    // Whether some process holds the object, tested under this gate.
+    bool ObjectExists() const { return TNamedObject::Probe(FName); }
+
 private:
+    QString FName;
     int FHandle = -1;
 };
 
@@ -76,9 +84,9 @@ bool TNamedObject::Release(TAction ALastRelease)
 {
     if (!IsHeld())
         return false;
-    TNamedGate gate(FName);
+    const TNamedGate gate(FName);
     Close();
-    if (Exists(FName))
+    if (gate.ObjectExists())
         return false;
     ALastRelease();
     return true;

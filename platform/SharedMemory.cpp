@@ -65,8 +65,8 @@ TSharedMemory::TCreated TSharedMemory::Create(const QString &AName, std::size_t 
     if (AName.isEmpty() || ASize == 0)
         return TCreated::Failed;
     const QByteArray system = SystemName(AName);
-    TNamedGate gate(QString::fromUtf8(system));
-    if (TNamedObject::Exists(QString::fromUtf8(system))) {
+    const TNamedGate gate(QString::fromUtf8(system));
+    if (gate.ObjectExists()) {
         const int handle = ::shm_open(system.constData(), O_RDWR | O_CLOEXEC, 0600);
         return Attach(AName, handle) ? TCreated::Opened : TCreated::Failed;
     }
@@ -86,8 +86,8 @@ bool TSharedMemory::Open(const QString &AName)
     if (AName.isEmpty())
         return false;
     const QByteArray system = SystemName(AName);
-    TNamedGate gate(QString::fromUtf8(system));
-    if (!TNamedObject::Exists(QString::fromUtf8(system)))
+    const TNamedGate gate(QString::fromUtf8(system));
+    if (!gate.ObjectExists())
         return false;
     return Attach(AName, ::shm_open(system.constData(), O_RDWR | O_CLOEXEC, 0600));
 }

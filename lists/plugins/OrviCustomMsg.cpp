@@ -179,8 +179,8 @@ TOrviCustomMsgClient::~TOrviCustomMsgClient()
 bool TOrviCustomMsgClient::Open()
 {
     {
-        plat::TNamedGate gate(FService);
-        if (!plat::TNamedObject::Exists(FService))
+        const plat::TNamedGate gate(FService);
+        if (!gate.ObjectExists())
             return false;
         FMutex = std::make_unique<plat::TNamedObject>(FService);
     }

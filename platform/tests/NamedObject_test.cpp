@@ -10,8 +10,10 @@
 #include <QtCore/QProcess>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <csignal>
@@ -35,6 +37,27 @@ TEST(TNamedObject, exists_while_held_and_not_after)
 
     holder.reset();
     EXPECT_FALSE(TNamedObject::Exists(name));
+}
+
+// Two programs starting at once both ask whether an updater runs: neither
+// may take the other's question for an answer.
+TEST(TNamedObject, probes_at_the_same_time_never_take_each_other_for_a_holder)
+{
+    const QString name = QStringLiteral("OrviU_probed_at_once");
+    std::optional<TNamedObject>(std::in_place, name); // makes the object's file, then lets it go
+    std::atomic<int> seen{0};
+    std::vector<std::thread> probes;
+    for (int i = 0; i < 4; ++i)
+        probes.emplace_back([&] {
+            for (int probe = 0; probe < 3000; ++probe)
+                seen += TNamedObject::Exists(name) ? 1 : 0;
+        });
+    for (std::thread &probe : probes)
+        probe.join();
+
+    EXPECT_EQ(seen, 0);
+    const TNamedObject holder(name);
+    EXPECT_TRUE(TNamedObject::Exists(name));
 }
 
 TEST(TNamedObject, names_that_look_like_paths_stay_in_the_object_folder)
