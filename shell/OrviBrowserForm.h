@@ -146,6 +146,8 @@ protected:
     void changeEvent(QEvent *AEvent) override;
 
 private:
+    // Asks the tab's page to agree to close, or removes the tab when none can.
+    void QueryCloseTab(int ATab);
     void CreateControls();
     void CreateToolBar();
     void CreateTabStrip();

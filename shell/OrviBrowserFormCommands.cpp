@@ -341,16 +341,25 @@ void TOrviBrowserForm::PopupHomeMenu()
         pmHome->popup(FDownButton->mapToGlobal(FDownButton->rect().bottomLeft()));
 }
 
-// A page's tab stays until its page has agreed; a blank tab goes at once.
+// A page's tab stays until its page has agreed; a blank tab goes at once,
+// and so does the tab of a page whose process ended and could not be
+// replaced: nobody is left to agree.
+void TOrviBrowserForm::QueryCloseTab(int ATab)
+{
+    TOrviPage *page = FBrowser->TabPage(ATab);
+    if (page && plat::IsWindow(page->Handle()))
+        page->CloseQuery();
+    else if (page)
+        FBrowser->ClosePage(page, true);
+    else
+        FChromeTabs->removeTab(ATab);
+}
+
 void TOrviBrowserForm::CloseTab(int ATab)
 {
     if (ATab < 0)
         return;
-    if (TOrviPage *page = FBrowser->TabPage(ATab)) {
-        page->CloseQuery();
-        return;
-    }
-    FChromeTabs->removeTab(ATab);
+    QueryCloseTab(ATab);
     if (FChromeTabs->count() == 0)
         close();
 }
@@ -370,10 +379,7 @@ void TOrviBrowserForm::closeEvent(QCloseEvent *AEvent)
                   == TOrviMessageBox::IDOK;
     } else {
         for (int tab = count - 1; tab >= 0; --tab)
-            if (TOrviPage *page = FBrowser->TabPage(tab))
-                page->CloseQuery();
-            else
-                FChromeTabs->removeTab(tab);
+            QueryCloseTab(tab);
         closing = FChromeTabs->count() == 0;
     }
     if (closing)

@@ -32,11 +32,13 @@ public:
         return {FPages.back()->Handle(), pid_t(50000 + FPages.size())};
     }
     TProxyWindow &operator[](std::size_t AIndex) { return *FPages.at(AIndex); }
+    // The "process" of the page ends: its window goes.
+    void End(std::size_t AIndex) { FPages.at(AIndex).reset(); }
     std::size_t Count() const { return FPages.size(); }
     TProxyWindow *Find(plat::HWND AWindow)
     {
         for (const auto &page : FPages)
-            if (page->Handle() == AWindow)
+            if (page && page->Handle() == AWindow)
                 return page.get();
         return nullptr;
     }

@@ -437,6 +437,31 @@ TEST_F(OrviBrowserFormTest, closing_a_page_keeps_or_removes_its_tab_and_the_last
     EXPECT_FALSE(Form->isVisible());
 }
 
+// A page whose process ended and could not be replaced has nobody to agree:
+// its tab goes at once, by its close button or with the window.
+TEST_F(OrviBrowserFormTest, the_tab_of_a_page_whose_process_ended_for_good_closes_at_once)
+{
+    Form->Navigate("http://h/1", datComm);
+    SendCopyDataLines(Form->Handle(), 1148, 0, {"http://h/2", "", "", "F"});
+    ASSERT_EQ(Tabs().count(), 2);
+    Browser->TakePageProcess = [] { return TOrviProcessInfo(); };
+    const auto endForGood = [this](int ATab, std::size_t APage) {
+        const pid_t process = Browser->TabPage(ATab)->ProcessId();
+        Pages.End(APage);
+        EXPECT_TRUE(Browser->RepairPage(process));
+    };
+
+    endForGood(0, 0);
+    Form->CloseTab(0);
+    ASSERT_EQ(Tabs().count(), 1);
+    EXPECT_TRUE(Form->isVisible());
+    endForGood(0, 1);
+    Form->close();
+
+    EXPECT_EQ(Tabs().count(), 0);
+    EXPECT_FALSE(Form->isVisible());
+}
+
 TEST_F(OrviBrowserFormTest, a_left_bar_width_of_zero_changes_nothing)
 {
     Form->Navigate("http://h/1", datComm);
