@@ -113,8 +113,10 @@ bool TOrviBrowser::RepairPage(pid_t AProcessId)
     TOrviPage *page = FindPageFromId(AProcessId);
     if (!page)
         return false;
-    if (!CreatePage(*page))
+    if (!CreatePage(*page)) {
+        page->SetEnded();
         return true;
+    }
     // The fresh process shows the error page for the address instead of
     // loading it again unasked: what the page held is gone, and the user
     // reloads it with "刷新".

@@ -347,7 +347,7 @@ void TOrviBrowserForm::PopupHomeMenu()
 void TOrviBrowserForm::QueryCloseTab(int ATab)
 {
     TOrviPage *page = FBrowser->TabPage(ATab);
-    if (page && plat::IsWindow(page->Handle()))
+    if (page && !page->Ended())
         page->CloseQuery();
     else if (page)
         FBrowser->ClosePage(page, true);

@@ -113,6 +113,7 @@ void TOrviPage::Bind(plat::HWND AHandle, pid_t AProcessId)
 {
     FHandle = AHandle;
     FProcessId = AProcessId;
+    FEnded = false;
     FLeaveAgreed = false;
     if (FHandle != 0)
         Initialize();

@@ -105,6 +105,10 @@ public:
     // Binds the record to a new window of a process (0: none) and runs
     // Initialize when there is one.
     void Bind(plat::HWND AHandle, pid_t AProcessId);
+    // Its process ended and none could replace it: nobody answers for the
+    // page until it is bound again.
+    void SetEnded() { FEnded = true; }
+    bool Ended() const { return FEnded; }
     // The browser whose record this page now belongs to (a tab moved to
     // another window).
     void SetBrowser(TOrviBrowser &ABrowser) { FBrowser = &ABrowser; }
@@ -194,6 +198,7 @@ private:
     TOrviBrowser *FBrowser;
     plat::HWND FHandle = 0;
     pid_t FProcessId = 0;
+    bool FEnded = false;
     plat::HWND FPageWin = 0;
     plat::HWND FRemote = 0;
     std::unique_ptr<IOrviLocalPageWindow> FLocal;

@@ -451,6 +451,8 @@ TEST_F(OrviBrowserFormTest, the_tab_of_a_page_whose_process_ended_for_good_close
         EXPECT_TRUE(Browser->RepairPage(process));
     };
 
+    Form->CloseTab(1);
+    ASSERT_EQ(Tabs().count(), 2) << "a live page is asked first";
     endForGood(0, 0);
     Form->CloseTab(0);
     ASSERT_EQ(Tabs().count(), 1);
